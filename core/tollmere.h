@@ -1,0 +1,48 @@
+#pragma once
+
+// The jobs of the program, over the container format of chk_container.h.
+// Each job takes its inputs once, when it starts, reports through UiServices
+// and runs to its end (or to the first failure) before it returns.
+
+#include "chk_container.h"
+#include "ui_services.h"
+#include "voice_samples.h"
+#include "wrapped_sound.h"
+
+#include <QString>
+
+#include <array>
+
+namespace tollmere {
+
+inline constexpr int SoundSlotCount = 15;
+
+// The names of the device's POI warning sounds, slot 0 to 14.
+extern const std::array<const char *, SoundSlotCount> SoundSlotNames;
+
+// Module counts of the data files the program knows.
+inline constexpr std::array<qint32, 5> KnownModuleCounts = {102, 120, 123, 136, 140};
+
+enum class DeviceType { Go, Mobile };
+
+// The patcher works on modules N - SoundBase to N, the sound block.
+qint32 SoundBase(qint32 moduleCount);
+
+// The slot whose sound goes into module j of the sound block (j = 0 for its
+// first module), or -1 when none does.
+int SlotForModule(qint32 j, DeviceType device);
+
+// The path of the patched copy: "new_" in front of the source's file name.
+QString NewFilePath(const QString &sourcePath);
+
+struct GenerateInputs {
+    QString sourcePath;
+    DeviceType device = DeviceType::Go;
+    std::array<QString, SoundSlotCount> soundPaths; // empty: keep the device's sound
+    std::array<QString, SoundSlotCount> soundNames; // for the "Including" texts
+};
+
+// Writes the patched copy of the data file at NewFilePath(sourcePath).
+void GenerateNewFile(const GenerateInputs &inputs, UiServices &ui);
+
+} // namespace tollmere

@@ -1,0 +1,14 @@
+#pragma once
+
+// The 59 file names under which the samples of a navigation voice are kept,
+// in the order of the voice container's last 59 modules.
+
+#include <array>
+
+namespace tollmere {
+
+inline constexpr int VoiceSampleCount = 59;
+
+extern const std::array<const char *, VoiceSampleCount> VoiceSampleNames;
+
+} // namespace tollmere

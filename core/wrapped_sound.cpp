@@ -1,0 +1,53 @@
+#include "wrapped_sound.h"
+
+#include "chk_container.h"
+
+#include <QFile>
+
+namespace tollmere {
+
+std::optional<WrappedSoundSize> SizeWrappedSound(qint64 soundLength)
+{
+    if (soundLength < 0 || soundLength > MaxWrappedSoundLength)
+        return std::nullopt;
+    WrappedSoundSize size;
+    size.paddedLength = static_cast<qint32>((soundLength + 3) / 4 * 4);
+    size.wordCount = static_cast<qint16>((size.paddedLength + 12) / 4);
+    size.moduleLength = size.paddedLength + 16;
+    return size;
+}
+
+QByteArray WrappedSoundHeader(qint16 wordCount, qint32 soundLength)
+{
+    const auto words = static_cast<quint16>(wordCount);
+    QByteArray header;
+    header.reserve(16);
+    header.append('\x01');
+    header.append('\x00');
+    header.append(static_cast<char>(words / 256));
+    header.append(static_cast<char>(words % 256));
+    WriteLongBE(header, 1);
+    WriteLongBE(header, 8);
+    WriteLongBE(header, static_cast<quint32>(soundLength));
+    return header;
+}
+
+Outcome WriteWrappedSound(QIODevice &output, const QString &soundPath, qint16 wordCount,
+                          qint32 soundLength, UiServices &ui)
+{
+    const Outcome headerWritten = WriteBytes(output, WrappedSoundHeader(wordCount, soundLength));
+    if (!headerWritten.ok())
+        return headerWritten;
+
+    QFile sound(soundPath);
+    if (!sound.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return Outcome::failed(CannotOpenMessage(soundPath, sound.errorString()));
+    const Outcome copied = CopyBytes(sound, 0, soundLength, output, ui);
+    if (!copied.ok())
+        return copied;
+
+    const qsizetype fill = (4 - soundLength % 4) % 4;
+    return WriteBytes(output, QByteArray(fill, '\0'));
+}
+
+} // namespace tollmere

@@ -1,0 +1,36 @@
+#include "recording_ui.h"
+
+#include <gtest/gtest.h>
+
+void RecordingUi::setStatus(const QString &text)
+{
+    statuses.append(text);
+    if (onStatus)
+        onStatus(text);
+}
+
+tollmere::UiServices::Answer RecordingUi::showMessage(Box form, const QString &title,
+                                                      const QString &text)
+{
+    messages.push_back({form, title, text});
+    if (form != Box::OkCancel)
+        return Answer::Ok;
+    if (answers.empty()) {
+        ADD_FAILURE() << "unexpected question: " << title.toStdString();
+        return Answer::Cancel;
+    }
+    const Answer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+void RecordingUi::beep()
+{
+    ++beeps;
+}
+
+bool RecordingUi::keepLive()
+{
+    ++keepLiveCalls;
+    return onKeepLive ? onKeepLive(keepLiveCalls) : true;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+// A stand-in for the window: keeps every status text, message box and beep,
+// answers questions from a script, and can run a hook at each pass of the
+// event loop (to damage a file or to ask to quit in the middle of a job).
+
+#include "ui_services.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+struct RecordedMessage {
+    tollmere::UiServices::Box form;
+    QString title;
+    QString text;
+};
+
+class RecordingUi : public tollmere::UiServices {
+public:
+    void setStatus(const QString &text) override;
+    Answer showMessage(Box form, const QString &title, const QString &text) override;
+    void beep() override;
+    bool keepLive() override;
+
+    QStringList statuses;
+    std::vector<RecordedMessage> messages;
+    int beeps = 0;
+    int keepLiveCalls = 0;
+
+    // Answers for OK/Cancel questions, in order; a question with none left fails the test.
+    std::deque<Answer> answers;
+    // Runs at each keepLive() with the number of the call (from 1); false asks to quit.
+    std::function<bool(int)> onKeepLive;
+    // Runs after each status text is recorded.
+    std::function<void(const QString &)> onStatus;
+};
