@@ -45,4 +45,12 @@ struct GenerateInputs {
 // Writes the patched copy of the data file at NewFilePath(sourcePath).
 void GenerateNewFile(const GenerateInputs &inputs, UiServices &ui);
 
+// Writes the last 59 modules of the container at sourcePath as the files
+// named by VoiceSampleNames, in the container's folder. An empty path does nothing.
+void ExtractVoice(const QString &sourcePath, UiServices &ui);
+
+// Joins the 59 files named by VoiceSampleNames in sampleFolder (a folder path
+// ending in a separator) into "myvoice.chk" in that folder.
+void BuildVoice(const QString &sampleFolder, UiServices &ui);
+
 } // namespace tollmere
