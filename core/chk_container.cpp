@@ -150,22 +150,22 @@ Outcome CopyBytes(QIODevice &source, std::optional<qint64> start, qint64 count,
 
 QString CannotOpenMessage(const QString &path, const QString &reason)
 {
-    return QStringLiteral("The file %1\ncannot be opened: %2\n\nI have to abort").arg(path, reason);
+    return QStringLiteral("The file %1\ncannot be opened: %2").arg(path, reason);
 }
 
 QString CannotReadMessage(const QString &path, const QString &reason)
 {
-    return QStringLiteral("The file %1\ncannot be read: %2\n\nI have to abort").arg(path, reason);
+    return QStringLiteral("The file %1\ncannot be read: %2").arg(path, reason);
 }
 
 QString CannotWriteMessage(const QString &path, const QString &reason)
 {
-    return QStringLiteral("The file %1\ncannot be written: %2\n\nI have to abort").arg(path, reason);
+    return QStringLiteral("The file %1\ncannot be written: %2").arg(path, reason);
 }
 
 QString DamagedMessage(const QString &path, const QString &reason)
 {
-    return QStringLiteral("The file %1\nis damaged or is not a container file:\n%2\n\nI have to abort")
+    return QStringLiteral("The file %1\nis damaged or is not a container file:\n%2")
         .arg(path, reason);
 }
 
@@ -174,7 +174,7 @@ Outcome CheckNotSource(const QString &outputPath, const QString &sourcePath)
     const QString output = QFileInfo(outputPath).canonicalFilePath();
     if (!output.isEmpty() && output == QFileInfo(sourcePath).canonicalFilePath())
         return Outcome::failed(QStringLiteral("The file %1\nis the source file itself and cannot be "
-                                              "replaced.\n\nI have to abort")
+                                              "replaced.")
                                    .arg(outputPath));
     return Outcome::done();
 }
@@ -183,7 +183,8 @@ void ReportOutcome(const Outcome &outcome, UiServices &ui)
 {
     if (outcome.kind() != Outcome::Kind::Failed)
         return;
-    ui.showMessage(UiServices::Box::Error, QStringLiteral("Error"), outcome.message());
+    ui.showMessage(UiServices::Box::Error, QStringLiteral("Error"),
+                   outcome.message() + QStringLiteral("\n\nI have to abort"));
     ui.setStatus(QStringLiteral("Aborted!"));
 }
 

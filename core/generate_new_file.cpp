@@ -116,7 +116,7 @@ Outcome sizeSounds(const GenerateInputs &inputs, SourceContainer &source, qint32
     if (newSize > MaxLong)
         return Outcome::failed(
             QStringLiteral("The new file would be %1 bytes long, more than a container can "
-                           "hold (%2 bytes).\n\nI have to abort")
+                           "hold (%2 bytes).")
                 .arg(newSize)
                 .arg(MaxLong));
     return Outcome::done();

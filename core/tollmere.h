@@ -53,4 +53,7 @@ void ExtractVoice(const QString &sourcePath, UiServices &ui);
 // ending in a separator) into "myvoice.chk" in that folder.
 void BuildVoice(const QString &sampleFolder, UiServices &ui);
 
+// Whether an ordinary file exists at path (a folder does not count).
+bool FileExists(const QString &path);
+
 } // namespace tollmere

@@ -1,0 +1,315 @@
+#include "recording_ui.h"
+#include "test_files.h"
+
+#include "tollmere.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace tollmere;
+
+namespace {
+
+QString SampleName(int k)
+{
+    return QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(k)]);
+}
+
+std::vector<QByteArray> Samples(int seed)
+{
+    std::vector<QByteArray> samples;
+    for (int k = 0; k < VoiceSampleCount; ++k)
+        samples.push_back(k == 7 ? QByteArray() : Pattern(k * 13 + 5, seed + k));
+    return samples;
+}
+
+class VoiceTest : public testing::Test {
+protected:
+    QString path(const QString &name) const { return dir.filePath(name); }
+    QString folder() const { return dir.path() + "/"; }
+
+    void writeSamples(const std::vector<QByteArray> &samples)
+    {
+        for (int k = 0; k < VoiceSampleCount; ++k)
+            WriteFile(path(SampleName(k)), samples[static_cast<size_t>(k)]);
+    }
+
+    QTemporaryDir dir;
+    RecordingUi ui;
+};
+
+TEST(VoiceSampleNames, KnownPositions)
+{
+    EXPECT_STREQ(VoiceSampleNames[0], "After.ogg");
+    EXPECT_STREQ(VoiceSampleNames[3], "100.ogg");
+    EXPECT_STREQ(VoiceSampleNames[13], "TurnRight.ogg");
+    EXPECT_STREQ(VoiceSampleNames[34], "LnRight.ogg");
+    EXPECT_STREQ(VoiceSampleNames[56], "TurnLeft.ogg");
+    EXPECT_STREQ(VoiceSampleNames[58], "Yards.ogg");
+    QStringList folded;
+    for (const char *name : VoiceSampleNames)
+        folded.append(QString::fromLatin1(name).toLower());
+    folded.removeDuplicates();
+    EXPECT_EQ(folded.size(), VoiceSampleCount);
+}
+
+class ExtractCount : public VoiceTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ExtractCount, WritesTheLast59Modules)
+{
+    const int count = GetParam();
+    std::vector<QByteArray> modules;
+    for (int m = 1; m <= count; ++m)
+        modules.push_back(Pattern(m % 5 == 0 ? 0 : m * 3, m));
+    const QByteArray source = MakeContainer(modules);
+    WriteFile(path("voice.chk"), source);
+    WriteFile(path("After.ogg"), Pattern(100000, 1)); // an earlier, larger file
+
+    ExtractVoice(path("voice.chk"), ui);
+
+    for (int k = 0; k < VoiceSampleCount; ++k)
+        EXPECT_EQ(ReadFile(path(SampleName(k))), modules[static_cast<size_t>(count - 59 + k)]) << k;
+    QStringList expected = {
+        QStringLiteral("%1 Number of modules: %2 File size: %3").arg(path("voice.chk")).arg(count).arg(source.size()),
+        "File size confirmed", "Calculating new parameters", "Recalculating header ",
+        "Writing individual sounds"};
+    for (int k = 0; k < VoiceSampleCount; ++k)
+        expected.append(SampleName(k));
+    expected.append("Done - 59 files written.");
+    EXPECT_EQ(ui.statuses, expected);
+    EXPECT_EQ(ui.beeps, 1);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(ReadFile(path("voice.chk")), source);
+    EXPECT_EQ(FolderEntries(dir.path()).size(), 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, ExtractCount, testing::Values(59, 100));
+
+TEST_F(VoiceTest, BuildFromOneByteSamples)
+{
+    std::vector<QByteArray> samples;
+    for (int k = 0; k < VoiceSampleCount; ++k)
+        samples.push_back(QByteArray(1, static_cast<char>('A' + k % 26)));
+    writeSamples(samples);
+
+    BuildVoice(folder(), ui);
+
+    const QByteArray built = ReadFile(path("myvoice.chk"));
+    ASSERT_EQ(built.size(), 303);
+    EXPECT_EQ(built, MakeContainer(samples));
+    EXPECT_EQ(built.left(8), BigEndian(59) + BigEndian(244));
+    EXPECT_EQ(built.mid(236, 8), BigEndian(302) + BigEndian(303));
+    QStringList expected = {"Calculating offsets"};
+    for (int k = 0; k < VoiceSampleCount; ++k)
+        expected.append("Merging " + SampleName(k));
+    expected.append("Done - 59 compiled.");
+    EXPECT_EQ(ui.statuses, expected);
+    EXPECT_EQ(ui.beeps, 1);
+}
+
+TEST_F(VoiceTest, RoundTripGivesTheSameBytes)
+{
+    const std::vector<QByteArray> samples = Samples(3); // one of them empty
+    writeSamples(samples);
+    WriteFile(path("myvoice.chk"), Pattern(500000, 2)); // an earlier, larger voice
+
+    BuildVoice(folder(), ui);
+    const QByteArray first = ReadFile(path("myvoice.chk"));
+    EXPECT_EQ(first, MakeContainer(samples));
+
+    for (int k = 0; k < VoiceSampleCount; ++k)
+        ASSERT_TRUE(QFile::remove(path(SampleName(k))));
+    RecordingUi extraction;
+    ExtractVoice(path("myvoice.chk"), extraction);
+    EXPECT_EQ(extraction.statuses[1], "File size confirmed");
+    for (int k = 0; k < VoiceSampleCount; ++k)
+        EXPECT_EQ(ReadFile(path(SampleName(k))), samples[static_cast<size_t>(k)]) << k;
+
+    BuildVoice(folder(), ui);
+    EXPECT_EQ(ReadFile(path("myvoice.chk")), first);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(VoiceTest, OnlyTheFirstAbsentSampleIsReported)
+{
+    writeSamples(Samples(1));
+    ASSERT_TRUE(QFile::remove(path("80.ogg")));
+    ASSERT_TRUE(QFile::remove(path("Yards.ogg")));
+    ASSERT_TRUE(QFile::remove(path("Meters.ogg")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Meters.ogg")); // a folder is no sample
+    WriteFile(path("myvoice.chk"), "earlier");
+    const QStringList before = FolderEntries(dir.path());
+
+    BuildVoice(folder(), ui);
+
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].form, UiServices::Box::Error);
+    EXPECT_EQ(ui.messages[0].title, "Error");
+    EXPECT_EQ(ui.messages[0].text, "File " + folder() + "80.ogg is missing!\n\nAborting");
+    EXPECT_TRUE(ui.statuses.isEmpty());
+    EXPECT_EQ(ui.beeps, 0);
+    EXPECT_EQ(FolderEntries(dir.path()), before);
+    EXPECT_EQ(ReadFile(path("myvoice.chk")), "earlier");
+}
+
+TEST_F(VoiceTest, SampleNamesDifferingInLetterCase)
+{
+    std::vector<QByteArray> samples = Samples(4);
+    writeSamples(samples);
+    ASSERT_TRUE(QFile::rename(path("TurnLeft.ogg"), path("turnleft.OGG")));
+
+    BuildVoice(folder(), ui);
+    EXPECT_EQ(ReadFile(path("myvoice.chk")), MakeContainer(samples));
+    EXPECT_TRUE(ui.statuses.contains("Merging TurnLeft.ogg"));
+
+    // Two files that could be the sample: neither is taken.
+    WriteFile(path("TURNLEFT.ogg"), "other");
+    RecordingUi second;
+    BuildVoice(folder(), second);
+    ASSERT_EQ(second.messages.size(), 1u);
+    EXPECT_EQ(second.messages[0].text, "File " + folder() + "TurnLeft.ogg is missing!\n\nAborting");
+}
+
+TEST_F(VoiceTest, ContainerOfFewerThan59ModulesIsRefused)
+{
+    std::vector<QByteArray> modules(58, QByteArray("x"));
+    WriteFile(path("voice.chk"), MakeContainer(modules));
+
+    ExtractVoice(path("voice.chk"), ui);
+
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].form, UiServices::Box::Error);
+    EXPECT_EQ(ui.messages[0].text, "The file " + path("voice.chk")
+                                       + "\nholds 58 modules, fewer than the 59 samples of a voice.\n"
+                                         "0 of the 59 files were written.\n\nI have to abort");
+    EXPECT_EQ(ui.statuses.last(), "Aborted!");
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList({"voice.chk"}));
+}
+
+TEST_F(VoiceTest, DamagedContainerIsRefused)
+{
+    QByteArray file = MakeContainer(std::vector<QByteArray>(60, QByteArray("abcd")));
+    file.chop(8); // the last two modules reach past the end
+    WriteFile(path("voice.chk"), file);
+
+    ExtractVoice(path("voice.chk"), ui);
+
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].text.contains("module 59 reaches past the end of the file."))
+        << ui.messages[0].text.toStdString();
+    EXPECT_EQ(ui.statuses.last(), "Aborted!");
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList({"voice.chk"}));
+}
+
+TEST_F(VoiceTest, ExtractionThatCannotWriteSaysHowFarItGot)
+{
+    std::vector<QByteArray> modules = Samples(5);
+    WriteFile(path("voice.chk"), MakeContainer(modules));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Meters.ogg")); // position 11 cannot be written
+
+    ExtractVoice(path("voice.chk"), ui);
+
+    ASSERT_EQ(ui.messages.size(), 1u);
+    const QString &text = ui.messages[0].text;
+    EXPECT_TRUE(text.startsWith("The file " + path("Meters.ogg") + "\ncannot be written: ")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("\n11 of the 59 files were written.\n\nI have to abort")) << text.toStdString();
+    EXPECT_EQ(ui.statuses.last(), "Aborted!");
+    EXPECT_EQ(ui.beeps, 0);
+    EXPECT_EQ(ReadFile(path("100.ogg")), modules[3]);
+    EXPECT_FALSE(QFile::exists(path("Arrive.ogg")));
+    EXPECT_EQ(FolderEntries(dir.path()).size(), 1 + 11 + 1);
+}
+
+TEST_F(VoiceTest, ExtractionNeverReplacesItsSource)
+{
+    const QByteArray source = MakeContainer(Samples(6));
+    WriteFile(path("Then.ogg"), source);
+
+    ExtractVoice(path("Then.ogg"), ui);
+
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].text.contains("is the source file itself")) << ui.messages[0].text.toStdString();
+    EXPECT_EQ(ReadFile(path("Then.ogg")), source);
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList({"Then.ogg"}));
+}
+
+// A sample that changes after the presence check stops the build, and an
+// earlier voice stays as it was.
+struct ChangedSample {
+    const char *name;
+    bool removed; // else cut short
+};
+
+class ChangedSampleTest : public VoiceTest, public testing::WithParamInterface<ChangedSample> {};
+
+TEST_P(ChangedSampleTest, StopsTheBuild)
+{
+    writeSamples(Samples(7));
+    WriteFile(path("myvoice.chk"), "earlier");
+    const QString victim = path("Charge.ogg");
+    ui.onStatus = [&](const QString &text) {
+        if (text != "Merging After.ogg")
+            return;
+        if (GetParam().removed) {
+            EXPECT_TRUE(QFile::remove(victim));
+        } else {
+            EXPECT_TRUE(QFile::resize(victim, 3));
+        }
+    };
+
+    BuildVoice(folder(), ui);
+
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].form, UiServices::Box::Error);
+    EXPECT_TRUE(ui.messages[0].text.startsWith("The file " + victim + "\n")) << ui.messages[0].text.toStdString();
+    EXPECT_EQ(ui.statuses.last(), "Aborted!");
+    EXPECT_EQ(ReadFile(path("myvoice.chk")), "earlier");
+    EXPECT_EQ(FolderEntries(dir.path()).size(), GetParam().removed ? 59 : 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, ChangedSampleTest,
+                         testing::Values(ChangedSample{"removed", true}, ChangedSample{"cut_short", false}),
+                         RowName());
+
+TEST_F(VoiceTest, SamplesBeyondTheFormatLimitAreRefused)
+{
+    // Sparse samples of 37 MB each: 59 of them pass 2^31 - 1 bytes.
+    for (int k = 0; k < VoiceSampleCount; ++k) {
+        QFile sample(path(SampleName(k)));
+        ASSERT_TRUE(sample.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(sample.resize(37'000'000));
+    }
+
+    BuildVoice(folder(), ui);
+
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].text.contains("more than a voice can hold (2147483403 bytes)"))
+        << ui.messages[0].text.toStdString();
+    EXPECT_EQ(ui.statuses, QStringList({"Calculating offsets", "Aborted!"}));
+    EXPECT_FALSE(QFile::exists(path("myvoice.chk")));
+    EXPECT_EQ(FolderEntries(dir.path()).size(), 59);
+}
+
+TEST_F(VoiceTest, QuitDuringExtractionKeepsOnlyWholeFiles)
+{
+    std::vector<QByteArray> modules = Samples(8);
+    modules[20] = Pattern(3 * 1024 * 1024, 9);
+    WriteFile(path("voice.chk"), MakeContainer(modules));
+    WriteFile(path("AhExitRight.ogg"), "earlier");
+    ui.onStatus = [&](const QString &text) {
+        if (text == "AhExitRight.ogg")
+            ui.onKeepLive = [](int) { return false; };
+    };
+
+    ExtractVoice(path("voice.chk"), ui);
+
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(ReadFile(path("AhExitLeft.ogg")), modules[19]);
+    EXPECT_EQ(ReadFile(path("AhExitRight.ogg")), "earlier");
+    EXPECT_EQ(FolderEntries(dir.path()).size(), 1 + 21);
+}
+
+} // namespace
