@@ -179,13 +179,14 @@ Outcome CheckNotSource(const QString &outputPath, const QString &sourcePath)
     return Outcome::done();
 }
 
-void ReportOutcome(const Outcome &outcome, UiServices &ui)
+bool ReportOutcome(const Outcome &outcome, UiServices &ui)
 {
     if (outcome.kind() != Outcome::Kind::Failed)
-        return;
+        return outcome.ok();
     ui.showMessage(UiServices::Box::Error, QStringLiteral("Error"),
                    outcome.message() + QStringLiteral("\n\nI have to abort"));
     ui.setStatus(QStringLiteral("Aborted!"));
+    return false;
 }
 
 Outcome OpenContainer(const QString &path, UiServices &ui, SourceContainer &source,

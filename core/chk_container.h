@@ -88,8 +88,8 @@ Outcome CheckNotSource(const QString &outputPath, const QString &sourcePath);
 
 // Ends a job: a failure becomes a message box with the error icon, its text
 // followed by "I have to abort", and "Aborted!" on the status line; a cancel
-// leaves the status line as it is.
-void ReportOutcome(const Outcome &outcome, UiServices &ui);
+// leaves the status line as it is. Returns whether the job got done.
+bool ReportOutcome(const Outcome &outcome, UiServices &ui);
 
 // A container opened for reading, with its table read and checked.
 struct SourceContainer {

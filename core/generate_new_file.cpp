@@ -200,9 +200,9 @@ Outcome generate(const GenerateInputs &inputs, UiServices &ui)
 
 } // namespace
 
-void GenerateNewFile(const GenerateInputs &inputs, UiServices &ui)
+bool GenerateNewFile(const GenerateInputs &inputs, UiServices &ui)
 {
-    ReportOutcome(generate(inputs, ui), ui);
+    return ReportOutcome(generate(inputs, ui), ui);
 }
 
 } // namespace tollmere

@@ -42,16 +42,20 @@ struct GenerateInputs {
     std::array<QString, SoundSlotCount> soundNames; // for the "Including" texts
 };
 
+// Each job returns true when it wrote all its outputs, false when it was
+// refused, failed or cancelled (the user has been told why, where it matters).
+
 // Writes the patched copy of the data file at NewFilePath(sourcePath).
-void GenerateNewFile(const GenerateInputs &inputs, UiServices &ui);
+bool GenerateNewFile(const GenerateInputs &inputs, UiServices &ui);
 
 // Writes the last 59 modules of the container at sourcePath as the files
-// named by VoiceSampleNames, in the container's folder. An empty path does nothing.
-void ExtractVoice(const QString &sourcePath, UiServices &ui);
+// named by VoiceSampleNames, in the container's folder. An empty path does
+// nothing and returns false.
+bool ExtractVoice(const QString &sourcePath, UiServices &ui);
 
 // Joins the 59 files named by VoiceSampleNames in sampleFolder (a folder path
 // ending in a separator) into "myvoice.chk" in that folder.
-void BuildVoice(const QString &sampleFolder, UiServices &ui);
+bool BuildVoice(const QString &sampleFolder, UiServices &ui);
 
 // Whether an ordinary file exists at path (a folder does not count).
 bool FileExists(const QString &path);

@@ -154,10 +154,10 @@ bool FileExists(const QString &path)
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
-void ExtractVoice(const QString &sourcePath, UiServices &ui)
+bool ExtractVoice(const QString &sourcePath, UiServices &ui)
 {
     if (sourcePath.isEmpty())
-        return;
+        return false;
     int written = 0;
     Outcome outcome = extract(sourcePath, ui, written);
     if (outcome.kind() == Outcome::Kind::Failed)
@@ -165,12 +165,12 @@ void ExtractVoice(const QString &sourcePath, UiServices &ui)
                                   + QStringLiteral("\n%1 of the %2 files were written.")
                                         .arg(written)
                                         .arg(VoiceSampleCount));
-    ReportOutcome(outcome, ui);
+    return ReportOutcome(outcome, ui);
 }
 
-void BuildVoice(const QString &sampleFolder, UiServices &ui)
+bool BuildVoice(const QString &sampleFolder, UiServices &ui)
 {
-    ReportOutcome(build(sampleFolder, ui), ui);
+    return ReportOutcome(build(sampleFolder, ui), ui);
 }
 
 } // namespace tollmere

@@ -98,7 +98,7 @@ TEST_P(SlotLayout, EverySlotLandsInItsModule)
     if (!known)
         ui.answers.push_back(UiServices::Answer::Ok);
 
-    GenerateNewFile(inputs, ui);
+    EXPECT_TRUE(GenerateNewFile(inputs, ui));
 
     std::vector<QByteArray> expected = modules;
     for (int slot = 0; slot < 15; ++slot) {
@@ -207,7 +207,7 @@ TEST_F(GenerateNewFileTest, UnknownCountCancelledWritesNothing)
     const QStringList before = FolderEntries(dir.path());
     ui.answers.push_back(UiServices::Answer::Cancel);
 
-    GenerateNewFile(inputs, ui);
+    EXPECT_FALSE(GenerateNewFile(inputs, ui));
 
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].form, UiServices::Box::OkCancel);
@@ -318,7 +318,7 @@ TEST_P(DamagedSource, IsRefusedWithItsReason)
     for (int i = 0; i < c.questions; ++i)
         ui.answers.push_back(UiServices::Answer::Ok);
 
-    GenerateNewFile(inputs, ui);
+    EXPECT_FALSE(GenerateNewFile(inputs, ui));
 
     ASSERT_EQ(ui.messages.size(), static_cast<size_t>(c.questions) + 1);
     const RecordedMessage &error = ui.messages.back();

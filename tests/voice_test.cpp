@@ -116,14 +116,14 @@ TEST_F(VoiceTest, RoundTripGivesTheSameBytes)
     writeSamples(samples);
     WriteFile(path("myvoice.chk"), Pattern(500000, 2)); // an earlier, larger voice
 
-    BuildVoice(folder(), ui);
+    EXPECT_TRUE(BuildVoice(folder(), ui));
     const QByteArray first = ReadFile(path("myvoice.chk"));
     EXPECT_EQ(first, MakeContainer(samples));
 
     for (int k = 0; k < VoiceSampleCount; ++k)
         ASSERT_TRUE(QFile::remove(path(SampleName(k))));
     RecordingUi extraction;
-    ExtractVoice(path("myvoice.chk"), extraction);
+    EXPECT_TRUE(ExtractVoice(path("myvoice.chk"), extraction));
     EXPECT_EQ(extraction.statuses[1], "File size confirmed");
     for (int k = 0; k < VoiceSampleCount; ++k)
         EXPECT_EQ(ReadFile(path(SampleName(k))), samples[static_cast<size_t>(k)]) << k;
@@ -143,7 +143,7 @@ TEST_F(VoiceTest, OnlyTheFirstAbsentSampleIsReported)
     WriteFile(path("myvoice.chk"), "earlier");
     const QStringList before = FolderEntries(dir.path());
 
-    BuildVoice(folder(), ui);
+    EXPECT_FALSE(BuildVoice(folder(), ui));
 
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].form, UiServices::Box::Error);
@@ -210,7 +210,7 @@ TEST_F(VoiceTest, ExtractionThatCannotWriteSaysHowFarItGot)
     WriteFile(path("voice.chk"), MakeContainer(modules));
     ASSERT_TRUE(QDir(dir.path()).mkdir("Meters.ogg")); // position 11 cannot be written
 
-    ExtractVoice(path("voice.chk"), ui);
+    EXPECT_FALSE(ExtractVoice(path("voice.chk"), ui));
 
     ASSERT_EQ(ui.messages.size(), 1u);
     const QString &text = ui.messages[0].text;
