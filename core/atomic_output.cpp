@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace tollmere {
@@ -25,6 +26,12 @@ Outcome AtomicOutput::open()
 Outcome AtomicOutput::write(const QByteArray &bytes)
 {
     return WriteBytes(m_file, bytes);
+}
+
+void AtomicOutput::startWriteback()
+{
+    // Only a hint: commit() syncs and checks in any case.
+    ::sync_file_range(m_file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
 Outcome AtomicOutput::commit()

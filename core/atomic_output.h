@@ -18,6 +18,9 @@ public:
     // Every write is checked: the file is opened unbuffered, so a failure shows
     // here and never hides in a last flush inside commit().
     Outcome write(const QByteArray &bytes);
+    // Starts writing the data to disk without waiting for it, so that a job
+    // with many outputs can finish them all before it waits in commit().
+    void startWriteback();
     // Syncs the data to disk, then moves the file into place.
     Outcome commit();
 

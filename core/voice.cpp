@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <memory>
+#include <vector>
+
 namespace tollmere {
 
 namespace {
@@ -39,20 +42,27 @@ Outcome extract(const QString &sourcePath, UiServices &ui, int &written)
     ui.setStatus(QStringLiteral("Calculating new parameters"));
     ui.setStatus(QStringLiteral("Recalculating header "));
     ui.setStatus(QStringLiteral("Writing individual sounds"));
+    // Every sample is written in full before any of them replaces a file of
+    // its name; waiting for the disk once, for all of them, is much faster
+    // than once per file.
+    std::vector<std::unique_ptr<AtomicOutput>> outputs;
     for (int k = 0; k < VoiceSampleCount; ++k) {
         if (!ui.keepLive())
             return Outcome::cancelled();
         const QString name = QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(k)]);
         ui.setStatus(name);
-        AtomicOutput output(folder + name);
-        step = output.open();
+        auto &output = outputs.emplace_back(std::make_unique<AtomicOutput>(folder + name));
+        step = output->open();
         if (!step.ok())
             return step;
         const ModuleEntry &module = source.table.row(count - 58 + k);
-        step = CopyBytes(source.file, module.sourceOffset, module.length, output.device(), ui);
+        step = CopyBytes(source.file, module.sourceOffset, module.length, output->device(), ui);
         if (!step.ok())
             return step;
-        step = output.commit();
+        output->startWriteback();
+    }
+    for (auto &output : outputs) {
+        step = output->commit();
         if (!step.ok())
             return step;
         ++written;

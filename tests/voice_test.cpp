@@ -204,10 +204,11 @@ TEST_F(VoiceTest, DamagedContainerIsRefused)
     EXPECT_EQ(FolderEntries(dir.path()), QStringList({"voice.chk"}));
 }
 
-TEST_F(VoiceTest, ExtractionThatCannotWriteSaysHowFarItGot)
+TEST_F(VoiceTest, ExtractionThatCannotWriteReplacesNoFile)
 {
     std::vector<QByteArray> modules = Samples(5);
     WriteFile(path("voice.chk"), MakeContainer(modules));
+    WriteFile(path("After.ogg"), "earlier");
     ASSERT_TRUE(QDir(dir.path()).mkdir("Meters.ogg")); // position 11 cannot be written
 
     EXPECT_FALSE(ExtractVoice(path("voice.chk"), ui));
@@ -215,12 +216,11 @@ TEST_F(VoiceTest, ExtractionThatCannotWriteSaysHowFarItGot)
     ASSERT_EQ(ui.messages.size(), 1u);
     const QString &text = ui.messages[0].text;
     EXPECT_TRUE(text.startsWith("The file " + path("Meters.ogg") + "\ncannot be written: ")) << text.toStdString();
-    EXPECT_TRUE(text.endsWith("\n11 of the 59 files were written.\n\nI have to abort")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("\n0 of the 59 files were written.\n\nI have to abort")) << text.toStdString();
     EXPECT_EQ(ui.statuses.last(), "Aborted!");
     EXPECT_EQ(ui.beeps, 0);
-    EXPECT_EQ(ReadFile(path("100.ogg")), modules[3]);
-    EXPECT_FALSE(QFile::exists(path("Arrive.ogg")));
-    EXPECT_EQ(FolderEntries(dir.path()).size(), 1 + 11 + 1);
+    EXPECT_EQ(ReadFile(path("After.ogg")), "earlier");
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList({"After.ogg", "Meters.ogg", "voice.chk"}));
 }
 
 TEST_F(VoiceTest, ExtractionNeverReplacesItsSource)
@@ -293,7 +293,7 @@ TEST_F(VoiceTest, SamplesBeyondTheFormatLimitAreRefused)
     EXPECT_EQ(FolderEntries(dir.path()).size(), 59);
 }
 
-TEST_F(VoiceTest, QuitDuringExtractionKeepsOnlyWholeFiles)
+TEST_F(VoiceTest, QuitDuringExtractionReplacesNoFile)
 {
     std::vector<QByteArray> modules = Samples(8);
     modules[20] = Pattern(3 * 1024 * 1024, 9);
@@ -304,12 +304,11 @@ TEST_F(VoiceTest, QuitDuringExtractionKeepsOnlyWholeFiles)
             ui.onKeepLive = [](int) { return false; };
     };
 
-    ExtractVoice(path("voice.chk"), ui);
+    EXPECT_FALSE(ExtractVoice(path("voice.chk"), ui));
 
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(ReadFile(path("AhExitLeft.ogg")), modules[19]);
     EXPECT_EQ(ReadFile(path("AhExitRight.ogg")), "earlier");
-    EXPECT_EQ(FolderEntries(dir.path()).size(), 1 + 21);
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList({"AhExitRight.ogg", "voice.chk"}));
 }
 
 } // namespace
