@@ -98,15 +98,15 @@ QString CheckModuleTable(const ModuleTable &table, qint64 actualSize)
     const qint32 count = table.moduleCount();
     for (qint64 i = 1; i <= count + 1; ++i) {
         const quint32 offset = static_cast<quint32>(table.row(i).sourceOffset);
-        const QString what = i <= count ? QStringLiteral("module %1").arg(i)
-                                        : QStringLiteral("the end");
+        const QString what = i <= count ? QStringLiteral("the offset of module %1").arg(i)
+                                        : QStringLiteral("the end offset");
         if (offset > MaxLong)
-            return QStringLiteral("the offset of %1 (%2) is out of range.")
+            return QStringLiteral("%1 (%2) is out of range.")
                 .arg(what, QString::number(offset, 16).toUpper());
         if (i == 1 && offset < HeaderSize(count))
             return QStringLiteral("the first module starts inside the header.");
         if (i > 1 && table.row(i).sourceOffset < table.row(i - 1).sourceOffset)
-            return QStringLiteral("the offset of %1 is smaller than the one before it.").arg(what);
+            return QStringLiteral("%1 is smaller than the one before it.").arg(what);
     }
     for (qint64 i = 1; i <= count; ++i) {
         if (table.row(i + 1).sourceOffset > actualSize)
