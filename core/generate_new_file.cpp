@@ -27,11 +27,14 @@ int SlotForModule(qint32 j, DeviceType device)
     return j >= SoundSlotCount && j < 2 * SoundSlotCount ? j - SoundSlotCount : -1;
 }
 
+QString FolderOf(const QString &path)
+{
+    return path.left(path.size() - QFileInfo(path).fileName().size());
+}
+
 QString NewFilePath(const QString &sourcePath)
 {
-    const QString name = QFileInfo(sourcePath).fileName();
-    const QString folder = sourcePath.left(sourcePath.size() - name.size());
-    return folder + QStringLiteral("new_") + name;
+    return FolderOf(sourcePath) + QStringLiteral("new_") + QFileInfo(sourcePath).fileName();
 }
 
 namespace {

@@ -32,6 +32,10 @@ qint32 SoundBase(qint32 moduleCount);
 // first module), or -1 when none does.
 int SlotForModule(qint32 j, DeviceType device);
 
+// The folder part of a path, up to and including its last separator; empty
+// for a bare file name, which names a file in the current folder.
+QString FolderOf(const QString &path);
+
 // The path of the patched copy: "new_" in front of the source's file name.
 QString NewFilePath(const QString &sourcePath);
 

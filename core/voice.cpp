@@ -14,14 +14,9 @@ namespace tollmere {
 
 namespace {
 
-QString folderOf(const QString &path)
-{
-    return path.left(path.size() - QFileInfo(path).fileName().size());
-}
-
 Outcome extract(const QString &sourcePath, UiServices &ui, int &written)
 {
-    const QString folder = folderOf(sourcePath);
+    const QString folder = FolderOf(sourcePath);
     SourceContainer source;
     Outcome step = OpenContainer(sourcePath, ui, source);
     if (!step.ok())

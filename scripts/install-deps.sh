@@ -7,6 +7,8 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev
+    clang-14 libclang-rt-14-dev
+    desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -246,149 +246,6 @@ TEST_F(GenerateNewFileTest, SoundTooLargeAbortsBeforeWriting)
     EXPECT_EQ(ReadFile(path("new_data.chk")), "earlier");
 }
 
-TEST_F(GenerateNewFileTest, BytesAfterTheEndOffsetAreReportedAndLeftOut)
-{
-    const std::vector<QByteArray> modules = DataModules(120);
-    const QString sourcePath = path("data.chk");
-    source = MakeContainer(modules) + "tail";
-    WriteFile(sourcePath, source);
-
-    GenerateNewFile(inputsFor(sourcePath), ui);
-
-    const QString reported = QString::number(source.size() - 4, 16).toUpper();
-    EXPECT_EQ(ui.statuses[1], QStringLiteral("File size mismatch!  Reported:%1 Actual:%2")
-                                  .arg(reported)
-                                  .arg(source.size()));
-    EXPECT_EQ(ReadFile(path("new_data.chk")), MakeContainer(modules));
-}
-
-// A source that is damaged or no container at all: the user is told what is
-// wrong with it and nothing is written.
-struct DamageCase {
-    const char *name;
-    QByteArray file;
-    const char *reason;
-    int questions; // unknown-count questions answered OK before the refusal
-};
-
-QByteArray GoodTail(int count)
-{
-    return MakeContainer(DataModules(count)).mid(4);
-}
-
-std::vector<DamageCase> DamageCases()
-{
-    const QByteArray good = MakeContainer(DataModules(120));
-    QByteArray topBitOffset = good;
-    topBitOffset.replace(4 + 4 * 50, 4, BigEndian(0x80000010));
-    QByteArray decreasing = good;
-    decreasing.replace(4 + 4 * 100, 4, BigEndian(600));
-    QByteArray insideHeader = good;
-    insideHeader.replace(4, 4, BigEndian(100));
-    QByteArray pastEnd = good;
-    pastEnd.replace(4 + 4 * 120, 4, BigEndian(static_cast<quint32>(good.size() + 1)));
-    return {
-        {"empty_file", QByteArray(), "it is 0 bytes long, too short to hold a module count.", 0},
-        {"three_bytes", QByteArray("\0\0\1", 3), "it is 3 bytes long, too short to hold a module count.", 0},
-        {"count_top_bit", BigEndian(0x80000000) + GoodTail(120), "its module count 2147483648 is out of range.", 0},
-        {"count_all_ones", BigEndian(0xFFFFFFFF) + GoodTail(120), "its module count 4294967295 is out of range.", 0},
-        {"header_larger_than_file", BigEndian(0x7FFFFFFF) + GoodTail(120),
-         "a header for 2147483647 modules does not fit in its", 0},
-        {"count_zero", MakeContainer({}), "it has 0 modules; a data file has at least 32.", 1},
-        {"count_below_sound_block", MakeContainer(DataModules(31)), "it has 31 modules; a data file has at least 32.", 1},
-        {"offset_top_bit", topBitOffset, "the offset of module 51 (80000010) is out of range.", 0},
-        {"decreasing_offsets", decreasing, "the offset of module 101 is smaller than the one before it.", 0},
-        {"first_offset_inside_header", insideHeader, "the first module starts inside the header.", 0},
-        {"last_module_past_end", pastEnd, "module 120 reaches past the end of the file.", 0},
-    };
-}
-
-class DamagedSource : public GenerateNewFileTest, public testing::WithParamInterface<DamageCase> {};
-
-TEST_P(DamagedSource, IsRefusedWithItsReason)
-{
-    const DamageCase &c = GetParam();
-    const QString sourcePath = path("data.chk");
-    source = c.file;
-    WriteFile(sourcePath, source);
-    GenerateInputs inputs = inputsFor(sourcePath);
-    writeSounds(inputs);
-    WriteFile(path("new_data.chk"), "earlier");
-    const QStringList before = FolderEntries(dir.path());
-    for (int i = 0; i < c.questions; ++i)
-        ui.answers.push_back(UiServices::Answer::Ok);
-
-    EXPECT_FALSE(GenerateNewFile(inputs, ui));
-
-    ASSERT_EQ(ui.messages.size(), static_cast<size_t>(c.questions) + 1);
-    const RecordedMessage &error = ui.messages.back();
-    EXPECT_EQ(error.form, UiServices::Box::Error);
-    EXPECT_EQ(error.title, "Error");
-    EXPECT_TRUE(error.text.startsWith("The file " + sourcePath + "\nis damaged or is not a container file:\n"))
-        << error.text.toStdString();
-    EXPECT_TRUE(error.text.contains(QString::fromLatin1(c.reason))) << error.text.toStdString();
-    EXPECT_EQ(ui.statuses.last(), "Aborted!");
-    EXPECT_FALSE(ui.statuses.contains("Writing CHK file "));
-    EXPECT_EQ(ui.beeps, 0);
-    expectNothingWritten(sourcePath, before);
-    EXPECT_EQ(ReadFile(path("new_data.chk")), "earlier");
-}
-
-INSTANTIATE_TEST_SUITE_P(Files, DamagedSource, testing::ValuesIn(DamageCases()),
-                         RowName());
-
-// Files that cannot be used at all: each is named with the system's reason.
-struct UnusableCase {
-    const char *name;
-    bool sourceIsFolder;
-    bool soundMissing;
-    bool soundIsFolder;
-    const char *reason;
-};
-
-class UnusableFile : public GenerateNewFileTest, public testing::WithParamInterface<UnusableCase> {};
-
-TEST_P(UnusableFile, IsNamedAndNothingIsWritten)
-{
-    const UnusableCase &c = GetParam();
-    QString sourcePath = writeSource(DataModules(140));
-    GenerateInputs inputs = inputsFor(sourcePath);
-    writeSounds(inputs);
-    QString named = inputs.soundPaths[6];
-    if (c.sourceIsFolder) {
-        ASSERT_TRUE(QDir(dir.path()).mkdir("folder.chk"));
-        sourcePath = inputs.sourcePath = named = path("folder.chk");
-    }
-    if (c.soundMissing) {
-        ASSERT_TRUE(QFile::remove(named));
-    }
-    if (c.soundIsFolder) {
-        ASSERT_TRUE(QFile::remove(named));
-        ASSERT_TRUE(QDir(dir.path()).mkdir(QFileInfo(named).fileName()));
-    }
-    const QStringList before = FolderEntries(dir.path());
-
-    GenerateNewFile(inputs, ui);
-
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].form, UiServices::Box::Error);
-    EXPECT_TRUE(ui.messages[0].text.startsWith("The file " + named + "\ncannot be opened: "))
-        << ui.messages[0].text.toStdString();
-    EXPECT_TRUE(ui.messages[0].text.contains(QString::fromLatin1(c.reason))) << ui.messages[0].text.toStdString();
-    EXPECT_EQ(ui.statuses.last(), "Aborted!");
-    EXPECT_EQ(FolderEntries(dir.path()), before);
-    if (!c.sourceIsFolder) {
-        EXPECT_EQ(ReadFile(sourcePath), source);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Paths, UnusableFile,
-    testing::Values(UnusableCase{"source_is_a_folder", true, false, false, "directory"},
-                    UnusableCase{"sound_missing", false, true, false, "No such file"},
-                    UnusableCase{"sound_is_a_folder", false, false, true, "directory"}),
-    RowName());
-
 TEST_F(GenerateNewFileTest, MissingSourceIsNamed)
 {
     GenerateNewFile(inputsFor(path("nothing.chk")), ui);
@@ -445,6 +302,8 @@ TEST(SlotNames, AreTheDevicesSoundNames)
     EXPECT_EQ(NewFilePath("/maps/data.chk"), "/maps/new_data.chk");
     EXPECT_EQ(NewFilePath("data.chk"), "new_data.chk");
     EXPECT_EQ(NewFilePath("/data.chk"), "/new_data.chk");
+    EXPECT_EQ(FolderOf("/maps/data.chk"), "/maps/");
+    EXPECT_EQ(FolderOf("data.chk"), "");
 }
 
 } // namespace

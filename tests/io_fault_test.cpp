@@ -1,7 +1,11 @@
-// Failures of the disk and of files that change under a running job. These
-// fail for real also as root: a small tmpfs, a read-only tmpfs, a file-size
+// Failures of the disk and of files that change under a running job, for
+// each job. These fail for real also as root: a small tmpfs, a read-only
+// tmpfs, a folder that an unprivileged user may not write to, a file-size
 // limit in a child process, files cut short or removed while the job runs.
+// Whatever fails, the user is told and nothing is lost: the inputs and any
+// earlier output stay as they were, and no partial output is left.
 
+#include "job_runs.h"
 #include "recording_ui.h"
 #include "test_files.h"
 
@@ -9,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -18,8 +23,6 @@
 #include <cstring>
 #include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace tollmere;
 
@@ -58,196 +61,245 @@ private:
     QString m_error;
 };
 
-std::vector<QByteArray> Modules(int count, qsizetype size)
+const auto AllJobs = testing::Values(JobKind::Generate, JobKind::Extract, JobKind::Build);
+
+std::string JobRowName(const testing::TestParamInfo<JobKind> &row)
 {
-    std::vector<QByteArray> modules;
-    for (int k = 1; k <= count; ++k)
-        modules.push_back(Pattern(size, k));
-    return modules;
+    return JobName(row.param);
 }
 
-GenerateInputs InputsFor(const QString &sourcePath)
+// Checks that a failed job told the user why, naming the path, and that it
+// replaced no file.
+void ExpectRefused(JobKind kind, const QStringList &statuses, const std::vector<RecordedMessage> &messages,
+                   int beeps, const QString &named, const char *reason)
 {
-    GenerateInputs inputs;
-    inputs.sourcePath = sourcePath;
-    for (size_t slot = 0; slot < SoundSlotNames.size(); ++slot)
-        inputs.soundNames[slot] = QString::fromLatin1(SoundSlotNames[slot]);
-    return inputs;
-}
-
-// Checks that a failed job told the user and left the folder as it was.
-void ExpectRefused(const RecordingUi &ui, const QString &named, const char *reason)
-{
-    ASSERT_FALSE(ui.messages.empty());
-    const QString &text = ui.messages.back().text;
-    EXPECT_EQ(ui.messages.back().form, UiServices::Box::Error);
+    ASSERT_FALSE(messages.empty());
+    const QString &text = messages.back().text;
+    EXPECT_EQ(messages.back().form, UiServices::Box::Error);
+    EXPECT_EQ(messages.back().title, "Error");
     EXPECT_TRUE(text.contains(named)) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromLatin1(reason))) << text.toStdString();
-    EXPECT_EQ(ui.statuses.last(), "Aborted!");
-    EXPECT_EQ(ui.beeps, 0);
+    EXPECT_TRUE(text.endsWith(FailureEnding(kind))) << text.toStdString();
+    EXPECT_EQ(statuses.last(), "Aborted!");
+    EXPECT_EQ(beeps, 0);
 }
 
-TEST(DiskFaults, FullDiskLeavesNoPartialOutput)
+void ExpectRefused(JobKind kind, const RecordingUi &ui, const QString &named, const char *reason)
+{
+    ExpectRefused(kind, ui.statuses, ui.messages, ui.beeps, named, reason);
+}
+
+// A disk that fails the job's writes.
+class DiskFaults : public testing::TestWithParam<JobKind> {};
+
+TEST_P(DiskFaults, FullDiskLeavesNoPartialOutput)
 {
     Tmpfs disk("size=256k");
     if (!disk.mounted())
         GTEST_SKIP() << "cannot mount a tmpfs here (" << disk.error().toStdString()
-                     << "); the file-size limit test covers a failing write";
-    const QString sourcePath = disk.path() + "/data.chk";
-    const QByteArray source = MakeContainer(Modules(120, 1200)); // about 145 KiB
-    WriteFile(sourcePath, source);
+                     << "); the file-size limit row covers a failing write";
+    const JobFolder job = LayOutJob(GetParam(), disk.path(), 145 * 1024); // the output does not fit beside it
+    const FolderSnapshot before = SnapshotFolder(disk.path());
     RecordingUi ui;
 
-    GenerateNewFile(InputsFor(sourcePath), ui);
+    EXPECT_FALSE(RunJob(job, ui));
 
-    ExpectRefused(ui, disk.path() + "/new_data.chk", "No space left on device");
-    EXPECT_EQ(ReadFile(sourcePath), source);
-    EXPECT_EQ(FolderEntries(disk.path()), QStringList({"data.chk"}));
+    ExpectRefused(GetParam(), ui, disk.path() + "/", "No space left on device");
+    EXPECT_TRUE(ui.messages.back().text.contains("\ncannot be written: ")) << ui.messages.back().text.toStdString();
+    EXPECT_EQ(SnapshotFolder(disk.path()), before);
 }
 
-TEST(DiskFaults, ReadOnlyFolderIsNamed)
+TEST_P(DiskFaults, ReadOnlyFileSystemIsNamed)
 {
     Tmpfs disk("size=1m");
     if (!disk.mounted())
         GTEST_SKIP() << "cannot mount a tmpfs here (" << disk.error().toStdString()
-                     << "); the file-size limit test covers a failing write";
-    const QString sourcePath = disk.path() + "/data.chk";
-    const QByteArray source = MakeContainer(Modules(120, 10));
-    WriteFile(sourcePath, source);
-    WriteFile(disk.path() + "/new_data.chk", "earlier");
+                     << "); the unprivileged-user row covers a folder that cannot be written";
+    const JobFolder job = LayOutJob(GetParam(), disk.path(), 4096);
     ASSERT_TRUE(disk.makeReadOnly()) << std::strerror(errno);
+    const FolderSnapshot before = SnapshotFolder(disk.path());
     RecordingUi ui;
 
-    GenerateNewFile(InputsFor(sourcePath), ui);
+    EXPECT_FALSE(RunJob(job, ui));
 
-    ExpectRefused(ui, disk.path() + "/new_data.chk", "is not writable");
-    EXPECT_EQ(ReadFile(sourcePath), source);
-    EXPECT_EQ(ReadFile(disk.path() + "/new_data.chk"), "earlier");
-    EXPECT_EQ(FolderEntries(disk.path()), QStringList({"data.chk", "new_data.chk"}));
+    ExpectRefused(GetParam(), ui, job.earlierOutput + "\ncannot be written: ", "is not writable");
+    EXPECT_EQ(SnapshotFolder(disk.path()), before);
 }
 
-TEST(DiskFaults, FileSizeLimitLeavesTheEarlierOutput)
+TEST_P(DiskFaults, FolderThatTheUserMayNotWriteToIsNamed)
 {
     QTemporaryDir dir;
-    const QString sourcePath = dir.filePath("data.chk");
-    const QByteArray source = MakeContainer(Modules(140, 4000));
-    WriteFile(sourcePath, source);
-    WriteFile(dir.filePath("new_data.chk"), "earlier");
+    const JobFolder job = LayOutJob(GetParam(), dir.path(), 4096);
+    // Readable and enterable for everyone, writable for no one but root.
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
+                                                      | QFile::ExeOther));
+    const FolderSnapshot before = SnapshotFolder(dir.path());
 
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // The job runs in the child, which may not write more than 64 KiB to a file.
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{64 * 1024, 64 * 1024};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        RecordingUi ui;
-        GenerateNewFile(InputsFor(sourcePath), ui);
-        const QByteArray report = (ui.messages.empty() ? QString() : ui.messages.back().text).toUtf8()
-                                  + "\x1f" + ui.statuses.join('\x1e').toUtf8();
-        const ssize_t written = ::write(pipeFds[1], report.constData(), static_cast<size_t>(report.size()));
-        ::_exit(written == report.size() ? 0 : 1);
-    }
-    ::close(pipeFds[1]);
-    QByteArray report;
-    char buffer[4096];
-    ssize_t got;
-    while ((got = ::read(pipeFds[0], buffer, sizeof buffer)) > 0)
-        report.append(buffer, got);
-    ::close(pipeFds[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const ChildRun run = RunInChild(DropToUnprivilegedUser, [&](RecordingUi &ui) { return RunJob(job, ui); });
 
-    const QList<QByteArray> parts = report.split('\x1f');
-    ASSERT_EQ(parts.size(), 2);
-    const QString message = QString::fromUtf8(parts[0]);
-    EXPECT_TRUE(message.startsWith("The file " + dir.filePath("new_data.chk") + "\ncannot be written: "))
-        << message.toStdString();
-    EXPECT_TRUE(message.contains("File too large")) << message.toStdString();
-    EXPECT_TRUE(parts[1].endsWith("Aborted!"));
-    EXPECT_EQ(ReadFile(sourcePath), source);
-    EXPECT_EQ(ReadFile(dir.filePath("new_data.chk")), "earlier");
-    EXPECT_EQ(FolderEntries(dir.path()), QStringList({"data.chk", "new_data.chk"}));
+    ASSERT_TRUE(run.started);
+    EXPECT_FALSE(run.done);
+    ExpectRefused(GetParam(), run.statuses, run.messages, run.beeps, job.earlierOutput + "\ncannot be written: ",
+                  "is not writable");
+    EXPECT_EQ(SnapshotFolder(dir.path()), before);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-class ChangingFiles : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        sourcePath = dir.filePath("data.chk");
-        source = MakeContainer(Modules(140, 64 * 1024)); // many blocks to copy
-        WriteFile(sourcePath, source);
-        WriteFile(dir.filePath("new_data.chk"), "earlier");
-        WriteFile(dir.filePath("beep.ogg"), Pattern(1000, 1));
-    }
+TEST_P(DiskFaults, FileSizeLimitLeavesTheEarlierOutput)
+{
+    QTemporaryDir dir;
+    // Every output, each sample included, is larger than the limit.
+    const JobFolder job = LayOutJob(GetParam(), dir.path(), 60 * 24 * 1024);
+    const FolderSnapshot before = SnapshotFolder(dir.path());
 
-    void expectEarlierOutputKept()
+    const ChildRun run = RunInChild(
+        [] {
+            // The job runs in the child, which may not write more than 16 KiB to a file.
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{16 * 1024, 16 * 1024};
+            return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        },
+        [&](RecordingUi &ui) { return RunJob(job, ui); });
+
+    ASSERT_TRUE(run.started);
+    EXPECT_FALSE(run.done);
+    ExpectRefused(GetParam(), run.statuses, run.messages, run.beeps, job.earlierOutput + "\ncannot be written: ",
+                  "File too large");
+    EXPECT_TRUE(run.messages.back().text.startsWith("The file " + job.earlierOutput + "\ncannot be written: "))
+        << run.messages.back().text.toStdString();
+    EXPECT_EQ(SnapshotFolder(dir.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, DiskFaults, AllJobs, JobRowName);
+
+// Files that change while a job runs, and a quit in the middle of a job.
+enum class Change {
+    QuitAtTheFirstPass,
+    QuitAtTheLastPass, // every byte is copied, nothing is in place yet
+    SourceCutShort,
+    SourceRemoved,     // the job still reads it through the file it holds open
+    InputRemoved,      // the sound or the sample, after it was measured
+    InputCutShort,
+};
+
+struct ChangeCase {
+    const char *name;
+    JobKind kind;
+    Change change;
+    const char *reason; // null: the user asked to quit, no message
+};
+
+void PrintTo(const ChangeCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class ChangingFiles : public testing::TestWithParam<ChangeCase> {
+protected:
+    // The number of passes of the event loop in a run on the same inputs.
+    int passesOfAFullRun(JobKind kind, qsizetype dataSize)
     {
-        EXPECT_EQ(ReadFile(dir.filePath("new_data.chk")), "earlier");
-        EXPECT_EQ(FolderEntries(dir.path()), QStringList({"beep.ogg", "data.chk", "new_data.chk"}));
+        QTemporaryDir other;
+        const JobFolder job = LayOutJob(kind, other.path(), dataSize);
+        RecordingUi dryRun;
+        EXPECT_TRUE(RunJob(job, dryRun));
+        return dryRun.keepLiveCalls;
     }
 
     QTemporaryDir dir;
-    QString sourcePath;
-    QByteArray source;
     RecordingUi ui;
 };
 
-TEST_F(ChangingFiles, QuitDuringTheCopyLeavesNoOutput)
+TEST_P(ChangingFiles, LoseNothing)
 {
-    ui.onKeepLive = [](int call) { return call < 5; };
-    GenerateNewFile(InputsFor(sourcePath), ui);
-    EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(ui.beeps, 0);
-    EXPECT_EQ(ReadFile(sourcePath), source);
-    expectEarlierOutputKept();
+    const ChangeCase &c = GetParam();
+    // Modules of 64 KiB and more: many blocks to copy.
+    const qsizetype dataSize = 60 * 64 * 1024 + 60 * 1024;
+    const JobFolder job = LayOutJob(c.kind, dir.path(), dataSize);
+    const FolderSnapshot before = SnapshotFolder(dir.path());
+    const QString &input = job.soundOrSample;
+    int quitAt = 0;
+    switch (c.change) {
+    case Change::QuitAtTheFirstPass:
+        quitAt = 1;
+        break;
+    case Change::QuitAtTheLastPass:
+        quitAt = passesOfAFullRun(c.kind, dataSize);
+        ASSERT_GT(quitAt, 3);
+        break;
+    case Change::SourceCutShort:
+    case Change::SourceRemoved:
+        ui.onKeepLive = [&](int call) {
+            if (call == 3) {
+                EXPECT_TRUE(c.change == Change::SourceRemoved ? QFile::remove(job.source)
+                                                              : QFile::resize(job.source, 1000));
+            }
+            return true;
+        };
+        break;
+    case Change::InputRemoved:
+    case Change::InputCutShort:
+        // Once every input has been measured and copying has begun.
+        ui.onStatus = [&](const QString &text) {
+            if (text == "Writing CHK file - Sounds" || text == "Merging After.ogg") {
+                EXPECT_TRUE(c.change == Change::InputRemoved ? QFile::remove(input) : QFile::resize(input, 3));
+            }
+        };
+        break;
+    }
+    if (quitAt > 0)
+        ui.onKeepLive = [quitAt](int call) { return call < quitAt; };
+
+    const bool done = RunJob(job, ui);
+
+    FolderSnapshot expected = before;
+    if (c.change == Change::SourceRemoved) {
+        // Nothing was lost: the job read the whole source and wrote it all.
+        EXPECT_TRUE(done);
+        EXPECT_TRUE(ui.messages.empty());
+        expected.erase(QFileInfo(job.source).fileName());
+        for (const auto &[path, bytes] : job.outputs)
+            expected[QFileInfo(path).fileName()] = bytes;
+        EXPECT_EQ(SnapshotFolder(dir.path()), expected);
+        return;
+    }
+    EXPECT_FALSE(done);
+    if (c.reason) {
+        const QString named = c.change == Change::SourceCutShort ? job.source : input;
+        ExpectRefused(c.kind, ui, "The file " + named + "\n", c.reason);
+    } else {
+        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_EQ(ui.beeps, 0);
+        EXPECT_EQ(ui.keepLiveCalls, quitAt); // the job stopped at once
+    }
+    if (c.change == Change::SourceCutShort) {
+        expected[QFileInfo(job.source).fileName()] = ReadFile(job.source);
+        EXPECT_EQ(ReadFile(job.source).size(), 1000);
+    }
+    if (c.change == Change::InputRemoved)
+        expected.erase(QFileInfo(input).fileName());
+    if (c.change == Change::InputCutShort)
+        expected[QFileInfo(input).fileName()] = ReadFile(input);
+    EXPECT_EQ(SnapshotFolder(dir.path()), expected);
 }
 
-TEST_F(ChangingFiles, SourceCutShortDuringTheCopy)
-{
-    ui.onKeepLive = [this](int call) {
-        if (call == 3) {
-            EXPECT_TRUE(QFile::resize(sourcePath, source.size() / 2));
-        }
-        return true;
-    };
-    GenerateNewFile(InputsFor(sourcePath), ui);
-    ExpectRefused(ui, sourcePath, "ended early");
-    expectEarlierOutputKept();
-}
-
-TEST_F(ChangingFiles, SoundRemovedAfterItWasMeasured)
-{
-    GenerateInputs inputs = InputsFor(sourcePath);
-    const QString soundPath = dir.filePath("beep.ogg");
-    inputs.soundPaths[0] = soundPath;
-    ui.onStatus = [&](const QString &text) {
-        if (text == "Writing CHK file - Sounds") {
-            EXPECT_TRUE(QFile::remove(soundPath));
-        }
-    };
-    GenerateNewFile(inputs, ui);
-    ExpectRefused(ui, soundPath, "No such file");
-    EXPECT_EQ(ReadFile(dir.filePath("new_data.chk")), "earlier");
-    EXPECT_EQ(FolderEntries(dir.path()), QStringList({"data.chk", "new_data.chk"}));
-}
-
-TEST_F(ChangingFiles, SoundCutShortAfterItWasMeasured)
-{
-    GenerateInputs inputs = InputsFor(sourcePath);
-    const QString soundPath = dir.filePath("beep.ogg");
-    inputs.soundPaths[3] = soundPath;
-    ui.onStatus = [&](const QString &text) {
-        if (text.startsWith("Including ")) {
-            EXPECT_TRUE(QFile::resize(soundPath, 10));
-        }
-    };
-    GenerateNewFile(inputs, ui);
-    ExpectRefused(ui, soundPath, "ended early");
-    expectEarlierOutputKept();
-}
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, ChangingFiles,
+    testing::Values(
+        ChangeCase{"quit_at_the_first_pass_generate", JobKind::Generate, Change::QuitAtTheFirstPass, nullptr},
+        ChangeCase{"quit_at_the_first_pass_extract", JobKind::Extract, Change::QuitAtTheFirstPass, nullptr},
+        ChangeCase{"quit_at_the_first_pass_build", JobKind::Build, Change::QuitAtTheFirstPass, nullptr},
+        ChangeCase{"quit_at_the_last_pass_generate", JobKind::Generate, Change::QuitAtTheLastPass, nullptr},
+        ChangeCase{"quit_at_the_last_pass_extract", JobKind::Extract, Change::QuitAtTheLastPass, nullptr},
+        ChangeCase{"quit_at_the_last_pass_build", JobKind::Build, Change::QuitAtTheLastPass, nullptr},
+        ChangeCase{"source_cut_short_generate", JobKind::Generate, Change::SourceCutShort, "ended early"},
+        ChangeCase{"source_cut_short_extract", JobKind::Extract, Change::SourceCutShort, "ended early"},
+        ChangeCase{"source_removed_generate", JobKind::Generate, Change::SourceRemoved, nullptr},
+        ChangeCase{"source_removed_extract", JobKind::Extract, Change::SourceRemoved, nullptr},
+        ChangeCase{"sound_removed_generate", JobKind::Generate, Change::InputRemoved, "No such file"},
+        ChangeCase{"sound_cut_short_generate", JobKind::Generate, Change::InputCutShort, "ended early"},
+        ChangeCase{"sample_removed_build", JobKind::Build, Change::InputRemoved, "No such file"},
+        ChangeCase{"sample_cut_short_build", JobKind::Build, Change::InputCutShort, "ended early"}),
+    RowName());
 
 } // namespace

@@ -236,44 +236,6 @@ TEST_F(VoiceTest, ExtractionNeverReplacesItsSource)
     EXPECT_EQ(FolderEntries(dir.path()), QStringList({"Then.ogg"}));
 }
 
-// A sample that changes after the presence check stops the build, and an
-// earlier voice stays as it was.
-struct ChangedSample {
-    const char *name;
-    bool removed; // else cut short
-};
-
-class ChangedSampleTest : public VoiceTest, public testing::WithParamInterface<ChangedSample> {};
-
-TEST_P(ChangedSampleTest, StopsTheBuild)
-{
-    writeSamples(Samples(7));
-    WriteFile(path("myvoice.chk"), "earlier");
-    const QString victim = path("Charge.ogg");
-    ui.onStatus = [&](const QString &text) {
-        if (text != "Merging After.ogg")
-            return;
-        if (GetParam().removed) {
-            EXPECT_TRUE(QFile::remove(victim));
-        } else {
-            EXPECT_TRUE(QFile::resize(victim, 3));
-        }
-    };
-
-    BuildVoice(folder(), ui);
-
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].form, UiServices::Box::Error);
-    EXPECT_TRUE(ui.messages[0].text.startsWith("The file " + victim + "\n")) << ui.messages[0].text.toStdString();
-    EXPECT_EQ(ui.statuses.last(), "Aborted!");
-    EXPECT_EQ(ReadFile(path("myvoice.chk")), "earlier");
-    EXPECT_EQ(FolderEntries(dir.path()).size(), GetParam().removed ? 59 : 60);
-}
-
-INSTANTIATE_TEST_SUITE_P(Samples, ChangedSampleTest,
-                         testing::Values(ChangedSample{"removed", true}, ChangedSample{"cut_short", false}),
-                         RowName());
-
 TEST_F(VoiceTest, SamplesBeyondTheFormatLimitAreRefused)
 {
     // Sparse samples of 37 MB each: 59 of them pass 2^31 - 1 bytes.

@@ -1,11 +1,11 @@
+#include "form1.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tollmere"));
+    tollmere::Form1 window;
     window.show();
     return QApplication::exec();
 }

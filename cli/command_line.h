@@ -1,0 +1,39 @@
+#pragma once
+
+// The command line of tollmere-cli, read into what the commands need.
+
+#include "tollmere.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace tollmere::cli {
+
+enum class Command { Help, Version, Info, Patch, Extract, Build };
+
+struct CommandLine {
+    Command command = Command::Help;
+    QString path; // FILE, or FOLDER for build
+    DeviceType device = DeviceType::Go;
+    std::array<QString, SoundSlotCount> soundPaths; // empty: keep the device's sound
+    bool assumeYes = false;
+};
+
+// The command line, or the text that says what is wrong with it.
+struct ParsedCommandLine {
+    CommandLine commandLine;
+    QString error; // empty when the command line is good
+};
+
+// Reads the arguments that follow the program's name.
+ParsedCommandLine ParseCommandLine(const QStringList &arguments);
+
+// A sound slot given by its number (0 to 14) or its name in any letter case;
+// -1 for anything else.
+int SoundSlotFromText(const QString &text);
+
+QString HelpText();
+
+} // namespace tollmere::cli

@@ -1,0 +1,169 @@
+#include "console_ui.h"
+
+#include <QByteArray>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <optional>
+
+#include <poll.h>
+#include <unistd.h>
+
+namespace tollmere::cli {
+
+namespace {
+
+std::atomic<int> interruptSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+extern "C" void onInterrupt(int signal)
+{
+    interruptSignal.store(signal);
+}
+
+void installHandler(int signal)
+{
+    struct sigaction previous = {};
+    if (sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN)
+        return;
+    struct sigaction action = {};
+    action.sa_handler = onInterrupt;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    sigaction(signal, &action, nullptr);
+}
+
+void printLine(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit() + '\n';
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+// One line from standard input, without its line break; nothing at its end,
+// on a read error or once a signal asks to stop. The interrupting signals stay
+// blocked except inside ppoll(), so one that comes just before the wait
+// still ends it.
+std::optional<QByteArray> readAnswer()
+{
+    sigset_t interrupts;
+    sigset_t previous;
+    sigemptyset(&interrupts);
+    sigaddset(&interrupts, SIGINT);
+    sigaddset(&interrupts, SIGTERM);
+    sigprocmask(SIG_BLOCK, &interrupts, &previous);
+    std::optional<QByteArray> line = QByteArray();
+    for (;;) {
+        if (InterruptSignal() != 0) {
+            line.reset();
+            break;
+        }
+        pollfd input = {STDIN_FILENO, POLLIN, 0};
+        if (ppoll(&input, 1, nullptr, &previous) < 0) {
+            if (errno == EINTR)
+                continue;
+            line.reset();
+            break;
+        }
+        char c = 0;
+        if (read(STDIN_FILENO, &c, 1) != 1) {
+            line.reset();
+            break;
+        }
+        if (c == '\n')
+            break;
+        line->append(c);
+    }
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
+    return line;
+}
+
+} // namespace
+
+void InstallInterruptHandlers()
+{
+    installHandler(SIGINT);
+    installHandler(SIGTERM);
+}
+
+int InterruptSignal()
+{
+    return interruptSignal.load();
+}
+
+void PrintOut(const QString &text)
+{
+    printLine(stdout, text);
+}
+
+void PrintErr(const QString &text)
+{
+    std::fflush(stdout);
+    printLine(stderr, text);
+}
+
+void PrintError(const QString &text)
+{
+    PrintErr(QStringLiteral("tollmere-cli: ") + text);
+}
+
+void ConsoleUi::setStatus(const QString &text)
+{
+    if (m_hold)
+        m_held.append(text);
+    else if (m_resultNext)
+        PrintOut(text);
+    else
+        PrintErr(text);
+    m_resultNext = false;
+}
+
+UiServices::Answer ConsoleUi::showMessage(Box form, const QString &title, const QString &text)
+{
+    if (form == Box::OkCancel)
+        return ask(title, text);
+    PrintError(text);
+    return Answer::Ok;
+}
+
+void ConsoleUi::beep()
+{
+    m_resultNext = true;
+}
+
+bool ConsoleUi::keepLive()
+{
+    return InterruptSignal() == 0;
+}
+
+UiServices::Answer ConsoleUi::ask(const QString &title, const QString &text)
+{
+    if (m_question == Question::Answer) {
+        PrintError(text);
+        PrintError(QStringLiteral("going on, as --yes asks"));
+        return Answer::Ok;
+    }
+    if (!isatty(STDIN_FILENO)) {
+        PrintError(text);
+        PrintError(QStringLiteral("not going on without an answer, and standard input is no "
+                                  "terminal to ask on; give --yes to go on"));
+        return Answer::Cancel;
+    }
+    PrintErr(title);
+    PrintErr(text);
+    std::fputs("Go on? [y/N] ", stderr);
+    std::fflush(stderr);
+    const std::optional<QByteArray> answer = readAnswer();
+    if (!answer)
+        std::fputs("\n", stderr);
+    const QByteArray word = answer.value_or(QByteArray()).trimmed().toLower();
+    if (word == "y" || word == "yes")
+        return Answer::Ok;
+    if (InterruptSignal() == 0)
+        PrintError(QStringLiteral("cancelled; nothing was written"));
+    return Answer::Cancel;
+}
+
+} // namespace tollmere::cli

@@ -1,0 +1,147 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of the fuzz targets into corpus/<target>/.
+
+Every seed is built here from bytes: containers laid out by hand, sounds and
+samples of made-up bytes. Run it again after changing a seed; inputs that the
+fuzzer found and that showed a fault are kept in the corpus by hand, under a
+name that says what they hold.
+"""
+
+import os
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SEP = b"::ogg::"
+FOLDER, MISSING, NOT_GIVEN = b"<dir>", b"<none>", b"<keep>"
+
+
+def be(value):
+    return struct.pack(">I", value)
+
+
+def pattern(size, seed):
+    state = (2654435761 * (seed + 1)) & 0xFFFFFFFF
+    out = bytearray()
+    for _ in range(size):
+        state = (state * 1664525 + 1013904223) & 0xFFFFFFFF
+        out.append(state >> 24)
+    return bytes(out).replace(b"::", b"..")
+
+
+def container(modules, gap=b"", tail=b""):
+    header_size = 4 * (len(modules) + 2)
+    offsets, at = [], header_size + len(gap)
+    for module in modules:
+        offsets.append(at)
+        at += len(module)
+    offsets.append(at)
+    return be(len(modules)) + b"".join(be(o) for o in offsets) + gap + b"".join(modules) + tail
+
+
+def raw(count, offsets, data=b""):
+    return be(count) + b"".join(be(o) for o in offsets) + data
+
+
+def small_modules(count, seed=0):
+    return [pattern((k * 7 + seed) % 6, k + seed) for k in range(count)]
+
+
+def with_offset(file, index, value):
+    at = 4 + 4 * index
+    return file[:at] + be(value) + file[at + 4:]
+
+
+def fuzz_input(flags, first, parts=()):
+    return bytes([flags]) + SEP.join([first, *parts])
+
+
+def damaged(count):
+    good = container(small_modules(count, 1))
+    size = len(good)
+    return {
+        "empty": b"",
+        "three_bytes": b"\0\0\1",
+        "count_zero": container([]),
+        "count_all_ones": be(0xFFFFFFFF) + good[4:],
+        "count_top_bit": be(0x80000000) + good[4:],
+        "count_largest": be(0x7FFFFFFF) + good[4:],
+        "offset_top_bit": with_offset(good, count // 2, 0x80000010),
+        "decreasing_offsets": with_offset(good, count - 3, 4 * (count + 2) + 1),
+        "first_offset_inside_header": with_offset(good, 0, 12),
+        "last_module_past_end": with_offset(good, count, size + 1),
+        "bytes_after_the_end": good + b"tail",
+        "gap_behind_the_header": container(small_modules(count, 1), gap=b"gap!"),
+    }
+
+
+def write(target, name, data):
+    folder = os.path.join(HERE, "corpus", target)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name), "wb") as out:
+        out.write(data)
+
+
+def container_seeds():
+    for name, data in damaged(20).items():
+        write("container", name, data)
+    write("container", "two_modules", container([b"AAAAA", b"BBB"]))
+    write("container", "voice_of_one_byte_samples", container([bytes([65 + k % 26]) for k in range(59)]))
+    write("container", "empty_modules", container([b"", b"x", b"", b""]))
+    write("container", "count_zero_end_past_the_file", raw(0, [0x03000008]))
+    write("container", "header_one_short", raw(3, [20, 20, 20], b"")[:-1])
+
+
+def generate_seeds():
+    sounds = [pattern(slot, 100 + slot) for slot in range(15)]
+    write("generate", "go_120_every_slot", fuzz_input(0, container(small_modules(120)), sounds))
+    write("generate", "mobile_140_last_two_slots",
+          fuzz_input(1, container(small_modules(140)), [NOT_GIVEN] * 13 + sounds[13:]))
+    write("generate", "go_102_slots_past_12_unused", fuzz_input(0, container(small_modules(102)), sounds))
+    write("generate", "mobile_102_no_slot_used", fuzz_input(1, container(small_modules(102)), sounds))
+    write("generate", "go_123_first_slot", fuzz_input(0, container(small_modules(123)), sounds[:1]))
+    write("generate", "mobile_136_no_sounds", fuzz_input(1, container(small_modules(136))))
+    write("generate", "unknown_count_answered_ok", fuzz_input(0, container(small_modules(100)), sounds))
+    write("generate", "unknown_count_cancelled", fuzz_input(2, container(small_modules(100)), sounds))
+    write("generate", "count_below_the_sound_block", fuzz_input(0, container(small_modules(31)), sounds))
+    write("generate", "earlier_output_replaced", fuzz_input(4, container(small_modules(123)), sounds[:4]))
+    write("generate", "sound_is_a_folder",
+          fuzz_input(4, container(small_modules(120)), sounds[:3] + [FOLDER] + sounds[4:]))
+    write("generate", "sound_missing", fuzz_input(4, container(small_modules(140)), sounds[:5] + [MISSING]))
+    write("generate", "quit_during_the_copy", fuzz_input(8 | (3 << 4), container(small_modules(140)), sounds))
+    write("generate", "gap_behind_the_header",
+          fuzz_input(0, container(small_modules(120), gap=b"gap!"), sounds[:2]))
+    write("generate", "bytes_after_the_end", fuzz_input(0, container(small_modules(120), tail=b"tail"), sounds))
+    for name, data in damaged(120).items():
+        write("generate", "damaged_" + name, fuzz_input(4, data, sounds[:2]))
+
+
+def extract_seeds():
+    write("extract", "voice_of_59", fuzz_input(0, container(small_modules(59))))
+    write("extract", "container_of_100", fuzz_input(0, container(small_modules(100))))
+    write("extract", "fewer_than_59", fuzz_input(0, container(small_modules(58))))
+    write("extract", "earlier_files_replaced",
+          fuzz_input(0, container(small_modules(60)), [b"earlier and longer", MISSING, b"x", b""]))
+    write("extract", "folder_in_the_way", fuzz_input(0, container(small_modules(59)), [b"e"] * 11 + [FOLDER]))
+    write("extract", "quit_during_the_copy", fuzz_input(8 | (5 << 4), container(small_modules(59)), [b"e"] * 8))
+    write("extract", "bytes_after_the_end", fuzz_input(0, container(small_modules(59), tail=b"tail")))
+    for name, data in damaged(60).items():
+        write("extract", "damaged_" + name, fuzz_input(0, data, [b"earlier"]))
+
+
+def build_seeds():
+    samples = [pattern(k % 7, k) for k in range(59)]
+    write("build", "one_byte_samples", fuzz_input(0, b"", [bytes([65 + k % 26]) for k in range(59)]))
+    write("build", "samples_of_varied_lengths", fuzz_input(0, b"", samples))
+    write("build", "empty_samples_filled_in", fuzz_input(1, b"", samples[:3]))
+    write("build", "names_in_lower_case", fuzz_input(2, b"", samples))
+    write("build", "earlier_voice_replaced", fuzz_input(4, container(samples[:5]) * 3, samples))
+    write("build", "sample_missing", fuzz_input(4, b"earlier voice", samples[:30]))
+    write("build", "sample_is_a_folder", fuzz_input(4, b"earlier voice", samples[:20] + [FOLDER] + samples[21:]))
+    write("build", "quit_during_the_copy", fuzz_input(1 | 4 | 8 | (10 << 4), b"earlier voice", samples[:40]))
+
+
+if __name__ == "__main__":
+    container_seeds()
+    generate_seeds()
+    extract_seeds()
+    build_seeds()

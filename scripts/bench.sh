@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the benchmark program (Release) and runs
+# it: a table of the jobs' speed, memory and window liveness. Arguments go to
+# the program: --folder FOLDER (where its inputs are made, /var/tmp by
+# default), --runs N.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DTOLLMERE_BUILD_TESTS=OFF -DTOLLMERE_BUILD_BENCH=ON
+cmake --build build/bench --target tollmere_bench
+exec build/bench/bench/tollmere_bench "$@"

@@ -1,0 +1,649 @@
+// tollmere-cli run as a user runs it: its exit status, what it prints, and
+// the files it writes, compared with what the jobs write for the window on
+// the same inputs.
+
+#include "recording_ui.h"
+#include "test_files.h"
+
+#include "tollmere.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include <csignal>
+
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace tollmere;
+
+namespace {
+
+const QString TryHelp = QStringLiteral("Try 'tollmere-cli --help' for more information.\n");
+
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the program with standard input at its end (no terminal).
+CliRun RunCli(const QStringList &arguments, const QString &workingFolder = {})
+{
+    QProcess process;
+    process.setProgram(QStringLiteral(TOLLMERE_CLI));
+    process.setArguments(arguments);
+    if (!workingFolder.isEmpty())
+        process.setWorkingDirectory(workingFolder);
+    process.start();
+    process.closeWriteChannel();
+    process.waitForFinished(-1);
+    CliRun run;
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "the program crashed";
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+struct TerminalRun {
+    int waitStatus = 0;
+    QByteArray screen; // everything the program wrote, and the echo of what was typed
+};
+
+// Runs the program on a pseudo-terminal; once it asks its question, types the input.
+TerminalRun RunOnTerminal(const QStringList &arguments, const QByteArray &input)
+{
+    const QByteArray program = QByteArrayLiteral(TOLLMERE_CLI);
+    std::vector<QByteArray> argumentBytes;
+    for (const QString &argument : arguments)
+        argumentBytes.push_back(argument.toLocal8Bit());
+    std::vector<char *> argv{const_cast<char *>(program.constData())};
+    for (QByteArray &argument : argumentBytes)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    TerminalRun run;
+    int terminal = -1;
+    const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (child < 0) {
+        ADD_FAILURE() << "forkpty failed";
+        return run;
+    }
+    if (child == 0) {
+        // Start as a shell starts a program in the foreground: whatever this
+        // test inherited, the terminal's signals are not ignored or blocked.
+        signal(SIGINT, SIG_DFL);
+        signal(SIGTERM, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    bool typed = false;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = read(terminal, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break; // the program has ended and closed the terminal
+        run.screen.append(buffer, got);
+        if (!typed && run.screen.contains("Go on? [y/N] ")) {
+            EXPECT_EQ(write(terminal, input.constData(), static_cast<size_t>(input.size())),
+                      input.size());
+            typed = true;
+        }
+    }
+    close(terminal);
+    waitpid(child, &run.waitStatus, 0);
+    EXPECT_TRUE(typed) << "no question was asked:\n" << run.screen.toStdString();
+    return run;
+}
+
+// Modules of varied lengths, one of them empty, each with its own bytes.
+std::vector<QByteArray> Modules(int count, int seed = 0)
+{
+    std::vector<QByteArray> modules;
+    for (int k = 1; k <= count; ++k)
+        modules.push_back(k == 3 ? QByteArray() : Pattern((k * 37) % 101 + 1, seed + k));
+    return modules;
+}
+
+QStringList Lines(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QString JoinLines(const QStringList &lines)
+{
+    return lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+// On success the last status text, the job's result, goes to standard output
+// and all the others, in order, to standard error.
+void ExpectStatusesSplit(const CliRun &run, const QStringList &statuses)
+{
+    ASSERT_FALSE(statuses.isEmpty());
+    EXPECT_EQ(run.out, statuses.last() + QLatin1Char('\n'));
+    EXPECT_EQ(run.err, JoinLines(statuses.mid(0, statuses.size() - 1)));
+}
+
+class CliTest : public testing::Test {
+protected:
+    QString path(const QString &name) const { return dir.filePath(name); }
+    QStringList entries() const { return FolderEntries(dir.path()); }
+
+    QTemporaryDir dir;
+    RecordingUi ui; // stands in for the window when the job runs in this process
+};
+
+// --- the command line ---------------------------------------------------------
+
+struct UsageCase {
+    std::string name;
+    QStringList arguments;
+    QString error;
+};
+
+void PrintTo(const UsageCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class CliUsage : public CliTest, public testing::WithParamInterface<UsageCase> {};
+
+TEST_P(CliUsage, IsRefusedWithAHintAndStatus2)
+{
+    const UsageCase &row = GetParam();
+    WriteFile(path("a.ogg"), "sound");
+    WriteFile(path("data.chk"), MakeContainer(Modules(140)));
+    const QStringList before = entries();
+
+    const CliRun run = RunCli(row.arguments, dir.path());
+
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_EQ(run.err, "tollmere-cli: " + row.error + "\n" + TryHelp);
+    EXPECT_EQ(entries(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, CliUsage,
+    testing::Values(
+        UsageCase{"no_command", {}, "no command given"},
+        UsageCase{"unknown_command", {"convert", "data.chk"}, "unknown command 'convert'"},
+        UsageCase{"file_missing", {"info"}, "info needs a FILE"},
+        UsageCase{"empty_file", {"extract", ""}, "extract needs a FILE"},
+        UsageCase{"folder_missing", {"build"}, "build needs a FOLDER"},
+        UsageCase{"two_files", {"extract", "data.chk", "b.chk"},
+                  "extract takes one FILE; 'b.chk' is one too many"},
+        UsageCase{"unknown_option", {"info", "--verbose", "data.chk"}, "unknown option '--verbose'"},
+        UsageCase{"patch_without_device", {"patch", "data.chk", "--sound", "0=a.ogg"},
+                  "patch needs --device go or --device mobile"},
+        UsageCase{"device_neither_go_nor_mobile", {"patch", "data.chk", "--device", "rider"},
+                  "--device takes go or mobile, not 'rider'"},
+        UsageCase{"device_without_value", {"patch", "data.chk", "--device"},
+                  "option '--device' needs a value"},
+        UsageCase{"sound_without_slot", {"patch", "data.chk", "-d", "go", "--sound", "a.ogg"},
+                  "--sound takes SLOT=PATH, not 'a.ogg'"},
+        UsageCase{"slot_15", {"patch", "data.chk", "-d", "go", "--sound=15=a.ogg"},
+                  "no sound slot '15': give 0 to 14 or a name from \"Beep 1\" to \"Polite 3\""},
+        UsageCase{"slot_minus_1", {"patch", "data.chk", "-d", "go", "-s", "-1=a.ogg"},
+                  "no sound slot '-1': give 0 to 14 or a name from \"Beep 1\" to \"Polite 3\""},
+        UsageCase{"slot_of_no_name", {"patch", "data.chk", "-d", "go", "-s", "Gong=a.ogg"},
+                  "no sound slot 'Gong': give 0 to 14 or a name from \"Beep 1\" to \"Polite 3\""},
+        UsageCase{"slot_twice_by_number_and_name",
+                  {"patch", "data.chk", "-d", "go", "-s", "0=a.ogg", "-s", "beep 1=a.ogg"},
+                  "sound slot 0 (Beep 1) is given twice"},
+        UsageCase{"sound_without_file", {"patch", "data.chk", "-d", "go", "-s", "Cow="},
+                  "--sound Cow= names no file"},
+        UsageCase{"device_on_extract", {"extract", "data.chk", "--device", "go"},
+                  "option '--device' belongs to the patch command"},
+        UsageCase{"yes_on_build", {"-y", "build", "."}, "option '--yes' belongs to the patch command"}),
+    RowName());
+
+TEST_F(CliTest, HelpGoesToStandardOutput)
+{
+    for (const QStringList &arguments :
+         {QStringList{"--help"}, QStringList{"-h"}, QStringList{"patch", "data.chk", "--help"}}) {
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err, QString());
+        EXPECT_TRUE(run.out.startsWith("Usage: tollmere-cli info FILE\n")) << run.out.toStdString();
+        for (const char *usage : {"tollmere-cli patch FILE --device go|mobile", "tollmere-cli extract FILE",
+                                  "tollmere-cli build FOLDER", "--sound SLOT=PATH", "--yes"})
+            EXPECT_TRUE(run.out.contains(QLatin1String(usage))) << usage;
+        for (const char *slotName : SoundSlotNames)
+            EXPECT_TRUE(run.out.contains(QLatin1String(slotName))) << slotName;
+    }
+}
+
+TEST_F(CliTest, VersionIsTheProgramsVersion)
+{
+    const CliRun run = RunCli({"--version"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "Tollmere 0.3.12\n");
+    EXPECT_EQ(run.err, QString());
+}
+
+// --- info -------------------------------------------------------------------
+
+TEST_F(CliTest, InfoShowsTheHeaderAndWhatEachModuleLooksLike)
+{
+    QByteArray wordCountDisagrees = MakeWrappedSound(Pattern(8, 1));
+    wordCountDisagrees[3] = 6; // 5 words follow the first 4 bytes
+    QByteArray soundLengthTooShort = MakeWrappedSound(Pattern(8, 2));
+    soundLengthTooShort[15] = 4; // a 4-byte sound would have no fill
+    QByteArray notEight = MakeWrappedSound(Pattern(8, 6));
+    notEight[11] = 9;
+    const std::vector<std::pair<QByteArray, QString>> modules = {
+        {"plain bytes", "data"},
+        {MakeWrappedSound(Pattern(5, 3)), "wrapped sound of 5 bytes"},
+        {MakeWrappedSound(Pattern(131056, 4)), "wrapped sound of 131056 bytes"},
+        {MakeWrappedSound({}), "wrapped sound of 0 bytes"},
+        {"OggS" + Pattern(30, 5), "OGG data"},
+        {{}, "empty"},
+        {wordCountDisagrees, "data"},
+        {soundLengthTooShort, "data"},
+        {notEight, "data"},
+        {MakeWrappedSound(Pattern(8, 7)) + QByteArray(4, '\0'), "data"},
+        {QByteArray("\x01\x00\x00\x03", 4), "data"},
+    };
+    std::vector<QByteArray> bytes;
+    for (const auto &module : modules)
+        bytes.push_back(module.first);
+    const QString file = path("voice.chk");
+    WriteFile(file, MakeContainer(bytes) + "tail"); // 4 bytes behind the end offset
+
+    const CliRun run = RunCli({"info", file});
+
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, QString());
+    // The header summary and the size check are the window's texts.
+    SourceContainer source;
+    ASSERT_TRUE(OpenContainer(file, ui, source).ok());
+    const QStringList lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3 + static_cast<qsizetype>(modules.size())) << run.out.toStdString();
+    EXPECT_EQ(lines.mid(0, 2), ui.statuses);
+    EXPECT_TRUE(lines[1].startsWith("File size mismatch!"));
+    EXPECT_EQ(lines[2].split(' ', Qt::SkipEmptyParts),
+              QStringList({"Module", "Offset", "Length", "Content"}));
+    const QRegularExpression row(QStringLiteral(R"(^ *(\d+) +(\d+) +(\d+)  (.+)$)"));
+    qint64 offset = 4 * (static_cast<qint64>(modules.size()) + 2);
+    for (size_t m = 0; m < modules.size(); ++m) {
+        const QRegularExpressionMatch match = row.match(lines[3 + static_cast<qsizetype>(m)]);
+        ASSERT_TRUE(match.hasMatch()) << lines[3 + static_cast<qsizetype>(m)].toStdString();
+        EXPECT_EQ(match.captured(1).toLongLong(), static_cast<qint64>(m) + 1);
+        EXPECT_EQ(match.captured(2).toLongLong(), offset);
+        EXPECT_EQ(match.captured(3).toLongLong(), modules[m].first.size());
+        EXPECT_EQ(match.captured(4), modules[m].second) << "module " << m + 1;
+        offset += modules[m].first.size();
+    }
+}
+
+struct DamagedCase {
+    std::string name;
+    QByteArray bytes;
+};
+
+void PrintTo(const DamagedCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class CliDamagedSource : public CliTest, public testing::WithParamInterface<DamagedCase> {};
+
+// Every command opens a container through the same routine as the window's
+// jobs, and refuses a damaged one with the text that its job shows.
+TEST_P(CliDamagedSource, IsRefusedByEveryCommandWithItsJobsText)
+{
+    const QString file = path("data.chk");
+    WriteFile(file, GetParam().bytes);
+    const QStringList before = entries();
+    GenerateInputs inputs;
+    inputs.sourcePath = file;
+    const std::vector<std::pair<QStringList, std::function<bool(RecordingUi &)>>> commands = {
+        {{"info", file},
+         [&](RecordingUi &window) {
+             SourceContainer source;
+             return ReportOutcome(OpenContainer(file, window, source), window);
+         }},
+        {{"patch", file, "--device", "go", "--yes"},
+         [&](RecordingUi &window) {
+             window.answers.push_back(UiServices::Answer::Ok);
+             return GenerateNewFile(inputs, window);
+         }},
+        {{"extract", file}, [&](RecordingUi &window) { return ExtractVoice(file, window); }},
+    };
+
+    for (const auto &[arguments, job] : commands) {
+        RecordingUi window;
+        ASSERT_FALSE(job(window));
+        ASSERT_FALSE(window.messages.empty());
+        const QString error = "tollmere-cli: " + window.messages.back().text + "\nAborted!\n";
+
+        const CliRun run = RunCli(arguments);
+
+        EXPECT_EQ(run.exitCode, 1) << arguments.first().toStdString();
+        EXPECT_EQ(run.out, QString());
+        EXPECT_TRUE(run.err.endsWith(error)) << run.err.toStdString();
+        EXPECT_EQ(entries(), before);
+    }
+}
+
+// A data file of 140 modules with one offset of its header changed.
+QByteArray WithOffset(int row, quint32 offset)
+{
+    QByteArray container = MakeContainer(Modules(140));
+    container.replace(4 * row, 4, BigEndian(offset));
+    return container;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CliDamagedSource,
+    testing::Values(DamagedCase{"too_short_for_a_count", QByteArray("\x00\x00", 2)},
+                    DamagedCase{"count_larger_than_file", MakeRawContainer(1000, {4008}, {})},
+                    DamagedCase{"count_out_of_range", MakeRawContainer(0x80000001u, {}, {})},
+                    DamagedCase{"first_module_inside_header", WithOffset(1, 8)},
+                    DamagedCase{"offsets_decrease", WithOffset(50, 600)},
+                    DamagedCase{"end_offset_past_end", WithOffset(141, 0x100000)}),
+    RowName());
+
+TEST_F(CliTest, InfoOnAMissingFileFails)
+{
+    const CliRun run = RunCli({"info", path("absent.chk")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_TRUE(run.err.startsWith("tollmere-cli: The file " + path("absent.chk")
+                                   + "\ncannot be opened: "))
+        << run.err.toStdString();
+}
+
+// --- patch ------------------------------------------------------------------
+
+struct PatchCase {
+    std::string name;
+    int moduleCount;
+    DeviceType device;
+    std::vector<std::pair<QString, int>> sounds; // the slot as typed, the slot it means
+    bool yes;
+};
+
+void PrintTo(const PatchCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class CliPatch : public CliTest, public testing::WithParamInterface<PatchCase> {};
+
+TEST_P(CliPatch, WritesTheWindowsFile)
+{
+    const PatchCase &row = GetParam();
+    const QString file = path("data.chk");
+    const QByteArray source = MakeContainer(Modules(row.moduleCount));
+    WriteFile(file, source);
+    QStringList arguments = {"patch", file, "--device",
+                             row.device == DeviceType::Go ? "go" : "Mobile"};
+    if (row.yes)
+        arguments << "--yes";
+
+    // The window's inputs: the source, the device, a path per slot, the slot names.
+    GenerateInputs inputs;
+    inputs.sourcePath = file;
+    inputs.device = row.device;
+    for (size_t slot = 0; slot < SoundSlotNames.size(); ++slot)
+        inputs.soundNames[slot] = QString::fromLatin1(SoundSlotNames[slot]);
+    for (const auto &[slotText, slot] : row.sounds) {
+        const QString sound = path(QStringLiteral("sound %1.ogg").arg(slot));
+        WriteFile(sound, Pattern(slot * 7 + 1, 50 + slot));
+        inputs.soundPaths[static_cast<size_t>(slot)] = sound;
+        arguments << "--sound" << slotText + "=" + sound;
+    }
+    if (row.yes)
+        ui.answers.push_back(UiServices::Answer::Ok);
+    ASSERT_TRUE(GenerateNewFile(inputs, ui));
+    const QByteArray windowsFile = ReadFile(path("new_data.chk"));
+    ASSERT_TRUE(QFile::remove(path("new_data.chk")));
+
+    const CliRun run = RunCli(arguments);
+
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(ReadFile(path("new_data.chk")), windowsFile);
+    EXPECT_EQ(ReadFile(file), source);
+    if (row.yes) {
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_TRUE(run.err.contains("tollmere-cli: " + ui.messages.front().text + "\n"));
+        EXPECT_EQ(run.out, ui.statuses.last() + "\n");
+    } else {
+        ExpectStatusesSplit(run, ui.statuses);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, CliPatch,
+    testing::Values(
+        PatchCase{"go_slots_by_number", 140, DeviceType::Go, {{"0", 0}, {"7", 7}, {"14", 14}}, false},
+        PatchCase{"mobile_slots_by_name_in_any_case", 123, DeviceType::Mobile,
+                  {{"beep 1", 0}, {"CUCKOO", 11}, {"Polite 3", 14}}, false},
+        PatchCase{"no_sounds", 136, DeviceType::Go, {}, false},
+        PatchCase{"102_modules_on_go", 102, DeviceType::Go, {{"11", 11}, {"Polite 1", 12}}, false},
+        PatchCase{"unknown_count_with_yes", 100, DeviceType::Mobile, {{"Bell 2", 6}}, true}),
+    RowName());
+
+struct RefusedPatchCase {
+    std::string name;
+    int moduleCount;
+    qsizetype soundLength; // -1: the sound file is missing
+    bool yes;
+    QString error;
+};
+
+void PrintTo(const RefusedPatchCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class CliRefusedPatch : public CliTest, public testing::WithParamInterface<RefusedPatchCase> {};
+
+TEST_P(CliRefusedPatch, FailsWithStatus1AndKeepsTheEarlierFile)
+{
+    const RefusedPatchCase &row = GetParam();
+    const QString file = path("data.chk");
+    WriteFile(file, MakeContainer(Modules(row.moduleCount)));
+    WriteFile(path("new_data.chk"), "an earlier output");
+    if (row.soundLength >= 0)
+        WriteFile(path("cow.ogg"), Pattern(row.soundLength, 7));
+    const QStringList before = entries();
+    QStringList arguments = {"patch", file, "-d", "go", "-s", "Cow=" + path("cow.ogg")};
+    if (row.yes)
+        arguments << "-y";
+
+    const CliRun run = RunCli(arguments);
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_TRUE(run.err.contains(QString(row.error).replace("%1", path("cow.ogg"))))
+        << run.err.toStdString();
+    EXPECT_EQ(entries(), before);
+    EXPECT_EQ(ReadFile(path("new_data.chk")), "an earlier output");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliRefusedPatch,
+    testing::Values(
+        RefusedPatchCase{"unknown_count_and_no_terminal", 100, 10, false,
+                         "tollmere-cli: This DATA.CHK file appears to have 100 modules.\n"
+                         "Since I haven't seen this number before I can't be sure that\n"
+                         "the resulting file will work.\n\n"
+                         "You can continue or cancel, the choice is yours\n"
+                         "tollmere-cli: not going on without an answer, and standard input is no "
+                         "terminal to ask on; give --yes to go on\n"},
+        RefusedPatchCase{"sound_of_131057_bytes", 140, 131057, false,
+                         "tollmere-cli: The file %1\nis too big to be included.\n\n"
+                         "I have to abort\nAborted!\n"},
+        RefusedPatchCase{"sound_missing", 120, -1, false,
+                         "tollmere-cli: The file %1\ncannot be opened: "},
+        RefusedPatchCase{"too_few_modules_for_a_data_file", 31, 10, true,
+                         "it has 31 modules; a data file has at least 32."}),
+    RowName());
+
+// --- the question on a terminal -------------------------------------------------
+
+class CliQuestion : public CliTest {
+protected:
+    void SetUp() override
+    {
+        WriteFile(path("data.chk"), MakeContainer(Modules(100)));
+        WriteFile(path("bugle.ogg"), Pattern(33, 9));
+        before = entries();
+    }
+    QStringList arguments() const
+    {
+        return {"patch", path("data.chk"), "--device", "go", "--sound", "bugle=" + path("bugle.ogg")};
+    }
+    QStringList before;
+};
+
+TEST_F(CliQuestion, AnsweredYesOnATerminalWritesTheWindowsFile)
+{
+    GenerateInputs inputs;
+    inputs.sourcePath = path("data.chk");
+    inputs.soundPaths[9] = path("bugle.ogg");
+    for (size_t slot = 0; slot < SoundSlotNames.size(); ++slot)
+        inputs.soundNames[slot] = QString::fromLatin1(SoundSlotNames[slot]);
+    ui.answers.push_back(UiServices::Answer::Ok);
+    ASSERT_TRUE(GenerateNewFile(inputs, ui));
+    const QByteArray windowsFile = ReadFile(path("new_data.chk"));
+    ASSERT_TRUE(QFile::remove(path("new_data.chk")));
+
+    const TerminalRun run = RunOnTerminal(arguments(), "y\n");
+
+    ASSERT_TRUE(WIFEXITED(run.waitStatus)) << run.screen.toStdString();
+    EXPECT_EQ(WEXITSTATUS(run.waitStatus), 0) << run.screen.toStdString();
+    EXPECT_TRUE(run.screen.contains("Unknown file version"));
+    EXPECT_TRUE(run.screen.contains("This DATA.CHK file appears to have 100 modules."));
+    EXPECT_EQ(ReadFile(path("new_data.chk")), windowsFile);
+}
+
+TEST_F(CliQuestion, AnsweredWithEnterOnATerminalWritesNothing)
+{
+    const TerminalRun run = RunOnTerminal(arguments(), "\n");
+
+    ASSERT_TRUE(WIFEXITED(run.waitStatus)) << run.screen.toStdString();
+    EXPECT_EQ(WEXITSTATUS(run.waitStatus), 1);
+    EXPECT_TRUE(run.screen.contains("cancelled; nothing was written"));
+    EXPECT_EQ(entries(), before);
+}
+
+TEST_F(CliQuestion, CtrlCEndsTheProgramByItsSignalAndWritesNothing)
+{
+    const TerminalRun run = RunOnTerminal(arguments(), "\x03");
+
+    ASSERT_TRUE(WIFSIGNALED(run.waitStatus)) << run.screen.toStdString();
+    EXPECT_EQ(WTERMSIG(run.waitStatus), SIGINT);
+    // The program saw the signal itself: it was waiting for the answer.
+    EXPECT_TRUE(run.screen.contains("interrupted")) << run.screen.toStdString();
+    EXPECT_EQ(entries(), before);
+}
+
+// --- extract and build -------------------------------------------------------------
+
+TEST_F(CliTest, ExtractWritesTheWindowsFiles)
+{
+    const QString file = path("voice.chk");
+    WriteFile(file, MakeContainer(Modules(61, 200)));
+    ASSERT_TRUE(ExtractVoice(file, ui));
+    std::map<QString, QByteArray> windowsFiles;
+    for (const char *name : VoiceSampleNames) {
+        windowsFiles[name] = ReadFile(path(name));
+        ASSERT_TRUE(QFile::remove(path(name)));
+    }
+
+    const CliRun run = RunCli({"extract", file});
+
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    ExpectStatusesSplit(run, ui.statuses);
+    for (const auto &[name, bytes] : windowsFiles)
+        EXPECT_EQ(ReadFile(path(name)), bytes) << name.toStdString();
+    EXPECT_EQ(entries().size(), 60);
+}
+
+TEST_F(CliTest, ExtractRefusesAContainerOfTooFewModules)
+{
+    const QString file = path("voice.chk");
+    WriteFile(file, MakeContainer(Modules(58)));
+    ASSERT_FALSE(ExtractVoice(file, ui));
+    ASSERT_EQ(ui.messages.size(), 1u);
+
+    const CliRun run = RunCli({"extract", file});
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_TRUE(run.err.endsWith("tollmere-cli: " + ui.messages.front().text + "\nAborted!\n"))
+        << run.err.toStdString();
+    EXPECT_EQ(entries(), QStringList{"voice.chk"});
+}
+
+class CliBuild : public CliTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(dir.path()).mkdir("voice"));
+        int seed = 300;
+        for (const char *name : VoiceSampleNames) {
+            WriteFile(path("voice/") + name, Pattern(seed % 7 == 0 ? 0 : seed % 97 + 1, seed));
+            ++seed;
+        }
+    }
+};
+
+TEST_F(CliBuild, WritesTheWindowsVoiceForEveryWayOfNamingTheFolder)
+{
+    ASSERT_TRUE(BuildVoice(path("voice/"), ui));
+    const QByteArray windowsFile = ReadFile(path("voice/myvoice.chk"));
+
+    for (const QString &folder : {path("voice/"), path("voice"), QStringLiteral("voice")}) {
+        ASSERT_TRUE(QFile::remove(path("voice/myvoice.chk")));
+        const CliRun run = RunCli({"build", folder}, dir.path());
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        ExpectStatusesSplit(run, ui.statuses);
+        EXPECT_EQ(ReadFile(path("voice/myvoice.chk")), windowsFile) << folder.toStdString();
+    }
+}
+
+TEST_F(CliBuild, AMissingSampleIsReportedAndNothingIsWritten)
+{
+    ASSERT_TRUE(QFile::remove(path("voice/Arrive.ogg")));
+    const QStringList before = FolderEntries(path("voice"));
+
+    const CliRun run = RunCli({"build", path("voice")});
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_EQ(run.err, "tollmere-cli: File " + path("voice/Arrive.ogg") + " is missing!\n\nAborting\n");
+    EXPECT_EQ(FolderEntries(path("voice")), before);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,1075 @@
+// The main window through its real widgets: layout, start state, the enable
+// and colour rules, the keyboard, the open-file dialog, and the jobs run from
+// the window, one at a time, with Quit in the middle of one.
+
+#include "browse_for_file.h"
+#include "form1.h"
+#include "qt_ui_services.h"
+#include "test_files.h"
+#include "tollmere.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+using namespace tollmere;
+using Box = UiServices::Box;
+using Answer = UiServices::Answer;
+
+namespace {
+
+struct Message {
+    Box form;
+    QString title;
+    QString text;
+};
+
+struct BrowseCall {
+    QString filter;
+    QString defaultExtension;
+};
+
+const QString ChkFilter = QStringLiteral("chk files (*.chk)|*.chk|All files (*.*)|*.*");
+const QString OggFilter = QStringLiteral("ogg sound files (*.ogg)|*.ogg|All files (*.*)|*.*");
+const QColor Red(0xFF, 0, 0);
+const QColor Yellow(0xFF, 0xFF, 0);
+
+QString indexed(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(bytes) == bytes.size();
+}
+
+// Modules of varied small lengths, each with its own bytes.
+std::vector<QByteArray> dataModules(int count)
+{
+    std::vector<QByteArray> modules;
+    for (int k = 1; k <= count; ++k)
+        modules.push_back(Pattern((k * 37) % 101 + 1, k));
+    return modules;
+}
+
+QByteArray soundBytes(int slot)
+{
+    return Pattern(slot * 7 + 3, 200 + slot);
+}
+
+// The module a slot's sound replaces, for the counts other than 102.
+int moduleForSlot(int count, bool go, int slot)
+{
+    return go ? count - 30 + slot : count - 15 + slot;
+}
+
+QColor background(QWidget *widget)
+{
+    return widget->palette().color(QPalette::Window);
+}
+
+QString caption(QWidget *widget)
+{
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        return button->text();
+    if (auto *box = qobject_cast<QLineEdit *>(widget))
+        return box->text();
+    return {};
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void layout_data();
+    void layout();
+    void window();
+    void startState();
+    void tabOrder_data();
+    void tabOrder();
+
+    void enableRule_data();
+    void enableRule();
+    void colourRule_data();
+    void colourRule();
+    void enterPressesTheFocusedButtonOrBrowse_data();
+    void enterPressesTheFocusedButtonOrBrowse();
+    void dropFile_data();
+    void dropFile();
+
+    void browseDialogTypedName_data();
+    void browseDialogTypedName();
+    void browseDialogFilters_data();
+    void browseDialogFilters();
+
+    void generate_data();
+    void generate();
+    void jobIgnoresClicksAndEditsWhileItRuns();
+    void quitDuringJob_data();
+    void quitDuringJob();
+    void realMessageBoxes_data();
+    void realMessageBoxes();
+
+    void extractVoice();
+    void buildVoice_data();
+    void buildVoice();
+
+private:
+    template <class T = QWidget> T *control(const QString &name) const
+    {
+        return form->findChild<T *>(name);
+    }
+    QString path(const QString &name) const { return dir->filePath(name); }
+    void showForm();
+    // A source of count modules in the folder; returns its path.
+    QString writeSource(int count, const QString &name = QStringLiteral("data.chk"));
+    // Chooses the slot's sound through its label and the scripted dialog.
+    void chooseSound(int slot, const QString &soundPath);
+    bool waitForJob(int jobs = 1);
+    QStringList statuses() const;
+    void onNextMessageBox(const std::function<void(QMessageBox *)> &action);
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<Form1> form;
+    std::unique_ptr<QSignalSpy> statusSpy;
+    std::unique_ptr<QSignalSpy> finishedSpy;
+    std::vector<QByteArray> sourceModules;
+
+    // The scripted dialogs: answers given in order, calls kept.
+    QStringList browseAnswers;
+    QList<BrowseCall> browseCalls;
+    QList<Message> messages;
+    std::function<Answer(const Message &)> answerMessage;
+};
+
+void MainWindowTest::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    browseAnswers.clear();
+    browseCalls.clear();
+    messages.clear();
+    answerMessage = nullptr;
+    SetBrowseForFileHook([this](const QString &filter, const QString &extension) {
+        browseCalls.append({filter, extension});
+        if (browseAnswers.isEmpty()) {
+            qWarning("unexpected open-file dialog");
+            return QString();
+        }
+        return browseAnswers.takeFirst();
+    });
+    QtUiServices::setMessageHook([this](Box box, const QString &title, const QString &text) {
+        messages.append({box, title, text});
+        return answerMessage ? answerMessage(messages.last()) : Answer::Ok;
+    });
+    form = std::make_unique<Form1>();
+    statusSpy = std::make_unique<QSignalSpy>(form.get(), &Form1::statusChanged);
+    finishedSpy = std::make_unique<QSignalSpy>(form.get(), &Form1::jobFinished);
+}
+
+void MainWindowTest::cleanup()
+{
+    statusSpy.reset();
+    finishedSpy.reset();
+    form.reset();
+    SetBrowseForFileHook(nullptr);
+    QtUiServices::setMessageHook(nullptr);
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("Form2"))
+            delete window;
+    dir.reset();
+}
+
+void MainWindowTest::showForm()
+{
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+QString MainWindowTest::writeSource(int count, const QString &name)
+{
+    sourceModules = dataModules(count);
+    const QString sourcePath = path(name);
+    if (!writeFile(sourcePath, MakeContainer(sourceModules)))
+        qWarning("cannot write the source");
+    return sourcePath;
+}
+
+void MainWindowTest::chooseSound(int slot, const QString &soundPath)
+{
+    browseAnswers.append(soundPath);
+    QTest::mouseClick(control(indexed("lblSound", slot)), Qt::LeftButton);
+}
+
+bool MainWindowTest::waitForJob(int jobs)
+{
+    return QTest::qWaitFor([&] { return finishedSpy->count() >= jobs; }, 20000)
+        && !form->jobRunning();
+}
+
+QStringList MainWindowTest::statuses() const
+{
+    QStringList texts;
+    for (const QList<QVariant> &arguments : *statusSpy)
+        texts.append(arguments.at(0).toString());
+    return texts;
+}
+
+// Runs the action on the next message box that opens, from inside its event loop.
+void MainWindowTest::onNextMessageBox(const std::function<void(QMessageBox *)> &action)
+{
+    auto *timer = new QTimer(form.get());
+    timer->setInterval(5);
+    connect(timer, &QTimer::timeout, timer, [timer, action] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            action(box);
+        }
+    });
+    timer->start();
+}
+
+// ---------------------------------------------------------------------------
+// Layout and start state
+
+void MainWindowTest::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips"); // left, top, width, height
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("toolTip");
+
+    const auto row = [](const QString &name, QRect twips, const QString &text = {},
+                         const QString &toolTip = {}) {
+        QTest::newRow(qPrintable(name)) << name << twips << text << toolTip;
+    };
+    row("Label2(0)", {0, 120, 9135, 375},
+        "1. Select your original data.chk file name or voice file*");
+    row("Label1", {120, 720, 1335, 255}, "Source .chk file");
+    row("txtDatachk", {1680, 600, 4935, 375});
+    row("cmdBrowse", {6720, 600, 975, 375}, "&Browse", "Browse for a data file");
+    row("Label4", {0, 1080, 8655, 255},
+        "* only tested with V5.0 English voices -  I don't speak German, French etc, so can't "
+        "check "
+        "if the voice extraction is correct.");
+    row("Frame1(0)", {0, 1320, 8655, 135});
+    row("Label2(4)", {0, 1560, 9135, 375}, "2. Is your device a TomTomGO?");
+    row("chkTTG", {240, 2040, 4455, 375}, "&YES, my device is a TomTom GO (Go/300/500 etc.) -");
+    row("Label3", {5160, 2040, 3255, 495},
+        "If you use TomTom Mobile rather than a TomTom GO uncheck this box");
+    row("Frame1(1)", {0, 2640, 8655, 135});
+    row("Label2(2)", {0, 2880, 9135, 375}, "3. Select your new sounds (click name)");
+    const char *names[] = {"Beep 1", "Beep 2", "Beep 3", "Beep 4", "Beep 5", "Bell 1", "Bell 2",
+        "Bell 3", "Boing", "Bugle", "Cow", "Cuckoo", "Polite 1", "Polite 2", "Polite 3"};
+    const int lefts[] = {120, 4560};
+    for (int i = 0; i < 15; ++i) {
+        const int left = lefts[i / 8];
+        const int top = 3360 + 360 * (i % 8);
+        row(indexed("lblSound", i), {left, top, 1215, 255}, names[i], "Click to browse");
+        row(indexed("txtSound", i), {left + 1320, top, 2655, 285});
+    }
+    row("txtSound(15)", {5880, 5880, 2655, 285});
+    row("txtSound(16)", {5880, 5880, 2655, 285});
+    row("Frame1(2)", {0, 6240, 8655, 135});
+    row("Label2(3)", {0, 6480, 9015, 375}, "4. Generate your new file");
+    row("Command2", {120, 6960, 855, 495}, "&Quit", "Exit the application");
+    row("cmdGenerate", {1440, 6960, 2415, 495}, "&Generate new file", "Generate patched data.chk");
+    row("Command3", {4560, 6960, 1335, 495}, "Extract Voice", "Break a voice into its parts");
+    row("cmdBuild", {6000, 6960, 1335, 495}, "Build Voice",
+        "Create a new voice from individual files");
+    row("Command1", {7440, 6960, 1095, 495}, "&Info", "About this application");
+    row("Frame1(3)", {0, 7440, 8655, 135});
+    row("lblStatus", {0, 7680, 615, 255}, "Status");
+    row("lblLog", {720, 7680, 7815, 375});
+}
+
+void MainWindowTest::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    QFETCH(QString, text);
+    QFETCH(QString, toolTip);
+
+    QWidget *widget = control(name);
+    QVERIFY2(widget, qPrintable(name));
+    QCOMPARE(widget->parentWidget(), form.get()); // none lies inside another
+    const QRect expected(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
+    const QRect actual = widget->geometry();
+    QVERIFY2(qAbs(actual.x() - expected.x()) <= 1 && qAbs(actual.y() - expected.y()) <= 1
+            && qAbs(actual.width() - expected.width()) <= 1
+            && qAbs(actual.height() - expected.height()) <= 1,
+        qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
+                       .arg(name)
+                       .arg(actual.x())
+                       .arg(actual.y())
+                       .arg(actual.width())
+                       .arg(actual.height())));
+    QCOMPARE(caption(widget), text);
+    QCOMPARE(widget->toolTip(), toolTip);
+    if (name.startsWith(QLatin1String("Frame1")))
+        QCOMPARE(qobject_cast<QFrame *>(widget)->frameShape(), QFrame::HLine);
+    if (name.startsWith(QLatin1String("Label2("))) {
+        QCOMPARE(widget->font().pointSizeF(), 13.5);
+        QCOMPARE(widget->font().weight(), QFont::Normal);
+        QVERIFY(
+            !widget->font().italic() && !widget->font().underline() && !widget->font().strikeOut());
+    }
+}
+
+void MainWindowTest::window()
+{
+    showForm();
+    QCOMPARE(form->windowTitle(), QStringLiteral("Tollmere"));
+    QCOMPARE(form->geometry(), QRect(371, 188, 576, 538));
+    QCOMPARE(form->minimumSize(), QSize(576, 538));
+    QCOMPARE(form->maximumSize(), QSize(576, 538));
+    const Qt::WindowFlags flags = form->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    for (Qt::WindowType unwanted : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+             Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+        QVERIFY(!flags.testFlag(unwanted));
+    const QList<QSize> iconSizes = form->windowIcon().availableSizes();
+    QVERIFY(iconSizes.contains(QSize(16, 16)));
+    QVERIFY(iconSizes.contains(QSize(32, 32)));
+}
+
+void MainWindowTest::startState()
+{
+    showForm();
+    QCOMPARE(QApplication::focusWidget(), control("txtDatachk"));
+    QVERIFY(control<QPushButton>("cmdBrowse")->isDefault());
+    QVERIFY(!control("cmdGenerate")->isEnabled());
+    QVERIFY(!control("Command3")->isEnabled());
+    for (const char *name : {"cmdBrowse", "cmdBuild", "Command1", "Command2", "chkTTG"})
+        QVERIFY2(control(name)->isEnabled(), name);
+    QVERIFY(control<QCheckBox>("chkTTG")->isChecked());
+    QCOMPARE(control<QLabel>("lblLog")->text(), QString());
+    QCOMPARE(control<QLineEdit>("txtDatachk")->text(), QString());
+    for (int i = 0; i < 15; ++i) {
+        auto *label = control<QLabel>(indexed("lblSound", i));
+        QVERIFY(label->frameShape() != QFrame::NoFrame);
+        QVERIFY(label->autoFillBackground());
+        QCOMPARE(background(label), Red);
+        QVERIFY(control(indexed("txtSound", i))->isVisible());
+        QCOMPARE(control<QLineEdit>(indexed("txtSound", i))->text(), QString());
+    }
+    QVERIFY(!control("txtSound(15)")->isVisible());
+    QVERIFY(!control("txtSound(16)")->isVisible());
+}
+
+void MainWindowTest::tabOrder_data()
+{
+    QTest::addColumn<bool>("haveSource");
+    QStringList order = {"txtDatachk", "cmdBrowse"};
+    for (int i = 0; i < 15; ++i)
+        order.append(indexed("txtSound", i));
+    order += QStringList{"cmdGenerate", "Command1", "Command2", "chkTTG", "Command3", "cmdBuild"};
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("with a source: every control") << true << order;
+    order.removeAll(QStringLiteral("cmdGenerate"));
+    order.removeAll(QStringLiteral("Command3"));
+    QTest::newRow("without a source: disabled buttons skipped") << false << order;
+}
+
+void MainWindowTest::tabOrder()
+{
+    QFETCH(bool, haveSource);
+    QFETCH(QStringList, order);
+    showForm();
+    if (haveSource)
+        QTest::keyClicks(control("txtDatachk"), "d");
+    QStringList visited;
+    for (int step = 0; step <= order.size(); ++step) {
+        visited.append(QApplication::focusWidget()->objectName());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(visited, order + QStringList{"txtDatachk"});
+}
+
+// ---------------------------------------------------------------------------
+// The two rules
+
+void MainWindowTest::enableRule_data()
+{
+    QTest::addColumn<QString>("typed"); // typed into the box first
+    QTest::addColumn<QStringList>("answers"); // then one Browse per answer; "" cancels
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("one typed character enables") << "x" << QStringList() << "x" << true;
+    QTest::newRow("deleting it disables again") << "x\b" << QStringList() << "" << false;
+    QTest::newRow("a path that names no file counts")
+        << "/no/such/file" << QStringList() << "/no/such/file" << true;
+    QTest::newRow("a chosen file enables")
+        << "" << QStringList{"/maps/data.chk"} << "/maps/data.chk" << true;
+    QTest::newRow("a choice replaces typed text")
+        << "typed" << QStringList{"/maps/data.chk"} << "/maps/data.chk" << true;
+    QTest::newRow("cancel after a choice empties and disables")
+        << "" << QStringList{"/maps/data.chk", ""} << "" << false;
+    QTest::newRow("cancel after typing empties and disables")
+        << "typed" << QStringList{""} << "" << false;
+}
+
+void MainWindowTest::enableRule()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, answers);
+    QFETCH(QString, text);
+    QFETCH(bool, enabled);
+
+    showForm();
+    QTest::keyClicks(control("txtDatachk"), typed);
+    for (const QString &answer : answers) {
+        browseAnswers.append(answer);
+        QTest::mouseClick(control("cmdBrowse"), Qt::LeftButton);
+    }
+    QCOMPARE(browseCalls.size(), answers.size());
+    for (const BrowseCall &call : browseCalls) {
+        QCOMPARE(call.filter, ChkFilter);
+        QCOMPARE(call.defaultExtension, QStringLiteral("chk"));
+    }
+    QCOMPARE(control<QLineEdit>("txtDatachk")->text(), text);
+    QCOMPARE(control("cmdGenerate")->isEnabled(), enabled);
+    QCOMPARE(control("Command3")->isEnabled(), enabled);
+}
+
+void MainWindowTest::colourRule_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("answers"); // one label click per answer
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("typed path turns the label yellow")
+        << 0 << "beep.ogg" << QStringList() << "beep.ogg";
+    QTest::newRow("deleting it turns the label red") << 3 << "b\b" << QStringList() << "";
+    QTest::newRow("chosen sound turns the label yellow")
+        << 14 << "" << QStringList{"/s/cow.ogg"} << "/s/cow.ogg";
+    QTest::newRow("cancel after a choice empties the slot, red")
+        << 7 << "" << QStringList{"/s/bell.ogg", ""} << "";
+    QTest::newRow("cancel after typing empties the slot, red")
+        << 8 << "typed" << QStringList{""} << "";
+}
+
+void MainWindowTest::colourRule()
+{
+    QFETCH(int, slot);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, answers);
+    QFETCH(QString, text);
+
+    showForm();
+    QTest::keyClicks(control(indexed("txtSound", slot)), typed);
+    for (const QString &answer : answers)
+        chooseSound(slot, answer);
+    QCOMPARE(browseCalls.size(), answers.size());
+    for (const BrowseCall &call : browseCalls) {
+        QCOMPARE(call.filter, OggFilter);
+        QCOMPARE(call.defaultExtension, QStringLiteral("ogg"));
+    }
+    QCOMPARE(control<QLineEdit>(indexed("txtSound", slot))->text(), text);
+    for (int i = 0; i < 15; ++i) {
+        const QColor expected = i == slot && !text.isEmpty() ? Yellow : Red;
+        QCOMPARE(background(control(indexed("lblSound", i))), expected);
+    }
+    QVERIFY(!control("cmdGenerate")->isEnabled()); // the sounds do not count as a source
+}
+
+void MainWindowTest::dropFile_data()
+{
+    QTest::addColumn<QString>("target");    // where the drag ends
+    QTest::addColumn<QList<QUrl>>("urls");   // what it carries
+    QTest::addColumn<QString>("box");       // the path box that it fills
+    QTest::addColumn<QString>("text");      // the box's text afterwards
+
+    const QString file = QStringLiteral("/maps/data.chk");
+    QTest::newRow("file on the source box")
+        << "txtDatachk" << QList<QUrl>{QUrl::fromLocalFile(file)} << "txtDatachk" << file;
+    QTest::newRow("file on a sound's name")
+        << "lblSound(4)" << QList<QUrl>{QUrl::fromLocalFile("/s/moo.ogg")} << "txtSound(4)"
+        << "/s/moo.ogg";
+    QTest::newRow("file on a sound's box")
+        << "txtSound(14)" << QList<QUrl>{QUrl::fromLocalFile("/s/moo.ogg")} << "txtSound(14)"
+        << "/s/moo.ogg";
+    QTest::newRow("two files are not taken")
+        << "lblSound(2)"
+        << QList<QUrl>{QUrl::fromLocalFile("/s/a.ogg"), QUrl::fromLocalFile("/s/b.ogg")}
+        << "txtSound(2)" << "";
+    QTest::newRow("a web address is not taken")
+        << "lblSound(9)" << QList<QUrl>{QUrl("https://example.org/a.ogg")} << "txtSound(9)" << "";
+    QTest::newRow("nothing happens on a heading")
+        << "Label2(0)" << QList<QUrl>{QUrl::fromLocalFile(file)} << "txtDatachk" << "";
+}
+
+void MainWindowTest::dropFile()
+{
+    QFETCH(QString, target);
+    QFETCH(QList<QUrl>, urls);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+
+    showForm();
+    QWidget *widget = control(target);
+    QVERIFY(widget);
+    QMimeData mime;
+    mime.setUrls(urls);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    QCOMPARE(enter.isAccepted(), !text.isEmpty());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &drop);
+
+    QCOMPARE(control<QLineEdit>(box)->text(), text);
+    // The rules follow, as for a chosen path.
+    QCOMPARE(control("cmdGenerate")->isEnabled(), box == "txtDatachk" && !text.isEmpty());
+    for (int i = 0; i < 15; ++i) {
+        const bool filled = box == indexed("txtSound", i) && !text.isEmpty();
+        QCOMPARE(background(control(indexed("lblSound", i))), filled ? Yellow : Red);
+    }
+    QVERIFY(browseCalls.isEmpty());
+}
+
+void MainWindowTest::enterPressesTheFocusedButtonOrBrowse_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("browse");
+
+    QTest::newRow("Enter in the source box") << "txtDatachk" << Qt::Key_Return << true;
+    QTest::newRow("keypad Enter in the source box") << "txtDatachk" << Qt::Key_Enter << true;
+    QTest::newRow("Enter in a sound box") << "txtSound(9)" << Qt::Key_Return << true;
+    QTest::newRow("Enter on the check box") << "chkTTG" << Qt::Key_Return << true;
+    QTest::newRow("Enter on Browse") << "cmdBrowse" << Qt::Key_Return << true;
+    QTest::newRow("Enter on Info presses Info") << "Command1" << Qt::Key_Return << false;
+    QTest::newRow("Escape presses nothing") << "txtDatachk" << Qt::Key_Escape << false;
+}
+
+void MainWindowTest::enterPressesTheFocusedButtonOrBrowse()
+{
+    QFETCH(QString, focus);
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, browse);
+
+    showForm();
+    browseAnswers.append(QStringLiteral("/maps/data.chk"));
+    control(focus)->setFocus();
+    QCOMPARE(QApplication::focusWidget(), control(focus));
+    const bool checked = control<QCheckBox>("chkTTG")->isChecked();
+    QTest::keyClick(control(focus), key);
+
+    QCOMPARE(browseCalls.size(), browse ? 1 : 0);
+    QCOMPARE(control<QLineEdit>("txtDatachk")->text(),
+        browse ? QStringLiteral("/maps/data.chk") : QString());
+    QCOMPARE(control<QCheckBox>("chkTTG")->isChecked(), checked);
+    bool aboutShown = false;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        aboutShown |= window->objectName() == QLatin1String("Form2") && window->isVisible();
+    QCOMPARE(aboutShown, focus == QLatin1String("Command1"));
+}
+
+// ---------------------------------------------------------------------------
+// The open-file dialog itself
+
+namespace {
+
+// Runs the action on the open-file dialog once it shows.
+void onFileDialog(QObject *context, const std::function<void(QFileDialog *)> &action)
+{
+    auto *timer = new QTimer(context);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QFileDialog *>(window);
+            if (dialog && dialog->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                action(dialog);
+                return;
+            }
+        }
+    });
+    timer->start();
+}
+
+} // namespace
+
+void MainWindowTest::browseDialogTypedName_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen"); // relative to the folder; "" for none
+
+    QTest::newRow("name without extension gets .chk") << "cmdBrowse"
+                                                      << "txtDatachk"
+                                                      << "mydata"
+                                                      << "mydata.chk";
+    QTest::newRow("name without extension gets .ogg") << "lblSound(4)"
+                                                      << "txtSound(4)"
+                                                      << "horn"
+                                                      << "horn.ogg";
+    QTest::newRow("name with an extension is kept") << "cmdBrowse"
+                                                    << "txtDatachk"
+                                                    << "other.dat"
+                                                    << "other.dat";
+    QTest::newRow("cancel gives nothing") << "cmdBrowse"
+                                          << "txtDatachk"
+                                          << ""
+                                          << "";
+}
+
+void MainWindowTest::browseDialogTypedName()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+
+    SetBrowseForFileHook(nullptr);
+    showForm();
+    control<QLineEdit>(box)->setText(QStringLiteral("earlier text"));
+    bool sawDialog = false;
+    onFileDialog(form.get(), [&](QFileDialog *dialog) {
+        sawDialog = true;
+        QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile);
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
+        QVERIFY(!dialog->isModal()); // no owner: the main window stays usable
+        if (typed.isEmpty()) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+        dialog->setDirectory(dir->path());
+        auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(nameEdit);
+        nameEdit->setText(typed);
+        QTest::keyClick(nameEdit, Qt::Key_Return);
+    });
+    QTest::mouseClick(control(opener), Qt::LeftButton);
+
+    QVERIFY(sawDialog);
+    QCOMPARE(control<QLineEdit>(box)->text(), chosen.isEmpty() ? QString() : path(chosen));
+}
+
+void MainWindowTest::browseDialogFilters_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QStringList>("filters");
+    QTest::addColumn<QStringList>("firstFilterFiles");
+
+    QTest::newRow("chk files, then all files")
+        << "cmdBrowse" << QStringList{"chk files (*.chk)", "All files (*.*)"}
+        << QStringList{"data.chk"};
+    QTest::newRow("ogg files, then all files")
+        << "lblSound(0)" << QStringList{"ogg sound files (*.ogg)", "All files (*.*)"}
+        << QStringList{"beep.ogg"};
+}
+
+void MainWindowTest::browseDialogFilters()
+{
+    QFETCH(QString, opener);
+    QFETCH(QStringList, filters);
+    QFETCH(QStringList, firstFilterFiles);
+
+    for (const char *name : {"data.chk", "beep.ogg", "README", "notes.txt"})
+        QVERIFY(writeFile(path(QLatin1String(name)), "x"));
+    const QStringList allFiles = {"README", "beep.ogg", "data.chk", "notes.txt"};
+
+    SetBrowseForFileHook(nullptr);
+    showForm();
+    QStringList shownFilters;
+    QStringList listed[2];
+    onFileDialog(form.get(), [&](QFileDialog *dialog) {
+        dialog->setDirectory(dir->path());
+        auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        auto *view = dialog->findChild<QListView *>(QStringLiteral("listView"));
+        QVERIFY(types && view);
+        for (int i = 0; i < types->count(); ++i)
+            shownFilters.append(types->itemText(i));
+        for (int i = 0; i < 2 && i < types->count(); ++i) {
+            dialog->selectNameFilter(dialog->nameFilters().at(i));
+            const QStringList expected = i == 0 ? firstFilterFiles : allFiles;
+            // A miss shows in the comparison of the lists below.
+            (void)QTest::qWaitFor(
+                [&] { return view->model()->rowCount(view->rootIndex()) == expected.size(); });
+            for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+                listed[i].append(view->model()->index(row, 0, view->rootIndex()).data().toString());
+            listed[i].sort();
+        }
+        dialog->reject();
+    });
+    QTest::mouseClick(control(opener), Qt::LeftButton);
+
+    QCOMPARE(shownFilters, filters);
+    QCOMPARE(listed[0], firstFilterFiles);
+    QCOMPARE(listed[1], allFiles); // "*.*" lists names without a dot too
+}
+
+// ---------------------------------------------------------------------------
+// Generate new file from the window
+
+void MainWindowTest::generate_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("go");
+    QTest::addColumn<QList<int>>("soundSlots");
+    QTest::addColumn<bool>("confirm"); // the answer to the unknown count question
+
+    QTest::newRow("140 modules, GO, first and last slot")
+        << 140 << true << QList<int>{0, 14} << true;
+    QTest::newRow("140 modules, Mobile, last slot") << 140 << false << QList<int>{14} << true;
+    QTest::newRow("no sounds: the source's bytes") << 123 << true << QList<int>{} << true;
+    QTest::newRow("unknown count confirmed") << 100 << true << QList<int>{3, 5} << true;
+    QTest::newRow("unknown count cancelled") << 100 << true << QList<int>{3} << false;
+}
+
+void MainWindowTest::generate()
+{
+    QFETCH(int, count);
+    QFETCH(bool, go);
+    QFETCH(QList<int>, soundSlots);
+    QFETCH(bool, confirm);
+
+    const QString sourcePath = writeSource(count);
+    const QByteArray source = MakeContainer(sourceModules);
+    QVERIFY(writeFile(path("new_data.chk"), "an earlier, longer output that must go"));
+    answerMessage = [&](const Message &) { return confirm ? Answer::Ok : Answer::Cancel; };
+
+    showForm();
+    browseAnswers.append(sourcePath);
+    QTest::mouseClick(control("cmdBrowse"), Qt::LeftButton);
+    if (!go)
+        QTest::mouseClick(control("chkTTG"), Qt::LeftButton);
+    for (int slot : soundSlots) {
+        QVERIFY(writeFile(path(QStringLiteral("sound%1.ogg").arg(slot)), soundBytes(slot)));
+        chooseSound(slot, path(QStringLiteral("sound%1.ogg").arg(slot)));
+    }
+    QTest::mouseClick(control("cmdGenerate"), Qt::LeftButton);
+    QVERIFY(waitForJob());
+
+    QStringList expected = {QStringLiteral("%1 Number of modules: %2 File size: %3")
+                                .arg(sourcePath)
+                                .arg(count)
+                                .arg(source.size())};
+    const bool known = count != 100;
+    if (!known) {
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].form, Box::OkCancel);
+        QCOMPARE(messages[0].title, QStringLiteral("Unknown file version"));
+        QCOMPARE(messages[0].text,
+            QStringLiteral("This DATA.CHK file appears to have 100 modules.\n"
+                           "Since I haven't seen this number before I can't be sure that\n"
+                           "the resulting file will work.\n\n"
+                           "You can continue or cancel, the choice is yours"));
+    } else {
+        QVERIFY(messages.isEmpty());
+    }
+    if (!confirm) {
+        QCOMPARE(statuses(), expected);
+        QCOMPARE(
+            ReadFile(path("new_data.chk")), QByteArray("an earlier, longer output that must go"));
+        return;
+    }
+
+    std::vector<QByteArray> modules = sourceModules;
+    for (int slot : soundSlots)
+        modules[static_cast<size_t>(moduleForSlot(count, go, slot) - 1)] =
+            MakeWrappedSound(soundBytes(slot));
+    const QByteArray output = MakeContainer(modules);
+    QCOMPARE(ReadFile(path("new_data.chk")), output);
+    QCOMPARE(ReadFile(sourcePath), source);
+
+    // The slots in module order: on both devices that is slot order.
+    expected << "File size confirmed"
+             << "Calculating new parameters";
+    for (int slot : soundSlots)
+        expected
+            << QStringLiteral("Verifying %1").arg(path(QStringLiteral("sound%1.ogg").arg(slot)));
+    expected << "Recalculating header " << QStringLiteral("New File Size is %1").arg(output.size())
+             << "Writing CHK file "
+             << "Writing CHK file - Sounds";
+    for (int slot : soundSlots)
+        expected << QStringLiteral("Including %1 for %2")
+                        .arg(path(QStringLiteral("sound%1.ogg").arg(slot)),
+                            control<QLabel>(indexed("lblSound", slot))->text());
+    expected << QStringLiteral("Done - real new file size is %1").arg(output.size());
+    QCOMPARE(statuses(), expected);
+    QCOMPARE(control<QLabel>("lblLog")->text(), expected.last());
+}
+
+void MainWindowTest::jobIgnoresClicksAndEditsWhileItRuns()
+{
+    // The unknown count holds the job at its question; meanwhile the user
+    // clicks every job button and changes every input.
+    const QString sourcePath = writeSource(100);
+    QVERIFY(writeFile(path("sound0.ogg"), soundBytes(0)));
+    showForm();
+    QTest::keyClicks(control("txtDatachk"), sourcePath);
+    QTest::keyClicks(control("txtSound(0)"), path("sound0.ogg"));
+
+    bool runningDuringQuestion = false;
+    answerMessage = [&](const Message &message) {
+        if (message.title != QLatin1String("Unknown file version"))
+            return Answer::Ok;
+        runningDuringQuestion = form->jobRunning();
+        QTest::mouseClick(control("cmdGenerate"), Qt::LeftButton);
+        QTest::mouseClick(control("Command3"), Qt::LeftButton);
+        QTest::mouseClick(control("cmdBuild"), Qt::LeftButton);
+        control<QLineEdit>("txtSound(0)")->clear();
+        QTest::keyClicks(control("txtSound(1)"), path("sound0.ogg"));
+        QTest::mouseClick(control("chkTTG"), Qt::LeftButton);
+        control<QLineEdit>("txtDatachk")->setText(path("other.chk"));
+        return Answer::Ok;
+    };
+    QTest::mouseClick(control("cmdGenerate"), Qt::LeftButton);
+    QVERIFY(waitForJob());
+    QTest::qWait(50); // a second job, had one started, would end meanwhile
+
+    QVERIFY(runningDuringQuestion);
+    QCOMPARE(finishedSpy->count(), 1);
+    QCOMPARE(messages.size(), 1); // neither voice notice came up
+    QVERIFY(browseCalls.isEmpty());
+    QCOMPARE(control<QLineEdit>("txtDatachk")->text(), path("other.chk")); // Build did not empty it
+    std::vector<QByteArray> modules = sourceModules;
+    modules[static_cast<size_t>(moduleForSlot(100, true, 0) - 1)] = MakeWrappedSound(soundBytes(0));
+    QCOMPARE(ReadFile(path("new_data.chk")), MakeContainer(modules));
+    QCOMPARE(FolderEntries(dir->path()), (QStringList{"data.chk", "new_data.chk", "sound0.ogg"}));
+}
+
+void MainWindowTest::quitDuringJob_data()
+{
+    QTest::addColumn<bool>("closeWindow");
+    QTest::newRow("Quit button") << false;
+    QTest::newRow("window manager closes the window") << true;
+}
+
+void MainWindowTest::quitDuringJob()
+{
+    QFETCH(bool, closeWindow);
+
+    // 140 modules of 512 KiB: the job copies 70 blocks before it can commit.
+    std::vector<QByteArray> modules;
+    for (int k = 1; k <= 140; ++k)
+        modules.push_back(QByteArray(512 * 1024, static_cast<char>(k)));
+    const QString sourcePath = path("data.chk");
+    QVERIFY(writeFile(sourcePath, MakeContainer(modules)));
+    const QByteArray earlier("the output of an earlier run");
+    QVERIFY(writeFile(path("new_data.chk"), earlier));
+    const QStringList entries = FolderEntries(dir->path());
+
+    showForm();
+    QTest::mouseClick(control("Command1"), Qt::LeftButton);
+    QPointer<QWidget> about;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("Form2"))
+            about = window;
+    QVERIFY(about);
+
+    control<QLineEdit>("txtDatachk")->setText(sourcePath);
+    bool runningAtQuit = false;
+    connect(form.get(), &Form1::statusChanged, form.get(), [&] {
+        if (statusSpy->count() != 1)
+            return;
+        runningAtQuit = form->jobRunning();
+        if (closeWindow)
+            form->close();
+        else
+            QTest::mouseClick(control("Command2"), Qt::LeftButton);
+    });
+    QTest::mouseClick(control("cmdGenerate"), Qt::LeftButton);
+    QVERIFY(waitForJob());
+
+    QVERIFY(runningAtQuit);
+    QVERIFY(!statuses().last().startsWith(QLatin1String("Done")));
+    QCOMPARE(ReadFile(path("new_data.chk")), earlier);
+    QCOMPARE(FolderEntries(dir->path()), entries); // no temporary file left either
+    QVERIFY(!form->isVisible());
+    QTRY_VERIFY(!about);
+}
+
+void MainWindowTest::realMessageBoxes_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("action"); // "ok", "escape", "close"
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QMessageBox::StandardButtons>("buttons");
+    QTest::addColumn<QMessageBox::Icon>("icon");
+    QTest::addColumn<bool>("written");
+
+    const auto okCancel = QMessageBox::StandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    const auto ok = QMessageBox::StandardButtons(QMessageBox::Ok);
+    QTest::newRow("question: OK goes on")
+        << "unknown count"
+        << "ok"
+        << "Unknown file version" << okCancel << QMessageBox::NoIcon << true;
+    QTest::newRow("question: Escape cancels")
+        << "unknown count"
+        << "escape"
+        << "Unknown file version" << okCancel << QMessageBox::NoIcon << false;
+    QTest::newRow("question: close box cancels")
+        << "unknown count"
+        << "close"
+        << "Unknown file version" << okCancel << QMessageBox::NoIcon << false;
+    QTest::newRow("abort: OK and the error icon")
+        << "sound too large"
+        << "ok"
+        << "File to large" << ok << QMessageBox::Critical << false;
+    QTest::newRow("notice: OK, no icon") << "extract voice"
+                                         << "ok"
+                                         << "Voice Extraction" << ok << QMessageBox::NoIcon << true;
+}
+
+void MainWindowTest::realMessageBoxes()
+{
+    QFETCH(QString, situation);
+    QFETCH(QString, action);
+    QFETCH(QString, title);
+    QFETCH(QMessageBox::StandardButtons, buttons);
+    QFETCH(QMessageBox::Icon, icon);
+    QFETCH(bool, written);
+
+    QtUiServices::setMessageHook(nullptr);
+    const QString sourcePath = writeSource(situation == QLatin1String("unknown count") ? 100 : 140);
+    showForm();
+    control<QLineEdit>("txtDatachk")->setText(sourcePath);
+    if (situation == QLatin1String("sound too large")) {
+        QVERIFY(writeFile(path("big.ogg"), QByteArray(131057, 'b')));
+        control<QLineEdit>("txtSound(2)")->setText(path("big.ogg"));
+    }
+
+    QString shownTitle;
+    QMessageBox::StandardButtons shownButtons;
+    QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+    bool textIsPlain = false;
+    onNextMessageBox([&](QMessageBox *box) {
+        shownTitle = box->windowTitle();
+        shownButtons = box->standardButtons();
+        shownIcon = box->icon();
+        textIsPlain = box->textFormat() == Qt::PlainText;
+        if (action == QLatin1String("ok"))
+            box->button(QMessageBox::Ok)->click();
+        else if (action == QLatin1String("escape"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->close();
+    });
+    QTest::mouseClick(
+        control(situation == QLatin1String("extract voice") ? "Command3" : "cmdGenerate"),
+        Qt::LeftButton);
+    QVERIFY(waitForJob());
+
+    QCOMPARE(shownTitle, title);
+    QCOMPARE(shownButtons, buttons);
+    QCOMPARE(shownIcon, icon);
+    QVERIFY(textIsPlain);
+    const QString output =
+        situation == QLatin1String("extract voice") ? path("100.ogg") : path("new_data.chk");
+    QCOMPARE(QFile::exists(output), written);
+    if (situation == QLatin1String("sound too large"))
+        QCOMPARE(statuses().last(), QStringLiteral("Aborted!"));
+}
+
+// ---------------------------------------------------------------------------
+// The voice jobs from the window
+
+void MainWindowTest::extractVoice()
+{
+    const QString sourcePath = writeSource(70);
+    showForm();
+    QTest::keyClicks(control("txtDatachk"), sourcePath);
+    QTest::mouseClick(control("Command3"), Qt::LeftButton);
+    QVERIFY(waitForJob());
+
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].form, Box::Ok);
+    QCOMPARE(messages[0].title, QStringLiteral("Voice Extraction"));
+    QCOMPARE(messages[0].text,
+        QStringLiteral("Voice files will be saved in the same folder\n"
+                       "as the data file. They will be named with shortnames\n"
+                       "of their content - eg: 100.ogg"));
+    for (int k = 0; k < VoiceSampleCount; ++k)
+        QCOMPARE(ReadFile(path(QLatin1String(VoiceSampleNames[static_cast<size_t>(k)]))),
+            sourceModules[static_cast<size_t>(70 - VoiceSampleCount + k)]);
+    QCOMPARE(control<QLabel>("lblLog")->text(), statuses().last());
+}
+
+void MainWindowTest::buildVoice_data()
+{
+    QTest::addColumn<bool>("choose");
+    QTest::newRow("a chosen sample builds the voice of its folder") << true;
+    QTest::newRow("a cancelled dialog builds nothing") << false;
+}
+
+void MainWindowTest::buildVoice()
+{
+    QFETCH(bool, choose);
+
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("samples")));
+    std::vector<QByteArray> samples;
+    for (int k = 0; k < VoiceSampleCount; ++k) {
+        samples.push_back(Pattern(k + 5, 300 + k));
+        QVERIFY(writeFile(path(QStringLiteral("samples/%1")
+                                   .arg(QLatin1String(VoiceSampleNames[static_cast<size_t>(k)]))),
+            samples.back()));
+    }
+    showForm();
+    QTest::keyClicks(control("txtDatachk"), "a source");
+    QString sourceDuringNotice = QStringLiteral("unset");
+    answerMessage = [&](const Message &) {
+        sourceDuringNotice = control<QLineEdit>("txtDatachk")->text();
+        return Answer::Ok;
+    };
+    browseAnswers.append(choose
+            ? path(QStringLiteral("samples/%1").arg(QLatin1String(VoiceSampleNames[7])))
+            : QString());
+    QTest::mouseClick(control("cmdBuild"), Qt::LeftButton);
+    if (choose)
+        QVERIFY(waitForJob());
+
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].form, Box::Ok);
+    QCOMPARE(messages[0].title, QStringLiteral("Voice Builder"));
+    QCOMPARE(messages[0].text,
+        QStringLiteral("Select one of the OGG files used to build a Voice.\n"
+                       "Te resulting folder will be used to search for the\n"
+                       "required OGG files."));
+    QCOMPARE(sourceDuringNotice, QString());
+    QCOMPARE(browseCalls.size(), 1);
+    QCOMPARE(browseCalls[0].filter, OggFilter);
+    QCOMPARE(browseCalls[0].defaultExtension, QStringLiteral("ogg"));
+    QCOMPARE(control<QLineEdit>("txtDatachk")->text(), QString());
+    QVERIFY(!control("cmdGenerate")->isEnabled());
+    if (choose)
+        QCOMPARE(ReadFile(path("samples/myvoice.chk")), MakeContainer(samples));
+    else
+        QCOMPARE(finishedSpy->count(), 0);
+    QCOMPARE(QFile::exists(path("samples/myvoice.chk")), choose);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,393 @@
+#include "form1.h"
+
+#include "browse_for_file.h"
+#include "form2.h"
+#include "icons.h"
+#include "qt_ui_services.h"
+#include "window_layout.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QThread>
+#include <QUrl>
+
+#include <vector>
+
+namespace tollmere {
+
+namespace {
+
+const QString ChkFilter = QStringLiteral("chk files (*.chk)|*.chk|All files (*.*)|*.*");
+const QString OggFilter = QStringLiteral("ogg sound files (*.ogg)|*.ogg|All files (*.*)|*.*");
+
+constexpr quint32 EmptySlotColour = 0x000000FF; // red
+constexpr quint32 ChosenSlotColour = 0x0000FFFF; // yellow
+
+QString indexed(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+QLineEdit *makeTextBox(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    return box;
+}
+
+void setBackground(QLabel *label, quint32 bgr)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, BgrColour(bgr));
+    label->setPalette(palette);
+}
+
+} // namespace
+
+Form1::Form1(QWidget *parent) : QWidget(parent), m_services(new QtUiServices(this))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tollmere"));
+    setWindowIcon(MainWindowIcon());
+    // A title bar with the caption alone: no menu, no buttons. Quit ends the program.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFont(WindowFont());
+    setGeometry(371, 188, 576, 538);
+    setFixedSize(576, 538);
+
+    QFont headingFont = font();
+    headingFont.setPointSizeF(13.5);
+    headingFont.setWeight(QFont::Normal);
+    const auto heading = [&](int index, const QString &text, const QRect &geometry) {
+        Label2[static_cast<size_t>(index)] =
+            MakeLabel(this, indexed("Label2", index), text, geometry);
+        Label2[static_cast<size_t>(index)]->setFont(headingFont);
+    };
+    const auto separator = [&](int index, const QRect &geometry) {
+        auto *frame = new QFrame(this);
+        frame->setObjectName(indexed("Frame1", index));
+        frame->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+        frame->setGeometry(geometry);
+        Frame1[static_cast<size_t>(index)] = frame;
+    };
+
+    // 1. The source file.
+    heading(0, QStringLiteral("1. Select your original data.chk file name or voice file*"),
+        Twips(0, 120, 9135, 375));
+    Label1 = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Source .chk file"),
+        Twips(120, 720, 1335, 255));
+    txtDatachk = makeTextBox(this, QStringLiteral("txtDatachk"), Twips(1680, 600, 4935, 375));
+    txtDatachk->installEventFilter(this);
+    cmdBrowse = MakeButton(this, QStringLiteral("cmdBrowse"), QStringLiteral("&Browse"),
+        Twips(6720, 600, 975, 375), QStringLiteral("Browse for a data file"));
+    cmdBrowse->setDefault(true);
+    Label4 = MakeLabel(this, QStringLiteral("Label4"),
+        QStringLiteral("* only tested with V5.0 English voices -  I don't speak German, "
+                       "French etc, so can't check if the voice extraction is correct."),
+        Twips(0, 1080, 8655, 255));
+    // One line high: what does not fit is cut at the right, not half a second line.
+    Label4->setWordWrap(false);
+    separator(0, Twips(0, 1320, 8655, 135));
+
+    // 2. The device.
+    heading(4, QStringLiteral("2. Is your device a TomTomGO?"), Twips(0, 1560, 9135, 375));
+    chkTTG =
+        new QCheckBox(QStringLiteral("&YES, my device is a TomTom GO (Go/300/500 etc.) -"), this);
+    chkTTG->setObjectName(QStringLiteral("chkTTG"));
+    chkTTG->setGeometry(Twips(240, 2040, 4455, 375));
+    chkTTG->setChecked(true);
+    Label3 = MakeLabel(this, QStringLiteral("Label3"),
+        QStringLiteral("If you use TomTom Mobile rather than a TomTom GO uncheck this box"),
+        Twips(5160, 2040, 3255, 495));
+    separator(1, Twips(0, 2640, 8655, 135));
+
+    // 3. The sounds: slots 0 to 7 on the left, 8 to 14 on the right.
+    heading(2, QStringLiteral("3. Select your new sounds (click name)"), Twips(0, 2880, 9135, 375));
+    for (int i = 0; i < SoundSlotCount; ++i) {
+        const int column = i < 8 ? 0 : 4440;
+        const int top = 3360 + 360 * (i < 8 ? i : i - 8);
+        const auto slot = static_cast<size_t>(i);
+        lblSound[slot] = MakeLabel(this, indexed("lblSound", i),
+            QString::fromLatin1(SoundSlotNames[slot]), Twips(120 + column, top, 1215, 255));
+        lblSound[slot]->setToolTip(QStringLiteral("Click to browse"));
+        lblSound[slot]->installEventFilter(this);
+        lblSound[slot]->setAcceptDrops(true);
+        txtSound[slot] =
+            makeTextBox(this, indexed("txtSound", i), Twips(1440 + column, top, 2655, 285));
+        txtSound[slot]->installEventFilter(this);
+    }
+    for (int i = SoundSlotCount; i < SoundSlotCount + 2; ++i) {
+        txtSound[static_cast<size_t>(i)] =
+            makeTextBox(this, indexed("txtSound", i), Twips(5880, 5880, 2655, 285));
+        txtSound[static_cast<size_t>(i)]->hide();
+    }
+    separator(2, Twips(0, 6240, 8655, 135));
+
+    // 4. The jobs.
+    heading(3, QStringLiteral("4. Generate your new file"), Twips(0, 6480, 9015, 375));
+    Command2 = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("&Quit"),
+        Twips(120, 6960, 855, 495), QStringLiteral("Exit the application"));
+    cmdGenerate =
+        MakeButton(this, QStringLiteral("cmdGenerate"), QStringLiteral("&Generate new file"),
+            Twips(1440, 6960, 2415, 495), QStringLiteral("Generate patched data.chk"));
+    Command3 = MakeButton(this, QStringLiteral("Command3"), QStringLiteral("Extract Voice"),
+        Twips(4560, 6960, 1335, 495), QStringLiteral("Break a voice into its parts"));
+    cmdBuild = MakeButton(this, QStringLiteral("cmdBuild"), QStringLiteral("Build Voice"),
+        Twips(6000, 6960, 1335, 495), QStringLiteral("Create a new voice from individual files"));
+    Command1 = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("&Info"),
+        Twips(7440, 6960, 1095, 495), QStringLiteral("About this application"));
+    separator(3, Twips(0, 7440, 8655, 135));
+
+    lblStatus = MakeLabel(
+        this, QStringLiteral("lblStatus"), QStringLiteral("Status"), Twips(0, 7680, 615, 255));
+    lblLog = MakeLabel(this, QStringLiteral("lblLog"), QString(), Twips(720, 7680, 7815, 375));
+
+    // Tab order; the hidden boxes come last and are skipped.
+    std::vector<QWidget *> tabOrder = {txtDatachk, cmdBrowse};
+    tabOrder.insert(tabOrder.end(), txtSound.begin(), txtSound.begin() + SoundSlotCount);
+    tabOrder.insert(tabOrder.end(),
+        {cmdGenerate, Command1, Command2, chkTTG, Command3, cmdBuild, txtSound[SoundSlotCount],
+            txtSound[SoundSlotCount + 1]});
+    for (size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connect(cmdBrowse, &QPushButton::clicked, this, &Form1::cmdBrowse_Click);
+    connect(txtDatachk, &QLineEdit::textChanged, this, &Form1::txtDatachk_Change);
+    for (int i = 0; i < SoundSlotCount; ++i)
+        connect(txtSound[static_cast<size_t>(i)], &QLineEdit::textChanged, this,
+            [this, i] { txtSound_Change(i); });
+    connect(cmdGenerate, &QPushButton::clicked, this, &Form1::cmdGenerate_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(cmdBuild, &QPushButton::clicked, this, &Form1::cmdBuild_Click);
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(m_services, &QtUiServices::statusChanged, this, &Form1::setStatus);
+
+    txtDatachk_Change();
+    txtDatachk->setFocus();
+    Form_Load();
+}
+
+Form1::~Form1()
+{
+    if (m_job) {
+        m_services->requestQuit();
+        m_job->wait();
+        delete m_job;
+    }
+    delete m_about;
+}
+
+void Form1::Form_Load()
+{
+    for (QLabel *label : lblSound) {
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setLineWidth(1);
+        label->setAutoFillBackground(true);
+        setBackground(label, EmptySlotColour);
+    }
+}
+
+// The path of the one local file that a drag carries; empty for anything else.
+QString Form1::droppedFile(const QMimeData *mime)
+{
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1 || !mime->urls().first().isLocalFile())
+        return {};
+    return mime->urls().first().toLocalFile();
+}
+
+// The path box that a file dropped on the widget fills: the source box, or a
+// sound slot's box for the slot's label or box.
+QLineEdit *Form1::dropTarget(QObject *watched) const
+{
+    if (watched == txtDatachk)
+        return txtDatachk;
+    for (size_t slot = 0; slot < SoundSlotCount; ++slot) {
+        if (watched == lblSound[slot] || watched == txtSound[slot])
+            return txtSound[slot];
+    }
+    return nullptr;
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove
+        || event->type() == QEvent::Drop) {
+        auto *drop = static_cast<QDropEvent *>(event);
+        QLineEdit *box = dropTarget(watched);
+        const QString file = droppedFile(drop->mimeData());
+        if (box && !file.isEmpty()) {
+            drop->acceptProposedAction();
+            // As if the file had been chosen in the dialog.
+            if (event->type() == QEvent::Drop)
+                box->setText(file);
+            return true;
+        }
+    }
+
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        for (int i = 0; i < SoundSlotCount; ++i) {
+            QLabel *label = lblSound[static_cast<size_t>(i)];
+            if (watched == label && mouse->button() == Qt::LeftButton
+                && label->rect().contains(mouse->position().toPoint())) {
+                lblSound_Click(i);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::keyPressEvent(QKeyEvent *event)
+{
+    // Enter presses the button that has the focus, and the default button
+    // Browse wherever else the focus is. No button answers Escape.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        auto *focused = qobject_cast<QPushButton *>(focusWidget());
+        (focused ? focused : cmdBrowse)->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    if (m_about)
+        m_about->close();
+    if (m_job) {
+        // The job stops at its next block and leaves no partial output; the
+        // window closes once it has stopped.
+        m_quitting = true;
+        m_services->requestQuit();
+        hide();
+        event->ignore();
+        return;
+    }
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void Form1::cmdBrowse_Click()
+{
+    txtDatachk->setText(BrowseForFile(ChkFilter, QStringLiteral("chk"), QString(), {}, nullptr));
+}
+
+void Form1::lblSound_Click(int index)
+{
+    txtSound[static_cast<size_t>(index)]->setText(
+        BrowseForFile(OggFilter, QStringLiteral("ogg"), QString(), {}, nullptr));
+}
+
+void Form1::txtDatachk_Change()
+{
+    const bool haveSource = !txtDatachk->text().isEmpty();
+    cmdGenerate->setEnabled(haveSource);
+    Command3->setEnabled(haveSource);
+}
+
+void Form1::txtSound_Change(int index)
+{
+    const auto slot = static_cast<size_t>(index);
+    setBackground(
+        lblSound[slot], txtSound[slot]->text().isEmpty() ? EmptySlotColour : ChosenSlotColour);
+}
+
+void Form1::cmdGenerate_Click()
+{
+    GenerateInputs inputs;
+    inputs.sourcePath = txtDatachk->text();
+    inputs.device = chkTTG->isChecked() ? DeviceType::Go : DeviceType::Mobile;
+    for (size_t slot = 0; slot < SoundSlotCount; ++slot) {
+        inputs.soundPaths[slot] = txtSound[slot]->text();
+        inputs.soundNames[slot] = lblSound[slot]->text();
+    }
+    runJob([inputs](UiServices &ui) { GenerateNewFile(inputs, ui); });
+}
+
+void Form1::Command3_Click()
+{
+    if (m_job)
+        return;
+    m_services->showMessage(UiServices::Box::Ok, QStringLiteral("Voice Extraction"),
+        QStringLiteral("Voice files will be saved in the same folder\n"
+                       "as the data file. They will be named with shortnames\n"
+                       "of their content - eg: 100.ogg"));
+    const QString sourcePath = txtDatachk->text();
+    runJob([sourcePath](UiServices &ui) { ExtractVoice(sourcePath, ui); });
+}
+
+void Form1::cmdBuild_Click()
+{
+    if (m_job)
+        return;
+    txtDatachk->setText(QString());
+    m_services->showMessage(UiServices::Box::Ok, QStringLiteral("Voice Builder"),
+        QStringLiteral("Select one of the OGG files used to build a Voice.\n"
+                       "Te resulting folder will be used to search for the\n"
+                       "required OGG files."));
+    const QString sample = BrowseForFile(OggFilter, QStringLiteral("ogg"), QString(), {}, nullptr);
+    const auto clearSource = [this] { txtDatachk->setText(QString()); };
+    if (!sample.isEmpty()) {
+        const QString folder = FolderOf(sample);
+        if (runJob([folder](UiServices &ui) { BuildVoice(folder, ui); }, clearSource))
+            return;
+    }
+    clearSource();
+}
+
+void Form1::Command1_Click()
+{
+    if (!m_about)
+        m_about = new Form2;
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
+}
+
+void Form1::Command2_Click()
+{
+    close();
+}
+
+bool Form1::runJob(std::function<void(UiServices &)> job, std::function<void()> whenDone)
+{
+    if (m_job || m_quitting)
+        return false;
+    m_whenJobEnds = std::move(whenDone);
+    m_job = QThread::create([this, job = std::move(job)] { job(*m_services); });
+    connect(m_job, &QThread::finished, this, &Form1::jobEnded);
+    m_job->start();
+    return true;
+}
+
+void Form1::jobEnded()
+{
+    m_job->wait();
+    delete m_job;
+    m_job = nullptr;
+    if (const auto whenDone = std::exchange(m_whenJobEnds, {}))
+        whenDone();
+    emit jobFinished();
+    if (m_quitting)
+        close();
+}
+
+void Form1::setStatus(const QString &text)
+{
+    lblLog->setText(text);
+    emit statusChanged(text);
+}
+
+} // namespace tollmere

@@ -1,0 +1,97 @@
+#pragma once
+
+// The main window: four numbered steps (choose the source file, say which
+// device it is for, choose up to 15 new POI sounds, generate the new file),
+// the voice jobs, the About window and Quit. A file dropped on a path box, or
+// on a sound's name, fills that box as if it had been chosen in the dialog. Jobs run on a worker thread, one
+// at a time, so the window stays live while they copy.
+
+#include "tollmere.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMimeData;
+class QPushButton;
+class QThread;
+
+namespace tollmere {
+
+class Form2;
+class QtUiServices;
+
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget *parent = nullptr);
+    // Stops a job that still runs, leaving no partial output.
+    ~Form1() override;
+
+    bool jobRunning() const { return m_job != nullptr; }
+
+signals:
+    // Each text the status line shows, in order.
+    void statusChanged(const QString &text);
+    // A job has ended, and the window has done what follows it.
+    void jobFinished();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    // Closing the window is Quit.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void Form_Load();
+    void cmdBrowse_Click();
+    void lblSound_Click(int index);
+    void txtDatachk_Change();
+    void txtSound_Change(int index);
+    void cmdGenerate_Click();
+    void Command3_Click();
+    void cmdBuild_Click();
+    void Command1_Click();
+    void Command2_Click();
+
+    // Runs the job on a worker thread, then whenDone on this one. Starts
+    // nothing while another job runs or the program is ending.
+    bool runJob(std::function<void(UiServices &)> job, std::function<void()> whenDone = {});
+    void jobEnded();
+    void setStatus(const QString &text);
+    static QString droppedFile(const QMimeData *mime);
+    QLineEdit *dropTarget(QObject *watched) const;
+
+    std::array<QLabel *, 5> Label2{}; // step headings 0, 4, 2, 3; there is no member 1
+    QLabel *Label1;
+    QLineEdit *txtDatachk;
+    QPushButton *cmdBrowse;
+    QLabel *Label4;
+    std::array<QFrame *, 4> Frame1{};
+    QCheckBox *chkTTG;
+    QLabel *Label3;
+    std::array<QLabel *, SoundSlotCount> lblSound{};
+    std::array<QLineEdit *, SoundSlotCount + 2> txtSound{}; // 15 and 16 are never shown
+    QPushButton *Command2;
+    QPushButton *cmdGenerate;
+    QPushButton *Command3;
+    QPushButton *cmdBuild;
+    QPushButton *Command1;
+    QLabel *lblStatus;
+    QLabel *lblLog;
+
+    QtUiServices *m_services;
+    QThread *m_job = nullptr;
+    std::function<void()> m_whenJobEnds;
+    bool m_quitting = false;
+    QPointer<Form2> m_about;
+};
+
+} // namespace tollmere

@@ -1,0 +1,32 @@
+#pragma once
+
+// The About window: the program's name and version, its authors, a warning
+// and a reminder to back up. Modeless and without an owner; its Ok button
+// hides it, its close box destroys it.
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace tollmere {
+
+class Form2 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form2(QWidget *parent = nullptr);
+
+private:
+    void Form_Load();
+    void Command1_Click();
+
+    QLabel *lblver;
+    QLabel *Label2;
+    QLabel *Label3;
+    QLabel *Label5;
+    QLabel *Label6;
+    QPushButton *Command1;
+};
+
+} // namespace tollmere
