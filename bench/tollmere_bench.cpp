@@ -127,7 +127,9 @@ qint64 plainCopy(const QString &from, qint64 count, const QString &to)
         ok = got > 0 && ::write(output, buffer.data(), static_cast<size_t>(got)) == got;
         left -= got;
     }
+    const qint64 beforeSync = clock.nsecsElapsed();
     ok = ok && ::fsync(output) == 0;
+    if (qEnvironmentVariableIsSet("TOLLMERE_BENCH_VERBOSE")) out() << "  (copy loop " << beforeSync / 1000000 << " ms, fsync " << (clock.nsecsElapsed() - beforeSync) / 1000000 << " ms)\n";
     if (in >= 0)
         ::close(in);
     if (output >= 0)
@@ -222,6 +224,8 @@ bool measure(const Case &row, int runs, const QString &copyPath, Result &result,
             error = QStringLiteral("the plain copy failed: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
         else
             result.copyMs.push_back(double(ns) / 1e6);
+        if (qEnvironmentVariableIsSet("TOLLMERE_BENCH_VERBOSE"))
+            out() << "  copy " << double(ns) / 1e6 << " ms\n";
         return ns >= 0;
     };
     const auto job = [&](int run) {
@@ -235,6 +239,8 @@ bool measure(const Case &row, int runs, const QString &copyPath, Result &result,
                 return false;
         }
         result.jobMs.push_back(double(measured->jobNs) / 1e6);
+        if (qEnvironmentVariableIsSet("TOLLMERE_BENCH_VERBOSE"))
+            out() << "  job " << double(measured->jobNs) / 1e6 << " ms\n";
         result.memoryMiB = std::max(result.memoryMiB,
                                     double(measured->peakKb - measured->idlePeakKb) / 1024);
         result.idleMiB = std::max(result.idleMiB, double(measured->idlePeakKb) / 1024);

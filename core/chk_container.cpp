@@ -148,6 +148,17 @@ Outcome CopyBytes(QIODevice &source, std::optional<qint64> start, qint64 count,
     return Outcome::done();
 }
 
+Outcome OpenInput(QFile &file, const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile() && !info.isDir())
+        return Outcome::failed(CannotOpenMessage(path, QStringLiteral("it is not an ordinary file.")));
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return Outcome::failed(CannotOpenMessage(path, file.errorString()));
+    return Outcome::done();
+}
+
 QString CannotOpenMessage(const QString &path, const QString &reason)
 {
     return QStringLiteral("The file %1\ncannot be opened: %2").arg(path, reason);
@@ -192,9 +203,9 @@ bool ReportOutcome(const Outcome &outcome, UiServices &ui)
 Outcome OpenContainer(const QString &path, UiServices &ui, SourceContainer &source,
                       const std::function<Outcome(qint32)> &confirmCount)
 {
-    source.file.setFileName(path);
-    if (!source.file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return Outcome::failed(CannotOpenMessage(path, source.file.errorString()));
+    const Outcome opened = OpenInput(source.file, path);
+    if (!opened.ok())
+        return opened;
     source.actualSize = source.file.size();
 
     const QByteArray countBytes = source.file.read(4);

@@ -76,6 +76,10 @@ Outcome WriteBytes(QIODevice &output, const QByteArray &bytes);
 Outcome CopyBytes(QIODevice &source, std::optional<qint64> start, qint64 count,
                   QIODevice &output, UiServices &ui);
 
+// Opens an input file for reading. A pipe or a device is refused before it
+// is opened: opening one could wait for ever, and no job reads one.
+Outcome OpenInput(QFile &file, const QString &path);
+
 // Message texts shared by the jobs; each names the file.
 QString CannotOpenMessage(const QString &path, const QString &reason);
 QString CannotReadMessage(const QString &path, const QString &reason);

@@ -103,9 +103,10 @@ Outcome sizeSounds(const GenerateInputs &inputs, SourceContainer &source, qint32
         if (slot >= 0) {
             const QString &soundPath = inputs.soundPaths[static_cast<size_t>(slot)];
             ui.setStatus(QStringLiteral("Verifying ") + soundPath);
-            QFile sound(soundPath);
-            if (!sound.open(QIODevice::ReadOnly))
-                return Outcome::failed(CannotOpenMessage(soundPath, sound.errorString()));
+            QFile sound;
+            const Outcome opened = OpenInput(sound, soundPath);
+            if (!opened.ok())
+                return opened;
             const qint64 soundLength = sound.size();
             const std::optional<WrappedSoundSize> size = SizeWrappedSound(soundLength);
             if (!size)

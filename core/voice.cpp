@@ -134,9 +134,10 @@ Outcome build(const QString &folder, UiServices &ui)
 
     for (int n = 1; n <= VoiceSampleCount; ++n) {
         const QString &path = samples[static_cast<size_t>(n - 1)];
-        QFile sample(path);
-        if (!sample.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            return Outcome::failed(CannotOpenMessage(path, sample.errorString()));
+        QFile sample;
+        step = OpenInput(sample, path);
+        if (!step.ok())
+            return step;
         ui.setStatus(QStringLiteral("Merging ")
                      + QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(n - 1)]));
         step = CopyBytes(sample, 0, table.row(n).length, output.device(), ui);

@@ -39,9 +39,10 @@ Outcome WriteWrappedSound(QIODevice &output, const QString &soundPath, qint16 wo
     if (!headerWritten.ok())
         return headerWritten;
 
-    QFile sound(soundPath);
-    if (!sound.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return Outcome::failed(CannotOpenMessage(soundPath, sound.errorString()));
+    QFile sound;
+    const Outcome opened = OpenInput(sound, soundPath);
+    if (!opened.ok())
+        return opened;
     const Outcome copied = CopyBytes(sound, 0, soundLength, output, ui);
     if (!copied.ok())
         return copied;

@@ -18,6 +18,8 @@
 
 #include <tuple>
 
+#include <sys/stat.h>
+
 using namespace tollmere;
 
 namespace {
@@ -164,9 +166,11 @@ enum class Unusable {
     SourceMissing,
     SourceUnreadable,  // no permission to read it
     SourceReadFails,   // opens, but reading fails (the process's own memory file)
+    SourceIsAPipe,     // opening it would wait for a writer that never comes
     InputMissing,      // the sound or the sample
     InputIsAFolder,
     InputUnreadable,
+    InputIsAPipe,
 };
 
 constexpr const char *CannotOpen = "\ncannot be opened: ";
@@ -196,7 +200,7 @@ TEST_P(UnusableFile, IsNamedAndNothingIsWritten)
     const UnusableCase &c = GetParam();
     const JobFolder job = LayOutJob(c.kind, dir.path(), 4096);
     const bool input = c.what == Unusable::InputMissing || c.what == Unusable::InputIsAFolder
-                       || c.what == Unusable::InputUnreadable;
+                       || c.what == Unusable::InputUnreadable || c.what == Unusable::InputIsAPipe;
     const QString named = input ? job.soundOrSample : job.source;
     ASSERT_FALSE(named.isEmpty());
     bool unprivileged = false;
@@ -222,6 +226,11 @@ TEST_P(UnusableFile, IsNamedAndNothingIsWritten)
         }
         ASSERT_TRUE(QFile::setPermissions(named, {}));
         unprivileged = true;
+        break;
+    case Unusable::SourceIsAPipe:
+    case Unusable::InputIsAPipe:
+        ASSERT_TRUE(QFile::remove(named));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(named).constData(), 0644), 0);
         break;
     case Unusable::SourceReadFails:
         // Reading this file from its start fails with an I/O error, for root too.
@@ -288,6 +297,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "Input/output error"},
         UnusableCase{"source_read_fails_extract", JobKind::Extract, Unusable::SourceReadFails, CannotRead,
                      "Input/output error"},
+        UnusableCase{"source_is_a_pipe_generate", JobKind::Generate, Unusable::SourceIsAPipe, CannotOpen,
+                     "not an ordinary file"},
+        UnusableCase{"source_is_a_pipe_extract", JobKind::Extract, Unusable::SourceIsAPipe, CannotOpen,
+                     "not an ordinary file"},
+        UnusableCase{"sound_is_a_pipe_generate", JobKind::Generate, Unusable::InputIsAPipe, CannotOpen,
+                     "not an ordinary file"},
+        UnusableCase{"sample_is_a_pipe_build", JobKind::Build, Unusable::InputIsAPipe, IsMissing, ""},
         UnusableCase{"sound_missing_generate", JobKind::Generate, Unusable::InputMissing, CannotOpen,
                      "No such file"},
         UnusableCase{"sound_is_a_folder_generate", JobKind::Generate, Unusable::InputIsAFolder, CannotOpen,

@@ -118,8 +118,8 @@ FolderSnapshot SnapshotFolder(const QString &folder)
     FolderSnapshot snapshot;
     for (const QString &name : FolderEntries(folder)) {
         const QString path = folder + QLatin1Char('/') + name;
-        if (QFileInfo(path).isDir())
-            snapshot[name] = std::nullopt;
+        if (!QFileInfo(path).isFile())
+            snapshot[name] = std::nullopt; // a folder or a pipe: only its name
         else
             snapshot[name] = ReadFile(path);
     }
@@ -133,7 +133,7 @@ void PrintTo(const FolderSnapshot &snapshot, std::ostream *out)
         if (bytes)
             *out << " (" << bytes->size() << " bytes)";
         else
-            *out << " (folder)";
+            *out << " (no ordinary file)";
     }
 }
 

@@ -61,7 +61,7 @@ QString FailureEnding(JobKind kind);
 // joins the samples of the folder.
 bool RunJob(const JobFolder &job, tollmere::UiServices &ui);
 
-// Every entry of a folder with its bytes (nothing for a sub-folder).
+// Every entry of a folder with its bytes (nothing for a sub-folder or a pipe).
 using FolderSnapshot = std::map<QString, std::optional<QByteArray>>;
 FolderSnapshot SnapshotFolder(const QString &folder);
 void PrintTo(const FolderSnapshot &snapshot, std::ostream *out);
