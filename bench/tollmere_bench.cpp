@@ -2,20 +2,23 @@
 //
 //     tollmere_bench [--folder FOLDER] [--runs N] [--keep]
 //
-// Makes its inputs in a new folder inside FOLDER (/var/tmp by default; it
-// should be on the disk you care about, as the jobs and the copies write
-// there) and removes it afterwards: data files of 140 modules at 64 MiB,
-// 256 MiB and 1 GiB with 15 sounds to include, and voices of 59 samples of
-// 50 and 200 MiB in all.
+// Makes its inputs in a new folder inside FOLDER (/var/tmp by default; put it
+// on the disk you care about: the jobs and the copies write there) and
+// removes it afterwards: data files of 140 modules at 64 MiB, 256 MiB and
+// 1 GiB with 15 sounds to include, and voices of 59 samples of 50 and
+// 200 MiB in all. With --keep the folder stays, so that a measuring process
+// can be run again by hand, under a profiler say.
 //
-// Every job runs N times (5 by default), each time in a process of its own
-// that shows the main window on the offscreen platform and clicks the job's
-// button; the dialogs on the way are answered at once. Each run is paired
-// with a plain copy of the same number of bytes, synced to disk (read and
-// write in 1 MiB blocks, then fsync), made by this process. Inputs are read
-// once before the runs so that job and copy start from a warm page cache;
-// before each job and each copy the outputs of the last one are removed and
-// the disk is synced.
+// Every job runs N times (5 by default), taking turns with N plain copies of
+// the same number of bytes (read and written in 1 MiB blocks, then fsync);
+// each measured run follows an unmeasured one of its own kind. Job and copy
+// each run in a process of their own that shows the main window on the
+// offscreen platform, lets it idle, and then clicks the job's button (the
+// dialogs on the way are answered at once) or copies. The inputs of a job
+// are read just before its runs, so that job and copy start from a warm page
+// cache. For reference, a small file is also copied a byte at a time with a
+// pass of the event loop after each byte, and in 1 MiB blocks.
+// TOLLMERE_BENCH_VERBOSE=1 prints every measured run.
 //
 // Reported per job and input: the medians of job and copy time and their
 // ratio; the peak resident set of the job process above that of the same
@@ -23,19 +26,17 @@
 // longest stretch during which the window's event loop did not run, from the
 // click to the end of the job, the largest of the runs.
 //
-// The program runs itself as the job process: tollmere_bench --window-job
-// JOB INPUT [SOUNDS...] (JOB: generate, extract or build), and --byte-copy
-// FROM TO for the reference copy. With --keep the inputs stay, so that a job
-// process can be run again by hand, under a profiler say.
+// A measuring process is this program run as: tollmere_bench --measure TASK
+// --input PATH [--sound PATH]... [--bytes N] [--to PATH] [--remove PATH]...,
+// with TASK one of generate, extract, build, plain-copy, byte-copy.
 
 #include "bench_inputs.h"
+#include "measure.h"
 #include "tollmere.h"
-#include "window_job.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -44,9 +45,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <functional>
 #include <optional>
 #include <unistd.h>
@@ -58,14 +56,13 @@ using namespace tollmere::bench;
 namespace {
 
 constexpr qint64 MiB = 1 << 20;
-constexpr qint64 CopyBlock = MiB;
 constexpr qint64 ByteCopySize = 4 * MiB;
 
 constexpr double TimeRatioTarget = 1.25;
 constexpr double MemoryTargetMiB = 64;
 constexpr double StallTargetMs = 50;
 // Peak memory that differs by less than this between the smallest and the
-// largest input does not grow with the input.
+// largest input of a job does not grow with the input.
 constexpr double MemoryGrowthSlackMiB = 4;
 
 QTextStream &out()
@@ -74,32 +71,16 @@ QTextStream &out()
     return stream;
 }
 
-const char *jobName(Job job)
-{
-    switch (job) {
-    case Job::Generate:
-        return "generate";
-    case Job::Extract:
-        return "extract";
-    case Job::Build:
-        return "build";
-    }
-    return "";
-}
-
-std::optional<Job> jobNamed(const QString &name)
-{
-    for (Job job : {Job::Generate, Job::Extract, Job::Build})
-        if (name == QLatin1String(jobName(job)))
-            return job;
-    return std::nullopt;
-}
-
 QString sizeText(qint64 bytes)
 {
     if (bytes >= 1024 * MiB && bytes % (1024 * MiB) == 0)
         return QStringLiteral("%1 GiB").arg(bytes / (1024 * MiB));
     return QStringLiteral("%1 MiB").arg(double(bytes) / double(MiB), 0, 'f', bytes % MiB ? 1 : 0);
+}
+
+QString fixed(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
 }
 
 QString loadAverage()
@@ -110,39 +91,6 @@ QString loadAverage()
     return QString::fromLatin1(file.readAll().split(' ').mid(0, 3).join(' '));
 }
 
-// The plain copy that a job is measured against: count bytes from the start
-// of from into a new file to, in blocks, then synced to disk. Nanoseconds,
-// or -1.
-qint64 plainCopy(const QString &from, qint64 count, const QString &to)
-{
-    QElapsedTimer clock;
-    clock.start();
-    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
-    const int output = ::open(QFile::encodeName(to).constData(),
-                              O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    std::vector<char> buffer(static_cast<size_t>(CopyBlock));
-    bool ok = in >= 0 && output >= 0;
-    for (qint64 left = count; ok && left > 0;) {
-        const ssize_t got = ::read(in, buffer.data(), static_cast<size_t>(std::min(left, CopyBlock)));
-        ok = got > 0 && ::write(output, buffer.data(), static_cast<size_t>(got)) == got;
-        left -= got;
-    }
-    const qint64 beforeSync = clock.nsecsElapsed();
-    ok = ok && ::fsync(output) == 0;
-    if (qEnvironmentVariableIsSet("TOLLMERE_BENCH_VERBOSE")) out() << "  (copy loop " << beforeSync / 1000000 << " ms, fsync " << (clock.nsecsElapsed() - beforeSync) / 1000000 << " ms)\n";
-    if (in >= 0)
-        ::close(in);
-    if (output >= 0)
-        ok = ::close(output) == 0 && ok;
-    return ok ? clock.nsecsElapsed() : -1;
-}
-
-void removeFiles(const QStringList &paths)
-{
-    for (const QString &path : paths)
-        QFile::remove(path);
-}
-
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -150,102 +98,98 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// Runs the request in a measuring process.
+std::optional<Measurement> measureInProcess(const Request &request, QString &error)
+{
+    QProcess process;
+    process.start(QCoreApplication::applicationFilePath(), MeasureArguments(request));
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        error = QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError());
+        return std::nullopt;
+    }
+    const Measurement measurement = ParseMeasurement(process.readAllStandardOutput());
+    if (!measurement.done) {
+        error = QStringLiteral("%1\ndid not finish: %2\n%3")
+                    .arg(MeasureArguments(request).join(QLatin1Char(' ')), measurement.lastStatus,
+                         measurement.errors);
+        return std::nullopt;
+    }
+    return measurement;
+}
+
 // One row of the table.
 struct Case {
-    Job job;
     QString label;
     QString inputLabel;
-    QString input;        // for the job process
-    QStringList sounds;   // Generate only
-    QString copySource;   // the plain copy reads from here...
-    qint64 bytes = 0;     // ...this many bytes: as many as the job writes
-    QStringList outputs;  // the job's outputs, removed before each run
+    Request job;
+    Request copy;                   // as many bytes as the job writes
+    QStringList inputs;             // what the job reads
+    QStringList outputs;            // what the job writes
     std::function<QString()> check; // after the first run: what is wrong with the outputs
 };
 
 struct Result {
     std::vector<double> jobMs;
     std::vector<double> copyMs;
-    double memoryMiB = 0;   // largest peak above idle
-    double idleMiB = 0;     // largest idle peak
-    double stallMs = 0;     // largest
-    double idleStallMs = 0; // largest
+    double memoryMiB = 0;   // peak above idle, the largest of the runs
+    double idleMiB = 0;
+    double stallMs = 0;     // the largest of the runs
+    double idleStallMs = 0;
     double ratio() const { return median(jobMs) / median(copyMs); }
 };
 
-std::optional<WindowRun> runJobProcess(const Case &row, QString &error)
+bool verbose()
 {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::SeparateChannels);
-    QStringList arguments{QStringLiteral("--window-job"), QLatin1String(jobName(row.job)), row.input};
-    process.start(QCoreApplication::applicationFilePath(), arguments + row.sounds);
-    if (!process.waitForFinished(-1) || process.exitCode() != 0) {
-        error = QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError());
-        return std::nullopt;
-    }
-    WindowRun run;
-    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
-        const QByteArray key = line.left(line.indexOf(' '));
-        const QByteArray value = line.mid(key.size() + 1);
-        if (key == "done")
-            run.done = value == "1";
-        else if (key == "job_ns")
-            run.jobNs = value.toLongLong();
-        else if (key == "idle_peak_kb")
-            run.idlePeakKb = value.toLongLong();
-        else if (key == "peak_kb")
-            run.peakKb = value.toLongLong();
-        else if (key == "stall_ns")
-            run.longestStallNs = value.toLongLong();
-        else if (key == "idle_stall_ns")
-            run.idleStallNs = value.toLongLong();
-        else if (key == "status")
-            run.lastStatus = QString::fromUtf8(value);
-        else if (key == "message")
-            run.messages += QString::fromUtf8(value) + QLatin1Char('\n');
-    }
-    if (!run.done) {
-        error = QStringLiteral("the job did not finish: %1\n%2").arg(run.lastStatus, run.messages);
-        return std::nullopt;
-    }
-    return run;
+    return qEnvironmentVariableIsSet("TOLLMERE_BENCH_VERBOSE");
 }
 
-bool measure(const Case &row, int runs, const QString &copyPath, Result &result, QString &error)
+bool measureCase(Case row, int runs, Result &result, QString &error)
 {
-    const auto settle = [&] {
-        removeFiles(row.outputs + QStringList{copyPath});
-        ::sync();
-    };
+    for (const QString &path : row.inputs + QStringList{row.copy.input})
+        ReadThrough(path);
+    // Each run starts by removing what the run before it wrote.
+    const QStringList outputs = row.outputs + QStringList{row.copy.to};
+    row.job.remove = outputs;
+    row.copy.remove = outputs;
+
+    // How fast a new file is written into the page cache can depend on what
+    // was written and freed just before it: in a virtual machine that hands
+    // free memory back to its host, memory that has been handed back costs a
+    // fault on the host at its first use, and a copy that follows a job was
+    // seen to take three times as long as one that follows a copy. So each
+    // measured job or copy follows an unmeasured one of its own kind.
     const auto copy = [&] {
-        settle();
-        const qint64 ns = plainCopy(row.copySource, row.bytes, copyPath);
-        if (ns < 0)
-            error = QStringLiteral("the plain copy failed: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-        else
-            result.copyMs.push_back(double(ns) / 1e6);
-        if (qEnvironmentVariableIsSet("TOLLMERE_BENCH_VERBOSE"))
-            out() << "  copy " << double(ns) / 1e6 << " ms\n";
-        return ns >= 0;
-    };
-    const auto job = [&](int run) {
-        settle();
-        const std::optional<WindowRun> measured = runJobProcess(row, error);
+        std::optional<Measurement> measured = measureInProcess(row.copy, error);
+        if (measured)
+            measured = measureInProcess(row.copy, error);
         if (!measured)
             return false;
-        if (run == 0 && row.check) {
+        result.copyMs.push_back(double(measured->ns) / 1e6);
+        if (verbose())
+            out() << "  copy " << fixed(result.copyMs.back(), 1) << " ms\n";
+        return true;
+    };
+    const auto job = [&](int run) {
+        std::optional<Measurement> measured = measureInProcess(row.job, error);
+        if (measured && run == 0 && row.check) {
             error = row.check();
             if (!error.isEmpty())
                 return false;
         }
-        result.jobMs.push_back(double(measured->jobNs) / 1e6);
-        if (qEnvironmentVariableIsSet("TOLLMERE_BENCH_VERBOSE"))
-            out() << "  job " << double(measured->jobNs) / 1e6 << " ms\n";
+        if (measured)
+            measured = measureInProcess(row.job, error);
+        if (!measured)
+            return false;
+        result.jobMs.push_back(double(measured->ns) / 1e6);
         result.memoryMiB = std::max(result.memoryMiB,
                                     double(measured->peakKb - measured->idlePeakKb) / 1024);
         result.idleMiB = std::max(result.idleMiB, double(measured->idlePeakKb) / 1024);
         result.stallMs = std::max(result.stallMs, double(measured->longestStallNs) / 1e6);
         result.idleStallMs = std::max(result.idleStallMs, double(measured->idleStallNs) / 1e6);
+        if (verbose())
+            out() << "  job " << fixed(result.jobMs.back(), 1) << " ms, stall "
+                  << fixed(double(measured->longestStallNs) / 1e6, 1) << " ms\n";
         return true;
     };
     // Job and copy take turns at going first.
@@ -254,44 +198,39 @@ bool measure(const Case &row, int runs, const QString &copyPath, Result &result,
         if (!ok)
             return false;
     }
-    settle();
+    for (const QString &path : outputs)
+        QFile::remove(path);
+    ::sync();
     return true;
 }
 
-// Prints a table whose columns line up in a terminal and which is Markdown.
+// A table whose columns line up in a terminal and which is Markdown; the
+// first two columns are text, the others numbers.
 void printTable(const QList<QStringList> &rows)
 {
-    std::vector<qsizetype> widths;
+    std::vector<qsizetype> widths(static_cast<size_t>(rows.first().size()), 0);
     for (const QStringList &row : rows)
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            if (widths.size() <= size_t(c))
-                widths.push_back(0);
+        for (qsizetype c = 0; c < row.size(); ++c)
             widths[size_t(c)] = std::max(widths[size_t(c)], row[c].size());
-        }
     for (qsizetype r = 0; r < rows.size(); ++r) {
         QString line = QStringLiteral("|");
         for (qsizetype c = 0; c < rows[r].size(); ++c) {
-            const bool left = c < 2;
-            const QString &cell = rows[r][c];
             const qsizetype width = widths[size_t(c)];
-            line += QLatin1Char(' ') + (left ? cell.leftJustified(width) : cell.rightJustified(width))
+            line += QLatin1Char(' ')
+                    + (c < 2 ? rows[r][c].leftJustified(width) : rows[r][c].rightJustified(width))
                     + QStringLiteral(" |");
         }
         out() << line << '\n';
         if (r == 0) {
             QString rule = QStringLiteral("|");
-            for (qsizetype c = 0; c < rows[r].size(); ++c)
-                rule += (c < 2 ? QStringLiteral(" :") : QStringLiteral(" "))
-                        + QString(widths[size_t(c)] - 1, QLatin1Char('-'))
-                        + (c < 2 ? QStringLiteral(" |") : QStringLiteral(": |"));
+            for (qsizetype c = 0; c < rows[r].size(); ++c) {
+                const QString dashes(widths[size_t(c)] - 1, QLatin1Char('-'));
+                rule += c < 2 ? QStringLiteral(" :") + dashes + QStringLiteral(" |")
+                              : QStringLiteral(" ") + dashes + QStringLiteral(": |");
+            }
             out() << rule << '\n';
         }
     }
-}
-
-QString fixed(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals);
 }
 
 int usage()
@@ -300,37 +239,104 @@ int usage()
     return 2;
 }
 
-int windowJobMain(int argc, char *argv[])
+// Makes the inputs in root and the rows of the table that use them.
+bool makeCases(const QString &root, QList<Case> &cases, QString &error)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QStringList arguments = QApplication::arguments();
-    const std::optional<Job> job = jobNamed(arguments.value(2));
-    if (!job || arguments.size() < 4)
-        return usage();
-    const WindowRun run = RunJobInWindow(*job, arguments[3], arguments.mid(4));
-    out() << "done " << (run.done ? 1 : 0) << '\n'
-          << "job_ns " << run.jobNs << '\n'
-          << "idle_peak_kb " << run.idlePeakKb << '\n'
-          << "peak_kb " << run.peakKb << '\n'
-          << "stall_ns " << run.longestStallNs << '\n'
-          << "idle_stall_ns " << run.idleStallNs << '\n'
-          << "status " << run.lastStatus << '\n';
-    for (const QString &message : run.messages.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        out() << "message " << message << '\n';
-    return 0;
+    const QString copyPath = root + QStringLiteral("/copy.bin");
+    const auto copyOf = [&](const QString &from, qint64 bytes) {
+        Request copy;
+        copy.task = Task::PlainCopy;
+        copy.input = from;
+        copy.bytes = bytes;
+        copy.to = copyPath;
+        return copy;
+    };
+
+    for (const qint64 size : {64 * MiB, 256 * MiB, 1024 * MiB}) {
+        DataInput data;
+        if (!MakeDataInput(root + QStringLiteral("/data%1").arg(size / MiB), size,
+                           root + QStringLiteral("/sounds"), data, error))
+            return false;
+        const QString output = NewFilePath(data.sourcePath);
+        const qint64 expected = data.expectedOutputSize;
+        Case row;
+        row.label = QStringLiteral("Generate new file");
+        row.inputLabel = sizeText(size);
+        row.job.task = Task::Generate;
+        row.job.input = data.sourcePath;
+        row.job.sounds = data.soundPaths;
+        row.copy = copyOf(data.sourcePath, expected);
+        row.inputs = QStringList{data.sourcePath} + data.soundPaths;
+        row.outputs = {output};
+        row.check = [output, expected] {
+            return QFileInfo(output).size() == expected
+                       ? QString()
+                       : QStringLiteral("%1 is not %2 bytes long").arg(output).arg(expected);
+        };
+        cases.append(row);
+    }
+
+    QList<Case> buildCases;
+    for (const qint64 size : {50 * MiB, 200 * MiB}) {
+        VoiceInput voice;
+        if (!MakeVoiceInput(root + QStringLiteral("/voice%1").arg(size / MiB), size, voice, error))
+            return false;
+        const QString extractFolder = QFileInfo(voice.containerPath).path() + QLatin1Char('/');
+        QStringList extracted;
+        QStringList samples;
+        for (const char *name : VoiceSampleNames) {
+            extracted << extractFolder + QString::fromLatin1(name);
+            samples << voice.sampleFolder + QString::fromLatin1(name);
+        }
+
+        Case extract;
+        extract.label = QStringLiteral("Extract Voice");
+        extract.inputLabel = sizeText(size);
+        extract.job.task = Task::Extract;
+        extract.job.input = voice.containerPath;
+        extract.copy = copyOf(voice.containerPath, voice.containerSize - HeaderSize(VoiceSampleCount));
+        extract.inputs = {voice.containerPath};
+        extract.outputs = extracted;
+        extract.check = [extracted, samples] {
+            for (qsizetype k = 0; k < extracted.size(); ++k)
+                if (QFileInfo(extracted[k]).size() != QFileInfo(samples[k]).size()
+                    || !SameBytes(extracted[k], samples[k]))
+                    return extracted[k] + QStringLiteral(" differs from its sample");
+            return QString();
+        };
+        cases.append(extract);
+
+        // The built voice must be the container the samples came from.
+        const QString built = voice.sampleFolder + QStringLiteral("myvoice.chk");
+        const QString container = voice.containerPath;
+        Case build;
+        build.label = QStringLiteral("Build Voice");
+        build.inputLabel = sizeText(size);
+        build.job.task = Task::Build;
+        build.job.input = samples.first();
+        build.copy = copyOf(voice.containerPath, voice.containerSize);
+        build.inputs = samples;
+        build.outputs = {built};
+        build.check = [built, container] {
+            return QFileInfo(built).size() == QFileInfo(container).size() && SameBytes(built, container)
+                       ? QString()
+                       : built + QStringLiteral(" differs from the voice it was made from");
+        };
+        buildCases.append(build);
+    }
+    cases += buildCases;
+    return true;
 }
 
-int byteCopyMain(int argc, char *argv[])
+int measureMain(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() != 4)
+    const std::optional<Request> request = ParseMeasureArguments(QApplication::arguments());
+    if (!request)
         return usage();
-    out() << "copy_ns " << ByteAtATimeCopy(arguments[2], arguments[3]) << '\n';
+    out() << FormatMeasurement(Measure(*request));
     return 0;
 }
 
@@ -359,114 +365,62 @@ int benchMain(int argc, char *argv[])
     }
     dir.setAutoRemove(!keep);
     const QString root = dir.path();
-    const QString copyPath = root + QStringLiteral("/copy.bin");
     const QString startLoad = loadAverage();
-    out() << "Inputs in " << root << "\n";
+    out() << "Making the inputs in " << root << "\n";
     out().flush();
 
-    // The inputs.
     QString error;
     QList<Case> cases;
-    QStringList inputFiles;
-    for (const qint64 size : {64 * MiB, 256 * MiB, 1024 * MiB}) {
-        DataInput data;
-        const QString dataFolder = root + QStringLiteral("/data%1").arg(size / MiB);
-        if (!MakeDataInput(dataFolder, size, root + QStringLiteral("/sounds"), data, error)) {
-            out() << "cannot make the inputs: " << error << '\n';
-            return 1;
-        }
-        const QString output = NewFilePath(data.sourcePath);
-        const qint64 expected = data.expectedOutputSize;
-        Case row{Job::Generate, QStringLiteral("Generate new file"), sizeText(size), data.sourcePath,
-                 data.soundPaths, data.sourcePath, expected, {output}, {}};
-        row.check = [output, expected] {
-            return QFileInfo(output).size() == expected
-                       ? QString()
-                       : QStringLiteral("%1 is not %2 bytes long").arg(output).arg(expected);
-        };
-        cases.append(row);
-        inputFiles << data.sourcePath << data.soundPaths;
+    if (!makeCases(root, cases, error)) {
+        out() << "cannot make the inputs: " << error << '\n';
+        return 1;
     }
-    QList<Case> extractCases;
-    QList<Case> buildCases;
-    for (const qint64 size : {50 * MiB, 200 * MiB}) {
-        VoiceInput voice;
-        if (!MakeVoiceInput(root + QStringLiteral("/voice%1").arg(size / MiB), size, voice, error)) {
-            out() << "cannot make the inputs: " << error << '\n';
-            return 1;
-        }
-        const QString extractFolder = QFileInfo(voice.containerPath).path() + QLatin1Char('/');
-        QStringList extracted;
-        QStringList samples;
-        for (const char *name : VoiceSampleNames) {
-            extracted << extractFolder + QString::fromLatin1(name);
-            samples << voice.sampleFolder + QString::fromLatin1(name);
-        }
-        const qint64 headerSize = HeaderSize(VoiceSampleCount);
-        Case extract{Job::Extract, QStringLiteral("Extract Voice"), sizeText(size), voice.containerPath,
-                     {}, voice.containerPath, voice.containerSize - headerSize, extracted, {}};
-        extract.check = [extracted, samples] {
-            for (qsizetype k = 0; k < extracted.size(); ++k)
-                if (!SameBytes(extracted[k], samples[k]) || QFileInfo(extracted[k]).size() != QFileInfo(samples[k]).size())
-                    return extracted[k] + QStringLiteral(" differs from its sample");
-            return QString();
-        };
-        const QString built = voice.sampleFolder + QStringLiteral("myvoice.chk");
-        const QString container = voice.containerPath;
-        Case build{Job::Build, QStringLiteral("Build Voice"), sizeText(size), samples.first(), {},
-                   voice.containerPath, voice.containerSize, {built}, {}};
-        build.check = [built, container] {
-            return SameBytes(built, container) && QFileInfo(built).size() == QFileInfo(container).size()
-                       ? QString()
-                       : built + QStringLiteral(" differs from the voice it was made from");
-        };
-        extractCases.append(extract);
-        buildCases.append(build);
-        inputFiles << voice.containerPath << samples;
-    }
-    cases += extractCases;
-    cases += buildCases;
 
-    // The reference copies, on a small file.
+    // The reference copies, on a small file: a byte at a time, and in blocks.
     const QString smallPath = root + QStringLiteral("/small.bin");
+    const QString copyPath = root + QStringLiteral("/copy.bin");
     {
         QFile small(smallPath);
-        QFile voice(cases.last().copySource);
+        QFile voice(cases.last().copy.input);
         if (!small.open(QIODevice::WriteOnly) || !voice.open(QIODevice::ReadOnly)
             || small.write(voice.read(ByteCopySize)) != ByteCopySize) {
             out() << "cannot make " << smallPath << '\n';
             return 1;
         }
     }
-    inputFiles << smallPath;
-
-    for (const QString &path : inputFiles)
-        ReadThrough(path);
     ::sync();
-
-    out() << "Byte-at-a-time reference copy of " << sizeText(ByteCopySize) << "...\n";
+    out() << "Reference copies of " << sizeText(ByteCopySize) << "...\n";
     out().flush();
-    QProcess byteCopy;
-    byteCopy.start(QCoreApplication::applicationFilePath(),
-                   {QStringLiteral("--byte-copy"), smallPath, copyPath});
-    byteCopy.waitForFinished(-1);
-    const qint64 byteNs = byteCopy.readAllStandardOutput().trimmed().split(' ').value(1).toLongLong();
-    QFile::remove(copyPath);
-    ::sync();
+    Request byteCopy;
+    byteCopy.task = Task::ByteCopy;
+    byteCopy.input = smallPath;
+    byteCopy.to = copyPath;
+    byteCopy.remove = {copyPath};
+    Request blockCopy = byteCopy;
+    blockCopy.task = Task::PlainCopy;
+    blockCopy.bytes = ByteCopySize;
+    ReadThrough(smallPath);
+    const std::optional<Measurement> byteMeasured = measureInProcess(byteCopy, error);
     std::vector<double> blockNs;
-    for (int run = 0; run < runs; ++run) {
-        blockNs.push_back(double(plainCopy(smallPath, ByteCopySize, copyPath)));
-        QFile::remove(copyPath);
-        ::sync();
+    for (int run = 0; byteMeasured && run < runs; ++run) {
+        const std::optional<Measurement> measured = measureInProcess(blockCopy, error);
+        if (!measured)
+            break;
+        blockNs.push_back(double(measured->ns));
     }
+    if (blockNs.size() != size_t(runs)) {
+        out() << "failed: " << error << '\n';
+        return 1;
+    }
+    QFile::remove(copyPath);
 
     // The jobs.
     std::vector<Result> results;
     for (const Case &row : cases) {
-        out() << row.label << ", " << row.inputLabel << ": " << runs << " runs...\n";
+        out() << row.label << ", " << row.inputLabel << ": " << runs << " runs each of job and copy...\n";
         out().flush();
         Result result;
-        if (!measure(row, runs, copyPath, result, error)) {
+        if (!measureCase(row, runs, result, error)) {
             out() << "failed: " << error << '\n';
             return 1;
         }
@@ -474,10 +428,12 @@ int benchMain(int argc, char *argv[])
     }
 
     // The table.
-    out() << "\nMedian of " << runs << " runs; page cache warm; memory and stalls: the largest of the runs.\n\n";
-    QList<QStringList> rows{{QStringLiteral("Job"), QStringLiteral("Input"), QStringLiteral("Written (MiB)"),
-                             QStringLiteral("Job (ms)"), QStringLiteral("Copy + fsync (ms)"),
-                             QStringLiteral("Ratio"), QStringLiteral("Peak RSS above idle (MiB)"),
+    out() << "\nMedian of " << runs
+          << " runs; page cache warm; memory and stalls: the largest of the runs.\n\n";
+    QList<QStringList> rows{{QStringLiteral("Job"), QStringLiteral("Input"),
+                             QStringLiteral("Written (MiB)"), QStringLiteral("Job (ms)"),
+                             QStringLiteral("Copy + fsync (ms)"), QStringLiteral("Ratio"),
+                             QStringLiteral("Peak RSS above idle (MiB)"),
                              QStringLiteral("Longest stall (ms)")}};
     double worstRatio = 0;
     double worstMemory = 0;
@@ -485,11 +441,11 @@ int benchMain(int argc, char *argv[])
     double worstGrowth = 0;
     double idleMiB = 0;
     double idleStall = 0;
-    std::optional<double> firstMemoryOfJob;
-    for (size_t i = 0; i < results.size(); ++i) {
-        const Case &row = cases[qsizetype(i)];
-        const Result &result = results[i];
-        rows.append({row.label, row.inputLabel, fixed(double(row.bytes) / double(MiB), 1),
+    double firstMemoryOfJob = 0;
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        const Case &row = cases[i];
+        const Result &result = results[size_t(i)];
+        rows.append({row.label, row.inputLabel, fixed(double(row.copy.bytes) / double(MiB), 1),
                      fixed(median(result.jobMs), 0), fixed(median(result.copyMs), 0),
                      fixed(result.ratio(), 2), fixed(result.memoryMiB, 1), fixed(result.stallMs, 1)});
         worstRatio = std::max(worstRatio, result.ratio());
@@ -497,30 +453,31 @@ int benchMain(int argc, char *argv[])
         worstStall = std::max(worstStall, result.stallMs);
         idleMiB = std::max(idleMiB, result.idleMiB);
         idleStall = std::max(idleStall, result.idleStallMs);
-        if (i == 0 || cases[qsizetype(i - 1)].job != row.job)
+        if (i == 0 || cases[i - 1].job.task != row.job.task)
             firstMemoryOfJob = result.memoryMiB;
-        worstGrowth = std::max(worstGrowth, result.memoryMiB - *firstMemoryOfJob);
+        worstGrowth = std::max(worstGrowth, result.memoryMiB - firstMemoryOfJob);
     }
     printTable(rows);
 
-    const double byteRate = double(ByteCopySize) / (double(byteNs) / 1e9) / 1e6;
+    const double byteRate = double(ByteCopySize) / (double(byteMeasured->ns) / 1e9) / 1e6;
     const double blockRate = double(ByteCopySize) / (median(blockNs) / 1e9) / 1e6;
-    out() << "\nReference, " << sizeText(ByteCopySize) << " copied and synced: one byte at a time with an "
-          << "event-loop pass per byte " << fixed(byteRate, 2) << " MB/s; in 1 MiB blocks "
-          << fixed(blockRate, 0) << " MB/s.\n";
+    out() << "\nReference, " << sizeText(ByteCopySize)
+          << " copied and synced: a byte at a time with an event-loop pass per byte "
+          << fixed(byteRate, 2) << " MB/s; in 1 MiB blocks " << fixed(blockRate, 0) << " MB/s.\n";
     out() << "Idle window process: peak RSS " << fixed(idleMiB, 1)
-          << " MiB; longest stall of the idle event loop " << fixed(idleStall, 1) << " ms.\n";
+          << " MiB; longest stall of its idle event loop " << fixed(idleStall, 1) << " ms.\n";
     out() << "Load average " << startLoad << " at the start, " << loadAverage() << " at the end; "
           << QThread::idealThreadCount() << " cores.\n\n";
 
     const auto verdict = [](bool met) { return met ? QStringLiteral("met") : QStringLiteral("MISSED"); };
     out() << "Time within " << TimeRatioTarget << "x the synced copy: worst " << fixed(worstRatio, 2)
           << "x, " << verdict(worstRatio <= TimeRatioTarget) << ".\n";
-    out() << "Peak memory under " << MemoryTargetMiB << " MiB above idle, not growing with the input: worst "
-          << fixed(worstMemory, 1) << " MiB, growth " << fixed(worstGrowth, 1) << " MiB, "
+    out() << "Peak memory under " << MemoryTargetMiB
+          << " MiB above idle, not growing with the input: worst " << fixed(worstMemory, 1)
+          << " MiB, growth " << fixed(worstGrowth, 1) << " MiB, "
           << verdict(worstMemory < MemoryTargetMiB && worstGrowth < MemoryGrowthSlackMiB) << ".\n";
-    out() << "No event-loop stall over " << StallTargetMs << " ms: worst " << fixed(worstStall, 1) << " ms, "
-          << verdict(worstStall <= StallTargetMs) << ".\n";
+    out() << "No event-loop stall over " << StallTargetMs << " ms: worst " << fixed(worstStall, 1)
+          << " ms, " << verdict(worstStall <= StallTargetMs) << ".\n";
     return 0;
 }
 
@@ -528,10 +485,7 @@ int benchMain(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    if (mode == "--window-job")
-        return windowJobMain(argc, argv);
-    if (mode == "--byte-copy")
-        return byteCopyMain(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]) == "--measure")
+        return measureMain(argc, argv);
     return benchMain(argc, argv);
 }

@@ -9,7 +9,30 @@
 
 namespace tollmere {
 
-AtomicOutput::AtomicOutput(const QString &path) : m_file(path)
+qint64 AtomicOutput::File::writeData(const char *data, qint64 len)
+{
+    const qint64 written = QSaveFile::writeData(data, len);
+    if (written <= 0 || m_window <= 0)
+        return written;
+    m_written += written;
+    const qint64 complete = m_written / m_window * m_window;
+    if (complete == m_sent)
+        return written;
+
+    // Both are hints and wait for nothing: a page still being written stays
+    // in the cache, and a failure to write one is reported by the sync in
+    // commit().
+    ::sync_file_range(handle(), m_sent, complete - m_sent, SYNC_FILE_RANGE_WRITE);
+    if (m_sent > m_dropped) {
+        ::posix_fadvise(handle(), m_dropped, m_sent - m_dropped, POSIX_FADV_DONTNEED);
+        m_dropped = m_sent;
+    }
+    m_sent = complete;
+    return written;
+}
+
+AtomicOutput::AtomicOutput(const QString &path, qint64 writeBehindWindow)
+    : m_file(path, writeBehindWindow)
 {
     // Never fall back to writing over the old file in place: in a folder
     // where no temporary file can be made, the job fails instead.

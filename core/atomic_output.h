@@ -10,9 +10,13 @@
 
 namespace tollmere {
 
+// Outputs are sent to disk in windows of this many bytes while they are
+// written (see AtomicOutput::File).
+inline constexpr qint64 WriteBehindWindow = 8 * 1024 * 1024;
+
 class AtomicOutput {
 public:
-    explicit AtomicOutput(const QString &path);
+    explicit AtomicOutput(const QString &path, qint64 writeBehindWindow = WriteBehindWindow);
 
     Outcome open();
     // Every write is checked: the file is opened unbuffered, so a failure shows
@@ -28,7 +32,27 @@ public:
     QString path() const { return m_file.fileName(); }
 
 private:
-    QSaveFile m_file;
+    // Writes the data to disk behind the writer: each full window of the
+    // file is sent to disk as soon as it has been written, and the window
+    // before it leaves the page cache as far as it is on disk by then. A large
+    // output then takes a few windows of the page cache instead of its whole
+    // size, the disk works while the job copies, and commit() has only the
+    // last windows left to wait for. The bytes written are the same.
+    class File : public QSaveFile {
+    public:
+        File(const QString &path, qint64 window) : QSaveFile(path), m_window(window) {}
+
+    protected:
+        qint64 writeData(const char *data, qint64 len) override;
+
+    private:
+        const qint64 m_window;
+        qint64 m_written = 0; // bytes written so far
+        qint64 m_sent = 0;    // bytes sent to disk: whole windows
+        qint64 m_dropped = 0; // bytes asked out of the page cache
+    };
+
+    File m_file;
 };
 
 } // namespace tollmere
