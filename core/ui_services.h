@@ -26,6 +26,14 @@ public:
     // Called between blocks of work: lets the window stay live. Returns false
     // when the user has asked to quit, and the job must then stop.
     virtual bool keepLive() = 0;
+    // How far a job that writes has come: bytes written of all it will write.
+    // Called often, from the job's thread; a window shows it a few times a
+    // second at most. Ignored where nobody watches.
+    virtual void setProgress(qint64 written, qint64 total)
+    {
+        Q_UNUSED(written);
+        Q_UNUSED(total);
+    }
 };
 
 } // namespace tollmere
