@@ -1,27 +1,81 @@
 #include "command_line.h"
 
+#include <QCommandLineParser>
+
 #include <optional>
 
 namespace tollmere::cli {
 
 namespace {
 
-std::optional<Command> commandFromName(const QString &name)
+struct CommandName {
+    const char *name;
+    Command command;
+    const char *operand; // what the one positional argument names
+};
+
+constexpr CommandName Commands[] = {
+    {"info", Command::Info, "FILE"},
+    {"patch", Command::Patch, "FILE"},
+    {"extract", Command::Extract, "FILE"},
+    {"build", Command::Build, "FOLDER"},
+};
+
+// The options of the commands, and the commands that take each.
+struct CommandOption {
+    QCommandLineOption option;
+    std::vector<Command> commands;
+};
+
+std::vector<CommandOption> commandOptions()
 {
-    if (name == QLatin1String("info"))
-        return Command::Info;
-    if (name == QLatin1String("patch"))
-        return Command::Patch;
-    if (name == QLatin1String("extract"))
-        return Command::Extract;
-    if (name == QLatin1String("build"))
-        return Command::Build;
-    return std::nullopt;
+    return {
+        {QCommandLineOption({QStringLiteral("d"), QStringLiteral("device")},
+                            QStringLiteral("the device the file is for"), QStringLiteral("go|mobile")),
+         {Command::Patch}},
+        {QCommandLineOption({QStringLiteral("s"), QStringLiteral("sound")},
+                            QStringLiteral("a sound for a slot"), QStringLiteral("SLOT=PATH")),
+         {Command::Patch}},
+        {QCommandLineOption({QStringLiteral("y"), QStringLiteral("yes")},
+                            QStringLiteral("go on with an unknown module count")),
+         {Command::Patch}},
+    };
 }
 
 ParsedCommandLine usageError(const QString &text)
 {
     return {CommandLine{}, text};
+}
+
+QString longName(const QCommandLineOption &option)
+{
+    return QStringLiteral("--") + option.names().last();
+}
+
+// The parser's own complaint, in the words of the other usage errors.
+QString parserError(const QCommandLineParser &parser, const QStringList &arguments)
+{
+    if (!parser.unknownOptionNames().isEmpty()) {
+        // Name the option as it was given: "--verbose", "-x".
+        const QString name = parser.unknownOptionNames().first();
+        for (const QString &argument : arguments) {
+            if (argument.startsWith(QLatin1Char('-'))
+                && argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0) == name)
+                return QStringLiteral("unknown option '%1'").arg(argument.section(QLatin1Char('='), 0, 0));
+        }
+        return QStringLiteral("unknown option '%1'").arg(name);
+    }
+    const QString text = parser.errorText();
+    const QString missing = QStringLiteral("Missing value after '");
+    if (text.startsWith(missing)) {
+        QString name = text.mid(missing.size()).section(QLatin1Char('\''), 0, 0);
+        for (const CommandOption &known : commandOptions()) {
+            if (known.option.names().contains(name.mid(name.startsWith(QLatin1String("--")) ? 2 : 1)))
+                name = longName(known.option);
+        }
+        return QStringLiteral("option '%1' needs a value").arg(name);
+    }
+    return text;
 }
 
 // Reads "SLOT=PATH" into the command line; an error text when it does not fit.
@@ -35,8 +89,7 @@ QString takeSound(const QString &value, CommandLine &commandLine)
     const int slot = SoundSlotFromText(slotText);
     if (slot < 0)
         return QStringLiteral("no sound slot '%1': give 0 to 14 or a name from \"%2\" to \"%3\"")
-            .arg(slotText, QLatin1String(SoundSlotNames.front()),
-                 QLatin1String(SoundSlotNames.back()));
+            .arg(slotText, QLatin1String(SoundSlotNames.front()), QLatin1String(SoundSlotNames.back()));
     if (path.isEmpty())
         return QStringLiteral("--sound %1= names no file").arg(slotText);
     QString &slotPath = commandLine.soundPaths[static_cast<size_t>(slot)];
@@ -48,6 +101,33 @@ QString takeSound(const QString &value, CommandLine &commandLine)
     return {};
 }
 
+QString takeDevice(const QStringList &values, CommandLine &commandLine)
+{
+    if (values.size() > 1)
+        return QStringLiteral("--device is given %1 times; give it once").arg(values.size());
+    const QString &value = values.first();
+    if (value.compare(QLatin1String("go"), Qt::CaseInsensitive) == 0)
+        commandLine.device = DeviceType::Go;
+    else if (value.compare(QLatin1String("mobile"), Qt::CaseInsensitive) == 0)
+        commandLine.device = DeviceType::Mobile;
+    else
+        return QStringLiteral("--device takes go or mobile, not '%1'").arg(value);
+    return {};
+}
+
+// The command's one FILE or FOLDER; an error text when there is none or more.
+QString takeOperand(const QStringList &positional, const CommandName &command, CommandLine &commandLine)
+{
+    const QString what = QLatin1String(command.operand);
+    if (positional.size() < 2 || positional[1].isEmpty())
+        return QStringLiteral("%1 needs a %2").arg(positional.first(), what);
+    if (positional.size() > 2)
+        return QStringLiteral("%1 takes one %2; '%3' is one too many")
+            .arg(positional.first(), what, positional[2]);
+    commandLine.path = positional[1];
+    return {};
+}
+
 } // namespace
 
 int SoundSlotFromText(const QString &text)
@@ -55,12 +135,9 @@ int SoundSlotFromText(const QString &text)
     bool isNumber = false;
     const int number = text.toInt(&isNumber);
     if (isNumber)
-        return number >= 0 && number < SoundSlotCount && text == QString::number(number) ? number
-                                                                                        : -1;
+        return number >= 0 && number < SoundSlotCount && text == QString::number(number) ? number : -1;
     for (int slot = 0; slot < SoundSlotCount; ++slot) {
-        if (text.compare(QLatin1String(SoundSlotNames[static_cast<size_t>(slot)]),
-                         Qt::CaseInsensitive)
-            == 0)
+        if (text.compare(QLatin1String(SoundSlotNames[static_cast<size_t>(slot)]), Qt::CaseInsensitive) == 0)
             return slot;
     }
     return -1;
@@ -68,92 +145,57 @@ int SoundSlotFromText(const QString &text)
 
 ParsedCommandLine ParseCommandLine(const QStringList &arguments)
 {
-    CommandLine commandLine;
-    QStringList positional;
-    QStringList patchOptions; // the options that only patch takes, as given
-    bool deviceGiven = false;
-    bool optionsEnded = false;
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const std::vector<CommandOption> options = commandOptions();
+    for (const CommandOption &known : options)
+        parser.addOption(known.option);
 
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments[i];
-        if (optionsEnded || argument == QLatin1String("-") || !argument.startsWith(QLatin1Char('-'))) {
-            positional.append(argument);
-            continue;
-        }
-        if (argument == QLatin1String("--")) {
-            optionsEnded = true;
-            continue;
-        }
-        if (argument == QLatin1String("-h") || argument == QLatin1String("--help"))
-            return {CommandLine{Command::Help, {}, {}, {}, false}, {}};
-        if (argument == QLatin1String("--version"))
-            return {CommandLine{Command::Version, {}, {}, {}, false}, {}};
-        if (argument == QLatin1String("-y") || argument == QLatin1String("--yes")) {
-            commandLine.assumeYes = true;
-            patchOptions.append(QStringLiteral("--yes"));
-            continue;
-        }
+    const bool parsed = parser.parse(arguments);
+    if (parser.isSet(help))
+        return {CommandLine{Command::Help, {}, {}, {}, false}, {}};
+    if (parser.isSet(version))
+        return {CommandLine{Command::Version, {}, {}, {}, false}, {}};
+    if (!parsed)
+        return usageError(parserError(parser, arguments));
 
-        // The options that take a value: "--name value", "--name=value" or "-n value".
-        QString name = argument;
-        std::optional<QString> value;
-        if (argument.startsWith(QLatin1String("--"))) {
-            const qsizetype equals = argument.indexOf(QLatin1Char('='));
-            if (equals >= 0) {
-                name = argument.left(equals);
-                value = argument.mid(equals + 1);
-            }
-        }
-        if (name == QLatin1String("-d"))
-            name = QStringLiteral("--device");
-        else if (name == QLatin1String("-s"))
-            name = QStringLiteral("--sound");
-        if (name != QLatin1String("--device") && name != QLatin1String("--sound"))
-            return usageError(QStringLiteral("unknown option '%1'").arg(argument));
-        if (!value) {
-            if (i + 1 >= arguments.size())
-                return usageError(QStringLiteral("option '%1' needs a value").arg(name));
-            value = arguments[++i];
-        }
-        patchOptions.append(name);
-
-        if (name == QLatin1String("--device")) {
-            if (value->compare(QLatin1String("go"), Qt::CaseInsensitive) == 0)
-                commandLine.device = DeviceType::Go;
-            else if (value->compare(QLatin1String("mobile"), Qt::CaseInsensitive) == 0)
-                commandLine.device = DeviceType::Mobile;
-            else
-                return usageError(
-                    QStringLiteral("--device takes go or mobile, not '%1'").arg(*value));
-            deviceGiven = true;
-        } else {
-            const QString error = takeSound(*value, commandLine);
-            if (!error.isEmpty())
-                return usageError(error);
-        }
-    }
-
+    const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
         return usageError(QStringLiteral("no command given"));
-    const std::optional<Command> command = commandFromName(positional.first());
+    const CommandName *command = nullptr;
+    for (const CommandName &known : Commands) {
+        if (positional.first() == QLatin1String(known.name))
+            command = &known;
+    }
     if (!command)
         return usageError(QStringLiteral("unknown command '%1'").arg(positional.first()));
-    commandLine.command = *command;
-    const QString what = *command == Command::Build ? QStringLiteral("FOLDER") : QStringLiteral("FILE");
-    if (positional.size() < 2 || positional[1].isEmpty())
-        return usageError(QStringLiteral("%1 needs a %2").arg(positional.first(), what));
-    if (positional.size() > 2)
-        return usageError(QStringLiteral("%1 takes one %2; '%3' is one too many")
-                              .arg(positional.first(), what, positional[2]));
-    commandLine.path = positional[1];
 
-    if (*command == Command::Patch) {
-        if (!deviceGiven)
-            return usageError(QStringLiteral("patch needs --device go or --device mobile"));
-    } else if (!patchOptions.isEmpty()) {
-        return usageError(QStringLiteral("option '%1' belongs to the patch command")
-                              .arg(patchOptions.first()));
+    CommandLine commandLine;
+    commandLine.command = command->command;
+    QString error = takeOperand(positional, *command, commandLine);
+    if (!error.isEmpty())
+        return usageError(error);
+
+    for (const CommandOption &known : options) {
+        if (!parser.isSet(known.option))
+            continue;
+        if (std::find(known.commands.begin(), known.commands.end(), command->command) == known.commands.end())
+            return usageError(QStringLiteral("option '%1' belongs to the patch command").arg(longName(known.option)));
     }
+    const QString device = QStringLiteral("device");
+    if (commandLine.command == Command::Patch && !parser.isSet(device))
+        return usageError(QStringLiteral("patch needs --device go or --device mobile"));
+    if (parser.isSet(device))
+        error = takeDevice(parser.values(device), commandLine);
+    for (const QString &value : parser.values(QStringLiteral("sound"))) {
+        if (error.isEmpty())
+            error = takeSound(value, commandLine);
+    }
+    if (!error.isEmpty())
+        return usageError(error);
+    commandLine.assumeYes = parser.isSet(QStringLiteral("yes"));
     return {commandLine, {}};
 }
 
@@ -164,9 +206,7 @@ QString HelpText()
     for (int row = 0; row < 5; ++row) {
         QString line;
         for (int slot = row; slot < SoundSlotCount; slot += 5)
-            line += QStringLiteral("%1  %2")
-                        .arg(slot, 4)
-                        .arg(QLatin1String(SoundSlotNames[static_cast<size_t>(slot)]), -10);
+            line += QStringLiteral("%1  %2").arg(slot, 4).arg(QLatin1String(SoundSlotNames[static_cast<size_t>(slot)]), -10);
         while (line.endsWith(QLatin1Char(' ')))
             line.chop(1);
         slotList += QLatin1Char('\n') + line;

@@ -1,6 +1,7 @@
 #pragma once
 
-// The command line of tollmere-cli, read into what the commands need.
+// The command line of tollmere-cli, read with QCommandLineParser into what
+// the commands need.
 
 #include "tollmere.h"
 
@@ -27,7 +28,7 @@ struct ParsedCommandLine {
     QString error; // empty when the command line is good
 };
 
-// Reads the arguments that follow the program's name.
+// Reads the arguments, the program's name first.
 ParsedCommandLine ParseCommandLine(const QStringList &arguments);
 
 // A sound slot given by its number (0 to 14) or its name in any letter case;

@@ -15,6 +15,10 @@ namespace tollmere::cli {
 
 namespace {
 
+// The signals that end a job: the terminal closed, Ctrl+C, a reader of our
+// output gone, the session ending.
+constexpr int EndingSignals[] = {SIGHUP, SIGINT, SIGPIPE, SIGTERM};
+
 std::atomic<int> interruptSignal{0};
 static_assert(std::atomic<int>::is_always_lock_free);
 
@@ -51,8 +55,8 @@ std::optional<QByteArray> readAnswer()
     sigset_t interrupts;
     sigset_t previous;
     sigemptyset(&interrupts);
-    sigaddset(&interrupts, SIGINT);
-    sigaddset(&interrupts, SIGTERM);
+    for (int signal : EndingSignals)
+        sigaddset(&interrupts, signal);
     sigprocmask(SIG_BLOCK, &interrupts, &previous);
     std::optional<QByteArray> line = QByteArray();
     for (;;) {
@@ -84,8 +88,8 @@ std::optional<QByteArray> readAnswer()
 
 void InstallInterruptHandlers()
 {
-    installHandler(SIGINT);
-    installHandler(SIGTERM);
+    for (int signal : EndingSignals)
+        installHandler(signal);
 }
 
 int InterruptSignal()
@@ -93,12 +97,12 @@ int InterruptSignal()
     return interruptSignal.load();
 }
 
-void PrintOut(const QString &text)
+void PrintResult(const QString &text)
 {
     printLine(stdout, text);
 }
 
-void PrintErr(const QString &text)
+void PrintStatus(const QString &text)
 {
     std::fflush(stdout);
     printLine(stderr, text);
@@ -106,18 +110,17 @@ void PrintErr(const QString &text)
 
 void PrintError(const QString &text)
 {
-    PrintErr(QStringLiteral("tollmere-cli: ") + text);
+    PrintStatus(QStringLiteral("tollmere-cli: ") + text);
+}
+
+bool StatusCollector::keepLive()
+{
+    return InterruptSignal() == 0;
 }
 
 void ConsoleUi::setStatus(const QString &text)
 {
-    if (m_hold)
-        m_held.append(text);
-    else if (m_resultNext)
-        PrintOut(text);
-    else
-        PrintErr(text);
-    m_resultNext = false;
+    PrintStatus(text);
 }
 
 UiServices::Answer ConsoleUi::showMessage(Box form, const QString &title, const QString &text)
@@ -126,11 +129,6 @@ UiServices::Answer ConsoleUi::showMessage(Box form, const QString &title, const 
         return ask(title, text);
     PrintError(text);
     return Answer::Ok;
-}
-
-void ConsoleUi::beep()
-{
-    m_resultNext = true;
 }
 
 bool ConsoleUi::keepLive()
@@ -151,8 +149,8 @@ UiServices::Answer ConsoleUi::ask(const QString &title, const QString &text)
                                   "terminal to ask on; give --yes to go on"));
         return Answer::Cancel;
     }
-    PrintErr(title);
-    PrintErr(text);
+    PrintStatus(title);
+    PrintStatus(text);
     std::fputs("Go on? [y/N] ", stderr);
     std::fflush(stderr);
     const std::optional<QByteArray> answer = readAnswer();

@@ -10,18 +10,33 @@
 
 namespace tollmere::cli {
 
-// Has SIGINT and SIGTERM ask the running job to stop (a signal ignored when
-// the program started stays ignored).
+// Has SIGHUP, SIGINT, SIGPIPE and SIGTERM ask the running job to stop (a
+// signal ignored when the program started stays ignored).
 void InstallInterruptHandlers();
 // The signal that asked the job to stop, or 0.
 int InterruptSignal();
 
-// Writes a line to standard output or standard error, as it is.
-void PrintOut(const QString &text);
-void PrintErr(const QString &text);
-// An error message: the program's name, then the text.
+// A line of the result, on standard output.
+void PrintResult(const QString &text);
+// A line of progress, on standard error.
+void PrintStatus(const QString &text);
+// An error message on standard error: the program's name, then the text.
 void PrintError(const QString &text);
 
+// Keeps the status texts of a job instead of showing them.
+class StatusCollector : public UiServices {
+public:
+    void setStatus(const QString &text) override { texts.append(text); }
+    Answer showMessage(Box, const QString &, const QString &) override { return Answer::Cancel; }
+    void beep() override {}
+    bool keepLive() override;
+
+    QStringList texts;
+};
+
+// Status texts go to standard error as the job sets them; questions are
+// asked on the terminal or answered by --yes. The job's result is its
+// outcome's to show.
 class ConsoleUi : public UiServices {
 public:
     enum class Question {
@@ -31,24 +46,15 @@ public:
 
     explicit ConsoleUi(Question question) : m_question(question) {}
 
-    // Keeps status texts in heldStatuses() instead of printing them.
-    void holdStatuses(bool hold) { m_hold = hold; }
-    const QStringList &heldStatuses() const { return m_held; }
-
     void setStatus(const QString &text) override;
     Answer showMessage(Box form, const QString &title, const QString &text) override;
-    // A job beeps once, when it is done, and then sets its result as the last
-    // status text: that one goes to standard output. The console stays quiet.
-    void beep() override;
+    void beep() override {}
     bool keepLive() override;
 
 private:
     Answer ask(const QString &title, const QString &text);
 
     Question m_question;
-    bool m_hold = false;
-    bool m_resultNext = false;
-    QStringList m_held;
 };
 
 } // namespace tollmere::cli

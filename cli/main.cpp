@@ -20,60 +20,24 @@ constexpr int ExitDone = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
 
-int info(const QString &path)
+// The one place where a job's outcome reaches the user: the result on
+// standard output, a refusal or a failure as an error message, and the exit
+// status. A job stopped by a signal ends the program by that signal.
+int finish(const Outcome &outcome)
 {
-    ConsoleUi ui(ConsoleUi::Question::Ask);
-    ui.holdStatuses(true);
-    SourceContainer source;
-    QStringList lines;
-    Outcome outcome = OpenContainer(path, ui, source);
-    if (outcome.ok())
-        outcome = ModuleTableLines(source, lines);
-    ui.holdStatuses(false);
-    if (!outcome.ok()) {
-        for (const QString &status : ui.heldStatuses())
-            PrintErr(status);
-        ReportOutcome(outcome, ui);
-        return ExitFailed;
-    }
-    for (const QString &line : ui.heldStatuses() + lines)
-        PrintOut(line);
-    return ExitDone;
-}
-
-int runJob(const CommandLine &commandLine)
-{
-    ConsoleUi ui(commandLine.assumeYes ? ConsoleUi::Question::Answer : ConsoleUi::Question::Ask);
-    bool done = false;
-    switch (commandLine.command) {
-    case Command::Patch: {
-        // The same inputs as the window's: its slot labels name the sounds.
-        GenerateInputs inputs;
-        inputs.sourcePath = commandLine.path;
-        inputs.device = commandLine.device;
-        inputs.soundPaths = commandLine.soundPaths;
-        for (size_t slot = 0; slot < SoundSlotNames.size(); ++slot)
-            inputs.soundNames[slot] = QString::fromLatin1(SoundSlotNames[slot]);
-        done = GenerateNewFile(inputs, ui);
-        break;
-    }
-    case Command::Extract:
-        done = ExtractVoice(commandLine.path, ui);
-        break;
-    case Command::Build: {
-        QString folder = QDir::fromNativeSeparators(commandLine.path);
-        if (!folder.endsWith(QLatin1Char('/')))
-            folder += QLatin1Char('/');
-        done = BuildVoice(folder, ui);
-        break;
-    }
-    case Command::Help:
-    case Command::Version:
-    case Command::Info:
-        break;
-    }
-    if (done)
+    switch (outcome.kind()) {
+    case Outcome::Kind::Done:
+        PrintResult(outcome.result());
         return ExitDone;
+    case Outcome::Kind::Refused:
+    case Outcome::Kind::Failed:
+        PrintError(outcome.text());
+        if (outcome.statusAborted())
+            PrintStatus(QStringLiteral("Aborted!"));
+        return ExitFailed;
+    case Outcome::Kind::Cancelled:
+        break;
+    }
     if (const int signal = InterruptSignal()) {
         PrintError(QStringLiteral("interrupted; no file was left half-written"));
         // End by the signal itself, so that a calling shell sees what stopped us.
@@ -83,6 +47,56 @@ int runJob(const CommandLine &commandLine)
     return ExitFailed;
 }
 
+// The header summary and the size check, then a line per module, all on
+// standard output; a damaged file is refused as the jobs refuse it.
+int info(const QString &path)
+{
+    StatusCollector statuses;
+    ChkContainer container;
+    ContainerRequest request;
+    request.firstRow = [](qint32 count) { return count + 1; }; // the rows are printed, not kept
+    Outcome outcome = OpenContainer(path, statuses, container, request);
+    if (outcome.ok()) {
+        for (const QString &status : statuses.texts)
+            PrintResult(status);
+        outcome = PrintModuleTable(container, PrintResult);
+    } else {
+        for (const QString &status : statuses.texts)
+            PrintStatus(status);
+    }
+    return outcome.ok() ? ExitDone : finish(outcome);
+}
+
+Outcome runJob(const CommandLine &commandLine)
+{
+    ConsoleUi ui(commandLine.assumeYes ? ConsoleUi::Question::Answer : ConsoleUi::Question::Ask);
+    switch (commandLine.command) {
+    case Command::Patch: {
+        // The same inputs as the window's: its slot labels name the sounds.
+        GenerateInputs inputs;
+        inputs.sourcePath = commandLine.path;
+        inputs.device = commandLine.device;
+        inputs.soundPaths = commandLine.soundPaths;
+        for (size_t slot = 0; slot < SoundSlotNames.size(); ++slot)
+            inputs.soundNames[slot] = QString::fromLatin1(SoundSlotNames[slot]);
+        return GenerateNewFile(inputs, ui);
+    }
+    case Command::Extract:
+        return ExtractVoice(commandLine.path, ui);
+    case Command::Build: {
+        QString folder = QDir::fromNativeSeparators(commandLine.path);
+        if (!folder.endsWith(QLatin1Char('/')))
+            folder += QLatin1Char('/');
+        return BuildVoice(folder, ui);
+    }
+    case Command::Help:
+    case Command::Version:
+    case Command::Info:
+        break;
+    }
+    return Outcome::cancelled();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -90,10 +104,10 @@ int main(int argc, char *argv[])
     InstallInterruptHandlers();
     QCoreApplication app(argc, argv);
 
-    const ParsedCommandLine parsed = ParseCommandLine(QCoreApplication::arguments().mid(1));
+    const ParsedCommandLine parsed = ParseCommandLine(QCoreApplication::arguments());
     if (!parsed.error.isEmpty()) {
         PrintError(parsed.error);
-        PrintErr(QStringLiteral("Try 'tollmere-cli --help' for more information."));
+        PrintStatus(QStringLiteral("Try 'tollmere-cli --help' for more information."));
         return ExitUsage;
     }
     const CommandLine &commandLine = parsed.commandLine;
@@ -102,17 +116,14 @@ int main(int argc, char *argv[])
         std::fputs(HelpText().toLocal8Bit().constData(), stdout);
         return ExitDone;
     case Command::Version:
-        PrintOut(QStringLiteral("Tollmere %1.%2.%3")
-                     .arg(TOLLMERE_VERSION_MAJOR)
-                     .arg(TOLLMERE_VERSION_MINOR)
-                     .arg(TOLLMERE_VERSION_REVISION));
+        PrintResult(QStringLiteral("Tollmere " TOLLMERE_VERSION_TEXT));
         return ExitDone;
     case Command::Info:
         return info(commandLine.path);
     case Command::Patch:
     case Command::Extract:
     case Command::Build:
-        return runJob(commandLine);
+        return finish(runJob(commandLine));
     }
     return ExitFailed;
 }

@@ -1,20 +1,20 @@
 #include "atomic_output.h"
 
-#include "chk_container.h"
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
+#include "job_io.h"
+#include "platform.h"
 
 namespace tollmere {
 
 qint64 AtomicOutput::File::writeData(const char *data, qint64 len)
 {
     const qint64 written = QSaveFile::writeData(data, len);
-    if (written <= 0 || m_window <= 0)
+    if (written <= 0)
         return written;
     m_written += written;
+    if (m_ui)
+        m_ui->setProgress(m_before + m_written, m_total);
+    if (m_window <= 0)
+        return written;
     const qint64 complete = m_written / m_window * m_window;
     if (complete == m_sent)
         return written;
@@ -22,9 +22,9 @@ qint64 AtomicOutput::File::writeData(const char *data, qint64 len)
     // Both are hints and wait for nothing: a page still being written stays
     // in the cache, and a failure to write one is reported by the sync in
     // commit().
-    ::sync_file_range(handle(), m_sent, complete - m_sent, SYNC_FILE_RANGE_WRITE);
+    platform::StartWriteBack(handle(), m_sent, complete - m_sent);
     if (m_sent > m_dropped) {
-        ::posix_fadvise(handle(), m_dropped, m_sent - m_dropped, POSIX_FADV_DONTNEED);
+        platform::DropFromCache(handle(), m_dropped, m_sent - m_dropped);
         m_dropped = m_sent;
     }
     m_sent = complete;
@@ -54,14 +54,14 @@ Outcome AtomicOutput::write(const QByteArray &bytes)
 void AtomicOutput::startWriteback()
 {
     // Only a hint: commit() syncs and checks in any case.
-    ::sync_file_range(m_file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    platform::StartWriteBack(m_file.handle(), 0, 0);
 }
 
 Outcome AtomicOutput::commit()
 {
     // QSaveFile syncs too, but ignores a failure to do so.
-    if (::fsync(m_file.handle()) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+    const QString reason = platform::SyncFile(m_file.handle());
+    if (!reason.isEmpty()) {
         m_file.cancelWriting();
         return Outcome::failed(CannotWriteMessage(m_file.fileName(), reason));
     }

@@ -5,6 +5,7 @@
 // failure, a cancel or destroying the object leaves an earlier file as it was.
 
 #include "outcome.h"
+#include "ui_services.h"
 
 #include <QSaveFile>
 
@@ -28,6 +29,13 @@ public:
     // Syncs the data to disk, then moves the file into place.
     Outcome commit();
 
+    // Reports the bytes written, after `before` bytes of earlier outputs,
+    // as progress towards `total` (see UiServices::setProgress).
+    void reportProgress(UiServices &ui, qint64 before, qint64 total)
+    {
+        m_file.reportProgress(&ui, before, total);
+    }
+
     QIODevice &device() { return m_file; }
     QString path() const { return m_file.fileName(); }
 
@@ -41,6 +49,12 @@ private:
     class File : public QSaveFile {
     public:
         File(const QString &path, qint64 window) : QSaveFile(path), m_window(window) {}
+        void reportProgress(UiServices *ui, qint64 before, qint64 total)
+        {
+            m_ui = ui;
+            m_before = before;
+            m_total = total;
+        }
 
     protected:
         qint64 writeData(const char *data, qint64 len) override;
@@ -50,6 +64,9 @@ private:
         qint64 m_written = 0; // bytes written so far
         qint64 m_sent = 0;    // bytes sent to disk: whole windows
         qint64 m_dropped = 0; // bytes asked out of the page cache
+        UiServices *m_ui = nullptr;
+        qint64 m_before = 0;
+        qint64 m_total = 0;
     };
 
     File m_file;

@@ -10,11 +10,6 @@
 
 namespace tollmere {
 
-const std::array<const char *, SoundSlotCount> SoundSlotNames = {
-    "Beep 1", "Beep 2", "Beep 3", "Beep 4", "Beep 5", "Bell 1", "Bell 2",   "Bell 3",
-    "Boing",  "Bugle",  "Cow",    "Cuckoo", "Polite 1", "Polite 2", "Polite 3",
-};
-
 qint32 SoundBase(qint32 moduleCount)
 {
     return moduleCount == 102 ? 12 : 30;
@@ -27,16 +22,6 @@ int SlotForModule(qint32 j, DeviceType device)
     return j >= SoundSlotCount && j < 2 * SoundSlotCount ? j - SoundSlotCount : -1;
 }
 
-QString FolderOf(const QString &path)
-{
-    return path.left(path.size() - QFileInfo(path).fileName().size());
-}
-
-QString NewFilePath(const QString &sourcePath)
-{
-    return FolderOf(sourcePath) + QStringLiteral("new_") + QFileInfo(sourcePath).fileName();
-}
-
 namespace {
 
 bool isKnownCount(qint32 count)
@@ -45,35 +30,28 @@ bool isKnownCount(qint32 count)
            != KnownModuleCounts.end();
 }
 
-// Asks before working on a file with a module count the program does not know.
-Outcome confirmModuleCount(const QString &path, qint32 count, UiServices &ui)
-{
-    if (!isKnownCount(count)) {
-        const QString question =
-            QStringLiteral("This DATA.CHK file appears to have %1 modules.\n"
-                           "Since I haven't seen this number before I can't be sure that\n"
-                           "the resulting file will work.\n"
-                           "\n"
-                           "You can continue or cancel, the choice is yours")
-                .arg(count);
-        if (ui.showMessage(UiServices::Box::OkCancel, QStringLiteral("Unknown file version"),
-                           question)
-            != UiServices::Answer::Ok)
-            return Outcome::cancelled();
-    }
-    // The sound block must leave at least one module before it.
-    if (count < SoundBase(count) + 2)
-        return Outcome::failed(DamagedMessage(
-            path, QStringLiteral("it has %1 modules; a data file has at least %2.")
-                      .arg(count)
-                      .arg(SoundBase(count) + 2)));
-    return Outcome::done();
-}
+// The sound block: the last SoundBase + 1 modules of the file, numbered
+// j = 0 .. base within the block. Module j of the block is module
+// firstModule() + j of the file; the last one is never replaced.
+struct SoundBlock {
+    qint32 moduleCount = 0;
+    qint32 base = 0;
+
+    explicit SoundBlock(qint32 count) : moduleCount(count), base(SoundBase(count)) {}
+
+    qint64 firstModule() const { return qint64{moduleCount} - base; }
+    qint64 module(qint32 j) const { return firstModule() + j; }
+    // The table rows the patcher needs: the module before the block (whose
+    // offset and length place the block), the block, and the end row.
+    qint32 firstRowNeeded() const { return static_cast<qint32>(firstModule() - 1); }
+    // The block must leave at least one module before it.
+    qint32 smallestCount() const { return base + 2; }
+};
 
 // The slot whose sound replaces module j of the sound block, or -1.
-int replacingSlot(qint32 j, const GenerateInputs &inputs, qint32 soundBase)
+int replacingSlot(qint32 j, const GenerateInputs &inputs, const SoundBlock &block)
 {
-    if (j >= soundBase)
+    if (j >= block.base)
         return -1; // the last module is always copied
     const int slot = SlotForModule(j, inputs.device);
     if (slot < 0 || inputs.soundPaths[static_cast<size_t>(slot)].isEmpty())
@@ -81,44 +59,68 @@ int replacingSlot(qint32 j, const GenerateInputs &inputs, qint32 soundBase)
     return slot;
 }
 
-Outcome tooLarge(const QString &soundPath, UiServices &ui)
+// Refuses a count that leaves no room for the sound block, and asks before
+// working on a file with a module count the program does not know.
+Outcome confirmModuleCount(const QString &path, qint32 count, UiServices &ui)
 {
-    ui.showMessage(UiServices::Box::Error, QStringLiteral("File to large"),
-                   QStringLiteral("The file %1\nis too big to be included.\n\nI have to abort")
-                       .arg(soundPath));
-    ui.setStatus(QStringLiteral("Aborted!"));
-    return Outcome::cancelled();
+    const SoundBlock block(count);
+    if (count < block.smallestCount())
+        return Outcome::refused(DamagedMessage(
+            path, QStringLiteral("it has %1 modules; a data file has at least %2.")
+                      .arg(count)
+                      .arg(block.smallestCount())));
+    if (isKnownCount(count))
+        return Outcome::done();
+    const QString question =
+        QStringLiteral("This DATA.CHK file appears to have %1 modules.\n"
+                       "Since I haven't seen this number before I can't be sure that\n"
+                       "the resulting file will work.\n"
+                       "\n"
+                       "You can continue or cancel, the choice is yours")
+            .arg(count);
+    if (ui.showMessage(UiServices::Box::OkCancel, QStringLiteral("Unknown file version"), question)
+        != UiServices::Answer::Ok)
+        return Outcome::cancelled();
+    return Outcome::done();
 }
 
-// Measures every sound to include and sizes its module. Nothing is written.
-Outcome sizeSounds(const GenerateInputs &inputs, SourceContainer &source, qint32 soundBase,
+Outcome tooLarge(const QString &soundPath)
+{
+    return Outcome::refused(QStringLiteral("File to large"),
+                            QStringLiteral("The file %1\nis too big to be included.").arg(soundPath),
+                            QStringLiteral("\n\nI have to abort"), true);
+}
+
+// Measures every sound to include and sizes its module in the table, and
+// refuses a new file larger than the format can hold. Nothing is written.
+Outcome sizeSounds(const GenerateInputs &inputs, const SoundBlock &block, ModuleTable &table,
                    UiServices &ui)
 {
-    const qint32 count = source.moduleCount;
-    ModuleTable &table = source.table;
-    qint64 newSize = table.row(count - soundBase).offset;
-    for (qint32 j = 0; j <= soundBase; ++j) {
-        ModuleEntry &entry = table.row(count - soundBase + j);
-        const int slot = replacingSlot(j, inputs, soundBase);
-        if (slot >= 0) {
-            const QString &soundPath = inputs.soundPaths[static_cast<size_t>(slot)];
-            ui.setStatus(QStringLiteral("Verifying ") + soundPath);
-            QFile sound;
-            const Outcome opened = OpenInput(sound, soundPath);
-            if (!opened.ok())
-                return opened;
-            const qint64 soundLength = sound.size();
-            const std::optional<WrappedSoundSize> size = SizeWrappedSound(soundLength);
-            if (!size)
-                return tooLarge(soundPath, ui);
-            entry.soundLength = static_cast<qint32>(soundLength);
-            entry.wordCount = size->wordCount;
-            entry.length = size->moduleLength;
-        }
-        newSize += entry.length;
+    for (qint32 j = 0; j <= block.base; ++j) {
+        const int slot = replacingSlot(j, inputs, block);
+        if (slot < 0)
+            continue;
+        const QString &soundPath = inputs.soundPaths[static_cast<size_t>(slot)];
+        ui.setStatus(QStringLiteral("Verifying ") + soundPath);
+        QFile sound;
+        const Outcome opened = OpenInput(sound, soundPath);
+        if (!opened.ok())
+            return opened;
+        const qint64 soundLength = sound.size();
+        const std::optional<WrappedSoundSize> size = SizeWrappedSound(soundLength);
+        if (!size)
+            return tooLarge(soundPath);
+        ModuleEntry &entry = table.row(block.module(j));
+        entry.soundLength = static_cast<qint32>(soundLength);
+        entry.wordCount = size->wordCount;
+        entry.length = size->moduleLength;
     }
+
+    qint64 newSize = table.row(block.firstModule()).offset;
+    for (qint64 i = block.firstModule(); i <= block.moduleCount; ++i)
+        newSize += table.row(i).length;
     if (newSize > MaxLong)
-        return Outcome::failed(
+        return Outcome::refused(
             QStringLiteral("The new file would be %1 bytes long, more than a container can "
                            "hold (%2 bytes).")
                 .arg(newSize)
@@ -126,60 +128,47 @@ Outcome sizeSounds(const GenerateInputs &inputs, SourceContainer &source, qint32
     return Outcome::done();
 }
 
-Outcome generate(const GenerateInputs &inputs, UiServices &ui)
+// Gives the rows from the sound block on their offsets in the new file; the
+// rows before the block keep theirs.
+void recalculateOffsets(const SoundBlock &block, ModuleTable &table)
 {
-    const QString outputPath = NewFilePath(inputs.sourcePath);
-
-    SourceContainer source;
-    Outcome step = OpenContainer(inputs.sourcePath, ui, source, [&](qint32 count) {
-        return confirmModuleCount(inputs.sourcePath, count, ui);
-    });
-    if (!step.ok())
-        return step;
-    const qint32 count = source.moduleCount;
-    const qint32 soundBase = SoundBase(count);
-    ModuleTable &table = source.table;
-
-    ui.setStatus(QStringLiteral("Calculating new parameters"));
-    step = sizeSounds(inputs, source, soundBase, ui);
-    if (!step.ok())
-        return step;
-
-    ui.setStatus(QStringLiteral("Recalculating header "));
-    for (qint64 i = count - soundBase; i <= count + 1; ++i)
+    for (qint64 i = block.firstModule(); i <= block.moduleCount + 1; ++i)
         table.row(i).offset = table.row(i - 1).offset + table.row(i - 1).length;
-    ui.setStatus(QStringLiteral("New File Size is %1").arg(table.row(count + 1).offset));
+}
 
-    ui.setStatus(QStringLiteral("Writing CHK file "));
-    step = CheckNotSource(outputPath, inputs.sourcePath);
+// The new header: the count and the offsets before the sound block are the
+// source's own bytes; the offsets from the block on are the new ones.
+Outcome writeHeader(ChkContainer &source, const SoundBlock &block, const ModuleTable &table,
+                    AtomicOutput &output, UiServices &ui)
+{
+    Outcome step = CopyBytes(source.file, 0, 4 * block.firstModule(), output.device(), ui);
     if (!step.ok())
         return step;
-    AtomicOutput output(outputPath);
-    step = output.open();
-    if (!step.ok())
-        return step;
+    QByteArray offsets;
+    for (qint64 i = block.firstModule(); i <= block.moduleCount + 1; ++i)
+        WriteLongBE(offsets, static_cast<quint32>(table.row(i).offset));
+    return output.write(offsets);
+}
 
-    QByteArray header;
-    header.reserve(static_cast<qsizetype>(HeaderSize(count)));
-    WriteLongBE(header, static_cast<quint32>(count));
-    for (qint64 i = 1; i <= count + 1; ++i)
-        WriteLongBE(header, static_cast<quint32>(table.row(i).offset));
-    step = output.write(header);
-    if (!step.ok())
-        return step;
+// Modules 1 to the one before the sound block go over unchanged, in one run
+// from right behind the header.
+Outcome copyLeadingModules(ChkContainer &source, const SoundBlock &block, const ModuleTable &table,
+                           AtomicOutput &output, UiServices &ui)
+{
+    const qint64 dataStart = HeaderSize(block.moduleCount);
+    return CopyBytes(source.file, dataStart,
+                     table.row(block.firstModule()).sourceOffset - dataStart, output.device(), ui);
+}
 
-    // Everything in front of the sound block goes over unchanged, starting
-    // right behind the header.
-    const qint64 dataStart = HeaderSize(count);
-    step = CopyBytes(source.file, dataStart, table.row(count - soundBase).sourceOffset - dataStart,
-                     output.device(), ui);
-    if (!step.ok())
-        return step;
-
-    ui.setStatus(QStringLiteral("Writing CHK file - Sounds"));
-    for (qint32 j = 0; j <= soundBase; ++j) {
-        const ModuleEntry &entry = table.row(count - soundBase + j);
-        const int slot = replacingSlot(j, inputs, soundBase);
+// The sound block, module by module: replaced by a chosen sound, or copied.
+Outcome writeSoundBlock(const GenerateInputs &inputs, ChkContainer &source,
+                        const SoundBlock &block, const ModuleTable &table, AtomicOutput &output,
+                        UiServices &ui)
+{
+    for (qint32 j = 0; j <= block.base; ++j) {
+        const ModuleEntry &entry = table.row(block.module(j));
+        const int slot = replacingSlot(j, inputs, block);
+        Outcome step = Outcome::done();
         if (slot >= 0) {
             const auto index = static_cast<size_t>(slot);
             ui.setStatus(QStringLiteral("Including %1 for %2")
@@ -192,21 +181,61 @@ Outcome generate(const GenerateInputs &inputs, UiServices &ui)
         if (!step.ok())
             return step;
     }
-
-    step = output.commit();
-    if (!step.ok())
-        return step;
-    source.file.close();
-    ui.beep();
-    ui.setStatus(QStringLiteral("Done - real new file size is %1").arg(QFileInfo(outputPath).size()));
     return Outcome::done();
 }
 
 } // namespace
 
-bool GenerateNewFile(const GenerateInputs &inputs, UiServices &ui)
+Outcome GenerateNewFile(const GenerateInputs &inputs, UiServices &ui)
 {
-    return ReportOutcome(generate(inputs, ui), ui);
+    const QString outputPath = NewFilePath(inputs.sourcePath);
+
+    ChkContainer source;
+    ContainerRequest request;
+    request.confirmCount = [&](qint32 count) {
+        return confirmModuleCount(inputs.sourcePath, count, ui);
+    };
+    request.firstRow = [](qint32 count) { return SoundBlock(count).firstRowNeeded(); };
+    Outcome step = OpenContainer(inputs.sourcePath, ui, source, request);
+    if (!step.ok())
+        return step;
+    const SoundBlock block(source.moduleCount);
+    ModuleTable &table = source.table;
+
+    ui.setStatus(QStringLiteral("Calculating new parameters"));
+    step = sizeSounds(inputs, block, table, ui);
+    if (!step.ok())
+        return step;
+
+    ui.setStatus(QStringLiteral("Recalculating header "));
+    recalculateOffsets(block, table);
+    const qint64 newSize = table.row(block.moduleCount + 1).offset;
+    ui.setStatus(QStringLiteral("New File Size is %1").arg(newSize));
+
+    ui.setStatus(QStringLiteral("Writing CHK file "));
+    step = CheckNotSource(outputPath, inputs.sourcePath);
+    if (!step.ok())
+        return step;
+    AtomicOutput output(outputPath);
+    step = output.open();
+    if (!step.ok())
+        return step;
+    output.reportProgress(ui, 0, newSize);
+    step = writeHeader(source, block, table, output, ui);
+    if (step.ok())
+        step = copyLeadingModules(source, block, table, output, ui);
+    if (step.ok()) {
+        ui.setStatus(QStringLiteral("Writing CHK file - Sounds"));
+        step = writeSoundBlock(inputs, source, block, table, output, ui);
+    }
+    if (step.ok())
+        step = output.commit();
+    if (!step.ok())
+        return step;
+
+    source.file.close();
+    return Outcome::done(
+        QStringLiteral("Done - real new file size is %1").arg(QFileInfo(outputPath).size()));
 }
 
 } // namespace tollmere

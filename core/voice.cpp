@@ -14,16 +14,32 @@ namespace tollmere {
 
 namespace {
 
-Outcome extract(const QString &sourcePath, UiServices &ui, int &written)
+// "n of the 59 files were written." under the message of a refusal or a
+// failure of the extraction.
+Outcome withWrittenCount(const Outcome &outcome, int written)
+{
+    if (!outcome.isError())
+        return outcome;
+    return outcome.withNote(
+        QStringLiteral("%1 of the %2 files were written.").arg(written).arg(VoiceSampleCount));
+}
+
+using SampleOutputs = std::vector<std::unique_ptr<AtomicOutput>>;
+
+// Opens the voice and writes each of its last 59 modules to a temporary file
+// beside the file of its sample's name; none of them replaces anything yet.
+Outcome writeSamples(const QString &sourcePath, UiServices &ui, SampleOutputs &outputs)
 {
     const QString folder = FolderOf(sourcePath);
-    SourceContainer source;
-    Outcome step = OpenContainer(sourcePath, ui, source);
+    ChkContainer source;
+    ContainerRequest request;
+    request.firstRow = [](qint32 count) { return std::max(1, count - VoiceSampleCount + 1); };
+    Outcome step = OpenContainer(sourcePath, ui, source, request);
     if (!step.ok())
         return step;
     const qint32 count = source.moduleCount;
     if (count < VoiceSampleCount)
-        return Outcome::failed(
+        return Outcome::refused(
             QStringLiteral("The file %1\nholds %2 modules, fewer than the %3 samples of a voice.")
                 .arg(sourcePath)
                 .arg(count)
@@ -37,10 +53,10 @@ Outcome extract(const QString &sourcePath, UiServices &ui, int &written)
     ui.setStatus(QStringLiteral("Calculating new parameters"));
     ui.setStatus(QStringLiteral("Recalculating header "));
     ui.setStatus(QStringLiteral("Writing individual sounds"));
-    // Every sample is written in full before any of them replaces a file of
-    // its name; waiting for the disk once, for all of them, is much faster
-    // than once per file.
-    std::vector<std::unique_ptr<AtomicOutput>> outputs;
+    const qint64 firstSample = qint64{count} - VoiceSampleCount + 1;
+    const qint64 total = source.table.row(count + 1).sourceOffset
+                         - source.table.row(firstSample).sourceOffset;
+    qint64 before = 0;
     for (int k = 0; k < VoiceSampleCount; ++k) {
         if (!ui.keepLive())
             return Outcome::cancelled();
@@ -50,22 +66,30 @@ Outcome extract(const QString &sourcePath, UiServices &ui, int &written)
         step = output->open();
         if (!step.ok())
             return step;
-        const ModuleEntry &module = source.table.row(count - 58 + k);
+        const ModuleEntry &module = source.table.row(firstSample + k);
+        output->reportProgress(ui, before, total);
         step = CopyBytes(source.file, module.sourceOffset, module.length, output->device(), ui);
         if (!step.ok())
             return step;
+        before += module.length;
+        // Each file starts on its way to disk at once, so that the single
+        // wait below finds most of them there already.
         output->startWriteback();
     }
-    for (auto &output : outputs) {
-        step = output->commit();
-        if (!step.ok())
-            return step;
-        ++written;
-    }
+    return Outcome::done();
+}
 
-    source.file.close();
-    ui.beep();
-    ui.setStatus(QStringLiteral("Done - %1 files written.").arg(written));
+// Moves every sample into place, once all of them are complete; waiting for
+// the disk once, for all of them, is much faster than once per file.
+Outcome replaceSamples(SampleOutputs &outputs)
+{
+    int replaced = 0;
+    for (auto &output : outputs) {
+        const Outcome step = output->commit();
+        if (!step.ok())
+            return withWrittenCount(step, replaced);
+        ++replaced;
+    }
     return Outcome::done();
 }
 
@@ -86,7 +110,9 @@ QString findSample(const QString &folder, const QString &name, const QStringList
     return FileExists(found) ? found : QString();
 }
 
-Outcome build(const QString &folder, UiServices &ui)
+} // namespace
+
+Outcome BuildVoice(const QString &folder, UiServices &ui)
 {
     // Presence check: the first sample that is absent ends the build.
     const QStringList folderFiles = QDir(folder.isEmpty() ? QStringLiteral(".") : folder)
@@ -95,11 +121,10 @@ Outcome build(const QString &folder, UiServices &ui)
     for (int n = 0; n < VoiceSampleCount; ++n) {
         const QString name = QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(n)]);
         samples[static_cast<size_t>(n)] = findSample(folder, name, folderFiles);
-        if (samples[static_cast<size_t>(n)].isEmpty()) {
-            ui.showMessage(UiServices::Box::Error, QStringLiteral("Error"),
-                           QStringLiteral("File %1%2 is missing!\n\nAborting").arg(folder, name));
-            return Outcome::cancelled();
-        }
+        if (samples[static_cast<size_t>(n)].isEmpty())
+            return Outcome::refused(QStringLiteral("Error"),
+                                    QStringLiteral("File %1%2 is missing!").arg(folder, name),
+                                    QStringLiteral("\n\nAborting"), false);
     }
 
     ui.setStatus(QStringLiteral("Calculating offsets"));
@@ -110,7 +135,7 @@ Outcome build(const QString &folder, UiServices &ui)
         const qint64 length = sample.size();
         offset += length;
         if (offset > MaxLong)
-            return Outcome::failed(
+            return Outcome::refused(
                 QStringLiteral("The samples in %1\ntogether make more than a voice can hold "
                                "(%2 bytes).")
                     .arg(folder)
@@ -128,6 +153,7 @@ Outcome build(const QString &folder, UiServices &ui)
     WriteLongBE(header, VoiceSampleCount);
     for (int n = 1; n <= VoiceSampleCount + 1; ++n)
         WriteLongBE(header, static_cast<quint32>(table.row(n).offset));
+    output.reportProgress(ui, 0, offset);
     step = output.write(header);
     if (!step.ok())
         return step;
@@ -148,35 +174,21 @@ Outcome build(const QString &folder, UiServices &ui)
     step = output.commit();
     if (!step.ok())
         return step;
-    ui.beep();
-    ui.setStatus(QStringLiteral("Done - %1 compiled.").arg(VoiceSampleCount));
-    return Outcome::done();
+    return Outcome::done(QStringLiteral("Done - %1 compiled.").arg(VoiceSampleCount));
 }
 
-} // namespace
-
-bool FileExists(const QString &path)
-{
-    return !path.isEmpty() && QFileInfo(path).isFile();
-}
-
-bool ExtractVoice(const QString &sourcePath, UiServices &ui)
+Outcome ExtractVoice(const QString &sourcePath, UiServices &ui)
 {
     if (sourcePath.isEmpty())
-        return false;
-    int written = 0;
-    Outcome outcome = extract(sourcePath, ui, written);
-    if (outcome.kind() == Outcome::Kind::Failed)
-        outcome = Outcome::failed(outcome.message()
-                                  + QStringLiteral("\n%1 of the %2 files were written.")
-                                        .arg(written)
-                                        .arg(VoiceSampleCount));
-    return ReportOutcome(outcome, ui);
-}
-
-bool BuildVoice(const QString &sampleFolder, UiServices &ui)
-{
-    return ReportOutcome(build(sampleFolder, ui), ui);
+        return Outcome::cancelled();
+    SampleOutputs outputs;
+    Outcome step = writeSamples(sourcePath, ui, outputs);
+    if (!step.ok())
+        return withWrittenCount(step, 0);
+    step = replaceSamples(outputs);
+    if (!step.ok())
+        return step;
+    return Outcome::done(QStringLiteral("Done - %1 files written.").arg(VoiceSampleCount));
 }
 
 } // namespace tollmere

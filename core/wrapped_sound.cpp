@@ -1,6 +1,7 @@
 #include "wrapped_sound.h"
 
-#include "chk_container.h"
+#include "chk_format.h"
+#include "job_io.h"
 
 #include <QFile>
 
@@ -30,6 +31,21 @@ QByteArray WrappedSoundHeader(qint16 wordCount, qint32 soundLength)
     WriteLongBE(header, 8);
     WriteLongBE(header, static_cast<quint32>(soundLength));
     return header;
+}
+
+std::optional<qint32> ReadWrappedSoundLength(const QByteArray &head, qint64 moduleLength)
+{
+    if (head.size() < WrappedSoundHeaderSize || head[0] != '\x01' || head[1] != '\x00'
+        || ReadLongBE(head.constData() + 4) != 1 || ReadLongBE(head.constData() + 8) != 8)
+        return std::nullopt;
+    // The device's own modules may hold word counts up to 65535, more than
+    // the program writes; both sizes must agree with the module's length.
+    const qint64 wordCount = static_cast<uchar>(head[2]) * 256 + static_cast<uchar>(head[3]);
+    const qint64 soundLength = ReadLongBE(head.constData() + 12);
+    const qint64 paddedLength = (soundLength + 3) / 4 * 4;
+    if (4 * (wordCount + 1) != moduleLength || paddedLength + 16 != moduleLength)
+        return std::nullopt;
+    return static_cast<qint32>(soundLength);
 }
 
 Outcome WriteWrappedSound(QIODevice &output, const QString &soundPath, qint16 wordCount,

@@ -31,7 +31,13 @@ struct WrappedSoundSize {
 std::optional<WrappedSoundSize> SizeWrappedSound(qint64 soundLength);
 
 // The first 16 bytes of the module.
+inline constexpr qint64 WrappedSoundHeaderSize = 16;
 QByteArray WrappedSoundHeader(qint16 wordCount, qint32 soundLength);
+
+// Reads a module's first bytes (at least the 16 of the header) as a wrapped
+// sound: the length of the sound inside, or nothing when the module is none,
+// its header and its length disagreeing in any field.
+std::optional<qint32> ReadWrappedSoundLength(const QByteArray &head, qint64 moduleLength);
 
 // Writes the whole module at the output's current position: the header, the
 // first soundLength bytes of the sound file, the fill. A sound file that has

@@ -49,7 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzz::QuietUi ui;
     if (input.flags & 8)
         ui.quitAt = (input.flags >> 4) + 1;
-    const bool done = BuildVoice(folder, ui);
+    const tollmere::Outcome outcome = BuildVoice(folder, ui);
+    tollmere::ShowOutcome(outcome, ui);
+    const bool done = outcome.ok();
     fuzz::Report(done, ui);
 
     for (size_t k = 0; k < VoiceSampleCount; ++k) {

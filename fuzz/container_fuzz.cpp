@@ -4,9 +4,11 @@
 
 #include "fuzz_support.h"
 
-#include "chk_container.h"
+#include "job_io.h"
 
 #include <QBuffer>
+
+#include <algorithm>
 
 using namespace tollmere;
 using fuzz::Require;
@@ -24,15 +26,32 @@ void readFromMemory(const QByteArray &bytes, const std::optional<fuzz::Layout> &
     if (!count || *count > MaxLong || HeaderSize(*count) > bytes.size())
         return;
     const auto moduleCount = static_cast<qint32>(*count);
-    const std::optional<ModuleTable> table = ReadModuleTable(buffer, moduleCount);
-    Require(table.has_value(), "a header that fits in the file is read");
+    const std::optional<ModuleTableReading> reading = ReadModuleTable(buffer, moduleCount, bytes.size());
+    Require(reading.has_value(), "a header that fits in the file is read");
     Require(buffer.pos() == HeaderSize(moduleCount), "the table ends at the first module");
-    Require(table->moduleCount() == moduleCount, "the table has a row per module");
-    Require(CheckModuleTable(*table, bytes.size()).isEmpty() == layout.has_value(),
-            "the table check agrees with the format's rules");
+    Require(reading->damage.isEmpty() == layout.has_value(), "the table check agrees with the format's rules");
+    if (layout) {
+        Require(reading->table.moduleCount() == moduleCount, "the table has a row per module");
+        for (quint32 k = 0; k <= layout->count; ++k)
+            Require(reading->table.row(k + 1).sourceOffset == static_cast<qint32>(layout->offsets[k]),
+                    "every row holds its offset as stored");
+    }
 
-    const auto endOffset = static_cast<quint32>(table->row(moduleCount + 1).sourceOffset);
-    const QString sizeCheck = CheckFileSize(*table, moduleCount, bytes.size());
+    // The same header, keeping only its last rows, gives the same rows.
+    buffer.seek(4);
+    const qint32 keepFrom = std::max(1, moduleCount - 2);
+    const std::optional<ModuleTableReading> last = ReadModuleTable(buffer, moduleCount, bytes.size(), keepFrom);
+    Require(last && last->damage == reading->damage && last->endOffset == reading->endOffset,
+            "a table that keeps its last rows is checked as a whole one");
+    if (layout) {
+        for (qint64 k = keepFrom; k <= moduleCount + 1; ++k)
+            Require(last->table.row(k).sourceOffset == reading->table.row(k).sourceOffset
+                        && last->table.row(k).length == reading->table.row(k).length,
+                    "the last rows are those of the whole table");
+    }
+
+    const quint32 endOffset = reading->endOffset;
+    const QString sizeCheck = CheckFileSize(endOffset, bytes.size());
     if (endOffset == static_cast<quint64>(bytes.size()))
         Require(sizeCheck == QLatin1String("File size confirmed"), "an end offset that fits is confirmed");
     else
@@ -48,13 +67,15 @@ void readFromFile(const QByteArray &bytes, const std::optional<fuzz::Layout> &la
     const QString path = fuzz::FreshScratchFolder() + QStringLiteral("/data.chk");
     fuzz::WriteBytes(path, bytes);
     fuzz::QuietUi ui;
-    SourceContainer source;
+    ChkContainer source;
     bool asked = false;
-    const Outcome outcome = OpenContainer(path, ui, source, [&](qint32 count) {
+    ContainerRequest request;
+    request.confirmCount = [&](qint32 count) {
         asked = true;
         Require(count >= 0 && HeaderSize(count) <= bytes.size(), "the count is confirmed only once it fits");
         return Outcome::done();
-    });
+    };
+    const Outcome outcome = OpenContainer(path, ui, source, request);
 
     Require(outcome.ok() == layout.has_value(), "a container is taken exactly when it keeps the rules");
     Require(fuzz::ReadBytes(path) == bytes, "the source is never changed");
@@ -62,7 +83,7 @@ void readFromFile(const QByteArray &bytes, const std::optional<fuzz::Layout> &la
         Require(ui.firstStatus.startsWith(path + QStringLiteral(" Number of modules: ")),
                 "the header summary comes first");
     if (!outcome.ok()) {
-        Require(outcome.kind() == Outcome::Kind::Failed, "a refused file is a failure");
+        Require(outcome.isError(), "a file that is not taken is refused, or fails to be read");
         Require(outcome.message().startsWith(QStringLiteral("The file ") + path + QLatin1Char('\n')),
                 "the refusal names the file");
         return;
@@ -78,7 +99,7 @@ void readFromFile(const QByteArray &bytes, const std::optional<fuzz::Layout> &la
     }
     Require(source.table.row(layout->count + 1).sourceOffset == static_cast<qint32>(layout->offsets.back()),
             "the end offset is read");
-    Require(ui.lastStatus == CheckFileSize(source.table, source.moduleCount, bytes.size()),
+    Require(ui.lastStatus == CheckFileSize(layout->offsets.back(), bytes.size()),
             "the size check is shown last");
 }
 

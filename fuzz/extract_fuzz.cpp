@@ -45,7 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzz::QuietUi ui;
     if (input.flags & 8)
         ui.quitAt = (input.flags >> 4) + 1;
-    const bool done = ExtractVoice(sourcePath, ui);
+    const tollmere::Outcome outcome = ExtractVoice(sourcePath, ui);
+    tollmere::ShowOutcome(outcome, ui);
+    const bool done = outcome.ok();
     fuzz::Report(done, ui);
 
     const std::optional<fuzz::Layout> layout = fuzz::ReadLayout(input.container);

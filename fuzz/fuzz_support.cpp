@@ -201,42 +201,4 @@ std::optional<Layout> ReadLayout(const QByteArray &file)
     return layout;
 }
 
-QByteArray BigEndian(std::uint32_t value)
-{
-    QByteArray bytes(4, '\0');
-    for (int i = 3; i >= 0; --i) {
-        bytes[i] = static_cast<char>(value & 0xFF);
-        value >>= 8;
-    }
-    return bytes;
-}
-
-QByteArray Container(const std::vector<QByteArray> &modules)
-{
-    QByteArray header = BigEndian(static_cast<std::uint32_t>(modules.size()));
-    QByteArray data;
-    const auto headerSize = static_cast<std::uint32_t>(4 * (modules.size() + 2));
-    for (const QByteArray &module : modules) {
-        header += BigEndian(headerSize + static_cast<std::uint32_t>(data.size()));
-        data += module;
-    }
-    header += BigEndian(headerSize + static_cast<std::uint32_t>(data.size()));
-    return header + data;
-}
-
-QByteArray WrappedSound(const QByteArray &sound)
-{
-    const qsizetype padded = (sound.size() + 3) / 4 * 4;
-    const auto words = static_cast<std::uint32_t>((padded + 12) / 4);
-    QByteArray module;
-    module += '\x01';
-    module += '\x00';
-    module += static_cast<char>(words >> 8);
-    module += static_cast<char>(words & 0xFF);
-    module += BigEndian(1) + BigEndian(8) + BigEndian(static_cast<std::uint32_t>(sound.size()));
-    module += sound;
-    module += QByteArray(padded - sound.size(), '\0');
-    return module;
-}
-
 } // namespace fuzz

@@ -5,6 +5,7 @@
 // of sound or sample files, and a reading of the container format written here
 // apart from the program's own code, to check the program against.
 
+#include "chk_builder.h"
 #include "ui_services.h"
 
 #include <QByteArray>
@@ -95,10 +96,10 @@ std::optional<Layout> ReadLayout(const QByteArray &file);
 
 // The 4 bytes at the given position, most significant first.
 std::uint32_t LongAt(const QByteArray &bytes, qsizetype at);
-QByteArray BigEndian(std::uint32_t value);
+using testkit::BigEndian;
 // A container of these modules, laid out back to back behind its header.
-QByteArray Container(const std::vector<QByteArray> &modules);
+inline QByteArray Container(const std::vector<QByteArray> &modules) { return testkit::MakeContainer(modules); }
 // The POI sound module that wraps the given sound.
-QByteArray WrappedSound(const QByteArray &sound);
+inline QByteArray WrappedSound(const QByteArray &sound) { return testkit::MakeWrappedSound(sound); }
 
 } // namespace fuzz

@@ -35,12 +35,20 @@ struct Expected {
 Expected expectedRun(const fuzz::FuzzInput &input, DeviceType device, UiServices::Answer answer)
 {
     Expected expected;
-    // The count is asked about as soon as it is known to fit in the file,
-    // before the rest of the header is looked at.
+    // The count is asked about as soon as it is known to fit in the file and
+    // to leave room for the sound block, before the rest of the header is
+    // looked at.
     const QByteArray &file = input.container;
     const std::uint32_t count = file.size() < 4 ? 0 : fuzz::LongAt(file, 0);
     if (file.size() < 4 || count >= 0x80000000u
         || 4 * (std::uint64_t{count} + 2) > static_cast<std::uint64_t>(file.size())) {
+        expected.refused = true;
+        return expected;
+    }
+    // A count that leaves no room for the sound block is refused without a
+    // question: there is nothing to go on with.
+    const std::uint32_t soundBase = count == 102 ? 12 : 30;
+    if (count < soundBase + 2) {
         expected.refused = true;
         return expected;
     }
@@ -49,9 +57,8 @@ Expected expectedRun(const fuzz::FuzzInput &input, DeviceType device, UiServices
         expected.cancelled = true;
         return expected;
     }
-    const std::uint32_t soundBase = count == 102 ? 12 : 30;
     const std::optional<fuzz::Layout> layout = fuzz::ReadLayout(file);
-    if (count < soundBase + 2 || !layout) {
+    if (!layout) {
         expected.refused = true;
         return expected;
     }
@@ -120,7 +127,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     ui.answer = input.flags & 2 ? UiServices::Answer::Cancel : UiServices::Answer::Ok;
     if (input.flags & 8)
         ui.quitAt = (input.flags >> 4) + 1;
-    const bool done = GenerateNewFile(inputs, ui);
+    const tollmere::Outcome outcome = GenerateNewFile(inputs, ui);
+    tollmere::ShowOutcome(outcome, ui);
+    const bool done = outcome.ok();
     fuzz::Report(done, ui);
 
     const Expected expected = expectedRun(input, device, ui.answer);

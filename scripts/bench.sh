@@ -7,7 +7,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DTOLLMERE_BUILD_TESTS=OFF -DTOLLMERE_BUILD_BENCH=ON
-cmake --build build/bench --target tollmere_bench
+cmake --preset bench
+cmake --build --preset bench --target tollmere_bench
 exec build/bench/bench/tollmere_bench "$@"

@@ -27,9 +27,8 @@ if [ -z "$compiler" ]; then
     exit 1
 fi
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTOLLMERE_FUZZ=ON -DTOLLMERE_SANITIZE=ON -DTOLLMERE_WERROR=ON -DTOLLMERE_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target fuzzers
+cmake --preset fuzz -DCMAKE_CXX_COMPILER="$compiler" >/dev/null
+cmake --build --preset fuzz
 
 # The jobs write their inputs and outputs into a folder on a RAM disk.
 scratch_root=/dev/shm

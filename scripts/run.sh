@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLLMERE_BUILD_TESTS=OFF
-cmake --build build/release
+cmake --preset release
+cmake --build --preset release
 exec build/release/ui/tollmere "$@"

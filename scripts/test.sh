@@ -5,9 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DTOLLMERE_WERROR=ON -DTOLLMERE_SANITIZE=ON
-cmake --build build/test
+cmake --preset dev
+cmake --build --preset dev
 
 # Fuzzing: each fuzz target runs for a short, fixed time under libFuzzer
 # (about a minute in all); ctest below replays their seed corpora.
@@ -17,7 +16,4 @@ else
     echo "clang++-14 is not installed: the fuzz targets are not run"
 fi
 
-export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+ctest --preset dev -j "$(nproc)"

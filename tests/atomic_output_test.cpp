@@ -73,7 +73,7 @@ TEST(WriteBehind, BuiltVoiceLargerThanTheWindowHoldsItsSamples)
     }
 
     RecordingUi ui;
-    ASSERT_TRUE(BuildVoice(dir.path() + "/", ui));
+    ASSERT_TRUE(Shown(BuildVoice(dir.path() + "/", ui), ui));
 
     EXPECT_EQ(ReadFile(dir.filePath("myvoice.chk")), MakeContainer(samples));
 }

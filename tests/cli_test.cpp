@@ -275,7 +275,7 @@ TEST_F(CliTest, InfoShowsTheHeaderAndWhatEachModuleLooksLike)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, QString());
     // The header summary and the size check are the window's texts.
-    SourceContainer source;
+    ChkContainer source;
     ASSERT_TRUE(OpenContainer(file, ui, source).ok());
     const QStringList lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 3 + static_cast<qsizetype>(modules.size())) << run.out.toStdString();
@@ -320,15 +320,15 @@ TEST_P(CliDamagedSource, IsRefusedByEveryCommandWithItsJobsText)
     const std::vector<std::pair<QStringList, std::function<bool(RecordingUi &)>>> commands = {
         {{"info", file},
          [&](RecordingUi &window) {
-             SourceContainer source;
-             return ReportOutcome(OpenContainer(file, window, source), window);
+             ChkContainer source;
+             return Shown(OpenContainer(file, window, source), window);
          }},
         {{"patch", file, "--device", "go", "--yes"},
          [&](RecordingUi &window) {
              window.answers.push_back(UiServices::Answer::Ok);
-             return GenerateNewFile(inputs, window);
+             return Shown(GenerateNewFile(inputs, window), window);
          }},
-        {{"extract", file}, [&](RecordingUi &window) { return ExtractVoice(file, window); }},
+        {{"extract", file}, [&](RecordingUi &window) { return Shown(ExtractVoice(file, window), window); }},
     };
 
     for (const auto &[arguments, job] : commands) {
@@ -416,7 +416,7 @@ TEST_P(CliPatch, WritesTheWindowsFile)
     }
     if (row.yes)
         ui.answers.push_back(UiServices::Answer::Ok);
-    ASSERT_TRUE(GenerateNewFile(inputs, ui));
+    ASSERT_TRUE(Shown(GenerateNewFile(inputs, ui), ui));
     const QByteArray windowsFile = ReadFile(path("new_data.chk"));
     ASSERT_TRUE(QFile::remove(path("new_data.chk")));
 
@@ -527,7 +527,7 @@ TEST_F(CliQuestion, AnsweredYesOnATerminalWritesTheWindowsFile)
     for (size_t slot = 0; slot < SoundSlotNames.size(); ++slot)
         inputs.soundNames[slot] = QString::fromLatin1(SoundSlotNames[slot]);
     ui.answers.push_back(UiServices::Answer::Ok);
-    ASSERT_TRUE(GenerateNewFile(inputs, ui));
+    ASSERT_TRUE(Shown(GenerateNewFile(inputs, ui), ui));
     const QByteArray windowsFile = ReadFile(path("new_data.chk"));
     ASSERT_TRUE(QFile::remove(path("new_data.chk")));
 
@@ -567,7 +567,7 @@ TEST_F(CliTest, ExtractWritesTheWindowsFiles)
 {
     const QString file = path("voice.chk");
     WriteFile(file, MakeContainer(Modules(61, 200)));
-    ASSERT_TRUE(ExtractVoice(file, ui));
+    ASSERT_TRUE(Shown(ExtractVoice(file, ui), ui));
     std::map<QString, QByteArray> windowsFiles;
     for (const char *name : VoiceSampleNames) {
         windowsFiles[name] = ReadFile(path(name));
@@ -587,7 +587,7 @@ TEST_F(CliTest, ExtractRefusesAContainerOfTooFewModules)
 {
     const QString file = path("voice.chk");
     WriteFile(file, MakeContainer(Modules(58)));
-    ASSERT_FALSE(ExtractVoice(file, ui));
+    ASSERT_FALSE(Shown(ExtractVoice(file, ui), ui));
     ASSERT_EQ(ui.messages.size(), 1u);
 
     const CliRun run = RunCli({"extract", file});
@@ -614,7 +614,7 @@ protected:
 
 TEST_F(CliBuild, WritesTheWindowsVoiceForEveryWayOfNamingTheFolder)
 {
-    ASSERT_TRUE(BuildVoice(path("voice/"), ui));
+    ASSERT_TRUE(Shown(BuildVoice(path("voice/"), ui), ui));
     const QByteArray windowsFile = ReadFile(path("voice/myvoice.chk"));
 
     for (const QString &folder : {path("voice/"), path("voice"), QStringLiteral("voice")}) {

@@ -1,7 +1,9 @@
 #include "recording_ui.h"
 #include "test_files.h"
 
-#include "chk_container.h"
+#include "failing_device.h"
+
+#include "job_io.h"
 
 #include <QBuffer>
 
@@ -64,8 +66,10 @@ TEST(ModuleTable, ReadsOffsetsAndLengths)
     buffer.open(QIODevice::ReadOnly);
     ASSERT_EQ(ReadLongBE(buffer), 2u);
 
-    const std::optional<ModuleTable> table = ReadModuleTable(buffer, 2);
-    ASSERT_TRUE(table);
+    const std::optional<ModuleTableReading> reading = ReadModuleTable(buffer, 2, file.size());
+    ASSERT_TRUE(reading);
+    EXPECT_EQ(reading->damage, QString());
+    const ModuleTable *table = &reading->table;
     EXPECT_EQ(buffer.pos(), 16); // right at module 1
     ASSERT_EQ(table->moduleCount(), 2);
     EXPECT_EQ(table->row(1).offset, 16);
@@ -77,7 +81,40 @@ TEST(ModuleTable, ReadsOffsetsAndLengths)
     EXPECT_EQ(table->row(3).length, 0);
     EXPECT_EQ(table->row(1).wordCount, 0);
     EXPECT_EQ(table->row(1).soundLength, 0);
-    EXPECT_EQ(CheckModuleTable(*table, 24), QString());
+}
+
+TEST(ModuleTable, KeepsOnlyTheRowsAskedForAndChecksThemAll)
+{
+    std::vector<QByteArray> modules;
+    for (int k = 0; k < 100; ++k)
+        modules.push_back(Pattern(k % 7, k));
+    QByteArray file = MakeContainer(modules);
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly);
+    buffer.seek(4);
+    const std::optional<ModuleTableReading> reading = ReadModuleTable(buffer, 100, file.size(), 42);
+    ASSERT_TRUE(reading);
+    EXPECT_EQ(reading->table.firstRow(), 42);
+    EXPECT_THROW(reading->table.row(41), std::out_of_range);
+    qint64 offset = HeaderSize(100);
+    for (int k = 0; k < 41; ++k)
+        offset += modules[static_cast<size_t>(k)].size();
+    for (int k = 42; k <= 100; ++k) {
+        EXPECT_EQ(reading->table.row(k).sourceOffset, offset);
+        EXPECT_EQ(reading->table.row(k).length, modules[static_cast<size_t>(k - 1)].size());
+        offset += modules[static_cast<size_t>(k - 1)].size();
+    }
+    EXPECT_EQ(reading->endOffset, file.size());
+
+    // A damaged offset before the rows kept is still found.
+    file.replace(4 + 4 * 3, 4, BigEndian(0x80000000u));
+    buffer.close();
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly);
+    buffer.seek(4);
+    EXPECT_EQ(ReadModuleTable(buffer, 100, file.size(), 42)->damage,
+              "the offset of module 4 (80000000) is out of range.");
 }
 
 TEST(ModuleTable, EmptyContainerHasOnlyTheEndRow)
@@ -86,12 +123,12 @@ TEST(ModuleTable, EmptyContainerHasOnlyTheEndRow)
     buffer.setData(MakeContainer({}));
     buffer.open(QIODevice::ReadOnly);
     ASSERT_EQ(ReadLongBE(buffer), 0u);
-    const std::optional<ModuleTable> table = ReadModuleTable(buffer, 0);
-    ASSERT_TRUE(table);
-    EXPECT_EQ(table->moduleCount(), 0);
-    EXPECT_EQ(table->row(1).offset, 8);
-    EXPECT_EQ(table->row(1).length, 0);
-    EXPECT_EQ(CheckFileSize(*table, 0, 8), "File size confirmed");
+    const std::optional<ModuleTableReading> reading = ReadModuleTable(buffer, 0, 8);
+    ASSERT_TRUE(reading);
+    EXPECT_EQ(reading->table.moduleCount(), 0);
+    EXPECT_EQ(reading->table.row(1).offset, 8);
+    EXPECT_EQ(reading->table.row(1).length, 0);
+    EXPECT_EQ(CheckFileSize(reading->endOffset, 8), "File size confirmed");
 }
 
 struct SizeCase {
@@ -106,12 +143,7 @@ class FileSizeCheck : public testing::TestWithParam<SizeCase> {};
 TEST_P(FileSizeCheck, GivesTheStatusText)
 {
     const SizeCase &c = GetParam();
-    QBuffer buffer;
-    buffer.setData(BigEndian(12) + BigEndian(c.endOffset));
-    buffer.open(QIODevice::ReadOnly);
-    const std::optional<ModuleTable> table = ReadModuleTable(buffer, 1);
-    ASSERT_TRUE(table);
-    EXPECT_EQ(CheckFileSize(*table, 1, c.actualSize), QString::fromLatin1(c.text));
+    EXPECT_EQ(CheckFileSize(c.endOffset, c.actualSize), QString::fromLatin1(c.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,6 +200,37 @@ TEST(CopyBytes, SourceThatEndsEarlyFails)
     EXPECT_EQ(outcome.kind(), Outcome::Kind::Failed);
     EXPECT_TRUE(outcome.message().contains("ended early")) << outcome.message().toStdString();
 }
+
+struct DeviceFaultCase {
+    const char *name;
+    qint64 failReadAfter;
+    qint64 failWriteAfter;
+    const char *says;
+};
+
+class CopyBytesFault : public testing::TestWithParam<DeviceFaultCase> {};
+
+TEST_P(CopyBytesFault, FailsNamingTheDeviceAndItsReason)
+{
+    const DeviceFaultCase &c = GetParam();
+    testkit::FailingDevice source(c.failReadAfter, -1);
+    source.setData(Pattern(3 * 1024 * 1024, 3));
+    source.open(QIODevice::ReadOnly);
+    testkit::FailingDevice output(-1, c.failWriteAfter);
+    output.open(QIODevice::WriteOnly);
+    RecordingUi ui;
+    const Outcome outcome = CopyBytes(source, 0, source.size(), output, ui);
+    EXPECT_EQ(outcome.kind(), Outcome::Kind::Failed);
+    EXPECT_EQ(outcome.message(),
+              QStringLiteral("The file (memory)\n%1: %2").arg(c.says, testkit::FailingDevice::Reason));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, CopyBytesFault,
+    testing::Values(DeviceFaultCase{"read_fails_in_the_second_block", 1024 * 1024 + 5, -1, "cannot be read"},
+                    DeviceFaultCase{"read_fails_at_once", 0, -1, "cannot be read"},
+                    DeviceFaultCase{"write_fails_in_the_middle", -1, 2 * 1024 * 1024 + 1, "cannot be written"}),
+    RowName());
 
 TEST(CopyBytes, QuitStopsTheCopy)
 {

@@ -98,7 +98,7 @@ TEST_P(SlotLayout, EverySlotLandsInItsModule)
     if (!known)
         ui.answers.push_back(UiServices::Answer::Ok);
 
-    EXPECT_TRUE(GenerateNewFile(inputs, ui));
+    EXPECT_TRUE(Shown(GenerateNewFile(inputs, ui), ui));
 
     std::vector<QByteArray> expected = modules;
     for (int slot = 0; slot < 15; ++slot) {
@@ -133,7 +133,7 @@ TEST_F(GenerateNewFileTest, StatusTextsComeInOrder)
     GenerateInputs inputs = inputsFor(sourcePath, DeviceType::Mobile);
     writeSounds(inputs, 13, 14);
 
-    GenerateNewFile(inputs, ui);
+    Shown(GenerateNewFile(inputs, ui), ui);
 
     const qint64 newSize = ReadFile(path("new_data.chk")).size();
     const QStringList expected = {
@@ -157,7 +157,7 @@ TEST_F(GenerateNewFileTest, StatusTextsComeInOrder)
 TEST_F(GenerateNewFileTest, NoSoundsGiveTheSourceBack)
 {
     const QString sourcePath = writeSource(DataModules(120));
-    GenerateNewFile(inputsFor(sourcePath), ui);
+    Shown(GenerateNewFile(inputsFor(sourcePath), ui), ui);
     EXPECT_EQ(ReadFile(path("new_data.chk")), source);
     EXPECT_TRUE(ui.statuses.contains(QStringLiteral("New File Size is %1").arg(source.size())));
 }
@@ -171,7 +171,7 @@ TEST_F(GenerateNewFileTest, LargestSoundFitsAndLaterOffsetsMove)
     WriteFile(path("big.ogg"), sound);
     inputs.soundPaths[0] = path("big.ogg");
 
-    GenerateNewFile(inputs, ui);
+    Shown(GenerateNewFile(inputs, ui), ui);
 
     modules[109] = MakeWrappedSound(sound); // module 110
     EXPECT_EQ(modules[109].size(), 131072);
@@ -182,7 +182,7 @@ TEST_F(GenerateNewFileTest, EarlierLongerOutputIsReplacedExactly)
 {
     const QString sourcePath = writeSource(DataModules(123));
     WriteFile(path("new_data.chk"), Pattern(source.size() * 3, 5));
-    GenerateNewFile(inputsFor(sourcePath), ui);
+    Shown(GenerateNewFile(inputsFor(sourcePath), ui), ui);
     EXPECT_EQ(ReadFile(path("new_data.chk")), source);
     EXPECT_EQ(FolderEntries(dir.path()), QStringList({"data.chk", "new_data.chk"}));
 }
@@ -192,7 +192,7 @@ TEST_F(GenerateNewFileTest, BareFileNameWritesIntoTheCurrentFolder)
     writeSource(DataModules(136));
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    GenerateNewFile(inputsFor("data.chk"), ui);
+    Shown(GenerateNewFile(inputsFor("data.chk"), ui), ui);
     QDir::setCurrent(previous);
     EXPECT_EQ(ReadFile(path("new_data.chk")), source);
     EXPECT_TRUE(ui.statuses.first().startsWith("data.chk Number of modules: 136"));
@@ -207,7 +207,7 @@ TEST_F(GenerateNewFileTest, UnknownCountCancelledWritesNothing)
     const QStringList before = FolderEntries(dir.path());
     ui.answers.push_back(UiServices::Answer::Cancel);
 
-    EXPECT_FALSE(GenerateNewFile(inputs, ui));
+    EXPECT_FALSE(Shown(GenerateNewFile(inputs, ui), ui));
 
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].form, UiServices::Box::OkCancel);
@@ -233,7 +233,7 @@ TEST_F(GenerateNewFileTest, SoundTooLargeAbortsBeforeWriting)
     WriteFile(path("new_data.chk"), "earlier");
     const QStringList before = FolderEntries(dir.path());
 
-    GenerateNewFile(inputs, ui);
+    Shown(GenerateNewFile(inputs, ui), ui);
 
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].form, UiServices::Box::Error);
@@ -248,7 +248,7 @@ TEST_F(GenerateNewFileTest, SoundTooLargeAbortsBeforeWriting)
 
 TEST_F(GenerateNewFileTest, MissingSourceIsNamed)
 {
-    GenerateNewFile(inputsFor(path("nothing.chk")), ui);
+    Shown(GenerateNewFile(inputsFor(path("nothing.chk")), ui), ui);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_TRUE(ui.messages[0].text.startsWith("The file " + path("nothing.chk") + "\ncannot be opened: No such file"))
         << ui.messages[0].text.toStdString();
@@ -284,7 +284,7 @@ TEST_F(GenerateNewFileTest, OutputBeyondTheFormatLimitIsRefused)
     WriteFile(path("big.ogg"), Pattern(131056, 1));
     inputs.soundPaths[0] = path("big.ogg");
 
-    GenerateNewFile(inputs, ui);
+    Shown(GenerateNewFile(inputs, ui), ui);
 
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_TRUE(ui.messages[0].text.contains("more than a container can hold (2147483647 bytes)"))

@@ -103,12 +103,12 @@ bool RunJob(const JobFolder &job, UiServices &ui)
         inputs.soundPaths[0] = job.soundOrSample;
         for (size_t slot = 0; slot < SoundSlotNames.size(); ++slot)
             inputs.soundNames[slot] = QString::fromLatin1(SoundSlotNames[slot]);
-        return GenerateNewFile(inputs, ui);
+        return Shown(GenerateNewFile(inputs, ui), ui);
     }
     case JobKind::Extract:
-        return ExtractVoice(job.source, ui);
+        return Shown(ExtractVoice(job.source, ui), ui);
     case JobKind::Build:
-        return BuildVoice(job.folder + QLatin1Char('/'), ui);
+        return Shown(BuildVoice(job.folder + QLatin1Char('/'), ui), ui);
     }
     return false;
 }

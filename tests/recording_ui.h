@@ -4,6 +4,7 @@
 // answers questions from a script, and can run a hook at each pass of the
 // event loop (to damage a file or to ask to quit in the middle of a job).
 
+#include "job_io.h"
 #include "ui_services.h"
 
 #include <QString>
@@ -38,3 +39,11 @@ public:
     // Runs after each status text is recorded.
     std::function<void(const QString &)> onStatus;
 };
+
+// Ends a job as the window does (ShowOutcome), so that the recorder holds
+// what the user would see; true when the job got done.
+inline bool Shown(const tollmere::Outcome &outcome, tollmere::UiServices &ui)
+{
+    tollmere::ShowOutcome(outcome, ui);
+    return outcome.ok();
+}

@@ -1,6 +1,8 @@
 #pragma once
 
-// Fixtures built from bytes: containers, wrapped sounds and files on disk.
+// Fixtures on disk, and the builders of containers and wrapped sounds.
+
+#include "chk_builder.h"
 
 #include <QByteArray>
 #include <QString>
@@ -27,15 +29,11 @@ struct RowName {
     }
 };
 
-// A container laid out from its modules, written here apart from the program's own code.
-QByteArray MakeContainer(const std::vector<QByteArray> &modules);
-// Count, offsets and data given separately, for damaged headers.
-QByteArray MakeRawContainer(quint32 count, const std::vector<quint32> &offsets, const QByteArray &data);
-QByteArray BigEndian(quint32 value);
-// A POI sound module for the given sound bytes, written here apart from the program's own code.
-QByteArray MakeWrappedSound(const QByteArray &sound);
-// Bytes that differ from one seed to the next.
-QByteArray Pattern(qsizetype size, int seed);
+using testkit::BigEndian;
+using testkit::MakeContainer;
+using testkit::MakeRawContainer;
+using testkit::MakeWrappedSound;
+using testkit::Pattern;
 
 void WriteFile(const QString &path, const QByteArray &bytes);
 QByteArray ReadFile(const QString &path);

@@ -68,7 +68,7 @@ TEST_P(ExtractCount, WritesTheLast59Modules)
     WriteFile(path("voice.chk"), source);
     WriteFile(path("After.ogg"), Pattern(100000, 1)); // an earlier, larger file
 
-    ExtractVoice(path("voice.chk"), ui);
+    Shown(ExtractVoice(path("voice.chk"), ui), ui);
 
     for (int k = 0; k < VoiceSampleCount; ++k)
         EXPECT_EQ(ReadFile(path(SampleName(k))), modules[static_cast<size_t>(count - 59 + k)]) << k;
@@ -95,7 +95,7 @@ TEST_F(VoiceTest, BuildFromOneByteSamples)
         samples.push_back(QByteArray(1, static_cast<char>('A' + k % 26)));
     writeSamples(samples);
 
-    BuildVoice(folder(), ui);
+    Shown(BuildVoice(folder(), ui), ui);
 
     const QByteArray built = ReadFile(path("myvoice.chk"));
     ASSERT_EQ(built.size(), 303);
@@ -116,19 +116,19 @@ TEST_F(VoiceTest, RoundTripGivesTheSameBytes)
     writeSamples(samples);
     WriteFile(path("myvoice.chk"), Pattern(500000, 2)); // an earlier, larger voice
 
-    EXPECT_TRUE(BuildVoice(folder(), ui));
+    EXPECT_TRUE(Shown(BuildVoice(folder(), ui), ui));
     const QByteArray first = ReadFile(path("myvoice.chk"));
     EXPECT_EQ(first, MakeContainer(samples));
 
     for (int k = 0; k < VoiceSampleCount; ++k)
         ASSERT_TRUE(QFile::remove(path(SampleName(k))));
     RecordingUi extraction;
-    EXPECT_TRUE(ExtractVoice(path("myvoice.chk"), extraction));
+    EXPECT_TRUE(Shown(ExtractVoice(path("myvoice.chk"), extraction), extraction));
     EXPECT_EQ(extraction.statuses[1], "File size confirmed");
     for (int k = 0; k < VoiceSampleCount; ++k)
         EXPECT_EQ(ReadFile(path(SampleName(k))), samples[static_cast<size_t>(k)]) << k;
 
-    BuildVoice(folder(), ui);
+    Shown(BuildVoice(folder(), ui), ui);
     EXPECT_EQ(ReadFile(path("myvoice.chk")), first);
     EXPECT_TRUE(ui.messages.empty());
 }
@@ -143,7 +143,7 @@ TEST_F(VoiceTest, OnlyTheFirstAbsentSampleIsReported)
     WriteFile(path("myvoice.chk"), "earlier");
     const QStringList before = FolderEntries(dir.path());
 
-    EXPECT_FALSE(BuildVoice(folder(), ui));
+    EXPECT_FALSE(Shown(BuildVoice(folder(), ui), ui));
 
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].form, UiServices::Box::Error);
@@ -161,14 +161,14 @@ TEST_F(VoiceTest, SampleNamesDifferingInLetterCase)
     writeSamples(samples);
     ASSERT_TRUE(QFile::rename(path("TurnLeft.ogg"), path("turnleft.OGG")));
 
-    BuildVoice(folder(), ui);
+    Shown(BuildVoice(folder(), ui), ui);
     EXPECT_EQ(ReadFile(path("myvoice.chk")), MakeContainer(samples));
     EXPECT_TRUE(ui.statuses.contains("Merging TurnLeft.ogg"));
 
     // Two files that could be the sample: neither is taken.
     WriteFile(path("TURNLEFT.ogg"), "other");
     RecordingUi second;
-    BuildVoice(folder(), second);
+    Shown(BuildVoice(folder(), second), second);
     ASSERT_EQ(second.messages.size(), 1u);
     EXPECT_EQ(second.messages[0].text, "File " + folder() + "TurnLeft.ogg is missing!\n\nAborting");
 }
@@ -178,7 +178,7 @@ TEST_F(VoiceTest, ContainerOfFewerThan59ModulesIsRefused)
     std::vector<QByteArray> modules(58, QByteArray("x"));
     WriteFile(path("voice.chk"), MakeContainer(modules));
 
-    ExtractVoice(path("voice.chk"), ui);
+    Shown(ExtractVoice(path("voice.chk"), ui), ui);
 
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].form, UiServices::Box::Error);
@@ -195,7 +195,7 @@ TEST_F(VoiceTest, DamagedContainerIsRefused)
     file.chop(8); // the last two modules reach past the end
     WriteFile(path("voice.chk"), file);
 
-    ExtractVoice(path("voice.chk"), ui);
+    Shown(ExtractVoice(path("voice.chk"), ui), ui);
 
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_TRUE(ui.messages[0].text.contains("module 59 reaches past the end of the file."))
@@ -211,7 +211,7 @@ TEST_F(VoiceTest, ExtractionThatCannotWriteReplacesNoFile)
     WriteFile(path("After.ogg"), "earlier");
     ASSERT_TRUE(QDir(dir.path()).mkdir("Meters.ogg")); // position 11 cannot be written
 
-    EXPECT_FALSE(ExtractVoice(path("voice.chk"), ui));
+    EXPECT_FALSE(Shown(ExtractVoice(path("voice.chk"), ui), ui));
 
     ASSERT_EQ(ui.messages.size(), 1u);
     const QString &text = ui.messages[0].text;
@@ -228,7 +228,7 @@ TEST_F(VoiceTest, ExtractionNeverReplacesItsSource)
     const QByteArray source = MakeContainer(Samples(6));
     WriteFile(path("Then.ogg"), source);
 
-    ExtractVoice(path("Then.ogg"), ui);
+    Shown(ExtractVoice(path("Then.ogg"), ui), ui);
 
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_TRUE(ui.messages[0].text.contains("is the source file itself")) << ui.messages[0].text.toStdString();
@@ -245,7 +245,7 @@ TEST_F(VoiceTest, SamplesBeyondTheFormatLimitAreRefused)
         ASSERT_TRUE(sample.resize(37'000'000));
     }
 
-    BuildVoice(folder(), ui);
+    Shown(BuildVoice(folder(), ui), ui);
 
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_TRUE(ui.messages[0].text.contains("more than a voice can hold (2147483403 bytes)"))
@@ -266,7 +266,7 @@ TEST_F(VoiceTest, QuitDuringExtractionReplacesNoFile)
             ui.onKeepLive = [](int) { return false; };
     };
 
-    EXPECT_FALSE(ExtractVoice(path("voice.chk"), ui));
+    EXPECT_FALSE(Shown(ExtractVoice(path("voice.chk"), ui), ui));
 
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(ReadFile(path("AhExitRight.ogg")), "earlier");

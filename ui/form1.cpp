@@ -313,7 +313,7 @@ void Form1::cmdGenerate_Click()
         inputs.soundPaths[slot] = txtSound[slot]->text();
         inputs.soundNames[slot] = lblSound[slot]->text();
     }
-    runJob([inputs](UiServices &ui) { GenerateNewFile(inputs, ui); });
+    runJob([inputs](UiServices &ui) { return GenerateNewFile(inputs, ui); });
 }
 
 void Form1::Command3_Click()
@@ -325,7 +325,7 @@ void Form1::Command3_Click()
                        "as the data file. They will be named with shortnames\n"
                        "of their content - eg: 100.ogg"));
     const QString sourcePath = txtDatachk->text();
-    runJob([sourcePath](UiServices &ui) { ExtractVoice(sourcePath, ui); });
+    runJob([sourcePath](UiServices &ui) { return ExtractVoice(sourcePath, ui); });
 }
 
 void Form1::cmdBuild_Click()
@@ -341,7 +341,7 @@ void Form1::cmdBuild_Click()
     const auto clearSource = [this] { txtDatachk->setText(QString()); };
     if (!sample.isEmpty()) {
         const QString folder = FolderOf(sample);
-        if (runJob([folder](UiServices &ui) { BuildVoice(folder, ui); }, clearSource))
+        if (runJob([folder](UiServices &ui) { return BuildVoice(folder, ui); }, clearSource))
             return;
     }
     clearSource();
@@ -361,12 +361,13 @@ void Form1::Command2_Click()
     close();
 }
 
-bool Form1::runJob(std::function<void(UiServices &)> job, std::function<void()> whenDone)
+bool Form1::runJob(std::function<Outcome(UiServices &)> job, std::function<void()> whenDone)
 {
     if (m_job || m_quitting)
         return false;
     m_whenJobEnds = std::move(whenDone);
-    m_job = QThread::create([this, job = std::move(job)] { job(*m_services); });
+    m_jobOutcome = Outcome::cancelled();
+    m_job = QThread::create([this, job = std::move(job)] { m_jobOutcome = job(*m_services); });
     connect(m_job, &QThread::finished, this, &Form1::jobEnded);
     m_job->start();
     return true;
@@ -377,6 +378,8 @@ void Form1::jobEnded()
     m_job->wait();
     delete m_job;
     m_job = nullptr;
+    if (!m_quitting)
+        ShowOutcome(m_jobOutcome, *m_services);
     if (const auto whenDone = std::exchange(m_whenJobEnds, {}))
         whenDone();
     emit jobFinished();

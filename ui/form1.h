@@ -63,7 +63,7 @@ private:
 
     // Runs the job on a worker thread, then whenDone on this one. Starts
     // nothing while another job runs or the program is ending.
-    bool runJob(std::function<void(UiServices &)> job, std::function<void()> whenDone = {});
+    bool runJob(std::function<Outcome(UiServices &)> job, std::function<void()> whenDone = {});
     void jobEnded();
     void setStatus(const QString &text);
     static QString droppedFile(const QMimeData *mime);
@@ -90,6 +90,7 @@ private:
     QtUiServices *m_services;
     QThread *m_job = nullptr;
     std::function<void()> m_whenJobEnds;
+    Outcome m_jobOutcome = Outcome::cancelled(); // written by the job's thread before it ends
     bool m_quitting = false;
     QPointer<Form2> m_about;
 };

@@ -30,6 +30,12 @@ void QtUiServices::setMessageHook(MessageHook hook)
 
 void QtUiServices::setStatus(const QString &text)
 {
+    // On the window's thread (the end of a job) at once; from a job's thread
+    // queued, behind the texts it set before.
+    if (QThread::currentThread() == thread()) {
+        emit statusChanged(text);
+        return;
+    }
     QMetaObject::invokeMethod(
         this, [this, text] { emit statusChanged(text); }, Qt::QueuedConnection);
 }

@@ -1,0 +1,117 @@
+#include "chk_format.h"
+
+#include <QIODevice>
+
+#include <algorithm>
+#include <new>
+
+namespace tollmere {
+
+namespace {
+
+// Offsets are read 16384 at a time.
+constexpr qint64 OffsetBlock = 16384;
+
+} // namespace
+
+quint32 ReadLongBE(const char *bytes)
+{
+    quint32 value = 0;
+    for (int i = 0; i < 4; ++i)
+        value = value * 256 + static_cast<uchar>(bytes[i]);
+    return value;
+}
+
+std::optional<quint32> ReadLongBE(QIODevice &in)
+{
+    char bytes[4];
+    if (in.read(bytes, 4) != 4)
+        return std::nullopt;
+    return ReadLongBE(bytes);
+}
+
+void WriteLongBE(QByteArray &out, quint32 value)
+{
+    char bytes[4];
+    for (int i = 3; i >= 0; --i) {
+        bytes[i] = static_cast<char>(value % 256);
+        value /= 256;
+    }
+    out.append(bytes, 4);
+}
+
+bool ScanOffsets(QIODevice &in, qint32 moduleCount,
+                 const std::function<void(qint64 k, quint32 offset)> &visit)
+{
+    const qint64 total = qint64{moduleCount} + 1;
+    QByteArray block;
+    for (qint64 first = 1; first <= total; first += OffsetBlock) {
+        const qint64 count = std::min(OffsetBlock, total - first + 1);
+        block = in.read(4 * count);
+        if (block.size() != 4 * count)
+            return false;
+        for (qint64 j = 0; j < count; ++j)
+            visit(first + j, ReadLongBE(block.constData() + 4 * j));
+    }
+    return true;
+}
+
+std::optional<ModuleTableReading> ReadModuleTable(QIODevice &in, qint32 moduleCount,
+                                                  qint64 actualSize, qint32 keepFrom)
+{
+    ModuleTableReading reading;
+    try {
+        reading.table = ModuleTable(moduleCount, std::clamp(keepFrom, 1, moduleCount + 1));
+    } catch (const std::bad_alloc &) {
+        reading.damage = QStringLiteral("its table of %1 modules is too large to be read.")
+                             .arg(moduleCount);
+        return reading;
+    }
+
+    // A damaged order is reported before a module past the end, whichever
+    // comes first in the file.
+    QString orderDamage;
+    QString pastEnd;
+    quint32 previous = 0;
+    const bool complete = ScanOffsets(in, moduleCount, [&](qint64 k, quint32 offset) {
+        const QString what = k <= moduleCount ? QStringLiteral("the offset of module %1").arg(k)
+                                              : QStringLiteral("the end offset");
+        if (orderDamage.isEmpty()) {
+            if (offset > MaxLong)
+                orderDamage = QStringLiteral("%1 (%2) is out of range.")
+                                  .arg(what, QString::number(offset, 16).toUpper());
+            else if (k == 1 && offset < HeaderSize(moduleCount))
+                orderDamage = QStringLiteral("the first module starts inside the header.");
+            else if (k > 1 && offset < previous)
+                orderDamage = QStringLiteral("%1 is smaller than the one before it.").arg(what);
+        }
+        if (pastEnd.isEmpty() && k > 1 && offset > actualSize)
+            pastEnd = QStringLiteral("module %1 reaches past the end of the file.").arg(k - 1);
+        if (k >= reading.table.firstRow() && offset <= MaxLong) {
+            ModuleEntry &entry = reading.table.row(k);
+            entry.offset = static_cast<qint32>(offset);
+            entry.sourceOffset = entry.offset;
+            if (k > reading.table.firstRow()) {
+                ModuleEntry &before = reading.table.row(k - 1);
+                before.length = static_cast<qint32>(qint64{offset} - before.offset);
+            }
+        }
+        previous = offset;
+        reading.endOffset = offset;
+    });
+    if (!complete)
+        return std::nullopt;
+    reading.damage = orderDamage.isEmpty() ? pastEnd : orderDamage;
+    return reading;
+}
+
+QString CheckFileSize(quint32 endOffset, qint64 actualSize)
+{
+    if (endOffset == actualSize)
+        return QStringLiteral("File size confirmed");
+    return QStringLiteral("File size mismatch!  Reported:%1 Actual:%2")
+        .arg(QString::number(endOffset, 16).toUpper())
+        .arg(actualSize);
+}
+
+} // namespace tollmere

@@ -1,0 +1,197 @@
+#include "job_io.h"
+
+#include "ui_services.h"
+
+#include <QFileDevice>
+#include <QFileInfo>
+#include <QIODevice>
+
+#include <algorithm>
+
+namespace tollmere {
+
+namespace {
+
+constexpr qint64 CopyBlockSize = 1024 * 1024;
+
+QString deviceName(const QIODevice &device)
+{
+    if (const auto *file = qobject_cast<const QFileDevice *>(&device))
+        return file->fileName();
+    return QStringLiteral("(memory)");
+}
+
+// A write that stops short (a disk that fills up in the middle of it) sets no
+// error; writing the rest then fails with the system's reason.
+Outcome writeAll(QIODevice &output, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const qint64 written = output.write(data, size);
+        if (written <= 0)
+            return Outcome::failed(CannotWriteMessage(deviceName(output), output.errorString()));
+        data += written;
+        size -= written;
+    }
+    return Outcome::done();
+}
+
+// The module count, read right behind the start of the file.
+Outcome readCount(ChkContainer &container, const QString &path, quint32 &count)
+{
+    const QByteArray countBytes = container.file.read(4);
+    if (container.file.error() != QFileDevice::NoError)
+        return Outcome::failed(CannotReadMessage(path, container.file.errorString()));
+    if (countBytes.size() < 4)
+        return Outcome::refused(DamagedMessage(
+            path, QStringLiteral("it is %1 bytes long, too short to hold a module count.")
+                      .arg(container.actualSize)));
+    count = ReadLongBE(countBytes.constData());
+    return Outcome::done();
+}
+
+Outcome checkCountFits(const QString &path, quint32 count, qint64 actualSize)
+{
+    if (count > MaxLong)
+        return Outcome::refused(
+            DamagedMessage(path, QStringLiteral("its module count %1 is out of range.").arg(count)));
+    if (HeaderSize(count) > actualSize)
+        return Outcome::refused(DamagedMessage(
+            path, QStringLiteral("a header for %1 modules does not fit in its %2 bytes.")
+                      .arg(count)
+                      .arg(actualSize)));
+    return Outcome::done();
+}
+
+} // namespace
+
+Outcome WriteBytes(QIODevice &output, const QByteArray &bytes)
+{
+    return writeAll(output, bytes.constData(), bytes.size());
+}
+
+Outcome CopyBytes(QIODevice &source, std::optional<qint64> start, qint64 count,
+                  QIODevice &output, UiServices &ui)
+{
+    if (count <= 0)
+        return Outcome::done();
+    if (start && !source.seek(*start))
+        return Outcome::failed(CannotReadMessage(deviceName(source), source.errorString()));
+
+    QByteArray buffer(static_cast<qsizetype>(std::min(count, CopyBlockSize)), Qt::Uninitialized);
+    qint64 left = count;
+    while (left > 0) {
+        const qint64 want = std::min<qint64>(left, buffer.size());
+        const qint64 got = source.read(buffer.data(), want);
+        if (got < 0)
+            return Outcome::failed(CannotReadMessage(deviceName(source), source.errorString()));
+        if (got == 0)
+            return Outcome::failed(CannotReadMessage(
+                deviceName(source), QStringLiteral("the file ended early; it was changed or damaged.")));
+        const Outcome written = writeAll(output, buffer.constData(), got);
+        if (!written.ok())
+            return written;
+        left -= got;
+        if (!ui.keepLive())
+            return Outcome::cancelled();
+    }
+    return Outcome::done();
+}
+
+Outcome OpenInput(QFile &file, const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile() && !info.isDir())
+        return Outcome::failed(CannotOpenMessage(path, QStringLiteral("it is not an ordinary file.")));
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return Outcome::failed(CannotOpenMessage(path, file.errorString()));
+    return Outcome::done();
+}
+
+QString CannotOpenMessage(const QString &path, const QString &reason)
+{
+    return QStringLiteral("The file %1\ncannot be opened: %2").arg(path, reason);
+}
+
+QString CannotReadMessage(const QString &path, const QString &reason)
+{
+    return QStringLiteral("The file %1\ncannot be read: %2").arg(path, reason);
+}
+
+QString CannotWriteMessage(const QString &path, const QString &reason)
+{
+    return QStringLiteral("The file %1\ncannot be written: %2").arg(path, reason);
+}
+
+QString DamagedMessage(const QString &path, const QString &reason)
+{
+    return QStringLiteral("The file %1\nis damaged or is not a container file:\n%2")
+        .arg(path, reason);
+}
+
+Outcome CheckNotSource(const QString &outputPath, const QString &sourcePath)
+{
+    const QString output = QFileInfo(outputPath).canonicalFilePath();
+    if (!output.isEmpty() && output == QFileInfo(sourcePath).canonicalFilePath())
+        return Outcome::refused(QStringLiteral("The file %1\nis the source file itself and cannot be "
+                                               "replaced.")
+                                    .arg(outputPath));
+    return Outcome::done();
+}
+
+Outcome OpenContainer(const QString &path, UiServices &ui, ChkContainer &container,
+                      const ContainerRequest &request)
+{
+    Outcome step = OpenInput(container.file, path);
+    if (!step.ok())
+        return step;
+    container.actualSize = container.file.size();
+
+    quint32 count = 0;
+    step = readCount(container, path, count);
+    if (!step.ok())
+        return step;
+    ui.setStatus(QStringLiteral("%1 Number of modules: %2 File size: %3")
+                     .arg(path)
+                     .arg(count)
+                     .arg(container.actualSize));
+    step = checkCountFits(path, count, container.actualSize);
+    if (!step.ok())
+        return step;
+    container.moduleCount = static_cast<qint32>(count);
+
+    if (request.confirmCount) {
+        step = request.confirmCount(container.moduleCount);
+        if (!step.ok())
+            return step;
+    }
+
+    const qint32 firstRow = request.firstRow ? request.firstRow(container.moduleCount) : 1;
+    std::optional<ModuleTableReading> reading =
+        ReadModuleTable(container.file, container.moduleCount, container.actualSize, firstRow);
+    if (!reading) {
+        const bool ended = container.file.error() == QFileDevice::NoError;
+        return Outcome::failed(CannotReadMessage(
+            path, ended ? QStringLiteral("the file ended early.") : container.file.errorString()));
+    }
+    ui.setStatus(CheckFileSize(reading->endOffset, container.actualSize));
+    if (!reading->damage.isEmpty())
+        return Outcome::refused(DamagedMessage(path, reading->damage));
+    container.table = std::move(reading->table);
+    return Outcome::done();
+}
+
+void ShowOutcome(const Outcome &outcome, UiServices &ui)
+{
+    if (outcome.ok() && !outcome.result().isEmpty()) {
+        ui.beep();
+        ui.setStatus(outcome.result());
+    }
+    if (!outcome.isError())
+        return;
+    ui.showMessage(UiServices::Box::Error, outcome.title(), outcome.text());
+    if (outcome.statusAborted())
+        ui.setStatus(QStringLiteral("Aborted!"));
+}
+
+} // namespace tollmere

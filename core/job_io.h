@@ -1,0 +1,76 @@
+#pragma once
+
+// What every job does with files and with the user: opening its inputs,
+// reading a container's header, copying bytes to its outputs, the texts that
+// name a file that failed, and how an outcome is shown in the window.
+
+#include "chk_format.h"
+#include "outcome.h"
+
+#include <QFile>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QIODevice;
+
+namespace tollmere {
+
+class UiServices;
+
+// Writes all the bytes at the output's current position, or fails naming it.
+Outcome WriteBytes(QIODevice &output, const QByteArray &bytes);
+
+// Copies count bytes from the source (from start when given, else from its
+// current position) to the output's current position, in blocks, letting the
+// window run between blocks. A source that ends early is a failure.
+Outcome CopyBytes(QIODevice &source, std::optional<qint64> start, qint64 count,
+                  QIODevice &output, UiServices &ui);
+
+// Opens an input file for reading. A pipe or a device is refused before it
+// is opened: opening one could wait for ever, and no job reads one.
+Outcome OpenInput(QFile &file, const QString &path);
+
+// Message texts shared by the jobs; each names the file.
+QString CannotOpenMessage(const QString &path, const QString &reason);
+QString CannotReadMessage(const QString &path, const QString &reason);
+QString CannotWriteMessage(const QString &path, const QString &reason);
+QString DamagedMessage(const QString &path, const QString &reason);
+
+// Refuses when writing outputPath would replace the file at sourcePath (the
+// output is a link to the source, say).
+Outcome CheckNotSource(const QString &outputPath, const QString &sourcePath);
+
+// A container file opened for reading, with its header read and checked. Its
+// table keeps the rows that the job asked for.
+struct ChkContainer {
+    QFile file;
+    qint64 actualSize = 0;
+    qint32 moduleCount = 0;
+    ModuleTable table;
+};
+
+// What a job asks of a container while it opens it.
+struct ContainerRequest {
+    // Runs after the header summary, once the count is known to fit the file;
+    // anything but done ends the opening with it.
+    std::function<Outcome(qint32 moduleCount)> confirmCount;
+    // The rows of the table that the job needs: the last ones of a count, or
+    // all when not given.
+    std::function<qint32(qint32 moduleCount)> firstRow;
+};
+
+// Opens the container at path read-only and reads its header, showing the
+// header summary and the size check on the status line. A damaged or foreign
+// file is refused with a text that says what is wrong.
+Outcome OpenContainer(const QString &path, UiServices &ui, ChkContainer &container,
+                      const ContainerRequest &request = {});
+
+// How the window shows the end of a job: done beeps and shows its result on
+// the status line; a refusal or a failure becomes a message box with the
+// error icon, followed by "Aborted!" on the status line where the outcome
+// says so; a cancel shows nothing more.
+void ShowOutcome(const Outcome &outcome, UiServices &ui);
+
+} // namespace tollmere
