@@ -1,13 +1,29 @@
 #include "atomic_output.h"
 
+#include "file_names.h"
 #include "job_io.h"
 #include "platform.h"
 
+#include <QRandomGenerator>
+
 namespace tollmere {
+
+namespace {
+
+QString temporaryName()
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString name = QStringLiteral(".tollmere-");
+    for (int i = 0; i < 8; ++i)
+        name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof(letters) - 1))]);
+    return name;
+}
+
+} // namespace
 
 qint64 AtomicOutput::File::writeData(const char *data, qint64 len)
 {
-    const qint64 written = QSaveFile::writeData(data, len);
+    const qint64 written = QFile::writeData(data, len);
     if (written <= 0)
         return written;
     m_written += written;
@@ -21,7 +37,7 @@ qint64 AtomicOutput::File::writeData(const char *data, qint64 len)
 
     // Both are hints and wait for nothing: a page still being written stays
     // in the cache, and a failure to write one is reported by the sync in
-    // commit().
+    // finish().
     platform::StartWriteBack(handle(), m_sent, complete - m_sent);
     if (m_sent > m_dropped) {
         platform::DropFromCache(handle(), m_dropped, m_sent - m_dropped);
@@ -32,41 +48,114 @@ qint64 AtomicOutput::File::writeData(const char *data, qint64 len)
 }
 
 AtomicOutput::AtomicOutput(const QString &path, qint64 writeBehindWindow)
-    : m_file(path, writeBehindWindow)
+    : m_path(path), m_file(writeBehindWindow)
 {
-    // Never fall back to writing over the old file in place: in a folder
-    // where no temporary file can be made, the job fails instead.
-    m_file.setDirectWriteFallback(false);
+}
+
+AtomicOutput::~AtomicOutput()
+{
+    discard();
+}
+
+void AtomicOutput::discard()
+{
+    m_file.close();
+    if (!m_replaced && !m_temporaryPath.isEmpty())
+        platform::RemoveFile(m_temporaryPath);
+    m_temporaryPath.clear();
+}
+
+Outcome AtomicOutput::failed(const QString &reason)
+{
+    discard();
+    return Outcome::failed(CannotWriteMessage(m_path, reason));
 }
 
 Outcome AtomicOutput::open()
 {
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Outcome::failed(CannotWriteMessage(m_file.fileName(), m_file.errorString()));
-    return Outcome::done();
+    switch (platform::EntryAt(m_path)) {
+    case platform::Entry::Folder:
+        return failed(QStringLiteral("a folder of that name is in the way."));
+    case platform::Entry::Other:
+        return failed(QStringLiteral("it is not an ordinary file."));
+    case platform::Entry::None:
+    case platform::Entry::File:
+    case platform::Entry::Link:
+        break;
+    }
+
+    const QString folder = FolderOf(m_path);
+    for (int attempt = 0;; ++attempt) {
+        const QString candidate = folder + temporaryName();
+        QString reason;
+        bool exists = false;
+        const int handle = platform::CreateNewFile(candidate, reason, exists);
+        if (handle >= 0) {
+            m_temporaryPath = candidate;
+            m_file.setObjectName(m_path); // failures name the output, not its temporary file
+            if (!m_file.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                             QFileDevice::AutoCloseHandle)) {
+                platform::CloseFile(handle);
+                return failed(m_file.errorString());
+            }
+            return Outcome::done();
+        }
+        if (!exists || attempt == 100)
+            return failed(reason);
+    }
 }
 
 Outcome AtomicOutput::write(const QByteArray &bytes)
 {
-    return WriteBytes(m_file, bytes);
+    const Outcome written = WriteBytes(m_file, bytes);
+    if (!written.ok())
+        return failed(m_file.errorString());
+    return written;
 }
 
 void AtomicOutput::startWriteback()
 {
-    // Only a hint: commit() syncs and checks in any case.
+    // Only a hint: finish() syncs and checks in any case.
     platform::StartWriteBack(m_file.handle(), 0, 0);
+}
+
+Outcome AtomicOutput::finish()
+{
+    if (m_finished)
+        return Outcome::done();
+    const QString reason = platform::SyncFile(m_file.handle());
+    if (!reason.isEmpty())
+        return failed(reason);
+    platform::CopyOwnerAndMode(m_file.handle(), m_path);
+    m_file.close();
+    m_finished = true;
+    return Outcome::done();
+}
+
+Outcome AtomicOutput::replace()
+{
+    const QString reason = platform::ReplaceFile(m_temporaryPath, m_path);
+    if (!reason.isEmpty())
+        return failed(reason);
+    m_replaced = true;
+    return Outcome::done();
 }
 
 Outcome AtomicOutput::commit()
 {
-    // QSaveFile syncs too, but ignores a failure to do so.
-    const QString reason = platform::SyncFile(m_file.handle());
-    if (!reason.isEmpty()) {
-        m_file.cancelWriting();
-        return Outcome::failed(CannotWriteMessage(m_file.fileName(), reason));
-    }
-    if (!m_file.commit())
-        return Outcome::failed(CannotWriteMessage(m_file.fileName(), m_file.errorString()));
+    Outcome step = finish();
+    if (step.ok())
+        step = replace();
+    if (step.ok())
+        step = SyncFolderOf(m_path);
+    return step;
+}
+
+Outcome SyncFolderOf(const QString &path)
+{
+    const QString reason = platform::SyncFolder(FolderOf(path));
+    if (!reason.isEmpty())
+        return Outcome::failed(CannotWriteMessage(path, reason));
     return Outcome::done();
 }
 

@@ -1,13 +1,20 @@
 #pragma once
 
 // An output file that replaces the file of its name only when it is complete.
-// Until commit() succeeds the data goes to a temporary file beside it; a
-// failure, a cancel or destroying the object leaves an earlier file as it was.
+// Until then the data goes to a temporary file of a short name of its own
+// in the same folder (".tollmere-" and eight letters, so that it fits beside
+// any name the file system allows); a failure, a cancel or destroying the
+// object removes it and leaves an earlier file as it was.
+//
+// Once complete, the file is synced, given the owner and mode of the file it
+// replaces, and renamed over it: a link of that name is replaced itself, its
+// target never written. The folder is then synced, so that "Done" is only
+// said of a name that is on disk.
 
 #include "outcome.h"
 #include "ui_services.h"
 
-#include <QSaveFile>
+#include <QFile>
 
 namespace tollmere {
 
@@ -18,15 +25,25 @@ inline constexpr qint64 WriteBehindWindow = 8 * 1024 * 1024;
 class AtomicOutput {
 public:
     explicit AtomicOutput(const QString &path, qint64 writeBehindWindow = WriteBehindWindow);
+    // Removes the temporary file of an output that was not committed.
+    ~AtomicOutput();
+    AtomicOutput(const AtomicOutput &) = delete;
+    AtomicOutput &operator=(const AtomicOutput &) = delete;
 
+    // Refuses a path where a folder or a device stands, and makes the
+    // temporary file.
     Outcome open();
-    // Every write is checked: the file is opened unbuffered, so a failure shows
-    // here and never hides in a last flush inside commit().
+    // Every write is checked: the file is unbuffered, so a failure shows here.
     Outcome write(const QByteArray &bytes);
     // Starts writing the data to disk without waiting for it, so that a job
-    // with many outputs can finish them all before it waits in commit().
+    // with many outputs can finish them all before it waits.
     void startWriteback();
-    // Syncs the data to disk, then moves the file into place.
+    // Waits until the data is on disk and gives the file the earlier file's
+    // owner and mode. Nothing has been replaced yet.
+    Outcome finish();
+    // Moves the finished file into place. The folder is not synced.
+    Outcome replace();
+    // finish(), replace(), and the folder synced.
     Outcome commit();
 
     // Reports the bytes written, after `before` bytes of earlier outputs,
@@ -37,18 +54,19 @@ public:
     }
 
     QIODevice &device() { return m_file; }
-    QString path() const { return m_file.fileName(); }
+    QString path() const { return m_path; }
+    QString temporaryPath() const { return m_temporaryPath; }
 
 private:
     // Writes the data to disk behind the writer: each full window of the
     // file is sent to disk as soon as it has been written, and the window
     // before it leaves the page cache as far as it is on disk by then. A large
     // output then takes a few windows of the page cache instead of its whole
-    // size, the disk works while the job copies, and commit() has only the
+    // size, the disk works while the job copies, and finish() has only the
     // last windows left to wait for. The bytes written are the same.
-    class File : public QSaveFile {
+    class File : public QFile {
     public:
-        File(const QString &path, qint64 window) : QSaveFile(path), m_window(window) {}
+        explicit File(qint64 window) : m_window(window) {}
         void reportProgress(UiServices *ui, qint64 before, qint64 total)
         {
             m_ui = ui;
@@ -69,7 +87,17 @@ private:
         qint64 m_total = 0;
     };
 
+    Outcome failed(const QString &reason);
+    void discard();
+
+    QString m_path;
+    QString m_temporaryPath;
     File m_file;
+    bool m_finished = false;
+    bool m_replaced = false;
 };
+
+// Syncs the folder of the path, after outputs were renamed into it.
+Outcome SyncFolderOf(const QString &path);
 
 } // namespace tollmere

@@ -1,5 +1,6 @@
 #include "job_io.h"
 
+#include "platform.h"
 #include "ui_services.h"
 
 #include <QFileDevice>
@@ -14,10 +15,14 @@ namespace {
 
 constexpr qint64 CopyBlockSize = 1024 * 1024;
 
+// The name by which failures call a device: its file's name, or the name
+// that an output opened on a temporary file was given.
 QString deviceName(const QIODevice &device)
 {
-    if (const auto *file = qobject_cast<const QFileDevice *>(&device))
+    if (const auto *file = qobject_cast<const QFileDevice *>(&device); file && !file->fileName().isEmpty())
         return file->fileName();
+    if (!device.objectName().isEmpty())
+        return device.objectName();
     return QStringLiteral("(memory)");
 }
 
@@ -131,11 +136,19 @@ QString DamagedMessage(const QString &path, const QString &reason)
 
 Outcome CheckNotSource(const QString &outputPath, const QString &sourcePath)
 {
-    const QString output = QFileInfo(outputPath).canonicalFilePath();
-    if (!output.isEmpty() && output == QFileInfo(sourcePath).canonicalFilePath())
+    if (platform::SameFile(outputPath, sourcePath))
         return Outcome::refused(QStringLiteral("The file %1\nis the source file itself and cannot be "
                                                "replaced.")
                                     .arg(outputPath));
+    return Outcome::done();
+}
+
+Outcome CheckNotInput(const QString &outputPath, const QString &inputPath)
+{
+    if (platform::SameFile(outputPath, inputPath))
+        return Outcome::refused(QStringLiteral("The file %1\nwould replace %2, one of the files it is "
+                                               "made from, and is not written.")
+                                    .arg(outputPath, inputPath));
     return Outcome::done();
 }
 

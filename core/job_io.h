@@ -41,6 +41,9 @@ QString DamagedMessage(const QString &path, const QString &reason);
 // Refuses when writing outputPath would replace the file at sourcePath (the
 // output is a link to the source, say).
 Outcome CheckNotSource(const QString &outputPath, const QString &sourcePath);
+// Refuses when writing outputPath would replace one of the job's other
+// inputs: a chosen sound, a voice sample, through any kind of link.
+Outcome CheckNotInput(const QString &outputPath, const QString &inputPath);
 
 // A container file opened for reading, with its header read and checked. Its
 // table keeps the rows that the job asked for.

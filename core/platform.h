@@ -1,8 +1,9 @@
 #pragma once
 
-// The few calls on an open file that only some systems have. Each is a hint
-// or a check that the program works without; elsewhere they do nothing (or,
-// for SyncFile, what QSaveFile's own sync does).
+// The few calls on files that go beyond Qt: write-behind hints, syncing,
+// exclusive creation, owners and modes, the rename that replaces a file, and
+// holding off the signals that end the program. On systems without them the
+// hints do nothing.
 
 #include <QString>
 
@@ -16,5 +17,45 @@ void DropFromCache(int handle, qint64 offset, qint64 length);
 // Waits until the file's data is on disk; the system's reason when that
 // failed, else an empty text.
 QString SyncFile(int handle);
+// Waits until the folder's entries (a rename into it) are on disk.
+QString SyncFolder(const QString &folder);
+
+// Creates a new file that did not exist, for writing; -1 and the reason when
+// it cannot be made, alreadyExists set when a file of that name is there.
+int CreateNewFile(const QString &path, QString &reason, bool &alreadyExists);
+void CloseFile(int handle);
+void RemoveFile(const QString &path);
+
+// What stands at a path, without following a link there.
+enum class Entry { None, File, Link, Folder, Other };
+Entry EntryAt(const QString &path);
+
+// Gives the open file the owner and the permissions of the regular file at
+// path, as far as the process may; nothing when none is there.
+void CopyOwnerAndMode(int handle, const QString &path);
+
+// Moves a file over another in one step: a link of the target's name is
+// replaced itself, never the file it points to. The reason when it failed.
+QString ReplaceFile(const QString &from, const QString &to);
+
+// Whether two paths name the same file, through links of any kind.
+bool SameFile(const QString &a, const QString &b);
+
+// While one of these lives, the signals that end the program (hang-up,
+// interrupt, broken pipe, terminate) wait until it is gone.
+class HoldEndingSignals {
+public:
+    HoldEndingSignals();
+    ~HoldEndingSignals();
+    HoldEndingSignals(const HoldEndingSignals &) = delete;
+    HoldEndingSignals &operator=(const HoldEndingSignals &) = delete;
+
+private:
+    alignas(8) unsigned char m_previous[128]; // the signal mask to restore
+};
+
+// The signals that end the program, for the handlers of both programs.
+inline constexpr int EndingSignalCount = 4;
+extern const int EndingSignals[EndingSignalCount];
 
 } // namespace tollmere::platform

@@ -2,6 +2,7 @@
 // kept as separate files under the names of VoiceSampleNames.
 
 #include "atomic_output.h"
+#include "platform.h"
 #include "tollmere.h"
 
 #include <QDir>
@@ -79,18 +80,29 @@ Outcome writeSamples(const QString &sourcePath, UiServices &ui, SampleOutputs &o
     return Outcome::done();
 }
 
-// Moves every sample into place, once all of them are complete; waiting for
-// the disk once, for all of them, is much faster than once per file.
+// Moves every sample into place once all of them are complete and on disk:
+// the renames run back to back with the ending signals held off, and the
+// folder is synced once, so that a cut leaves the old voice or the new one,
+// never a mix. Waiting for the disk once, for all of them, is also much
+// faster than once per file.
 Outcome replaceSamples(SampleOutputs &outputs)
 {
-    int replaced = 0;
     for (auto &output : outputs) {
-        const Outcome step = output->commit();
+        const Outcome step = output->finish();
         if (!step.ok())
-            return withWrittenCount(step, replaced);
-        ++replaced;
+            return withWrittenCount(step, 0);
     }
-    return Outcome::done();
+    int replaced = 0;
+    {
+        const platform::HoldEndingSignals hold;
+        for (auto &output : outputs) {
+            const Outcome step = output->replace();
+            if (!step.ok())
+                return withWrittenCount(step, replaced);
+            ++replaced;
+        }
+    }
+    return withWrittenCount(SyncFolderOf(outputs.front()->path()), replaced);
 }
 
 // The sample of the given name in the folder: the exact name, or else the one
@@ -145,8 +157,16 @@ Outcome BuildVoice(const QString &folder, UiServices &ui)
     }
     table.row(VoiceSampleCount + 1).offset = static_cast<qint32>(offset);
 
-    AtomicOutput output(folder + QStringLiteral("myvoice.chk"));
-    Outcome step = output.open();
+    const QString outputPath = folder + QStringLiteral("myvoice.chk");
+    Outcome step = Outcome::done();
+    for (const QString &sample : samples) {
+        if (step.ok())
+            step = CheckNotInput(outputPath, sample);
+    }
+    if (!step.ok())
+        return step;
+    AtomicOutput output(outputPath);
+    step = output.open();
     if (!step.ok())
         return step;
     QByteArray header;

@@ -122,7 +122,7 @@ TEST_P(DiskFaults, ReadOnlyFileSystemIsNamed)
 
     EXPECT_FALSE(RunJob(job, ui));
 
-    ExpectRefused(GetParam(), ui, job.earlierOutput + "\ncannot be written: ", "is not writable");
+    ExpectRefused(GetParam(), ui, job.earlierOutput + "\ncannot be written: ", "Read-only file system");
     EXPECT_EQ(SnapshotFolder(disk.path()), before);
 }
 
@@ -140,7 +140,7 @@ TEST_P(DiskFaults, FolderThatTheUserMayNotWriteToIsNamed)
     ASSERT_TRUE(run.started);
     EXPECT_FALSE(run.done);
     ExpectRefused(GetParam(), run.statuses, run.messages, run.beeps, job.earlierOutput + "\ncannot be written: ",
-                  "is not writable");
+                  "Permission denied");
     EXPECT_EQ(SnapshotFolder(dir.path()), before);
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
