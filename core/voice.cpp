@@ -105,38 +105,64 @@ Outcome replaceSamples(SampleOutputs &outputs)
     return withWrittenCount(SyncFolderOf(outputs.front()->path()), replaced);
 }
 
-// The sample of the given name in the folder: the exact name, or else the one
-// file whose name differs from it in letter case only. Empty when absent.
-QString findSample(const QString &folder, const QString &name, const QStringList &folderFiles)
+// A sample as the build finds it: its path, or why there is none to take.
+struct FoundSample {
+    QString path;
+    QString problem; // the message box's text when no file can be taken
+};
+
+// The file at path taken as the sample of that name, or what is wrong with it.
+FoundSample takeSample(const QString &path)
 {
-    if (FileExists(folder + name))
-        return folder + name;
-    QString found;
-    for (const QString &file : folderFiles) {
-        if (file.compare(name, Qt::CaseInsensitive) != 0)
-            continue;
-        if (!found.isEmpty())
-            return {}; // two candidates: neither is taken
-        found = folder + file;
+    const QFileInfo info(path);
+    if (info.isFile())
+        return {path, {}};
+    if (info.isSymLink() && !info.exists())
+        return {{}, QStringLiteral("File %1 is a link to %2, which does not exist.")
+                        .arg(path, info.symLinkTarget())};
+    if (info.isDir())
+        return {{}, QStringLiteral("File %1 is a folder, not a sound file.").arg(path)};
+    return {{}, QStringLiteral("File %1 is not an ordinary file: it is a pipe, a socket or a device.")
+                    .arg(path)};
+}
+
+// The sample of the given name in the folder: the exact name, or else the
+// one entry whose name differs from it in letter case only.
+FoundSample findSample(const QString &folder, const QString &name, const QStringList &folderEntries)
+{
+    if (folderEntries.contains(name))
+        return takeSample(folder + name);
+    QStringList candidates;
+    for (const QString &entry : folderEntries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            candidates.append(entry);
     }
-    return FileExists(found) ? found : QString();
+    if (candidates.isEmpty())
+        return {{}, QStringLiteral("File %1%2 is missing!").arg(folder, name)};
+    if (candidates.size() > 1)
+        return {{}, QStringLiteral("File %1%2 is missing: %1%3 and %1%4 both differ from its name in "
+                                   "letter case only, and either could be meant.")
+                        .arg(folder, name, candidates[0], candidates[1])};
+    return takeSample(folder + candidates.first());
 }
 
 } // namespace
 
 Outcome BuildVoice(const QString &folder, UiServices &ui)
 {
-    // Presence check: the first sample that is absent ends the build.
-    const QStringList folderFiles = QDir(folder.isEmpty() ? QStringLiteral(".") : folder)
-                                        .entryList(QDir::Files | QDir::Hidden | QDir::System);
+    // Presence check: the first sample that is absent, or that is no file
+    // to take, ends the build.
+    const QStringList folderEntries =
+        QDir(folder.isEmpty() ? QStringLiteral(".") : folder)
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     std::array<QString, VoiceSampleCount> samples;
     for (int n = 0; n < VoiceSampleCount; ++n) {
         const QString name = QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(n)]);
-        samples[static_cast<size_t>(n)] = findSample(folder, name, folderFiles);
-        if (samples[static_cast<size_t>(n)].isEmpty())
-            return Outcome::refused(QStringLiteral("Error"),
-                                    QStringLiteral("File %1%2 is missing!").arg(folder, name),
-                                    QStringLiteral("\n\nAborting"), false);
+        const FoundSample found = findSample(folder, name, folderEntries);
+        if (found.path.isEmpty())
+            return Outcome::refused(QStringLiteral("Error"), found.problem, QStringLiteral("\n\nAborting"),
+                                    false);
+        samples[static_cast<size_t>(n)] = found.path;
     }
 
     ui.setStatus(QStringLiteral("Calculating offsets"));

@@ -171,11 +171,17 @@ enum class Unusable {
     InputIsAFolder,
     InputUnreadable,
     InputIsAPipe,
+    InputDanglingLink, // a link to a file that is not there
+    InputLinksToDevice,
 };
 
 constexpr const char *CannotOpen = "\ncannot be opened: ";
 constexpr const char *CannotRead = "\ncannot be read: ";
-constexpr const char *IsMissing = " is missing!\n\nAborting"; // the build's presence check
+// The build's presence check names the sample and what is wrong with it.
+constexpr const char *IsMissing = " is missing!\n\nAborting";
+constexpr const char *IsAFolder = " is a folder, not a sound file.\n\nAborting";
+constexpr const char *NotOrdinary = " is not an ordinary file: it is a pipe, a socket or a device.\n\nAborting";
+constexpr const char *DanglingLink = " is a link to ";
 
 struct UnusableCase {
     const char *name;
@@ -199,8 +205,7 @@ TEST_P(UnusableFile, IsNamedAndNothingIsWritten)
 {
     const UnusableCase &c = GetParam();
     const JobFolder job = LayOutJob(c.kind, dir.path(), 4096);
-    const bool input = c.what == Unusable::InputMissing || c.what == Unusable::InputIsAFolder
-                       || c.what == Unusable::InputUnreadable || c.what == Unusable::InputIsAPipe;
+    const bool input = c.what >= Unusable::InputMissing;
     const QString named = input ? job.soundOrSample : job.source;
     ASSERT_FALSE(named.isEmpty());
     bool unprivileged = false;
@@ -231,6 +236,14 @@ TEST_P(UnusableFile, IsNamedAndNothingIsWritten)
     case Unusable::InputIsAPipe:
         ASSERT_TRUE(QFile::remove(named));
         ASSERT_EQ(::mkfifo(QFile::encodeName(named).constData(), 0644), 0);
+        break;
+    case Unusable::InputDanglingLink:
+        ASSERT_TRUE(QFile::remove(named));
+        ASSERT_TRUE(QFile::link(dir.filePath("gone.ogg"), named));
+        break;
+    case Unusable::InputLinksToDevice:
+        ASSERT_TRUE(QFile::remove(named));
+        ASSERT_TRUE(QFile::link("/dev/null", named));
         break;
     case Unusable::SourceReadFails:
         // Reading this file from its start fails with an I/O error, for root too.
@@ -264,9 +277,11 @@ TEST_P(UnusableFile, IsNamedAndNothingIsWritten)
     EXPECT_EQ(messages[0].form, UiServices::Box::Error);
     EXPECT_EQ(messages[0].title, "Error");
     const QString &text = messages[0].text;
-    if (QLatin1String(c.text) == QLatin1String(IsMissing)) {
+    if (QLatin1String(c.text).startsWith(QLatin1String(" is "))) {
         // The build's presence check, before it opens anything.
-        EXPECT_EQ(text, "File " + named + c.text);
+        EXPECT_TRUE(text.startsWith("File " + named + c.text)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.reason))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith("\n\nAborting")) << text.toStdString();
         EXPECT_TRUE(statuses.isEmpty());
     } else {
         EXPECT_TRUE(text.startsWith("The file " + named + c.text)) << text.toStdString();
@@ -303,7 +318,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "not an ordinary file"},
         UnusableCase{"sound_is_a_pipe_generate", JobKind::Generate, Unusable::InputIsAPipe, CannotOpen,
                      "not an ordinary file"},
-        UnusableCase{"sample_is_a_pipe_build", JobKind::Build, Unusable::InputIsAPipe, IsMissing, ""},
+        UnusableCase{"sample_is_a_pipe_build", JobKind::Build, Unusable::InputIsAPipe, NotOrdinary, ""},
+        UnusableCase{"sample_links_to_a_device_build", JobKind::Build, Unusable::InputLinksToDevice, NotOrdinary, ""},
+        UnusableCase{"sample_is_a_dangling_link_build", JobKind::Build, Unusable::InputDanglingLink, DanglingLink,
+                     "gone.ogg, which does not exist."},
+        UnusableCase{"sound_is_a_dangling_link_generate", JobKind::Generate, Unusable::InputDanglingLink,
+                     CannotOpen, "No such file"},
+        UnusableCase{"sound_links_to_a_device_generate", JobKind::Generate, Unusable::InputLinksToDevice,
+                     CannotOpen, "not an ordinary file"},
         UnusableCase{"sound_missing_generate", JobKind::Generate, Unusable::InputMissing, CannotOpen,
                      "No such file"},
         UnusableCase{"sound_is_a_folder_generate", JobKind::Generate, Unusable::InputIsAFolder, CannotOpen,
@@ -311,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableCase{"sound_unreadable_generate", JobKind::Generate, Unusable::InputUnreadable, CannotOpen,
                      "Permission denied"},
         UnusableCase{"sample_missing_build", JobKind::Build, Unusable::InputMissing, IsMissing, ""},
-        UnusableCase{"sample_is_a_folder_build", JobKind::Build, Unusable::InputIsAFolder, IsMissing, ""},
+        UnusableCase{"sample_is_a_folder_build", JobKind::Build, Unusable::InputIsAFolder, IsAFolder, ""},
         UnusableCase{"sample_unreadable_build", JobKind::Build, Unusable::InputUnreadable, CannotOpen,
                      "Permission denied"}),
     RowName());

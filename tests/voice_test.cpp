@@ -165,12 +165,16 @@ TEST_F(VoiceTest, SampleNamesDifferingInLetterCase)
     EXPECT_EQ(ReadFile(path("myvoice.chk")), MakeContainer(samples));
     EXPECT_TRUE(ui.statuses.contains("Merging TurnLeft.ogg"));
 
-    // Two files that could be the sample: neither is taken.
+    // Two files that could be the sample: neither is taken, and both are named.
     WriteFile(path("TURNLEFT.ogg"), "other");
     RecordingUi second;
     Shown(BuildVoice(folder(), second), second);
     ASSERT_EQ(second.messages.size(), 1u);
-    EXPECT_EQ(second.messages[0].text, "File " + folder() + "TurnLeft.ogg is missing!\n\nAborting");
+    const QString &text = second.messages[0].text;
+    EXPECT_TRUE(text.startsWith("File " + folder() + "TurnLeft.ogg is missing: ")) << text.toStdString();
+    EXPECT_TRUE(text.contains(folder() + "TURNLEFT.ogg") && text.contains(folder() + "turnleft.OGG"))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith("either could be meant.\n\nAborting")) << text.toStdString();
 }
 
 TEST_F(VoiceTest, ContainerOfFewerThan59ModulesIsRefused)
