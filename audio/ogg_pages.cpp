@@ -8,6 +8,51 @@
 
 namespace tollmere::audio::detail {
 
+bool OggHeadersWhole(SoundBytes &bytes, int packets)
+{
+    constexpr long ReadSize = 4096;
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    ogg_stream_state stream;
+    bool streamStarted = false;
+    int whole = 0;
+    bool damaged = false;
+    bytes.seek(0, SEEK_SET);
+    while (whole < packets && !damaged) {
+        ogg_page page;
+        const long step = ogg_sync_pageseek(&sync, &page);
+        if (step < 0)
+            break;
+        if (step > 0) {
+            if (!streamStarted) {
+                ogg_stream_init(&stream, ogg_page_serialno(&page));
+                streamStarted = true;
+            }
+            if (ogg_stream_pagein(&stream, &page) != 0)
+                continue; // a page of another logical stream
+            ogg_packet packet;
+            int out = 0;
+            while (whole < packets && (out = ogg_stream_packetout(&stream, &packet)) != 0) {
+                if (out < 0) {
+                    damaged = true;
+                    break;
+                }
+                ++whole;
+            }
+            continue;
+        }
+        char *buffer = ogg_sync_buffer(&sync, ReadSize);
+        const qint64 got = buffer != nullptr ? bytes.read(buffer, ReadSize) : 0;
+        if (got <= 0)
+            break;
+        ogg_sync_wrote(&sync, static_cast<long>(got));
+    }
+    if (streamStarted)
+        ogg_stream_clear(&stream);
+    ogg_sync_clear(&sync);
+    return whole >= packets && !damaged;
+}
+
 OggPages CheckOggPages(SoundBytes &bytes)
 {
     constexpr long ReadSize = 4096;

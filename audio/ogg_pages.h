@@ -17,6 +17,13 @@ struct OggPages {
     qint64 pages = 0;
 };
 
+// Whether the first logical stream's first packets (a codec's headers: three
+// for Vorbis) are whole, read from the start of the bytes. libsndfile 1.2
+// leaks the decoder's setup when it opens a stream whose headers are cut off
+// or damaged, so such a stream is refused before it gets there. Leaves the
+// position of bytes where the headers end.
+bool OggHeadersWhole(SoundBytes &bytes, int packets);
+
 // Reads the bytes from their start: every byte must belong to an intact page
 // (its checksum right), and the last page must close its stream. Leaves the
 // position of bytes at the end.

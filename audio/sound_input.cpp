@@ -127,6 +127,14 @@ qint64 SoundBytes::seek(qint64 offset, int whence)
 
 std::unique_ptr<SoundReader> SoundReader::open(std::unique_ptr<SoundBytes> bytes, QString &reason)
 {
+    // An Ogg stream's headers must be whole before libsndfile reads them.
+    char magic[4] = {};
+    if (bytes->read(magic, 4) == 4 && std::memcmp(magic, "OggS", 4) == 0 && !OggHeadersWhole(*bytes, 3)) {
+        reason = DamagedAfter(0, 0);
+        return nullptr;
+    }
+    bytes->seek(0, SEEK_SET);
+
     std::unique_ptr<SoundReader> reader(new SoundReader);
     reader->m_bytes = std::move(bytes);
     reader->m_io = SF_VIRTUAL_IO{ioLength, ioSeek, ioRead, ioWrite, ioTell};

@@ -235,6 +235,9 @@ INSTANTIATE_TEST_SUITE_P(
                       return Bytes("data.chk", MakeContainer({MakeWrappedSound(ToneVorbisBytes()), Pattern(300, 1)}));
                   },
                   SlotSizeLimit, Verdict::NotASound, "", "", 0, 0, 0, "^it is not a sound file: .+"},
+        ProbeCase{"vorbis_cut_in_its_headers_is_not_a_sound",
+                  [] { return Bytes("headers-cut.ogg", PagesOfVorbis().left(2000)); }, SlotSizeLimit,
+                  Verdict::NotASound, "", "", 0, 0, 0, "the sound is damaged after 0.0 s"},
         ProbeCase{"cut_vorbis_is_not_a_sound", CutVorbis, SlotSizeLimit, Verdict::NotASound, "Ogg", "Vorbis", 1, 22050,
                   -1, Damaged},
         ProbeCase{"vorbis_without_its_last_page_is_not_a_sound", VorbisWithoutLastPage, SlotSizeLimit,
