@@ -8,7 +8,10 @@ name that says what they hold.
 """
 
 import os
+import shutil
 import struct
+import subprocess
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SEP = b"::ogg::"
@@ -140,8 +143,41 @@ def build_seeds():
     write("build", "quit_during_the_copy", fuzz_input(1 | 4 | 8 | (10 << 4), b"earlier voice", samples[:40]))
 
 
+def sox(*effects, name, rate=8000, channels=1):
+    """A sound made by sox (scripts/install-deps.sh installs it), as bytes."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, name)
+        subprocess.run(["sox", "-n", "-r", str(rate), "-c", str(channels), path, *effects], check=True)
+        with open(path, "rb") as made:
+            return made.read()
+
+
+def probe_seeds():
+    if shutil.which("sox") is None:
+        print("sox is not installed: the probe seeds are left as they are")
+        return
+    # Small enough for the fuzzer's input limit: a Vorbis stream at 8000 Hz
+    # spends most of its bytes on its headers.
+    vorbis = sox("synth", "0.1", "sine", "440", name="tiny.ogg")
+    wav = sox("synth", "0.01", "sine", "440", name="tiny.wav")
+    write("probe", "tiny_vorbis", vorbis)
+    write("probe", "tiny_vorbis_cut", vorbis[: len(vorbis) * 2 // 3])
+    damaged_vorbis = bytearray(vorbis)
+    damaged_vorbis[-20] ^= 0x5A
+    write("probe", "tiny_vorbis_damaged", bytes(damaged_vorbis))
+    write("probe", "tiny_wav", wav)
+    write("probe", "tiny_wav_stereo", sox("synth", "0.01", "sine", "440", name="stereo.wav", channels=2))
+    write("probe", "tiny_flac", sox("synth", "0.05", "sine", "440", name="tiny.flac"))
+    write("probe", "tiny_aiff", sox("synth", "0.01", "sine", "440", name="tiny.aiff"))
+    write("probe", "empty", b"")
+    write("probe", "text", b"Turn left in 300 metres.\n")
+    write("probe", "junk", pattern(300, 7))
+    write("probe", "container_of_a_sound", container([wav, b"xyz"]))
+
+
 if __name__ == "__main__":
     container_seeds()
     generate_seeds()
     extract_seeds()
     build_seeds()
+    probe_seeds()

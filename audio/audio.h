@@ -1,0 +1,83 @@
+#pragma once
+
+// The audio room: what a sound is, whether the device can play it as it is,
+// its samples, and its conversion to the one thing the device plays, Ogg
+// Vorbis. Plain records, errors as values; nothing here touches a widget or
+// writes a file.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace tollmere::audio {
+
+enum class Verdict { Ready, NeedsConversion, NotASound };
+QString VerdictText(Verdict); // "ready", "needs conversion", "not a sound"
+
+inline constexpr qint64 NoSizeLimit = -1;
+// The most bytes a POI warning sound may take.
+inline constexpr qint64 SlotSizeLimit = 131056;
+
+struct SoundProbe {
+    QString format;  // "Ogg", "WAV", "FLAC", "MP3", "AIFF", ...; empty when not a sound
+    QString codec;   // "Vorbis", "Opus", "16-bit PCM", "MPEG layer III", ...
+    int channels = 0;
+    int sampleRate = 0;
+    qint64 frames = 0; // frames decoded from the whole stream
+    qint64 bytes = 0;  // size of the file (or of the bytes)
+    Verdict verdict = Verdict::NotASound;
+    QString reason; // when not Ready: why, in words a driver understands
+    double seconds() const;
+};
+
+// Reads the whole stream once through a small buffer. A sound is ready when it
+// is an Ogg Vorbis stream that decodes from start to end and takes at most
+// sizeLimit bytes (NoSizeLimit: any size), or an empty file (an empty sound
+// silences its warning). sizeLimit is SlotSizeLimit for a POI slot.
+SoundProbe ProbeSound(const QString &path, qint64 sizeLimit);
+// The same for a sound held in memory (a module inside a container).
+SoundProbe ProbeSound(const QByteArray &bytes, qint64 sizeLimit);
+
+// Decoded sound: samples as float in -1..1, interleaved. An empty file decodes
+// to no samples (rate and channels 0).
+struct Pcm {
+    int sampleRate = 0;
+    int channels = 0;
+    std::vector<float> samples;
+    qint64 frames() const;
+    double seconds() const;
+};
+struct DecodeResult {
+    Pcm pcm;
+    QString error; // as a probe's reason: "it is not a sound file: ...", "the sound is damaged after 1.2 s"
+    bool ok() const { return error.isEmpty(); }
+};
+DecodeResult DecodeSound(const QString &path);
+DecodeResult DecodeSound(const QByteArray &bytes);
+
+struct Conversion {
+    QByteArray ogg;     // the Ogg Vorbis stream, mono
+    int sampleRate = 0; // the rate it was encoded at
+    double quality = 0; // the Vorbis quality that was chosen, 0 (lowest) to 1 (best)
+    QString error;      // set when the sound could not be converted
+    bool ok() const { return error.isEmpty(); }
+};
+// Decodes, mixes down to mono, resamples where needed and encodes at the best
+// quality whose result takes at most maxBytes, stepping the rate down when even
+// the lowest quality is too big. A sound that cannot fit is refused with its
+// duration and the longest that fits. With NoSizeLimit: quality 0.6 at the
+// source's rate. An empty file converts to an empty sound. Nothing is written.
+Conversion ConvertToOggVorbis(const QString &path, qint64 maxBytes);
+// Several at once on all cores; the results in the order of paths.
+std::vector<Conversion> ConvertAll(const QStringList &paths, qint64 maxBytes);
+
+// The qualities tried, best first, and the rates stepped down through.
+inline constexpr double BestQuality = 1.0;
+inline constexpr double LowestQuality = 0.0;
+inline constexpr double QualityStep = 0.1;
+inline constexpr double UnlimitedQuality = 0.6;
+inline constexpr int RateSteps[] = {48000, 44100, 32000, 22050, 16000, 11025, 8000};
+
+} // namespace tollmere::audio

@@ -1,0 +1,96 @@
+#include "ogg_pages.h"
+
+#include "sound_input.h"
+
+#include <ogg/ogg.h>
+
+#include <cstdio>
+
+namespace tollmere::audio::detail {
+
+bool OggHeadersWhole(SoundBytes &bytes, int packets)
+{
+    constexpr long ReadSize = 4096;
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    ogg_stream_state stream;
+    bool streamStarted = false;
+    int whole = 0;
+    bool damaged = false;
+    bytes.seek(0, SEEK_SET);
+    while (whole < packets && !damaged) {
+        ogg_page page;
+        const long step = ogg_sync_pageseek(&sync, &page);
+        if (step < 0)
+            break;
+        if (step > 0) {
+            if (!streamStarted) {
+                ogg_stream_init(&stream, ogg_page_serialno(&page));
+                streamStarted = true;
+            }
+            if (ogg_stream_pagein(&stream, &page) != 0)
+                continue; // a page of another logical stream
+            ogg_packet packet;
+            int out = 0;
+            while (whole < packets && (out = ogg_stream_packetout(&stream, &packet)) != 0) {
+                if (out < 0) {
+                    damaged = true;
+                    break;
+                }
+                ++whole;
+            }
+            continue;
+        }
+        char *buffer = ogg_sync_buffer(&sync, ReadSize);
+        const qint64 got = buffer != nullptr ? bytes.read(buffer, ReadSize) : 0;
+        if (got <= 0)
+            break;
+        ogg_sync_wrote(&sync, static_cast<long>(got));
+    }
+    if (streamStarted)
+        ogg_stream_clear(&stream);
+    ogg_sync_clear(&sync);
+    return whole >= packets && !damaged;
+}
+
+OggPages CheckOggPages(SoundBytes &bytes)
+{
+    constexpr long ReadSize = 4096;
+    OggPages result;
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    ogg_page page;
+    bool streamClosed = false;
+    bytes.seek(0, SEEK_SET);
+    for (;;) {
+        const long step = ogg_sync_pageseek(&sync, &page);
+        if (step > 0) {
+            ++result.pages;
+            streamClosed = ogg_page_eos(&page) != 0;
+            const ogg_int64_t granule = ogg_page_granulepos(&page);
+            if (granule >= 0)
+                result.lastGranule = granule;
+            continue;
+        }
+        if (step < 0) {
+            // Bytes that belong to no intact page: a damaged page or junk.
+            result.whole = false;
+            break;
+        }
+        char *buffer = ogg_sync_buffer(&sync, ReadSize);
+        const qint64 got = buffer != nullptr ? bytes.read(buffer, ReadSize) : 0;
+        if (got <= 0) {
+            // A page begun and not finished: the stream was cut off.
+            if (sync.fill > sync.returned)
+                result.whole = false;
+            break;
+        }
+        ogg_sync_wrote(&sync, static_cast<long>(got));
+    }
+    if (!streamClosed)
+        result.whole = false;
+    ogg_sync_clear(&sync);
+    return result;
+}
+
+} // namespace tollmere::audio::detail

@@ -1,0 +1,99 @@
+#pragma once
+
+// Reading a sound with libsndfile: its bytes (a file or memory) behind
+// libsndfile's virtual I/O, what libsndfile makes of them, and the whole
+// stream read once through a small buffer, with the checks that tell a sound
+// that ends where it says from one that breaks off part-way.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <sndfile.h>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+
+namespace tollmere::audio::detail {
+
+// The bytes of a sound, read from memory or from a file opened read-only.
+class SoundBytes {
+public:
+    static std::unique_ptr<SoundBytes> fromMemory(const QByteArray &bytes);
+    // Nothing when the file cannot be read; reason says why.
+    static std::unique_ptr<SoundBytes> fromFile(const QString &path, QString &reason);
+
+    qint64 size() const { return m_size; }
+    qint64 read(char *to, qint64 count);
+    // whence as for lseek; the new position, or -1 outside 0..size.
+    qint64 seek(qint64 offset, int whence);
+    qint64 tell() const { return m_pos; }
+
+private:
+    SoundBytes() = default;
+
+    QByteArray m_memory;
+    std::unique_ptr<QFile> m_file;
+    qint64 m_size = 0;
+    qint64 m_pos = 0;
+};
+
+// How reading a whole stream ended.
+struct StreamEnd {
+    qint64 frames = 0; // frames read
+    QString damage;    // empty when the stream decoded from start to end
+};
+
+// A sound opened by libsndfile.
+class SoundReader {
+public:
+    // Nothing when libsndfile does not take the bytes as a sound; reason says
+    // why ("it is not a sound file: ...").
+    static std::unique_ptr<SoundReader> open(std::unique_ptr<SoundBytes> bytes, QString &reason);
+    ~SoundReader();
+    SoundReader(const SoundReader &) = delete;
+    SoundReader &operator=(const SoundReader &) = delete;
+
+    int channels() const { return m_info.channels; }
+    int sampleRate() const { return m_info.samplerate; }
+    // "WAV", "Ogg", "MP3", ...; "Vorbis", "16-bit PCM", ...
+    QString formatName() const;
+    QString codecName() const;
+    bool isOgg() const;
+    bool isOggVorbis() const;
+    // The format in a driver's words: "a WAV file", "an Ogg Opus file".
+    QString kindInWords() const;
+    // The length the stream declares; -1 when it declares none.
+    qint64 declaredFrames() const;
+
+    // Reads the stream from its start to its end in blocks of at most
+    // BlockSamples samples, handing each block to take (interleaved). Stops
+    // early when take returns false. For an Ogg stream the pages are checked
+    // as well. One pass; nothing is held beyond one block.
+    using BlockSink = std::function<bool(const float *samples, qint64 frames)>;
+    StreamEnd readAll(const BlockSink &take);
+
+    static constexpr qint64 BlockSamples = 8192;
+
+private:
+    SoundReader() = default;
+
+    std::unique_ptr<SoundBytes> m_bytes;
+    SF_VIRTUAL_IO m_io{};
+    SF_INFO m_info{};
+    SNDFILE *m_handle = nullptr;
+};
+
+// libsndfile keeps the reason why a sound could not be opened in one place for
+// the whole process (sf_strerror(nullptr)); every sf_open_virtual() holds this
+// lock, so that each reason stays with its own sound when conversions run in
+// parallel.
+std::mutex &LibraryOpenLock();
+
+// "1.2 s"
+QString SecondsText(double seconds);
+// The reason given for a stream that breaks off after the given frames.
+QString DamagedAfter(qint64 frames, int sampleRate);
+
+} // namespace tollmere::audio::detail

@@ -1,0 +1,521 @@
+// The audio room: probe verdicts and reasons, decoding, and conversion to Ogg
+// Vorbis, on sound files made here with libsndfile.
+
+#include "audio.h"
+#include "convert_steps.h"
+#include "sound_files.h"
+#include "test_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+using namespace tollmere::audio;
+
+namespace {
+
+// The sound files of the whole run, each made once in one temporary folder.
+QString Fixture(const QString &name, const std::function<void(const QString &)> &make)
+{
+    static QTemporaryDir folder;
+    static std::map<QString, QString> made;
+    const auto found = made.find(name);
+    if (found != made.end())
+        return found->second;
+    const QString path = folder.filePath(name);
+    make(path);
+    made.emplace(name, path);
+    return path;
+}
+
+QString Sound(const QString &name, const SoundSpec &spec)
+{
+    return Fixture(name, [&](const QString &path) { WriteSound(path, spec); });
+}
+
+QString Bytes(const QString &name, const QByteArray &bytes)
+{
+    return Fixture(name, [&](const QString &path) { WriteFile(path, bytes); });
+}
+
+constexpr int OggVorbis = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+
+QString ToneVorbis()
+{
+    return Sound(QStringLiteral("tone.ogg"), {OggVorbis, 22050, 1, 3.0, Signal::Tone});
+}
+
+// About 155 KB at the best quality: more than a slot holds.
+QString RichVorbis()
+{
+    return Sound(QStringLiteral("rich.ogg"), {OggVorbis, 44100, 1, 5.0, Signal::Rich, 1.0});
+}
+
+QByteArray ToneVorbisBytes()
+{
+    return ReadFile(ToneVorbis());
+}
+
+// A Vorbis stream of many pages (a steady tone fits in one), with part of it
+// cut off or changed.
+QByteArray PagesOfVorbis()
+{
+    return ReadFile(Sound(QStringLiteral("pages.ogg"), {OggVorbis, 22050, 1, 3.0, Signal::Rich}));
+}
+
+QString CutVorbis()
+{
+    const QByteArray bytes = PagesOfVorbis();
+    return Bytes(QStringLiteral("cut.ogg"), bytes.left(bytes.size() * 6 / 10));
+}
+
+QString VorbisWithoutLastPage()
+{
+    const QByteArray bytes = PagesOfVorbis();
+    return Bytes(QStringLiteral("no-last-page.ogg"), bytes.left(bytes.lastIndexOf("OggS")));
+}
+
+QString DamagedVorbis()
+{
+    QByteArray bytes = PagesOfVorbis();
+    for (qsizetype i = bytes.size() / 2; i < bytes.size() / 2 + 16; ++i)
+        bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
+    return Bytes(QStringLiteral("damaged.ogg"), bytes);
+}
+
+QString Cut(const QString &name, const QString &whole)
+{
+    const QByteArray bytes = ReadFile(whole);
+    return Bytes(name, bytes.left(bytes.size() / 2));
+}
+
+QString Flac()
+{
+    return Sound(QStringLiteral("tone.flac"), {SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 48000, 2, 2.0, Signal::Tone});
+}
+
+QString Mp3()
+{
+    return Sound(QStringLiteral("tone.mp3"), {SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 44100, 2, 3.0, Signal::Tone});
+}
+
+QString Opus()
+{
+    return Sound(QStringLiteral("tone.opus"), {SF_FORMAT_OGG | SF_FORMAT_OPUS, 48000, 1, 2.0, Signal::Tone});
+}
+
+// Fields compared one by one, so that a failure names the field.
+void ExpectSameProbe(const SoundProbe &actual, const SoundProbe &expected)
+{
+    EXPECT_EQ(actual.format, expected.format);
+    EXPECT_EQ(actual.codec, expected.codec);
+    EXPECT_EQ(actual.channels, expected.channels);
+    EXPECT_EQ(actual.sampleRate, expected.sampleRate);
+    EXPECT_EQ(actual.frames, expected.frames);
+    EXPECT_EQ(actual.bytes, expected.bytes);
+    EXPECT_EQ(actual.verdict, expected.verdict);
+    EXPECT_EQ(actual.reason, expected.reason);
+}
+
+// A text that starts with "^" is a pattern for the whole text.
+void ExpectText(const QString &actual, const QString &expected)
+{
+    if (expected.startsWith(QLatin1Char('^')))
+        EXPECT_TRUE(QRegularExpression(expected).match(actual).hasMatch()) << actual.toStdString();
+    else
+        EXPECT_EQ(actual, expected);
+}
+
+const QString Damaged = QStringLiteral("^the sound is damaged after \\d+\\.\\d s$");
+
+// ---------------------------------------------------------------- probe
+
+struct ProbeCase {
+    std::string name;
+    std::function<QString()> file;
+    qint64 sizeLimit = SlotSizeLimit;
+    Verdict verdict = Verdict::Ready;
+    QString format;
+    QString codec;
+    int channels = 0;
+    int sampleRate = 0;
+    qint64 frames = -1; // -1: not checked
+    QString reason;
+};
+
+class Probe : public testing::TestWithParam<ProbeCase> {};
+
+TEST_P(Probe, GivesVerdictAndReason)
+{
+    const ProbeCase &row = GetParam();
+    const QString path = row.file();
+    const SoundProbe probe = ProbeSound(path, row.sizeLimit);
+
+    EXPECT_EQ(VerdictText(probe.verdict), VerdictText(row.verdict));
+    ExpectText(probe.reason, row.reason);
+    EXPECT_EQ(probe.format, row.format);
+    EXPECT_EQ(probe.codec, row.codec);
+    EXPECT_EQ(probe.channels, row.channels);
+    EXPECT_EQ(probe.sampleRate, row.sampleRate);
+    if (row.frames >= 0) {
+        EXPECT_EQ(probe.frames, row.frames);
+    }
+    if (QFileInfo(path).isFile()) {
+        EXPECT_EQ(probe.bytes, QFileInfo(path).size());
+    }
+}
+
+TEST_P(Probe, FromMemoryEqualsFromFile)
+{
+    const ProbeCase &row = GetParam();
+    const QString path = row.file();
+    if (!QFileInfo(path).isFile())
+        GTEST_SKIP() << "no bytes to read";
+    ExpectSameProbe(ProbeSound(ReadFile(path), row.sizeLimit), ProbeSound(path, row.sizeLimit));
+}
+
+// Decoding agrees with the probe: the same frames, or the same reason.
+TEST_P(Probe, DecodingAgrees)
+{
+    const ProbeCase &row = GetParam();
+    const QString path = row.file();
+    const SoundProbe probe = ProbeSound(path, NoSizeLimit);
+    const DecodeResult decoded = DecodeSound(path);
+    if (probe.verdict == Verdict::NotASound) {
+        EXPECT_EQ(decoded.error, probe.reason);
+        EXPECT_TRUE(decoded.pcm.samples.empty());
+        return;
+    }
+    ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
+    EXPECT_EQ(decoded.pcm.frames(), probe.frames);
+    EXPECT_EQ(decoded.pcm.channels, probe.channels);
+    EXPECT_EQ(decoded.pcm.sampleRate, probe.sampleRate);
+    if (QFileInfo(path).isFile()) {
+        const DecodeResult fromMemory = DecodeSound(ReadFile(path));
+        EXPECT_EQ(fromMemory.pcm.samples, decoded.pcm.samples);
+    }
+}
+
+const QString PlaysOnly = QStringLiteral("; the device plays Ogg Vorbis only");
+
+INSTANTIATE_TEST_SUITE_P(
+    Audio, Probe,
+    testing::Values(
+        ProbeCase{"ogg_vorbis_is_ready", ToneVorbis, SlotSizeLimit, Verdict::Ready, "Ogg", "Vorbis", 1, 22050, 66150, ""},
+        ProbeCase{"empty_file_is_ready", [] { return Bytes("empty.ogg", {}); }, SlotSizeLimit, Verdict::Ready, "", "", 0, 0, 0, ""},
+        ProbeCase{"wav_needs_conversion",
+                  [] { return Sound("stereo.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 0.5}); },
+                  SlotSizeLimit, Verdict::NeedsConversion, "WAV", "16-bit PCM", 2, 44100, 22050,
+                  "it is a WAV file" + PlaysOnly},
+        ProbeCase{"flac_needs_conversion", Flac, SlotSizeLimit, Verdict::NeedsConversion, "FLAC", "16-bit PCM", 2, 48000,
+                  96000, "it is a FLAC file" + PlaysOnly},
+        ProbeCase{"opus_needs_conversion", Opus, SlotSizeLimit, Verdict::NeedsConversion, "Ogg", "Opus", 1, 48000, 96000,
+                  "it is an Ogg Opus file" + PlaysOnly},
+        ProbeCase{"mp3_needs_conversion", Mp3, SlotSizeLimit, Verdict::NeedsConversion, "MP3", "MPEG layer III", 2, 44100,
+                  132300, "it is an MP3 file" + PlaysOnly},
+        ProbeCase{"aiff_needs_conversion",
+                  [] { return Sound("tone.aiff", {SF_FORMAT_AIFF | SF_FORMAT_PCM_24, 22050, 1, 0.5}); },
+                  SlotSizeLimit, Verdict::NeedsConversion, "AIFF", "24-bit PCM", 1, 22050, 11025,
+                  "it is an AIFF file" + PlaysOnly},
+        ProbeCase{"big_vorbis_needs_conversion_for_a_slot", RichVorbis, SlotSizeLimit, Verdict::NeedsConversion, "Ogg",
+                  "Vorbis", 1, 44100, 220500, "^it is 1\\d\\d\\d\\d\\d bytes, more than the 131056 bytes a slot holds$"},
+        ProbeCase{"big_vorbis_is_ready_without_limit", RichVorbis, NoSizeLimit, Verdict::Ready, "Ogg", "Vorbis", 1, 44100,
+                  220500, ""},
+        ProbeCase{"text_is_not_a_sound", [] { return Bytes("notes.ogg", "Turn left in 300 metres.\n"); }, SlotSizeLimit,
+                  Verdict::NotASound, "", "", 0, 0, 0, "^it is not a sound file: .+"},
+        ProbeCase{"container_is_not_a_sound",
+                  [] {
+                      return Bytes("data.chk", MakeContainer({MakeWrappedSound(ToneVorbisBytes()), Pattern(300, 1)}));
+                  },
+                  SlotSizeLimit, Verdict::NotASound, "", "", 0, 0, 0, "^it is not a sound file: .+"},
+        ProbeCase{"vorbis_cut_in_its_headers_is_not_a_sound",
+                  [] { return Bytes("headers-cut.ogg", PagesOfVorbis().left(2000)); }, SlotSizeLimit,
+                  Verdict::NotASound, "", "", 0, 0, 0, "the sound is damaged after 0.0 s"},
+        ProbeCase{"cut_vorbis_is_not_a_sound", CutVorbis, SlotSizeLimit, Verdict::NotASound, "Ogg", "Vorbis", 1, 22050,
+                  -1, Damaged},
+        ProbeCase{"vorbis_without_its_last_page_is_not_a_sound", VorbisWithoutLastPage, SlotSizeLimit,
+                  Verdict::NotASound, "Ogg", "Vorbis", 1, 22050, -1, Damaged},
+        ProbeCase{"damaged_vorbis_is_not_a_sound", DamagedVorbis, SlotSizeLimit, Verdict::NotASound, "Ogg", "Vorbis", 1,
+                  22050, -1, Damaged},
+        ProbeCase{"cut_flac_is_not_a_sound", [] { return Cut("cut.flac", Flac()); }, SlotSizeLimit, Verdict::NotASound,
+                  "FLAC", "16-bit PCM", 2, 48000, -1, Damaged},
+        ProbeCase{"cut_mp3_is_not_a_sound", [] { return Cut("cut.mp3", Mp3()); }, SlotSizeLimit, Verdict::NotASound,
+                  "MP3", "MPEG layer III", 2, 44100, -1, Damaged},
+        ProbeCase{"folder_is_not_a_sound",
+                  [] { return Fixture("folder.ogg", [](const QString &path) { QDir().mkpath(path); }); }, SlotSizeLimit,
+                  Verdict::NotASound, "", "", 0, 0, 0, "it is not an ordinary file"},
+        ProbeCase{"missing_file_is_not_a_sound", [] { return Fixture("missing.ogg", [](const QString &) {}); },
+                  SlotSizeLimit, Verdict::NotASound, "", "", 0, 0, 0, "^it cannot be opened: .+"}),
+    RowName());
+
+// A slot holds a sound of exactly its size.
+TEST(Audio, SizeLimitIncludesItsLastByte)
+{
+    const qint64 size = QFileInfo(ToneVorbis()).size();
+    EXPECT_EQ(ProbeSound(ToneVorbis(), size).verdict, Verdict::Ready);
+    const SoundProbe over = ProbeSound(ToneVorbis(), size - 1);
+    EXPECT_EQ(over.verdict, Verdict::NeedsConversion);
+    EXPECT_EQ(over.reason, QStringLiteral("it is %1 bytes, more than the %2 bytes a slot holds").arg(size).arg(size - 1));
+}
+
+// The damage is placed where the stream breaks off, not at its start or end.
+TEST(Audio, DamageIsPlacedWhereTheStreamBreaksOff)
+{
+    const QRegularExpressionMatch seconds =
+        QRegularExpression(QStringLiteral("after (\\d+\\.\\d) s")).match(ProbeSound(CutVorbis(), NoSizeLimit).reason);
+    ASSERT_TRUE(seconds.hasMatch());
+    EXPECT_GT(seconds.captured(1).toDouble(), 0.5);
+    EXPECT_LT(seconds.captured(1).toDouble(), 2.5);
+}
+
+// ---------------------------------------------------------------- decode
+
+TEST(Audio, DecodingGivesTheSamplesWritten)
+{
+    const QString path = Sound(QStringLiteral("exact.wav"), {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 32000, 2, 0.25});
+    const DecodeResult decoded = DecodeSound(path);
+    ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
+    EXPECT_EQ(decoded.pcm.sampleRate, 32000);
+    EXPECT_EQ(decoded.pcm.channels, 2);
+    const std::vector<float> written = MakeSignal(Signal::Tone, 32000, 2, 0.25);
+    ASSERT_EQ(decoded.pcm.samples.size(), written.size());
+    for (size_t i = 0; i < written.size(); ++i)
+        ASSERT_NEAR(decoded.pcm.samples[i], written[i], 1.0 / 32767) << "sample " << i;
+}
+
+TEST(Audio, EmptyFileDecodesToNoSamples)
+{
+    const DecodeResult decoded = DecodeSound(QByteArray());
+    EXPECT_TRUE(decoded.ok());
+    EXPECT_EQ(decoded.pcm.frames(), 0);
+}
+
+// ---------------------------------------------------------------- steps
+
+TEST(Audio, MixingDownTakesTheMeanOfTheChannels)
+{
+    const float stereo[] = {1.0f, 0.0f, -0.5f, -0.25f, 0.25f, 0.25f};
+    std::vector<float> mono{0.75f}; // what was there stays
+    detail::MixToMono(stereo, 3, 2, mono);
+    EXPECT_EQ(mono, (std::vector<float>{0.75f, 0.5f, -0.375f, 0.25f}));
+}
+
+struct ResampleCase {
+    std::string name;
+    int from;
+    int to;
+    qint64 frames;
+    qint64 expectedFrames;
+};
+
+class Resample : public testing::TestWithParam<ResampleCase> {};
+
+// The duration is kept to the frame, and so is the tone's level.
+TEST_P(Resample, KeepsDurationAndLevel)
+{
+    const ResampleCase &row = GetParam();
+    detail::MonoSound sound;
+    sound.sampleRate = row.from;
+    sound.samples = MakeSignal(Signal::Tone, row.from, 1, double(row.frames) / row.from);
+    ASSERT_EQ(sound.frames(), row.frames);
+    const detail::MonoSound resampled = detail::Resample(sound, row.to);
+    EXPECT_EQ(resampled.sampleRate, row.to);
+    EXPECT_EQ(resampled.frames(), row.expectedFrames);
+    double energy = 0;
+    for (const float sample : resampled.samples)
+        energy += double(sample) * sample;
+    // A sine of amplitude 0.5 has a mean square of 0.125 (less at the edges).
+    EXPECT_NEAR(energy / double(resampled.frames()), 0.125, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Audio, Resample,
+                         testing::Values(ResampleCase{"down_by_half", 44100, 22050, 44101, 22051},
+                                         ResampleCase{"down_to_the_lowest", 44100, 8000, 88200, 16000},
+                                         ResampleCase{"up", 8000, 44100, 4000, 22050},
+                                         ResampleCase{"between_families", 11025, 8000, 11025, 8000}),
+                         RowName());
+
+// ---------------------------------------------------------------- convert
+
+struct ConvertCase {
+    std::string name;
+    std::function<QString()> file;
+    qint64 maxBytes = SlotSizeLimit;
+    double sourceSeconds = 0;
+    int sampleRate = 0;      // expected rate; 0: below sourceRate
+    int sourceRate = 0;
+    double quality = -1;     // expected quality; -1: below the best
+    QString error;           // expected error (a "^" pattern); empty: converted
+};
+
+class Convert : public testing::TestWithParam<ConvertCase> {};
+
+TEST_P(Convert, GivesMonoVorbisOfTheSameDurationThatFits)
+{
+    const ConvertCase &row = GetParam();
+    const Conversion conversion = ConvertToOggVorbis(row.file(), row.maxBytes);
+    if (!row.error.isEmpty()) {
+        ExpectText(conversion.error, row.error);
+        EXPECT_TRUE(conversion.ogg.isEmpty());
+        return;
+    }
+    ASSERT_TRUE(conversion.ok()) << conversion.error.toStdString();
+    if (row.sampleRate > 0)
+        EXPECT_EQ(conversion.sampleRate, row.sampleRate);
+    else
+        EXPECT_LT(conversion.sampleRate, row.sourceRate);
+    if (row.quality >= 0)
+        EXPECT_DOUBLE_EQ(conversion.quality, row.quality);
+    else
+        EXPECT_LT(conversion.quality, BestQuality);
+    if (row.maxBytes != NoSizeLimit) {
+        EXPECT_LE(conversion.ogg.size(), row.maxBytes);
+    }
+
+    // Decoded again: Ogg Vorbis, one channel, the rate said, the source's duration.
+    const SoundProbe probe = ProbeSound(conversion.ogg, row.maxBytes);
+    EXPECT_EQ(probe.verdict, Verdict::Ready) << probe.reason.toStdString();
+    EXPECT_EQ(probe.format, QStringLiteral("Ogg"));
+    EXPECT_EQ(probe.codec, QStringLiteral("Vorbis"));
+    EXPECT_EQ(probe.channels, 1);
+    EXPECT_EQ(probe.sampleRate, conversion.sampleRate);
+    EXPECT_NEAR(probe.seconds(), row.sourceSeconds, 0.030);
+}
+
+QString TooLong(double seconds)
+{
+    return QStringLiteral("^The sound lasts %1 s; at most \\d+\\.\\d s fits in a slot\\.$").arg(seconds, 0, 'f', 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Audio, Convert,
+    testing::Values(
+        ConvertCase{"stereo_wav_at_the_best_quality",
+                    [] { return Sound("short.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 1.0}); },
+                    SlotSizeLimit, 1.0, 44100, 44100, BestQuality, {}},
+        ConvertCase{"too_big_at_a_lower_quality",
+                    [] { return Sound("rich5.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 5.0, Signal::Rich}); },
+                    SlotSizeLimit, 5.0, 44100, 44100, -1, {}},
+        ConvertCase{"too_big_at_any_quality_at_a_lower_rate",
+                    [] { return Sound("rich30.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 30.0, Signal::Rich}); },
+                    SlotSizeLimit, 30.0, 0, 44100, -1, {}},
+        ConvertCase{"mp3", Mp3, SlotSizeLimit, 3.0, 44100, 44100, BestQuality, {}},
+        ConvertCase{"ogg_opus", Opus, SlotSizeLimit, 2.0, 48000, 48000, BestQuality, {}},
+        ConvertCase{"big_vorbis_for_a_slot", RichVorbis, SlotSizeLimit, 5.0, 44100, 44100, -1, {}},
+        ConvertCase{"without_limit_at_the_source_rate", Flac, NoSizeLimit, 2.0, 48000, 48000, UnlimitedQuality, {}},
+        ConvertCase{"rate_below_the_lowest_step_raised_to_it",
+                    [] { return Sound("low.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 6000, 1, 1.0}); }, SlotSizeLimit,
+                    1.0, 8000, 6000, BestQuality, {}},
+        ConvertCase{"too_long_for_any_setting",
+                    [] { return Sound("rich90.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 90.0, Signal::Rich}); },
+                    SlotSizeLimit, 90.0, 0, 8000, -1, TooLong(90.0)},
+        ConvertCase{"far_too_long_refused_from_its_length",
+                    [] { return Sound("long.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 600.0}); },
+                    SlotSizeLimit, 600.0, 0, 8000, -1, TooLong(600.0)},
+        ConvertCase{"not_a_sound", [] { return Bytes("notes.ogg", "Turn left in 300 metres.\n"); }, SlotSizeLimit, 0, 0,
+                    0, -1, "^it is not a sound file: .+"},
+        ConvertCase{"cut_flac", [] { return Cut("cut.flac", Flac()); }, SlotSizeLimit, 0, 0, 0, -1, Damaged}),
+    RowName());
+
+TEST(Audio, TooLongGivesTheLongestThatFits)
+{
+    const Conversion conversion = ConvertToOggVorbis(
+        Sound(QStringLiteral("rich90.wav"), {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 90.0, Signal::Rich}),
+        SlotSizeLimit);
+    const QRegularExpressionMatch longest =
+        QRegularExpression(QStringLiteral("at most (\\d+\\.\\d) s")).match(conversion.error);
+    ASSERT_TRUE(longest.hasMatch()) << conversion.error.toStdString();
+    const double seconds = longest.captured(1).toDouble();
+    EXPECT_LT(seconds, 90.0);
+
+    // The first part of that length does fit, and a part a tenth longer does not.
+    const DecodeResult whole = DecodeSound(
+        Sound(QStringLiteral("rich90.wav"), {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 90.0, Signal::Rich}));
+    ASSERT_TRUE(whole.ok());
+    for (const double share : {0.95, 1.1}) {
+        detail::MonoSound part;
+        part.sampleRate = 8000;
+        const auto frames = static_cast<std::ptrdiff_t>(seconds * share * 8000);
+        part.samples.assign(whole.pcm.samples.begin(), whole.pcm.samples.begin() + frames);
+        const qint64 bytes = detail::EncodeVorbis(part, LowestQuality, NoSizeLimit).bytes;
+        if (share < 1) {
+            EXPECT_LE(bytes, SlotSizeLimit) << share;
+        } else {
+            EXPECT_GT(bytes, SlotSizeLimit) << share;
+        }
+    }
+}
+
+// The quality chosen is the best that fits: one step better does not fit, at
+// the same rate; and a rate stepped down from means the lowest quality did
+// not fit at the rate above.
+TEST(Audio, ChosenSettingIsTheBestThatFits)
+{
+    for (const double seconds : {5.0, 30.0}) {
+        const QString path = Sound(QStringLiteral("rich%1.wav").arg(seconds),
+                                   {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, seconds, Signal::Rich});
+        const Conversion conversion = ConvertToOggVorbis(path, SlotSizeLimit);
+        ASSERT_TRUE(conversion.ok()) << conversion.error.toStdString();
+        const DecodeResult source = DecodeSound(path);
+        ASSERT_TRUE(source.ok());
+        detail::MonoSound mono{source.pcm.sampleRate, source.pcm.samples};
+        const detail::MonoSound atRate = detail::Resample(mono, conversion.sampleRate);
+
+        EXPECT_LE(detail::EncodeVorbis(atRate, conversion.quality, NoSizeLimit).bytes, SlotSizeLimit) << seconds;
+        if (conversion.quality < BestQuality) {
+            EXPECT_GT(detail::EncodeVorbis(atRate, conversion.quality + QualityStep, NoSizeLimit).bytes, SlotSizeLimit)
+                << seconds;
+        }
+        if (conversion.sampleRate < 44100) {
+            const int *above = std::find(std::begin(RateSteps), std::end(RateSteps), conversion.sampleRate) - 1;
+            EXPECT_GT(detail::EncodeVorbis(detail::Resample(mono, *above), LowestQuality, NoSizeLimit).bytes,
+                      SlotSizeLimit)
+                << seconds;
+        }
+    }
+}
+
+TEST(Audio, EmptyFileConvertsToEmptySound)
+{
+    const Conversion conversion = ConvertToOggVorbis(Bytes(QStringLiteral("empty.ogg"), {}), SlotSizeLimit);
+    EXPECT_TRUE(conversion.ok());
+    EXPECT_TRUE(conversion.ogg.isEmpty());
+}
+
+TEST(Audio, ConvertAllKeepsTheOrderOfThePaths)
+{
+    const QStringList paths = {
+        Sound(QStringLiteral("a.wav"), {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 0.5}),
+        Bytes(QStringLiteral("notes.ogg"), "Turn left in 300 metres.\n"),
+        Sound(QStringLiteral("b.wav"), {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 2, 1.5}),
+        Sound(QStringLiteral("c.flac"), {SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 16000, 1, 2.5}),
+        Sound(QStringLiteral("d.wav"), {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 32000, 1, 1.0}),
+    };
+    const struct {
+        int rate;
+        double seconds;
+    } expected[] = {{44100, 0.5}, {0, 0}, {22050, 1.5}, {16000, 2.5}, {32000, 1.0}};
+
+    const std::vector<Conversion> conversions = ConvertAll(paths, SlotSizeLimit);
+    ASSERT_EQ(conversions.size(), size_t(paths.size()));
+    for (size_t i = 0; i < conversions.size(); ++i) {
+        const Conversion &conversion = conversions[i];
+        if (expected[i].rate == 0) {
+            EXPECT_EQ(conversion.error, ConvertToOggVorbis(paths[qsizetype(i)], SlotSizeLimit).error);
+            EXPECT_FALSE(conversion.ok());
+            continue;
+        }
+        ASSERT_TRUE(conversion.ok()) << i << ": " << conversion.error.toStdString();
+        EXPECT_EQ(conversion.sampleRate, expected[i].rate) << i;
+        EXPECT_NEAR(ProbeSound(conversion.ogg, SlotSizeLimit).seconds(), expected[i].seconds, 0.030) << i;
+    }
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+#include "sound_files.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <random>
+
+std::vector<float> MakeSignal(Signal signal, int rate, int channels, double seconds)
+{
+    const auto frames = static_cast<size_t>(std::llround(seconds * rate));
+    std::vector<float> samples(frames * static_cast<size_t>(channels));
+    std::mt19937 random(7);
+    std::normal_distribution<float> noise(0.0f, 0.05f);
+    for (size_t frame = 0; frame < frames; ++frame) {
+        const double t = double(frame) / rate;
+        for (int channel = 0; channel < channels; ++channel) {
+            double value = 0;
+            if (signal == Signal::Tone) {
+                value = 0.5 * std::sin(2 * std::numbers::pi * 440 * t);
+            } else {
+                const double pitch = 440 + 110 * channel + 200 * std::sin(3 * t);
+                value = 0.3 * std::sin(2 * std::numbers::pi * pitch * t) + noise(random);
+            }
+            samples[frame * static_cast<size_t>(channels) + static_cast<size_t>(channel)] = static_cast<float>(value);
+        }
+    }
+    return samples;
+}
+
+void WriteSound(const QString &path, const SoundSpec &spec)
+{
+    SF_INFO info{};
+    info.samplerate = spec.rate;
+    info.channels = spec.channels;
+    info.format = spec.format;
+    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    ASSERT_NE(file, nullptr) << path.toStdString() << ": " << sf_strerror(nullptr);
+    if (spec.quality >= 0) {
+        double level = 1.0 - spec.quality;
+        sf_command(file, SFC_SET_COMPRESSION_LEVEL, &level, sizeof level);
+    }
+    const std::vector<float> samples = MakeSignal(spec.signal, spec.rate, spec.channels, spec.seconds);
+    const auto frames = static_cast<sf_count_t>(samples.size() / static_cast<size_t>(spec.channels));
+    EXPECT_EQ(sf_writef_float(file, samples.data(), frames), frames) << sf_strerror(file);
+    EXPECT_EQ(sf_close(file), 0);
+}

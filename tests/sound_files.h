@@ -1,0 +1,30 @@
+#pragma once
+
+// Sound files made with libsndfile for the audio tests: tones and a noisy
+// sweep that Vorbis finds hard to make small.
+
+#include <QString>
+
+#include <sndfile.h>
+
+#include <vector>
+
+enum class Signal {
+    Tone, // a 440 Hz sine, the same on every channel
+    Rich, // a sweeping tone under noise: about 30 KB a second as Vorbis at the best quality
+};
+
+// Interleaved samples in -1..1.
+std::vector<float> MakeSignal(Signal signal, int rate, int channels, double seconds);
+
+struct SoundSpec {
+    int format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    int rate = 44100;
+    int channels = 1;
+    double seconds = 1.0;
+    Signal signal = Signal::Tone;
+    double quality = -1; // 0 (lowest) to 1 (best) for lossy formats; -1: libsndfile's default
+};
+
+// Writes the sound with libsndfile; fails the test when libsndfile cannot.
+void WriteSound(const QString &path, const SoundSpec &spec);
