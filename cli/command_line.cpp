@@ -39,7 +39,27 @@ std::vector<CommandOption> commandOptions()
         {QCommandLineOption({QStringLiteral("y"), QStringLiteral("yes")},
                             QStringLiteral("go on with an unknown module count")),
          {Command::Patch}},
+        {QCommandLineOption(QStringLiteral("convert"), QStringLiteral("convert what needs it")),
+         {Command::Patch, Command::Build}},
+        {QCommandLineOption(QStringLiteral("as-is"), QStringLiteral("take files that are not sounds as they are")),
+         {Command::Patch, Command::Build, Command::Extract}},
+        {QCommandLineOption(QStringLiteral("overwrite"), QStringLiteral("replace files of other contents")),
+         {Command::Extract}},
     };
+}
+
+// "patch", "patch and build", "patch, build and extract".
+QString commandNames(const std::vector<Command> &commands)
+{
+    QStringList names;
+    for (Command command : commands) {
+        for (const CommandName &known : Commands) {
+            if (known.command == command)
+                names.append(QLatin1String(known.name));
+        }
+    }
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
 ParsedCommandLine usageError(const QString &text)
@@ -155,9 +175,9 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments)
 
     const bool parsed = parser.parse(arguments);
     if (parser.isSet(help))
-        return {CommandLine{Command::Help, {}, {}, {}, false}, {}};
+        return {CommandLine{Command::Help, {}, {}, {}, {}}, {}};
     if (parser.isSet(version))
-        return {CommandLine{Command::Version, {}, {}, {}, false}, {}};
+        return {CommandLine{Command::Version, {}, {}, {}, {}}, {}};
     if (!parsed)
         return usageError(parserError(parser, arguments));
 
@@ -182,7 +202,10 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments)
         if (!parser.isSet(known.option))
             continue;
         if (std::find(known.commands.begin(), known.commands.end(), command->command) == known.commands.end())
-            return usageError(QStringLiteral("option '%1' belongs to the patch command").arg(longName(known.option)));
+            return usageError(QStringLiteral("option '%1' belongs to the %2 %3")
+                                  .arg(longName(known.option), commandNames(known.commands),
+                                       known.commands.size() == 1 ? QStringLiteral("command")
+                                                                  : QStringLiteral("commands")));
     }
     const QString device = QStringLiteral("device");
     if (commandLine.command == Command::Patch && !parser.isSet(device))
@@ -195,7 +218,10 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments)
     }
     if (!error.isEmpty())
         return usageError(error);
-    commandLine.assumeYes = parser.isSet(QStringLiteral("yes"));
+    commandLine.consents.yes = parser.isSet(QStringLiteral("yes"));
+    commandLine.consents.convert = parser.isSet(QStringLiteral("convert"));
+    commandLine.consents.asIs = parser.isSet(QStringLiteral("as-is"));
+    commandLine.consents.overwrite = parser.isSet(QStringLiteral("overwrite"));
     return {commandLine, {}};
 }
 
@@ -214,14 +240,17 @@ QString HelpText()
     return QStringLiteral(
                "Usage: tollmere-cli info FILE\n"
                "       tollmere-cli patch FILE --device go|mobile [--sound SLOT=PATH]... [--yes]\n"
-               "       tollmere-cli extract FILE\n"
-               "       tollmere-cli build FOLDER\n"
+               "                          [--convert] [--as-is]\n"
+               "       tollmere-cli extract FILE [--overwrite] [--as-is]\n"
+               "       tollmere-cli build FOLDER [--convert] [--as-is]\n"
                "\n"
                "Works on the .chk container files of TomTom GO and TomTom Mobile devices.\n"
                "\n"
                "Commands:\n"
                "  info FILE       show the header of the container FILE and what each of its\n"
-               "                  modules holds\n"
+               "                  modules holds; for a sound file, what sound it is and\n"
+               "                  whether it is ready for a slot, needs conversion or is\n"
+               "                  not a sound\n"
                "  patch FILE      write a copy of the data file FILE, named \"new_\" followed by\n"
                "                  its name, in its folder, with the chosen POI warning sounds\n"
                "                  in place of the device's own; FILE itself is not changed\n"
@@ -235,7 +264,20 @@ QString HelpText()
                "  -s, --sound SLOT=PATH   put the sound file PATH in place of the POI sound SLOT,\n"
                "                          given by number or by name; repeat for more slots\n"
                "  -y, --yes               go on with a module count that the program does not\n"
-               "                          know, without asking\n"
+               "                          know, and leave out chosen sounds that the file has\n"
+               "                          no place for, without asking\n"
+               "\n"
+               "Options of patch and build:\n"
+               "      --convert           convert sounds that the device cannot play as they\n"
+               "                          are (other formats, Ogg Vorbis too big for a slot)\n"
+               "                          to Ogg Vorbis; without it they are refused\n"
+               "      --as-is             include files that are not sounds as they are;\n"
+               "                          without it they are refused\n"
+               "\n"
+               "Options of extract:\n"
+               "      --overwrite         replace files of the samples' names that hold\n"
+               "                          something else; without it they are refused\n"
+               "      --as-is             extract a file whose modules are not Ogg sounds\n"
                "\n"
                "Other options:\n"
                "  -h, --help              show this help and exit\n"

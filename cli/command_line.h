@@ -3,6 +3,7 @@
 // The command line of tollmere-cli, read with QCommandLineParser into what
 // the commands need.
 
+#include "console_ui.h"
 #include "tollmere.h"
 
 #include <QString>
@@ -19,7 +20,7 @@ struct CommandLine {
     QString path; // FILE, or FOLDER for build
     DeviceType device = DeviceType::Go;
     std::array<QString, SoundSlotCount> soundPaths; // empty: keep the device's sound
-    bool assumeYes = false;
+    Consents consents; // what the options allow without asking
 };
 
 // The command line, or the text that says what is wrong with it.

@@ -125,7 +125,7 @@ void ConsoleUi::setStatus(const QString &text)
 
 UiServices::Answer ConsoleUi::showMessage(Box form, const QString &title, const QString &text)
 {
-    if (form == Box::OkCancel)
+    if (form == Box::OkCancel || form == Box::OkCancelDefaultCancel)
         return ask(title, text);
     PrintError(text);
     return Answer::Ok;
@@ -136,13 +136,52 @@ bool ConsoleUi::keepLive()
     return InterruptSignal() == 0;
 }
 
-UiServices::Answer ConsoleUi::ask(const QString &title, const QString &text)
+UiServices::Answer ConsoleUi::askConsent(Consent what, const QString &title, const QString &text)
 {
-    if (m_question == Question::Answer) {
-        PrintError(text);
-        PrintError(QStringLiteral("going on, as --yes asks"));
+    struct Rule {
+        bool given;
+        const char *option;
+        const char *refusal; // what the user is told without the option
+    };
+    Rule rule{m_consents.yes, "--yes", "not going on without them"};
+    switch (what) {
+    case Consent::UnknownCount:
+        if (!m_consents.yes)
+            return ask(title, text);
+        break;
+    case Consent::NoSlot:
+        break;
+    case Consent::Convert:
+        rule = {m_consents.convert, "--convert", "nothing was written; give --convert to convert them"};
+        break;
+    case Consent::IncludeAsIs:
+        rule = {m_consents.asIs, "--as-is", "nothing was written; give --as-is to include them as they are"};
+        break;
+    case Consent::NotAVoice:
+        rule = {m_consents.asIs, "--as-is", "nothing was written; give --as-is to extract them all the same"};
+        break;
+    case Consent::Overwrite:
+        rule = {m_consents.overwrite, "--overwrite", "nothing was written; give --overwrite to replace them"};
+        break;
+    }
+    // What --yes lets through is shown; what --convert, --as-is or
+    // --overwrite ask for was asked for by name.
+    if (rule.given && what != Consent::UnknownCount && what != Consent::NoSlot)
+        return Answer::Ok;
+    PrintError(text);
+    if (rule.given) {
+        PrintError(QStringLiteral("going on, as %1 asks").arg(QLatin1String(rule.option)));
         return Answer::Ok;
     }
+    if (what == Consent::NoSlot)
+        PrintError(QStringLiteral("not going on without them; give --yes to leave them out"));
+    else
+        PrintError(QLatin1String(rule.refusal));
+    return Answer::Cancel;
+}
+
+UiServices::Answer ConsoleUi::ask(const QString &title, const QString &text)
+{
     if (!isatty(STDIN_FILENO)) {
         PrintError(text);
         PrintError(QStringLiteral("not going on without an answer, and standard input is no "

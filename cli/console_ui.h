@@ -34,27 +34,31 @@ public:
     QStringList texts;
 };
 
+// What the options of the command line allow without asking.
+struct Consents {
+    bool yes = false;       // --yes: an unknown module count, sounds left out
+    bool convert = false;   // --convert
+    bool asIs = false;      // --as-is
+    bool overwrite = false; // --overwrite
+};
+
 // Status texts go to standard error as the job sets them; questions are
-// asked on the terminal or answered by --yes. The job's result is its
-// outcome's to show.
+// answered from the options, and an unknown module count is asked on the
+// terminal when --yes is not given. The job's result is its outcome's to show.
 class ConsoleUi : public UiServices {
 public:
-    enum class Question {
-        Ask,    // ask on the terminal; refuse when standard input is none
-        Answer, // answer OK without asking (--yes)
-    };
-
-    explicit ConsoleUi(Question question) : m_question(question) {}
+    explicit ConsoleUi(const Consents &consents) : m_consents(consents) {}
 
     void setStatus(const QString &text) override;
     Answer showMessage(Box form, const QString &title, const QString &text) override;
+    Answer askConsent(Consent what, const QString &title, const QString &text) override;
     void beep() override {}
     bool keepLive() override;
 
 private:
     Answer ask(const QString &title, const QString &text);
 
-    Question m_question;
+    Consents m_consents;
 };
 
 } // namespace tollmere::cli

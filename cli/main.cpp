@@ -69,7 +69,7 @@ int info(const QString &path)
 
 Outcome runJob(const CommandLine &commandLine)
 {
-    ConsoleUi ui(commandLine.assumeYes ? ConsoleUi::Question::Answer : ConsoleUi::Question::Ask);
+    ConsoleUi ui(commandLine.consents);
     switch (commandLine.command) {
     case Command::Patch: {
         // The same inputs as the window's: its slot labels name the sounds.

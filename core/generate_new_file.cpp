@@ -2,11 +2,13 @@
 // to 15 of its POI warning sounds are replaced by the user's own.
 
 #include "atomic_output.h"
+#include "sound_intake.h"
 #include "tollmere.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
+#include <map>
 
 namespace tollmere {
 
@@ -78,7 +80,7 @@ Outcome confirmModuleCount(const QString &path, qint32 count, UiServices &ui)
                        "\n"
                        "You can continue or cancel, the choice is yours")
             .arg(count);
-    if (ui.showMessage(UiServices::Box::OkCancel, QStringLiteral("Unknown file version"), question)
+    if (ui.askConsent(UiServices::Consent::UnknownCount, QStringLiteral("Unknown file version"), question)
         != UiServices::Answer::Ok)
         return Outcome::cancelled();
     return Outcome::done();
@@ -91,29 +93,68 @@ Outcome tooLarge(const QString &soundPath)
                             QStringLiteral("\n\nI have to abort"), true);
 }
 
-// Measures every sound to include and sizes its module in the table, and
-// refuses a new file larger than the format can hold. Nothing is written.
-Outcome sizeSounds(const GenerateInputs &inputs, const SoundBlock &block, ModuleTable &table,
-                   UiServices &ui)
+// Asks before leaving out chosen sounds that this file has no module for (a
+// TomTom Mobile file of 102 modules, slots 12 to 14 of a TomTom GO one).
+Outcome confirmSlotsLeftOut(const GenerateInputs &inputs, const SoundBlock &block, UiServices &ui)
 {
+    std::array<bool, SoundSlotCount> placed{};
+    for (qint32 j = 0; j < block.base; ++j) {
+        const int slot = SlotForModule(j, inputs.device);
+        if (slot >= 0)
+            placed[static_cast<size_t>(slot)] = true;
+    }
+    QStringList leftOut;
+    for (size_t slot = 0; slot < SoundSlotCount; ++slot) {
+        if (!placed[slot] && !inputs.soundPaths[slot].isEmpty())
+            leftOut.append(QStringLiteral("%1: %2").arg(inputs.soundNames[slot], inputs.soundPaths[slot]));
+    }
+    if (leftOut.isEmpty())
+        return Outcome::done();
+    const QString question =
+        QStringLiteral("This file has %1 modules; on a %2 it has no place for these sounds:\n\n%3\n\n"
+                       "Go on without them?")
+            .arg(block.moduleCount)
+            .arg(inputs.device == DeviceType::Go ? QStringLiteral("TomTom GO") : QStringLiteral("TomTom Mobile"))
+            .arg(leftOut.join(QLatin1Char('\n')));
+    if (ui.askConsent(UiServices::Consent::NoSlot, QStringLiteral("Sounds left out"), question)
+        != UiServices::Answer::Ok)
+        return Outcome::cancelled();
+    return Outcome::done();
+}
+
+// The sounds that go in, by the module of the sound block they replace.
+using BlockSounds = std::map<qint32, SoundIntake>;
+
+// Probes every sound to include (asking what needs the user's consent) and
+// sizes its module in the table, and refuses a new file larger than the
+// format can hold. Nothing is written.
+Outcome sizeSounds(const GenerateInputs &inputs, const SoundBlock &block, ModuleTable &table,
+                   BlockSounds &sounds, UiServices &ui)
+{
+    std::vector<SoundChoice> choices;
+    std::vector<qint32> modules;
     for (qint32 j = 0; j <= block.base; ++j) {
         const int slot = replacingSlot(j, inputs, block);
         if (slot < 0)
             continue;
-        const QString &soundPath = inputs.soundPaths[static_cast<size_t>(slot)];
-        ui.setStatus(QStringLiteral("Verifying ") + soundPath);
-        QFile sound;
-        const Outcome opened = OpenInput(sound, soundPath);
-        if (!opened.ok())
-            return opened;
-        const qint64 soundLength = sound.size();
-        const std::optional<WrappedSoundSize> size = SizeWrappedSound(soundLength);
+        choices.push_back({inputs.soundNames[static_cast<size_t>(slot)],
+                           inputs.soundPaths[static_cast<size_t>(slot)]});
+        modules.push_back(j);
+    }
+    IntakeResult intake = TakeInSounds(choices, audio::SlotSizeLimit, QStringLiteral("Verifying "), ui);
+    if (!intake.outcome.ok())
+        return intake.outcome;
+
+    for (size_t k = 0; k < modules.size(); ++k) {
+        const SoundIntake &sound = intake.sounds[k];
+        const std::optional<WrappedSoundSize> size = SizeWrappedSound(sound.length);
         if (!size)
-            return tooLarge(soundPath);
-        ModuleEntry &entry = table.row(block.module(j));
-        entry.soundLength = static_cast<qint32>(soundLength);
+            return tooLarge(sound.path);
+        ModuleEntry &entry = table.row(block.module(modules[k]));
+        entry.soundLength = static_cast<qint32>(sound.length);
         entry.wordCount = size->wordCount;
         entry.length = size->moduleLength;
+        sounds[modules[k]] = sound;
     }
 
     qint64 newSize = table.row(block.firstModule()).offset;
@@ -160,21 +201,22 @@ Outcome copyLeadingModules(ChkContainer &source, const SoundBlock &block, const 
                      table.row(block.firstModule()).sourceOffset - dataStart, output.device(), ui);
 }
 
-// The sound block, module by module: replaced by a chosen sound, or copied.
-Outcome writeSoundBlock(const GenerateInputs &inputs, ChkContainer &source,
-                        const SoundBlock &block, const ModuleTable &table, AtomicOutput &output,
-                        UiServices &ui)
+// The sound block, module by module: replaced by a chosen sound (the file
+// as it is, or its conversion), or copied.
+Outcome writeSoundBlock(const BlockSounds &sounds, ChkContainer &source, const SoundBlock &block,
+                        const ModuleTable &table, AtomicOutput &output, UiServices &ui)
 {
     for (qint32 j = 0; j <= block.base; ++j) {
         const ModuleEntry &entry = table.row(block.module(j));
-        const int slot = replacingSlot(j, inputs, block);
+        const auto sound = sounds.find(j);
         Outcome step = Outcome::done();
-        if (slot >= 0) {
-            const auto index = static_cast<size_t>(slot);
-            ui.setStatus(QStringLiteral("Including %1 for %2")
-                             .arg(inputs.soundPaths[index], inputs.soundNames[index]));
-            step = WriteWrappedSound(output.device(), inputs.soundPaths[index], entry.wordCount,
-                                     entry.soundLength, ui);
+        if (sound != sounds.end()) {
+            ui.setStatus(QStringLiteral("Including %1 for %2").arg(sound->second.path, sound->second.label));
+            if (sound->second.converted)
+                step = WriteWrappedSound(output.device(), sound->second.bytes, entry.wordCount);
+            else
+                step = WriteWrappedSound(output.device(), sound->second.path, entry.wordCount,
+                                         entry.soundLength, ui);
         } else {
             step = CopyBytes(source.file, entry.sourceOffset, entry.length, output.device(), ui);
         }
@@ -201,9 +243,13 @@ Outcome GenerateNewFile(const GenerateInputs &inputs, UiServices &ui)
         return step;
     const SoundBlock block(source.moduleCount);
     ModuleTable &table = source.table;
+    step = confirmSlotsLeftOut(inputs, block, ui);
+    if (!step.ok())
+        return step;
 
     ui.setStatus(QStringLiteral("Calculating new parameters"));
-    step = sizeSounds(inputs, block, table, ui);
+    BlockSounds sounds;
+    step = sizeSounds(inputs, block, table, sounds, ui);
     if (!step.ok())
         return step;
 
@@ -230,7 +276,7 @@ Outcome GenerateNewFile(const GenerateInputs &inputs, UiServices &ui)
         step = copyLeadingModules(source, block, table, output, ui);
     if (step.ok()) {
         ui.setStatus(QStringLiteral("Writing CHK file - Sounds"));
-        step = writeSoundBlock(inputs, source, block, table, output, ui);
+        step = writeSoundBlock(sounds, source, block, table, output, ui);
     }
     if (step.ok())
         step = output.commit();

@@ -13,6 +13,19 @@ public:
         Ok,        // OK button, no icon
         OkCancel,  // OK and Cancel buttons, no icon; closing it answers Cancel
         Error,     // OK button and the error icon
+        // OK and Cancel, no icon, Cancel the default: for a step that could
+        // put something the device cannot use into its file.
+        OkCancelDefaultCancel,
+    };
+    // The things a job does only with the user's consent. The window asks
+    // for each in a box; the command line answers from its options.
+    enum class Consent {
+        UnknownCount, // a module count the program does not know (--yes)
+        NoSlot,       // chosen sounds that the file has no place for (--yes)
+        Convert,      // sounds that need converting to Ogg Vorbis (--convert)
+        IncludeAsIs,  // files that are not sounds, taken as they are (--as-is)
+        NotAVoice,    // extracting modules that are not Ogg sounds (--as-is)
+        Overwrite,    // replacing files of other contents (--overwrite)
     };
     enum class Answer { Ok, Cancel };
 
@@ -22,6 +35,13 @@ public:
     virtual void setStatus(const QString &text) = 0;
     // A modal message box; returns once it is closed. Lines are separated by '\n'.
     virtual Answer showMessage(Box form, const QString &title, const QString &text) = 0;
+    // Asks for the user's consent, OK meaning yes. By default an OK/Cancel
+    // box, its default Cancel where a yes could harm the device's file.
+    virtual Answer askConsent(Consent what, const QString &title, const QString &text)
+    {
+        const bool harmful = what == Consent::IncludeAsIs || what == Consent::NotAVoice;
+        return showMessage(harmful ? Box::OkCancelDefaultCancel : Box::OkCancel, title, text);
+    }
     virtual void beep() = 0;
     // Called between blocks of work: lets the window stay live. Returns false
     // when the user has asked to quit, and the job must then stop.

@@ -3,6 +3,7 @@
 
 #include "atomic_output.h"
 #include "platform.h"
+#include "sound_intake.h"
 #include "tollmere.h"
 
 #include <QDir>
@@ -165,12 +166,21 @@ Outcome BuildVoice(const QString &folder, UiServices &ui)
         samples[static_cast<size_t>(n)] = found.path;
     }
 
+    // Every sample is probed; what is no Ogg Vorbis sound goes in only with
+    // the user's consent.
+    std::vector<SoundChoice> choices;
+    for (int n = 0; n < VoiceSampleCount; ++n)
+        choices.push_back({QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(n)]),
+                           samples[static_cast<size_t>(n)]});
+    const IntakeResult intake = TakeInSounds(choices, audio::NoSizeLimit, QString(), ui);
+    if (!intake.outcome.ok())
+        return intake.outcome;
+
     ui.setStatus(QStringLiteral("Calculating offsets"));
     ModuleTable table(VoiceSampleCount);
     qint64 offset = HeaderSize(VoiceSampleCount);
     for (int n = 1; n <= VoiceSampleCount; ++n) {
-        const QFileInfo sample(samples[static_cast<size_t>(n - 1)]);
-        const qint64 length = sample.size();
+        const qint64 length = intake.sounds[static_cast<size_t>(n - 1)].length;
         offset += length;
         if (offset > MaxLong)
             return Outcome::refused(
@@ -205,14 +215,16 @@ Outcome BuildVoice(const QString &folder, UiServices &ui)
         return step;
 
     for (int n = 1; n <= VoiceSampleCount; ++n) {
-        const QString &path = samples[static_cast<size_t>(n - 1)];
-        QFile sample;
-        step = OpenInput(sample, path);
-        if (!step.ok())
-            return step;
-        ui.setStatus(QStringLiteral("Merging ")
-                     + QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(n - 1)]));
-        step = CopyBytes(sample, 0, table.row(n).length, output.device(), ui);
+        const SoundIntake &sample = intake.sounds[static_cast<size_t>(n - 1)];
+        ui.setStatus(QStringLiteral("Merging ") + sample.label);
+        if (sample.converted) {
+            step = output.write(sample.bytes);
+        } else {
+            QFile file;
+            step = OpenInput(file, sample.path);
+            if (step.ok())
+                step = CopyBytes(file, 0, table.row(n).length, output.device(), ui);
+        }
         if (!step.ok())
             return step;
     }

@@ -68,3 +68,14 @@ Outcome WriteWrappedSound(QIODevice &output, const QString &soundPath, qint16 wo
 }
 
 } // namespace tollmere
+
+namespace tollmere {
+
+Outcome WriteWrappedSound(QIODevice &output, const QByteArray &sound, qint16 wordCount)
+{
+    const auto length = static_cast<qint32>(sound.size());
+    const qsizetype fill = (4 - length % 4) % 4;
+    return WriteBytes(output, WrappedSoundHeader(wordCount, length) + sound + QByteArray(fill, '\0'));
+}
+
+} // namespace tollmere

@@ -44,5 +44,7 @@ std::optional<qint32> ReadWrappedSoundLength(const QByteArray &head, qint64 modu
 // become shorter than soundLength is a failure.
 Outcome WriteWrappedSound(QIODevice &output, const QString &soundPath, qint16 wordCount,
                           qint32 soundLength, UiServices &ui);
+// The same for a sound held in memory (a converted one).
+Outcome WriteWrappedSound(QIODevice &output, const QByteArray &sound, qint16 wordCount);
 
 } // namespace tollmere

@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Require(fuzz::FolderEntries(folder) == entriesBefore, "an unfinished job leaves no file behind");
     if (earlierVoice)
         Require(fuzz::ReadBytes(voicePath) == input.container, "an unfinished job keeps the earlier voice");
-    if (!ui.quitAsked) {
+    if (!ui.quitAsked && !ui.conversionDeclined) {
         Require(!complete, "a voice is built from 59 samples unless the user quits");
         Require(ui.errors == 1, "a missing sample is named");
     } else {

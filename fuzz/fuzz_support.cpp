@@ -28,9 +28,24 @@ void QuietUi::setStatus(const QString &text)
     lastStatus = text;
 }
 
+tollmere::UiServices::Answer QuietUi::askConsent(Consent what, const QString &title, const QString &text)
+{
+    // Fuzzed sound files are taken as they are, and those the file has no
+    // place for are left out, as the user would allow; one that happens to decode
+    // as audio would be converted, which the checks do not model: such a
+    // run is cancelled and only checked for writing nothing.
+    if (what == Consent::IncludeAsIs || what == Consent::NoSlot)
+        return Answer::Ok;
+    if (what == Consent::Convert) {
+        conversionDeclined = true;
+        return Answer::Cancel;
+    }
+    return UiServices::askConsent(what, title, text);
+}
+
 tollmere::UiServices::Answer QuietUi::showMessage(Box form, const QString &, const QString &text)
 {
-    if (form == Box::OkCancel) {
+    if (form == Box::OkCancel || form == Box::OkCancelDefaultCancel) {
         ++questions;
         return answer;
     }

@@ -28,10 +28,12 @@ class QuietUi : public tollmere::UiServices {
 public:
     void setStatus(const QString &text) override;
     Answer showMessage(Box form, const QString &title, const QString &text) override;
+    Answer askConsent(Consent what, const QString &title, const QString &text) override;
     void beep() override;
     bool keepLive() override;
 
     Answer answer = Answer::Ok;
+    bool conversionDeclined = false;
     int quitAt = 0;
     bool quitAsked = false;
     int keepLiveCalls = 0;

@@ -163,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Require(fuzz::ReadBytes(outputPath) == earlier, "an unfinished job keeps the earlier copy");
     if (ui.errors > 0)
         Require(ui.lastStatus == QLatin1String("Aborted!"), "a failure ends in Aborted!");
-    if (!ui.quitAsked) {
+    if (!ui.quitAsked && !ui.conversionDeclined) {
         Require(expected.refused || expected.cancelled, "a good input is patched unless the user quits");
         Require(ui.errors == (expected.cancelled ? 0 : 1), "a refusal shows one error, a cancel none");
     }

@@ -397,8 +397,9 @@ TEST_P(CliPatch, WritesTheWindowsFile)
     const QString file = path("data.chk");
     const QByteArray source = MakeContainer(Modules(row.moduleCount));
     WriteFile(file, source);
+    // The sounds are bytes, not sounds: both take them as they are.
     QStringList arguments = {"patch", file, "--device",
-                             row.device == DeviceType::Go ? "go" : "Mobile"};
+                             row.device == DeviceType::Go ? "go" : "Mobile", "--as-is"};
     if (row.yes)
         arguments << "--yes";
 
@@ -441,7 +442,7 @@ INSTANTIATE_TEST_SUITE_P(
         PatchCase{"mobile_slots_by_name_in_any_case", 123, DeviceType::Mobile,
                   {{"beep 1", 0}, {"CUCKOO", 11}, {"Polite 3", 14}}, false},
         PatchCase{"no_sounds", 136, DeviceType::Go, {}, false},
-        PatchCase{"102_modules_on_go", 102, DeviceType::Go, {{"11", 11}, {"Polite 1", 12}}, false},
+        PatchCase{"102_modules_on_go_leaves_out_polite_1", 102, DeviceType::Go, {{"11", 11}, {"Polite 1", 12}}, true},
         PatchCase{"unknown_count_with_yes", 100, DeviceType::Mobile, {{"Bell 2", 6}}, true}),
     RowName());
 
@@ -514,7 +515,7 @@ protected:
     }
     QStringList arguments() const
     {
-        return {"patch", path("data.chk"), "--device", "go", "--sound", "bugle=" + path("bugle.ogg")};
+        return {"patch", path("data.chk"), "--device", "go", "--sound", "bugle=" + path("bugle.ogg"), "--as-is"};
     }
     QStringList before;
 };
@@ -619,7 +620,7 @@ TEST_F(CliBuild, WritesTheWindowsVoiceForEveryWayOfNamingTheFolder)
 
     for (const QString &folder : {path("voice/"), path("voice"), QStringLiteral("voice")}) {
         ASSERT_TRUE(QFile::remove(path("voice/myvoice.chk")));
-        const CliRun run = RunCli({"build", folder}, dir.path());
+        const CliRun run = RunCli({"build", folder, "--as-is"}, dir.path()); // the samples are bytes
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         ExpectStatusesSplit(run, ui.statuses);
         EXPECT_EQ(ReadFile(path("voice/myvoice.chk")), windowsFile) << folder.toStdString();

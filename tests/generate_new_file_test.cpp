@@ -97,6 +97,11 @@ TEST_P(SlotLayout, EverySlotLandsInItsModule)
     const bool known = count != 100;
     if (!known)
         ui.answers.push_back(UiServices::Answer::Ok);
+    // A file of 102 modules has no place for some chosen sounds: the user
+    // agrees to leave them out.
+    const bool leftOut = count == 102;
+    if (leftOut)
+        ui.answers.push_back(UiServices::Answer::Ok);
 
     EXPECT_TRUE(Shown(GenerateNewFile(inputs, ui), ui));
 
@@ -108,7 +113,7 @@ TEST_P(SlotLayout, EverySlotLandsInItsModule)
     const QByteArray expectedFile = MakeContainer(expected);
     EXPECT_EQ(ReadFile(path("new_data.chk")), expectedFile);
     EXPECT_EQ(ReadFile(sourcePath), source);
-    EXPECT_EQ(ui.messages.size(), known ? 0u : 1u);
+    EXPECT_EQ(ui.messages.size(), (known ? 0u : 1u) + (leftOut ? 1u : 0u));
     EXPECT_EQ(ui.beeps, 1);
     EXPECT_EQ(ui.statuses.last(), QStringLiteral("Done - real new file size is %1").arg(expectedFile.size()));
     EXPECT_EQ(FolderEntries(dir.path()).size(), 17); // source, output, 15 sounds

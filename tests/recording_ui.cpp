@@ -13,7 +13,7 @@ tollmere::UiServices::Answer RecordingUi::showMessage(Box form, const QString &t
                                                       const QString &text)
 {
     messages.push_back({form, title, text});
-    if (form != Box::OkCancel)
+    if (form != Box::OkCancel && form != Box::OkCancelDefaultCancel)
         return Answer::Ok;
     if (answers.empty()) {
         ADD_FAILURE() << "unexpected question: " << title.toStdString();
@@ -22,6 +22,14 @@ tollmere::UiServices::Answer RecordingUi::showMessage(Box form, const QString &t
     const Answer answer = answers.front();
     answers.pop_front();
     return answer;
+}
+
+tollmere::UiServices::Answer RecordingUi::askConsent(Consent what, const QString &title,
+                                                     const QString &text)
+{
+    if (what == Consent::IncludeAsIs && letBytesIn)
+        return Answer::Ok;
+    return UiServices::askConsent(what, title, text);
 }
 
 void RecordingUi::beep()

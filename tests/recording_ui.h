@@ -24,6 +24,7 @@ class RecordingUi : public tollmere::UiServices {
 public:
     void setStatus(const QString &text) override;
     Answer showMessage(Box form, const QString &title, const QString &text) override;
+    Answer askConsent(Consent what, const QString &title, const QString &text) override;
     void beep() override;
     bool keepLive() override;
 
@@ -32,6 +33,10 @@ public:
     int beeps = 0;
     int keepLiveCalls = 0;
 
+    // Most fixtures are plain bytes, not sounds: the recorder lets them in as
+    // they are, as a user who said OK would, without recording the question.
+    // The tests of the sound intake clear this to see the question.
+    bool letBytesIn = true;
     // Answers for OK/Cancel questions, in order; a question with none left fails the test.
     std::deque<Answer> answers;
     // Runs at each keepLive() with the number of the call (from 1); false asks to quit.

@@ -1,0 +1,125 @@
+#include "sound_intake.h"
+
+#include "job_io.h"
+#include "ui_services.h"
+
+#include <QFile>
+
+namespace tollmere {
+
+namespace {
+
+QString listLine(const SoundChoice &choice, const QString &reason)
+{
+    return QStringLiteral("%1: %2\n    %3").arg(choice.label, choice.path, reason);
+}
+
+} // namespace
+
+QString DescribeProbe(const audio::SoundProbe &probe)
+{
+    QString text;
+    if (!probe.format.isEmpty()) {
+        text = QStringLiteral("%1, %2, %3 %4, %5 Hz, %6 s, ")
+                   .arg(probe.format, probe.codec)
+                   .arg(probe.channels)
+                   .arg(probe.channels == 1 ? QStringLiteral("channel") : QStringLiteral("channels"))
+                   .arg(probe.sampleRate)
+                   .arg(probe.seconds(), 0, 'f', 1);
+    }
+    text += QStringLiteral("%1 bytes: %2").arg(probe.bytes).arg(audio::VerdictText(probe.verdict));
+    if (!probe.reason.isEmpty())
+        text += QStringLiteral(" (%1)").arg(probe.reason);
+    return text;
+}
+
+IntakeResult TakeInSounds(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
+                          const QString &statusPrefix, UiServices &ui)
+{
+    IntakeResult result;
+    QStringList toConvert;
+    QStringList notSounds;
+    std::vector<size_t> converting;
+    for (const SoundChoice &choice : choices) {
+        if (!statusPrefix.isEmpty())
+            ui.setStatus(statusPrefix + choice.path);
+        QFile file;
+        result.outcome = OpenInput(file, choice.path); // a missing file or a pipe says so plainly
+        if (!result.outcome.ok())
+            return result;
+        const audio::SoundProbe probe = audio::ProbeSound(choice.path, sizeLimit);
+        SoundIntake &sound = result.sounds.emplace_back();
+        sound.label = choice.label;
+        sound.path = choice.path;
+        sound.length = file.size();
+        switch (probe.verdict) {
+        case audio::Verdict::Ready:
+            break;
+        case audio::Verdict::NeedsConversion:
+            sound.converted = true;
+            converting.push_back(result.sounds.size() - 1);
+            toConvert.append(listLine(choice, probe.reason));
+            break;
+        case audio::Verdict::NotASound:
+            // Such a file can go in only as it is: one too big for a slot is
+            // refused before anyone is asked.
+            if (sizeLimit != audio::NoSizeLimit && sound.length > sizeLimit) {
+                result.outcome = Outcome::refused(
+                    QStringLiteral("File to large"),
+                    QStringLiteral("The file %1\nis too big to be included.").arg(choice.path),
+                    QStringLiteral("\n\nI have to abort"), true);
+                return result;
+            }
+            notSounds.append(listLine(choice, probe.reason));
+            break;
+        }
+        if (!ui.keepLive()) {
+            result.outcome = Outcome::cancelled();
+            return result;
+        }
+    }
+
+    if (!notSounds.isEmpty()
+        && ui.askConsent(UiServices::Consent::IncludeAsIs, QStringLiteral("Not a sound"),
+                         QStringLiteral("These files are not sounds that the device can play:\n\n%1\n\n"
+                                        "Include them as they are? The device may not play them.")
+                             .arg(notSounds.join(QLatin1Char('\n'))))
+               != UiServices::Answer::Ok) {
+        result.outcome = Outcome::cancelled();
+        return result;
+    }
+    if (!toConvert.isEmpty()
+        && ui.askConsent(UiServices::Consent::Convert, QStringLiteral("Convert sounds"),
+                         QStringLiteral("These sounds must be converted to Ogg Vorbis for the device:\n\n%1\n\n"
+                                        "OK converts them; Cancel writes nothing.")
+                             .arg(toConvert.join(QLatin1Char('\n'))))
+               != UiServices::Answer::Ok) {
+        result.outcome = Outcome::cancelled();
+        return result;
+    }
+    if (converting.empty())
+        return result;
+
+    ui.setStatus(QStringLiteral("Converting %1 %2")
+                     .arg(converting.size())
+                     .arg(converting.size() == 1 ? QStringLiteral("sound") : QStringLiteral("sounds")));
+    QStringList paths;
+    for (size_t index : converting)
+        paths.append(result.sounds[index].path);
+    const std::vector<audio::Conversion> conversions = audio::ConvertAll(paths, sizeLimit);
+    for (size_t k = 0; k < converting.size(); ++k) {
+        SoundIntake &sound = result.sounds[converting[k]];
+        const audio::Conversion &conversion = conversions[k];
+        if (!conversion.ok()) {
+            result.outcome = Outcome::refused(
+                QStringLiteral("The sound %1\nfor %2 cannot be converted: %3")
+                    .arg(sound.path, sound.label, conversion.error));
+            return result;
+        }
+        sound.bytes = conversion.ogg;
+        sound.length = conversion.ogg.size();
+    }
+    return result;
+}
+
+} // namespace tollmere
