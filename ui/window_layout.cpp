@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace tollmere {
 
 QFont WindowFont()
@@ -13,6 +15,24 @@ QFont WindowFont()
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
     return font;
+}
+
+QPoint PlaceInside(const QRect &frame, const QRect &available)
+{
+    const int left = std::max(available.left(), std::min(frame.left(), available.right() - frame.width() + 1));
+    const int top = std::max(available.top(), std::min(frame.top(), available.bottom() - frame.height() + 1));
+    return QPoint(left, top);
+}
+
+QString PlainCaption(const QString &caption)
+{
+    QString plain;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i; // "&&" is one '&'
+        plain.append(caption[i]);
+    }
+    return plain;
 }
 
 QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
