@@ -126,10 +126,11 @@ void StatusLine::showText(const QString &text)
 {
     if (text == this->text())
         return;
+    // The status bar is named by its text, and QLabel::setText tells
+    // assistive technology that the name changed (NameChanged, which the
+    // AT-SPI bridge sends as a change of the accessible name): a screen
+    // reader hears each new text once.
     setText(text);
-    // The status bar is named by its text: a screen reader reads each new one.
-    QAccessibleEvent event(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
 }
 
 void HideForGood(QWidget *widget)

@@ -7,7 +7,6 @@
 #include "qt_ui_services.h"
 #include "window_layout.h"
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -404,13 +403,9 @@ void Form1::describeSlot(size_t slot)
     const QString fileName = QFileInfo(path).fileName();
     const QString state = path.isEmpty() ? QStringLiteral("device's own sound")
                                          : QStringLiteral("chosen: ") + (fileName.isEmpty() ? path : fileName);
-    for (QWidget *widget : std::initializer_list<QWidget *>{txtSound[slot], lblSound[slot]}) {
-        if (widget->accessibleDescription() == state)
-            continue;
-        widget->setAccessibleDescription(state);
-        QAccessibleEvent changed(widget, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
+    // Setting it tells assistive technology (DescriptionChanged).
+    txtSound[slot]->setAccessibleDescription(state);
+    lblSound[slot]->setAccessibleDescription(state);
 }
 
 void Form1::cmdGenerate_Click()
