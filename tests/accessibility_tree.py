@@ -156,6 +156,14 @@ def main():
             return
         check(window.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW),
               "the main window has the role of a window (%s)" % window.getRoleName())
+        # Qt gives the window's place in device-independent pixels.
+        scale = float(os.environ.get("QT_SCALE_FACTOR", "1"))
+        width, height = (int(int(n) / scale) for n in os.environ["TOLLMERE_SCREEN"].split("x"))
+        box = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        check(box.x >= 0 and box.y >= 0 and box.x + box.width <= width
+              and box.y + box.height <= height,
+              "the window, at %d,%d %dx%d, lies inside the screen of %dx%d at scale %g"
+              % (box.x, box.y, box.width, box.height, width, height, scale))
 
         nodes = list(descendants(window))
         focusable = [n for n in nodes if n.getState().contains(pyatspi.STATE_FOCUSABLE)]

@@ -20,8 +20,8 @@ if [ "${TOLLMERE_IN_SESSION:-}" != 1 ]; then
         echo "SKIPPED: pyatspi is missing (Debian package python3-pyatspi)"
         exit 77
     fi
-    export TOLLMERE_IN_SESSION=1
-    exec dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$program"
+    export TOLLMERE_IN_SESSION=1 TOLLMERE_SCREEN=1920x1080
+    exec dbus-run-session -- xvfb-run -a -s "-screen 0 ${TOLLMERE_SCREEN}x24" "$0" "$program"
 fi
 
 # Inside the session: the accessibility bus, then the checks.

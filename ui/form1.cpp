@@ -33,6 +33,8 @@ const QString OggFilter = QStringLiteral("ogg sound files (*.ogg)|*.ogg|All file
 
 constexpr quint32 EmptySlotColour = 0x000000FF; // red
 constexpr quint32 ChosenSlotColour = 0x0000FFFF; // yellow
+// The highest title bar of the common desktops, in device-independent pixels.
+constexpr int TitleBarAllowance = 40;
 // Label4's long line fits its width in Liberation Sans at this size.
 constexpr qreal FootnotePointSize = 7.5;
 
@@ -363,11 +365,17 @@ void Form1::closeEvent(QCloseEvent *event)
 void Form1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (const QScreen *shownOn = screen()) {
-        const QPoint inside = PlaceInside(frameGeometry(), shownOn->availableGeometry());
-        if (inside != pos())
-            move(inside);
-    }
+    const QScreen *shownOn = screen();
+    if (!shownOn)
+        return;
+    QRect frame = frameGeometry();
+    // Before the window manager has framed the window its frame is unknown:
+    // allow for a title bar as high as the common desktops' are.
+    if (frame == geometry())
+        frame.setTop(frame.top() - TitleBarAllowance);
+    const QPoint inside = PlaceInside(frame, shownOn->availableGeometry());
+    if (inside != frame.topLeft())
+        move(inside); // places the frame's top left corner
 }
 
 void Form1::cmdBrowse_Click()
