@@ -148,8 +148,8 @@ void AboutWindowTest::window()
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(about);
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("App Info"));
-    QAccessibleInterface *ok =
-        QAccessible::queryAccessibleInterface(about->findChild<QWidget *>(QStringLiteral("Command1")));
+    QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(
+        about->findChild<QWidget *>(QStringLiteral("Command1")));
     QCOMPARE(ok->role(), QAccessible::Button);
     QCOMPARE(ok->text(QAccessible::Name), QStringLiteral("Ok"));
 }

@@ -1438,7 +1438,8 @@ void MainWindowTest::progressOnTheStatusLine()
     QCOMPARE(log->text(), QStringLiteral("Writing CHK file - Sounds - 75%"));
     // The status texts themselves never carry the percentage.
     QCOMPARE(statuses(),
-        (QStringList{QStringLiteral("Writing CHK file "), QStringLiteral("Writing CHK file - Sounds")}));
+        (QStringList{
+            QStringLiteral("Writing CHK file "), QStringLiteral("Writing CHK file - Sounds")}));
 }
 
 void MainWindowTest::progressIsThrottled()
@@ -1493,8 +1494,10 @@ void MainWindowTest::slotTextReadableInADarkTheme()
         QWidget *label = control(indexed("lblSound", i));
         const QPalette palette = label->palette();
         QCOMPARE(palette.color(QPalette::Window), i == 5 ? Yellow : Red);
-        const double ratio = contrast(palette.color(QPalette::WindowText), palette.color(QPalette::Window));
-        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(label->objectName()).arg(ratio)));
+        const double ratio =
+            contrast(palette.color(QPalette::WindowText), palette.color(QPalette::Window));
+        QVERIFY2(ratio >= 4.5,
+            qPrintable(QStringLiteral("%1: %2:1").arg(label->objectName()).arg(ratio)));
         // What is painted is that colour: dark text, none of the theme's light grey.
         const QImage image = label->grab().toImage();
         const QRect inside = label->contentsRect();
@@ -1508,7 +1511,10 @@ void MainWindowTest::slotTextReadableInADarkTheme()
             }
         }
         QVERIFY2(dark > 10 && light == 0,
-            qPrintable(QStringLiteral("%1: %2 dark, %3 light").arg(label->objectName()).arg(dark).arg(light)));
+            qPrintable(QStringLiteral("%1: %2 dark, %3 light")
+                           .arg(label->objectName())
+                           .arg(dark)
+                           .arg(light)));
     }
     QApplication::setPalette(themePalette);
 }
@@ -1520,10 +1526,12 @@ void MainWindowTest::placeInside_data()
     QTest::addColumn<QPoint>("placed");
 
     const QRect window(371, 188, 580, 560);
-    QTest::newRow("fits: stays where designed") << window << QRect(0, 0, 1920, 1040) << QPoint(371, 188);
+    QTest::newRow("fits: stays where designed")
+        << window << QRect(0, 0, 1920, 1040) << QPoint(371, 188);
     QTest::newRow("1920x1080 at 150 %: moved up")
         << window << QRect(0, 0, 1280, 720) << QPoint(371, 160);
-    QTest::newRow("narrow screen: moved left") << window << QRect(0, 0, 800, 900) << QPoint(220, 188);
+    QTest::newRow("narrow screen: moved left")
+        << window << QRect(0, 0, 800, 900) << QPoint(220, 188);
     QTest::newRow("panel at the top: moved down") << QRect(371, 10, 580, 560)
                                                   << QRect(0, 32, 1920, 1048) << QPoint(371, 32);
     QTest::newRow("second screen on the left")

@@ -174,7 +174,11 @@ void WindowTextFitTest::textFits()
     const std::optional<TextPlace> place = textPlace(widget);
     QVERIFY(place);
     const auto describe = [&](const QRectF &rect) {
-        return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+        return QStringLiteral("%1,%2 %3x%4")
+            .arg(rect.x())
+            .arg(rect.y())
+            .arg(rect.width())
+            .arg(rect.height());
     };
     QVERIFY2(place->room.contains(place->needed),
         qPrintable(QStringLiteral("text at %1 runs out of %2 (font %3 at scale %4)")
@@ -197,16 +201,17 @@ void WindowTextFitTest::windowsOpenInsideTheScreen()
                        .arg(available.width())
                        .arg(available.height())));
     // The fonts the layout is made for: the designed face or Debian's Liberation Sans.
-    QVERIFY2(QStringList({"MS Sans Serif", "Liberation Sans"}).contains(m_form->fontInfo().family()),
+    QVERIFY2(
+        QStringList({"MS Sans Serif", "Liberation Sans"}).contains(m_form->fontInfo().family()),
         qPrintable(m_form->fontInfo().family()));
 }
 
 void WindowTextFitTest::savePictures()
 {
     for (const char *name : {"Form1", "Form2"}) {
-        const QString file = QStringLiteral("%1@%2x.png")
-                                 .arg(QLatin1String(qstrcmp(name, "Form1") == 0 ? "main-window" : "about-window"),
-                                     scaleName());
+        const char *picture = qstrcmp(name, "Form1") == 0 ? "main-window" : "about-window";
+        const QString file =
+            QStringLiteral("%1@%2x.png").arg(QLatin1String(picture), scaleName());
         QVERIFY2(window(QLatin1String(name))->grab().save(file), qPrintable(file));
     }
     // And in a dark theme.

@@ -100,7 +100,8 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
         return new ClickableLabelAccessible(static_cast<ClickableLabel *>(widget));
     if (className == QLatin1String("tollmere::StatusLine"))
         return new LabelAccessible(static_cast<QLabel *>(widget), QAccessible::StatusBar);
-    if (className == QLatin1String("tollmere::Form1") || className == QLatin1String("tollmere::Form2"))
+    if (className == QLatin1String("tollmere::Form1")
+        || className == QLatin1String("tollmere::Form2"))
         return new WindowAccessible(widget);
     if (className == QLatin1String("QFrame") && widget->metaObject() == &QFrame::staticMetaObject) {
         const auto shape = static_cast<QFrame *>(widget)->frameShape();

@@ -88,7 +88,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent), m_services(new QtUiServices(thi
     Form_Load();
 }
 
-QLabel *Form1::heading(int index, const QString &text, const QRect &geometry)
+void Form1::heading(int index, const QString &text, const QRect &geometry)
 {
     QFont headingFont = font();
     headingFont.setPointSizeF(13.5);
@@ -96,7 +96,6 @@ QLabel *Form1::heading(int index, const QString &text, const QRect &geometry)
     QLabel *label = MakeLabel(this, indexed("Label2", index), text, geometry);
     label->setFont(headingFont);
     Label2[static_cast<size_t>(index)] = label;
-    return label;
 }
 
 void Form1::separator(int index, const QRect &geometry)
@@ -409,8 +408,9 @@ void Form1::describeSlot(size_t slot)
 {
     const QString path = txtSound[slot]->text();
     const QString fileName = QFileInfo(path).fileName();
-    const QString state = path.isEmpty() ? QStringLiteral("device's own sound")
-                                         : QStringLiteral("chosen: ") + (fileName.isEmpty() ? path : fileName);
+    const QString state = path.isEmpty()
+        ? QStringLiteral("device's own sound")
+        : QStringLiteral("chosen: ") + (fileName.isEmpty() ? path : fileName);
     // Setting it tells assistive technology (DescriptionChanged).
     txtSound[slot]->setAccessibleDescription(state);
     lblSound[slot]->setAccessibleDescription(state);
@@ -473,14 +473,12 @@ void Form1::Command2_Click()
     close();
 }
 
-// A job's life in the window. runJob starts it on a worker thread, one job at
-// a time; it reports through m_services, which carries its status texts,
-// progress and questions to this thread and holds the job while a question
-// waits for its answer. Quit, the close box and a confirmed Escape all stop it
-// through stopJob: it stops at its next block, writes nothing and leaves every
-// earlier file as it was; the stop holds for that job only. When the worker
-// has finished, jobEnded runs here: it closes a stop question still open,
-// runs whenDone, and after Quit closes the window.
+// A job's life: runJob starts it on a worker thread, one at a time; its status
+// texts, progress and questions reach this thread through m_services, which
+// holds the job until a question is answered. Quit, the close box and a
+// confirmed Escape go through stopJob: the job stops at its next block and
+// leaves no partial output (the stop is for that job only). jobEnded then runs
+// here, and after Quit closes the window.
 bool Form1::runJob(std::function<void(UiServices &)> job, std::function<void()> whenDone)
 {
     if (m_job || m_quitting)

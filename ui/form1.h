@@ -61,7 +61,7 @@ private:
     void createSoundsSection();
     void createJobsSection();
     void createStatusSection();
-    QLabel *heading(int index, const QString &text, const QRect &geometry);
+    void heading(int index, const QString &text, const QRect &geometry);
     void separator(int index, const QRect &geometry);
     void chainTabOrder();
     void nameControls();

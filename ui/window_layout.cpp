@@ -19,9 +19,12 @@ QFont WindowFont()
 
 QPoint PlaceInside(const QRect &frame, const QRect &available)
 {
-    const int left = std::max(available.left(), std::min(frame.left(), available.right() - frame.width() + 1));
-    const int top = std::max(available.top(), std::min(frame.top(), available.bottom() - frame.height() + 1));
-    return QPoint(left, top);
+    // The furthest right and down the window may start; never left of or
+    // above the area.
+    const int lastLeft = available.right() + 1 - frame.width();
+    const int lastTop = available.bottom() + 1 - frame.height();
+    return QPoint(std::max(available.left(), std::min(frame.left(), lastLeft)),
+        std::max(available.top(), std::min(frame.top(), lastTop)));
 }
 
 QString PlainCaption(const QString &caption)
