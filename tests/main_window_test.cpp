@@ -158,6 +158,8 @@ private slots:
     void escapeDuringJob_data();
     void escapeDuringJob();
     void stopQuestionDefaultsToCancel();
+    void stopQuestionClosesWhenTheJobEnds();
+    void generateByKeyboardAlone();
     void realMessageBoxes_data();
     void realMessageBoxes();
 
@@ -1195,6 +1197,72 @@ void MainWindowTest::stopQuestionDefaultsToCancel()
     QCOMPARE(shownButtons, QMessageBox::StandardButtons(QMessageBox::Ok | QMessageBox::Cancel));
     QVERIFY(cancelIsDefault);
     QCOMPARE(ReadFile(path("new_data.chk")), MakeContainer(sourceModules));
+}
+
+void MainWindowTest::stopQuestionClosesWhenTheJobEnds()
+{
+    QtUiServices::setMessageHook(nullptr);
+    const QString sourcePath = writeSource(140);
+    showForm();
+    control<QLineEdit>("txtDatachk")->setText(sourcePath);
+
+    // Left unanswered; should it stay open after the job, it is closed after a
+    // while so that the test fails rather than waits for ever.
+    QPointer<QMessageBox> question;
+    bool outlivedTheJob = false;
+    onNextMessageBox([&](QMessageBox *box) {
+        question = box;
+        QTimer::singleShot(10000, box, [&, box] {
+            outlivedTheJob = true;
+            box->reject();
+        });
+    });
+    const auto escape = connect(form.get(), &Form1::statusChanged, form.get(), [&] {
+        if (statusSpy->count() == 1)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    QTest::mouseClick(control("cmdGenerate"), Qt::LeftButton);
+    QVERIFY(waitForJob());
+    disconnect(escape);
+
+    QTRY_VERIFY(!question);
+    QVERIFY(!outlivedTheJob); // it closed when the job ended, answering Cancel
+    QCOMPARE(ReadFile(path("new_data.chk")), MakeContainer(sourceModules));
+    QVERIFY(statuses().last().startsWith(QLatin1String("Done")));
+}
+
+void MainWindowTest::generateByKeyboardAlone()
+{
+    // Every key goes to the control that has the focus, as a user's would.
+    const QString sourcePath = writeSource(140);
+    QVERIFY(writeFile(path("sound12.ogg"), soundBytes(12)));
+    showForm();
+    const auto keys = [](const QString &text) {
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    };
+    const auto key = [](Qt::Key pressed, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), pressed, modifiers);
+    };
+    const auto tabTo = [&](const QString &name) {
+        for (int step = 0; step < 30 && QApplication::focusWidget()->objectName() != name; ++step)
+            key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+    };
+
+    keys(sourcePath);
+    tabTo(QStringLiteral("txtSound(12)"));
+    browseAnswers.append(path("sound12.ogg"));
+    key(Qt::Key_O, Qt::ControlModifier);
+    tabTo(QStringLiteral("chkTTG"));
+    key(Qt::Key_Space); // a TomTom Mobile
+    tabTo(QStringLiteral("cmdGenerate"));
+    key(Qt::Key_Return);
+    QVERIFY(waitForJob());
+
+    std::vector<QByteArray> modules = sourceModules;
+    modules[static_cast<size_t>(moduleForSlot(140, false, 12) - 1)] =
+        MakeWrappedSound(soundBytes(12));
+    QCOMPARE(ReadFile(path("new_data.chk")), MakeContainer(modules));
 }
 
 // ---------------------------------------------------------------------------
