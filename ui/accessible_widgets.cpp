@@ -143,7 +143,11 @@ void HideForGood(QWidget *widget)
 
 void InstallAccessibleWidgets()
 {
-    QAccessible::installFactory(accessibleFor);
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleFor);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 } // namespace tollmere
