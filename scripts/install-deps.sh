@@ -11,6 +11,7 @@ packages=(
     desktop-file-utils appstream dpkg-dev file
     qt6-multimedia-dev libsndfile1-dev libsoxr-dev libvorbis-dev libogg-dev
     pulseaudio pulseaudio-utils xvfb xauth at-spi2-core python3-pyatspi dbus-x11 vorbis-tools sox
+    fonts-liberation
 )
 
 missing=()

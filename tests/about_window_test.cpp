@@ -1,8 +1,9 @@
-// The About window: its layout and texts, and how Info, Ok, its close box
-// and Quit show, hide and destroy it.
+// The About window: its layout and texts, what a screen reader is told, and
+// how Info, Ok, Escape, its close box and Quit show, hide and destroy it.
 
 #include "form1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -143,6 +144,14 @@ void AboutWindowTest::window()
     const QList<QSize> iconSizes = about->windowIcon().availableSizes();
     QVERIFY(iconSizes.contains(QSize(16, 16)) && iconSizes.contains(QSize(32, 32)));
     QVERIFY(about->windowIcon().pixmap(32).toImage() != form->windowIcon().pixmap(32).toImage());
+
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(about);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("App Info"));
+    QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(
+        about->findChild<QWidget *>(QStringLiteral("Command1")));
+    QCOMPARE(ok->role(), QAccessible::Button);
+    QCOMPARE(ok->text(QAccessible::Name), QStringLiteral("Ok"));
 }
 
 void AboutWindowTest::showsTheVersionOnceInOneWindow_data()
@@ -152,6 +161,7 @@ void AboutWindowTest::showsTheVersionOnceInOneWindow_data()
     QTest::newRow("Info, Ok, Info") << "Ok" << true;
     QTest::newRow("Info, Enter on Ok, Info") << "Enter" << true;
     QTest::newRow("Info, close box, Info") << "close" << false;
+    QTest::newRow("Info, Escape, Info") << "Escape" << false;
     QTest::newRow("Info, Info") << "" << true;
 }
 
@@ -170,6 +180,9 @@ void AboutWindowTest::showsTheVersionOnceInOneWindow()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     } else if (between == QLatin1String("close")) {
         first->close();
+    } else if (between == QLatin1String("Escape")) {
+        QVERIFY(QTest::qWaitForWindowActive(first));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     }
     if (!between.isEmpty())
         QTRY_VERIFY(!first || !first->isVisible());

@@ -1,13 +1,16 @@
 // The main window through its real widgets: layout, start state, the enable
-// and colour rules, the keyboard, the open-file dialog, and the jobs run from
-// the window, one at a time, with Quit in the middle of one.
+// and colour rules, the keyboard, what a screen reader is told, the open-file
+// dialog, and the jobs run from the window, one at a time, with Quit or
+// Escape in the middle of one.
 
 #include "browse_for_file.h"
 #include "form1.h"
 #include "qt_ui_services.h"
 #include "test_files.h"
 #include "tollmere.h"
+#include "window_layout.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,9 +25,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace tollmere;
@@ -126,12 +132,34 @@ private slots:
     void browseDialogTypedName();
     void browseDialogFilters_data();
     void browseDialogFilters();
+    void browseDialogStartsInTheLastChosenFolder();
+    void sidebarFolders_data();
+    void sidebarFolders();
+
+    void keyboardOpensTheDialogs_data();
+    void keyboardOpensTheDialogs();
+    void accessibleNamesAndRoles_data();
+    void accessibleNamesAndRoles();
+    void everyReachableControlIsNamed();
+    void slotStateInWords_data();
+    void slotStateInWords();
+    void statusLineTellsTheScreenReader();
+    void progressOnTheStatusLine();
+    void progressIsThrottled();
+    void slotTextReadableInADarkTheme();
+    void placeInside_data();
+    void placeInside();
 
     void generate_data();
     void generate();
     void jobIgnoresClicksAndEditsWhileItRuns();
     void quitDuringJob_data();
     void quitDuringJob();
+    void escapeDuringJob_data();
+    void escapeDuringJob();
+    void stopQuestionDefaultsToCancel();
+    void stopQuestionClosesWhenTheJobEnds();
+    void generateByKeyboardAlone();
     void realMessageBoxes_data();
     void realMessageBoxes();
 
@@ -151,6 +179,8 @@ private:
     // Chooses the slot's sound through its label and the scripted dialog.
     void chooseSound(int slot, const QString &soundPath);
     bool waitForJob(int jobs = 1);
+    // A source of 140 modules of 512 KiB: a job copies 70 blocks before it can commit.
+    QString writeLargeSource();
     QStringList statuses() const;
     void onNextMessageBox(const std::function<void(QMessageBox *)> &action);
 
@@ -184,6 +214,11 @@ void MainWindowTest::init()
         return browseAnswers.takeFirst();
     });
     QtUiServices::setMessageHook([this](Box box, const QString &title, const QString &text) {
+        // The sounds and samples here are bytes, not sounds: they go in as
+        // they are, as a user who said OK would have them; the question is
+        // not recorded (the intake tests look at it).
+        if (box == Box::OkCancelDefaultCancel && title == QLatin1String("Not a sound"))
+            return Answer::Ok;
         messages.append({box, title, text});
         return answerMessage ? answerMessage(messages.last()) : Answer::Ok;
     });
@@ -224,6 +259,17 @@ void MainWindowTest::chooseSound(int slot, const QString &soundPath)
 {
     browseAnswers.append(soundPath);
     QTest::mouseClick(control(indexed("lblSound", slot)), Qt::LeftButton);
+}
+
+QString MainWindowTest::writeLargeSource()
+{
+    sourceModules.clear();
+    for (int k = 1; k <= 140; ++k)
+        sourceModules.push_back(QByteArray(512 * 1024, static_cast<char>(k)));
+    const QString sourcePath = path("data.chk");
+    if (!writeFile(sourcePath, MakeContainer(sourceModules)))
+        qWarning("cannot write the source");
+    return sourcePath;
 }
 
 bool MainWindowTest::waitForJob(int jobs)
@@ -1069,6 +1115,577 @@ void MainWindowTest::buildVoice()
     else
         QCOMPARE(finishedSpy->count(), 0);
     QCOMPARE(QFile::exists(path("samples/myvoice.chk")), choose);
+}
+
+// ---------------------------------------------------------------------------
+// Escape during a job
+
+void MainWindowTest::escapeDuringJob_data()
+{
+    QTest::addColumn<bool>("stop"); // the answer to the stop question
+    QTest::newRow("OK stops the job, the window stays") << true;
+    QTest::newRow("Cancel lets the job finish") << false;
+}
+
+void MainWindowTest::escapeDuringJob()
+{
+    QFETCH(bool, stop);
+
+    const QString sourcePath = writeLargeSource();
+    const QByteArray earlier("the output of an earlier run");
+    QVERIFY(writeFile(path("new_data.chk"), earlier));
+    const QStringList entries = FolderEntries(dir->path());
+    answerMessage = [&](const Message &message) {
+        return message.title == QLatin1String("Tollmere") && !stop ? Answer::Cancel : Answer::Ok;
+    };
+
+    showForm();
+    control<QLineEdit>("txtDatachk")->setText(sourcePath);
+    bool runningAtEscape = false;
+    const auto escape = connect(form.get(), &Form1::statusChanged, form.get(), [&] {
+        if (statusSpy->count() != 1)
+            return;
+        runningAtEscape = form->jobRunning();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    QTest::mouseClick(control("cmdGenerate"), Qt::LeftButton);
+    QVERIFY(waitForJob());
+    disconnect(escape);
+
+    QVERIFY(runningAtEscape);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].form, Box::OkCancel);
+    QCOMPARE(messages[0].title, QStringLiteral("Tollmere"));
+    QVERIFY(form->isVisible());
+    const QByteArray output = MakeContainer(sourceModules);
+    if (!stop) {
+        QCOMPARE(ReadFile(path("new_data.chk")), output);
+        QVERIFY(statuses().last().startsWith(QLatin1String("Done")));
+        return;
+    }
+    QVERIFY(!statuses().last().startsWith(QLatin1String("Done")));
+    QCOMPARE(ReadFile(path("new_data.chk")), earlier);
+    QCOMPARE(FolderEntries(dir->path()), entries); // no temporary file left either
+
+    // The stop was for that job only: the next one runs to its end.
+    QTest::mouseClick(control("cmdGenerate"), Qt::LeftButton);
+    QVERIFY(waitForJob(2));
+    QCOMPARE(ReadFile(path("new_data.chk")), output);
+    QVERIFY(statuses().last().startsWith(QLatin1String("Done")));
+    QCOMPARE(messages.size(), 1);
+}
+
+void MainWindowTest::stopQuestionDefaultsToCancel()
+{
+    QtUiServices::setMessageHook(nullptr);
+    const QString sourcePath = writeLargeSource();
+    showForm();
+    control<QLineEdit>("txtDatachk")->setText(sourcePath);
+
+    QMessageBox::StandardButtons shownButtons;
+    QAbstractButton *defaultButton = nullptr;
+    bool cancelIsDefault = false;
+    onNextMessageBox([&](QMessageBox *box) {
+        shownButtons = box->standardButtons();
+        defaultButton = box->defaultButton();
+        cancelIsDefault = defaultButton && defaultButton == box->button(QMessageBox::Cancel);
+        QTest::keyClick(box, Qt::Key_Return); // Enter answers the default
+    });
+    const auto escape = connect(form.get(), &Form1::statusChanged, form.get(), [&] {
+        if (statusSpy->count() == 1)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    QTest::mouseClick(control("cmdGenerate"), Qt::LeftButton);
+    QVERIFY(waitForJob());
+    disconnect(escape);
+
+    QCOMPARE(shownButtons, QMessageBox::StandardButtons(QMessageBox::Ok | QMessageBox::Cancel));
+    QVERIFY(cancelIsDefault);
+    QCOMPARE(ReadFile(path("new_data.chk")), MakeContainer(sourceModules));
+}
+
+void MainWindowTest::stopQuestionClosesWhenTheJobEnds()
+{
+    QtUiServices::setMessageHook(nullptr);
+    const QString sourcePath = writeSource(140);
+    showForm();
+    control<QLineEdit>("txtDatachk")->setText(sourcePath);
+
+    // Left unanswered; should it stay open after the job, it is closed after a
+    // while so that the test fails rather than waits for ever.
+    QPointer<QMessageBox> question;
+    bool outlivedTheJob = false;
+    onNextMessageBox([&](QMessageBox *box) {
+        question = box;
+        QTimer::singleShot(10000, box, [&, box] {
+            outlivedTheJob = true;
+            box->reject();
+        });
+    });
+    const auto escape = connect(form.get(), &Form1::statusChanged, form.get(), [&] {
+        if (statusSpy->count() == 1)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    QTest::mouseClick(control("cmdGenerate"), Qt::LeftButton);
+    QVERIFY(waitForJob());
+    disconnect(escape);
+
+    QTRY_VERIFY(!question);
+    QVERIFY(!outlivedTheJob); // it closed when the job ended, answering Cancel
+    QCOMPARE(ReadFile(path("new_data.chk")), MakeContainer(sourceModules));
+    QVERIFY(statuses().last().startsWith(QLatin1String("Done")));
+}
+
+void MainWindowTest::generateByKeyboardAlone()
+{
+    // Every key goes to the control that has the focus, as a user's would.
+    const QString sourcePath = writeSource(140);
+    QVERIFY(writeFile(path("sound12.ogg"), soundBytes(12)));
+    showForm();
+    const auto keys = [](const QString &text) {
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    };
+    const auto key = [](Qt::Key pressed, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), pressed, modifiers);
+    };
+    const auto tabTo = [&](const QString &name) {
+        for (int step = 0; step < 30 && QApplication::focusWidget()->objectName() != name; ++step)
+            key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+    };
+
+    keys(sourcePath);
+    tabTo(QStringLiteral("txtSound(12)"));
+    browseAnswers.append(path("sound12.ogg"));
+    key(Qt::Key_O, Qt::ControlModifier);
+    tabTo(QStringLiteral("chkTTG"));
+    key(Qt::Key_Space); // a TomTom Mobile
+    tabTo(QStringLiteral("cmdGenerate"));
+    key(Qt::Key_Return);
+    QVERIFY(waitForJob());
+
+    std::vector<QByteArray> modules = sourceModules;
+    modules[static_cast<size_t>(moduleForSlot(140, false, 12) - 1)] =
+        MakeWrappedSound(soundBytes(12));
+    QCOMPARE(ReadFile(path("new_data.chk")), MakeContainer(modules));
+}
+
+// ---------------------------------------------------------------------------
+// Keyboard and screen reader
+
+namespace {
+
+QAccessibleInterface *accessible(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget);
+}
+
+// WCAG's contrast ratio of two colours.
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto channel = [](double c) {
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+            + 0.0722 * channel(colour.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+void MainWindowTest::keyboardOpensTheDialogs_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("how"); // "ctrl+o" or "press" (the accessible action)
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("filter");
+
+    QTest::newRow("Ctrl+O in the source box browses for a chk file")
+        << "txtDatachk" << "ctrl+o" << "txtDatachk" << ChkFilter;
+    QTest::newRow("Ctrl+O in a sound box browses for its sound")
+        << "txtSound(3)" << "ctrl+o" << "txtSound(3)" << OggFilter;
+    QTest::newRow("Ctrl+O in the last sound box") << "txtSound(14)" << "ctrl+o" << "txtSound(14)"
+                                                  << OggFilter;
+    QTest::newRow("pressing a sound's name browses for its sound")
+        << "lblSound(9)" << "press" << "txtSound(9)" << OggFilter;
+}
+
+void MainWindowTest::keyboardOpensTheDialogs()
+{
+    QFETCH(QString, widget);
+    QFETCH(QString, how);
+    QFETCH(QString, box);
+    QFETCH(QString, filter);
+
+    showForm();
+    browseAnswers.append(QStringLiteral("/dev/device/chosen.file"));
+    if (how == QLatin1String("ctrl+o")) {
+        control(widget)->setFocus();
+        QTest::keyClick(control(widget), Qt::Key_O, Qt::ControlModifier);
+    } else {
+        QAccessibleActionInterface *actions = accessible(control(widget))->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(browseCalls.isEmpty()); // the caller does not wait for the dialog
+    }
+    QTRY_COMPARE(browseCalls.size(), 1);
+    QCOMPARE(browseCalls[0].filter, filter);
+    for (const QString &name : {QStringLiteral("txtDatachk"), indexed("txtSound", 3),
+             indexed("txtSound", 9), indexed("txtSound", 14)})
+        QCOMPARE(control<QLineEdit>(name)->text(),
+            name == box ? QStringLiteral("/dev/device/chosen.file") : QString());
+}
+
+void MainWindowTest::accessibleNamesAndRoles_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QAccessible::Role>("role");
+
+    const auto row = [](const QString &widget, const QString &name, QAccessible::Role role) {
+        QTest::newRow(qPrintable(widget)) << widget << name << role;
+    };
+    row("Form1", "Tollmere", QAccessible::Window);
+    row("txtDatachk", "Source .chk file", QAccessible::EditableText);
+    row("cmdBrowse", "Browse", QAccessible::Button);
+    row("chkTTG", "YES, my device is a TomTom GO (Go/300/500 etc.) -", QAccessible::CheckBox);
+    for (int i = 0; i < 15; ++i) {
+        const QString slot = QLatin1String(SoundSlotNames[static_cast<size_t>(i)]);
+        row(indexed("txtSound", i), slot + " sound file", QAccessible::EditableText);
+        row(indexed("lblSound", i), slot, QAccessible::Button);
+    }
+    row("Command2", "Quit", QAccessible::Button);
+    row("cmdGenerate", "Generate new file", QAccessible::Button);
+    row("Command3", "Extract Voice", QAccessible::Button);
+    row("cmdBuild", "Build Voice", QAccessible::Button);
+    row("Command1", "Info", QAccessible::Button);
+    row("lblLog", "", QAccessible::StatusBar); // named by its text, empty at the start
+    for (int i = 0; i < 4; ++i)
+        row(indexed("Frame1", i), "", QAccessible::Separator);
+}
+
+void MainWindowTest::accessibleNamesAndRoles()
+{
+    QFETCH(QString, widget);
+    QFETCH(QString, name);
+    QFETCH(QAccessible::Role, role);
+
+    showForm();
+    QWidget *control = widget == QLatin1String("Form1") ? form.get() : this->control(widget);
+    QVERIFY(control);
+    QAccessibleInterface *iface = accessible(control);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->role(), role);
+}
+
+void MainWindowTest::everyReachableControlIsNamed()
+{
+    showForm();
+    QAccessibleInterface *window = accessible(form.get());
+    QStringList children;
+    QStringList focusable;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface *child = window->child(i);
+        QCOMPARE(window->indexOfChild(child), i);
+        QCOMPARE(child->parent()->object(), form.get());
+        children.append(child->object()->objectName());
+        if (child->state().focusable) {
+            focusable.append(child->object()->objectName());
+            QVERIFY2(!child->text(QAccessible::Name).isEmpty(),
+                qPrintable(child->object()->objectName()));
+        }
+    }
+    // The boxes that are never shown are nowhere to be met: not in the tree,
+    // not in the tab chain.
+    QVERIFY(!children.contains(QStringLiteral("txtSound(15)")));
+    QVERIFY(!children.contains(QStringLiteral("txtSound(16)")));
+    QVERIFY(children.contains(QStringLiteral("txtSound(14)")));
+    QCOMPARE(control("txtSound(15)")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(control("txtSound(16)")->focusPolicy(), Qt::NoFocus);
+    QStringList expected = {"txtDatachk", "cmdBrowse", "chkTTG", "Command2", "cmdGenerate",
+        "Command3", "cmdBuild", "Command1"};
+    for (int i = 0; i < 15; ++i)
+        expected.append(indexed("txtSound", i));
+    expected.sort();
+    focusable.sort();
+    QCOMPARE(focusable, expected);
+}
+
+void MainWindowTest::slotStateInWords_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("how"); // "type", "choose" or "drop"
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("empty: the device's own sound") << 0 << "type" << "" << "device's own sound";
+    QTest::newRow("typed name") << 4 << "type" << "beep.ogg" << "chosen: beep.ogg";
+    QTest::newRow("chosen path: its file name")
+        << 10 << "choose" << "/sounds/farm/cow.ogg" << "chosen: cow.ogg";
+    QTest::newRow("dropped file") << 14 << "drop" << "/s/polite.ogg" << "chosen: polite.ogg";
+    QTest::newRow("emptied again") << 7 << "type" << "b\b" << "device's own sound";
+}
+
+void MainWindowTest::slotStateInWords()
+{
+    QFETCH(int, slot);
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(QString, description);
+
+    showForm();
+    QWidget *box = control(indexed("txtSound", slot));
+    QWidget *label = control(indexed("lblSound", slot));
+    if (how == QLatin1String("type")) {
+        QTest::keyClicks(box, text);
+    } else if (how == QLatin1String("choose")) {
+        chooseSound(slot, text);
+    } else {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(text)});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(label, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(label, &drop);
+    }
+
+    for (QWidget *widget : {box, label})
+        QCOMPARE(accessible(widget)->text(QAccessible::Description), description);
+    for (int i = 0; i < 15; ++i)
+        if (i != slot)
+            QCOMPARE(accessible(control(indexed("txtSound", i)))->text(QAccessible::Description),
+                QStringLiteral("device's own sound"));
+}
+
+void MainWindowTest::statusLineTellsTheScreenReader()
+{
+    // The status bar is named by each text as it comes. (That the change
+    // reaches the accessibility bus is checked over AT-SPI, by
+    // accessibility_tree.py.)
+    const QString sourcePath = writeSource(70);
+    showForm();
+    control<QLineEdit>("txtDatachk")->setText(sourcePath);
+    QStringList named;
+    connect(form.get(), &Form1::statusChanged, form.get(),
+        [&] { named.append(accessible(control("lblLog"))->text(QAccessible::Name)); });
+    QTest::mouseClick(control("Command3"), Qt::LeftButton);
+    QVERIFY(waitForJob());
+
+    QVERIFY(statuses().size() > 60); // a text for each sample
+    QCOMPARE(named, statuses());
+    QCOMPARE(accessible(control("lblLog"))->role(), QAccessible::StatusBar);
+}
+
+void MainWindowTest::progressOnTheStatusLine()
+{
+    showForm();
+    auto *services = form->findChild<QtUiServices *>();
+    QVERIFY(services);
+    auto *log = control<QLabel>("lblLog");
+    QSignalSpy progress(services, &QtUiServices::progressChanged);
+
+    services->setStatus(QStringLiteral("Writing CHK file "));
+    services->setProgress(0, 1000);
+    QTRY_COMPARE(log->text(), QStringLiteral("Writing CHK file  - 0%"));
+    services->setProgress(999, 1000); // a percent not yet complete shows as less
+    QTRY_COMPARE(log->text(), QStringLiteral("Writing CHK file  - 99%"));
+    services->setProgress(999, 1000);
+    services->setProgress(2000, 1000); // more than the total counts as all
+    QTRY_COMPARE(log->text(), QStringLiteral("Writing CHK file  - 100%"));
+    QCOMPARE(progress.count(), 3); // the same percentage is not shown twice
+
+    // A new text stands alone until the job next reports how far it is.
+    services->setStatus(QStringLiteral("Writing CHK file - Sounds"));
+    QTRY_COMPARE(log->text(), QStringLiteral("Writing CHK file - Sounds"));
+    QCOMPARE(statuses().last(), QStringLiteral("Writing CHK file - Sounds"));
+    services->setProgress(qint64(3) << 31, qint64(4) << 31); // past 32 bits
+    QTRY_COMPARE(log->text(), QStringLiteral("Writing CHK file - Sounds - 75%"));
+    services->setProgress(10, 0); // nothing to write: nothing to show
+    QTest::qWait(2 * QtUiServices::ProgressInterval);
+    QCOMPARE(log->text(), QStringLiteral("Writing CHK file - Sounds - 75%"));
+    // The status texts themselves never carry the percentage.
+    QCOMPARE(statuses(),
+        (QStringList{
+            QStringLiteral("Writing CHK file "), QStringLiteral("Writing CHK file - Sounds")}));
+}
+
+void MainWindowTest::progressIsThrottled()
+{
+    // A job reports after every block, from its own thread; the window shows
+    // a few of the reports, the last one among them.
+    showForm();
+    auto *services = form->findChild<QtUiServices *>();
+    QVERIFY(services);
+    QSignalSpy progress(services, &QtUiServices::progressChanged);
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<QThread> job(QThread::create([services] {
+        constexpr qint64 total = 1'000'000;
+        for (qint64 written = 0; written <= total; written += 100) {
+            services->setProgress(written, total);
+            if (written % 20'000 == 0)
+                QThread::msleep(10);
+        }
+    }));
+    job->start();
+    QVERIFY(QTest::qWaitFor([&] { return job->isFinished(); }, 20000));
+    QTRY_VERIFY(!progress.isEmpty() && progress.last().at(0).toInt() == 100);
+    const qint64 elapsed = clock.elapsed();
+
+    // At most one per interval, plus the first.
+    QVERIFY2(progress.count() <= elapsed / QtUiServices::ProgressInterval + 1,
+        qPrintable(QStringLiteral("%1 updates in %2 ms").arg(progress.count()).arg(elapsed)));
+    int last = -1;
+    for (const QList<QVariant> &arguments : progress) {
+        QVERIFY(arguments.at(0).toInt() > last); // each a change, in order
+        last = arguments.at(0).toInt();
+    }
+    QCOMPARE(control<QLabel>("lblLog")->text(), QStringLiteral(" - 100%"));
+}
+
+void MainWindowTest::slotTextReadableInADarkTheme()
+{
+    // A dark theme: light text on a dark window.
+    const QPalette themePalette = QApplication::palette();
+    QPalette darkTheme = themePalette;
+    darkTheme.setColor(QPalette::Window, QColor(0x24, 0x24, 0x24));
+    darkTheme.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    darkTheme.setColor(QPalette::Base, QColor(0x1B, 0x1B, 0x1B));
+    darkTheme.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+    QApplication::setPalette(darkTheme);
+    form = std::make_unique<Form1>();
+    showForm();
+    QTest::keyClicks(control("txtSound(5)"), "bell.ogg");
+
+    for (int i = 0; i < 15; ++i) {
+        QWidget *label = control(indexed("lblSound", i));
+        const QPalette palette = label->palette();
+        QCOMPARE(palette.color(QPalette::Window), i == 5 ? Yellow : Red);
+        const double ratio =
+            contrast(palette.color(QPalette::WindowText), palette.color(QPalette::Window));
+        QVERIFY2(ratio >= 4.5,
+            qPrintable(QStringLiteral("%1: %2:1").arg(label->objectName()).arg(ratio)));
+        // What is painted is that colour: dark text, none of the theme's light grey.
+        const QImage image = label->grab().toImage();
+        const QRect inside = label->contentsRect();
+        int dark = 0;
+        int light = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                dark += pixel.red() < 0x40 && pixel.green() < 0x40 && pixel.blue() < 0x40;
+                light += pixel.blue() > 0x80; // neither red nor yellow has blue
+            }
+        }
+        QVERIFY2(dark > 10 && light == 0,
+            qPrintable(QStringLiteral("%1: %2 dark, %3 light")
+                           .arg(label->objectName())
+                           .arg(dark)
+                           .arg(light)));
+    }
+    QApplication::setPalette(themePalette);
+}
+
+void MainWindowTest::placeInside_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("placed");
+
+    const QRect window(371, 188, 580, 560);
+    QTest::newRow("fits: stays where designed")
+        << window << QRect(0, 0, 1920, 1040) << QPoint(371, 188);
+    QTest::newRow("1920x1080 at 150 %: moved up")
+        << window << QRect(0, 0, 1280, 720) << QPoint(371, 160);
+    QTest::newRow("narrow screen: moved left")
+        << window << QRect(0, 0, 800, 900) << QPoint(220, 188);
+    QTest::newRow("panel at the top: moved down") << QRect(371, 10, 580, 560)
+                                                  << QRect(0, 32, 1920, 1048) << QPoint(371, 32);
+    QTest::newRow("second screen on the left")
+        << QRect(-200, 188, 580, 560) << QRect(-1280, 0, 1280, 1024) << QPoint(-580, 188);
+    QTest::newRow("larger than the screen: top left inside")
+        << window << QRect(0, 0, 400, 300) << QPoint(0, 0);
+}
+
+void MainWindowTest::placeInside()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, placed);
+    QCOMPARE(PlaceInside(frame, available), placed);
+}
+
+// ---------------------------------------------------------------------------
+// The folder the open-file dialog starts in, and its side bar
+
+void MainWindowTest::browseDialogStartsInTheLastChosenFolder()
+{
+    QDir folder(dir->path());
+    QVERIFY(folder.mkpath(QStringLiteral("maps")) && folder.mkpath(QStringLiteral("sounds")));
+    QVERIFY(writeFile(path("sounds/horn.ogg"), "x"));
+    showForm();
+
+    // Chosen in the source's dialog...
+    browseAnswers.append(path("maps/data.chk"));
+    QTest::keyClick(control("txtDatachk"), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(LastChosenFolder(), path("maps"));
+
+    // ...a sound's dialog starts there; what is chosen in it counts next.
+    SetBrowseForFileHook(nullptr);
+    QStringList startedIn;
+    QList<QUrl> sidebar;
+    const auto chooseHorn = [&](QFileDialog *dialog) {
+        startedIn.append(dialog->directory().absolutePath());
+        sidebar = dialog->sidebarUrls();
+        dialog->setDirectory(path("sounds"));
+        auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(nameEdit);
+        nameEdit->setText(QStringLiteral("horn.ogg"));
+        QTest::keyClick(nameEdit, Qt::Key_Return);
+    };
+    onFileDialog(form.get(), chooseHorn);
+    QTest::mouseClick(control("lblSound(2)"), Qt::LeftButton);
+    QCOMPARE(control<QLineEdit>("txtSound(2)")->text(), path("sounds/horn.ogg"));
+    onFileDialog(form.get(), [&](QFileDialog *dialog) {
+        startedIn.append(dialog->directory().absolutePath());
+        dialog->reject();
+    });
+    QTest::mouseClick(control("cmdBrowse"), Qt::LeftButton);
+
+    QCOMPARE(startedIn, (QStringList{path("maps"), path("sounds")}));
+    QVERIFY(!sidebar.isEmpty());
+    QCOMPARE(sidebar.first(), QUrl::fromLocalFile(QDir::homePath()));
+}
+
+void MainWindowTest::sidebarFolders_data()
+{
+    QTest::addColumn<QStringList>("mounted");
+    QTest::addColumn<QStringList>("listed"); // after the home folder
+
+    QTest::newRow("device under /media")
+        << QStringList{"/", "/boot/efi", "/media/anna/TOMTOM"} << QStringList{"/media/anna/TOMTOM"};
+    QTest::newRow("/run/media and /mnt, in mount order")
+        << QStringList{"/mnt/sd", "/run/media/bo/GO 720", "/home"}
+        << QStringList{"/mnt/sd", "/run/media/bo/GO 720"};
+    QTest::newRow("a volume mounted at /mnt itself") << QStringList{"/mnt"} << QStringList{"/mnt"};
+    QTest::newRow("not the folders themselves, nor look-alikes")
+        << QStringList{"/media", "/run/media/", "/mediafiles", "/srv/mnt/x"} << QStringList{};
+}
+
+void MainWindowTest::sidebarFolders()
+{
+    QFETCH(QStringList, mounted);
+    QFETCH(QStringList, listed);
+    QList<QUrl> expected = {QUrl::fromLocalFile(QStringLiteral("/home/anna"))};
+    for (const QString &folder : listed)
+        expected.append(QUrl::fromLocalFile(folder));
+    QCOMPARE(SidebarFolders(mounted, QStringLiteral("/home/anna")), expected);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,6 +1,9 @@
 #include "browse_for_file.h"
 
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
+#include <QStorageInfo>
 
 namespace tollmere {
 
@@ -12,7 +15,50 @@ BrowseForFileHook &browseHook()
     return hook;
 }
 
+QString &lastChosenFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QString chosen(const QString &path)
+{
+    if (!path.isEmpty())
+        lastChosenFolder() = QFileInfo(path).absolutePath();
+    return path;
+}
+
+QList<QUrl> sidebar()
+{
+    QStringList roots;
+    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid() && volume.isReady())
+            roots.append(volume.rootPath());
+    return SidebarFolders(roots, QDir::homePath());
+}
+
 } // namespace
+
+QString LastChosenFolder()
+{
+    return lastChosenFolder();
+}
+
+QList<QUrl> SidebarFolders(const QStringList &mountRoots, const QString &home)
+{
+    QList<QUrl> folders = {QUrl::fromLocalFile(home)};
+    for (const QString &root : mountRoots) {
+        const QString path = QDir::cleanPath(root);
+        // A volume mounted by hand often sits at /mnt itself.
+        bool removable = path == QLatin1String("/mnt");
+        for (const QLatin1String place : {QLatin1String("/media/"), QLatin1String("/run/media/"),
+                 QLatin1String("/mnt/")})
+            removable |= path.startsWith(place) && path.size() > place.size();
+        if (removable)
+            folders.append(QUrl::fromLocalFile(path));
+    }
+    return folders;
+}
 
 void SetBrowseForFileHook(BrowseForFileHook hook)
 {
@@ -40,7 +86,7 @@ QString BrowseForFile(const QString &filter, const QString &defaultExtension,
     const QString &initialFolder, QFileDialog::Options flags, QWidget *owner)
 {
     if (browseHook())
-        return browseHook()(filter, defaultExtension);
+        return chosen(browseHook()(filter, defaultExtension));
 
     QFileDialog dialog(owner);
     // Qt's own dialog: it appends the default extension and shows each filter
@@ -51,8 +97,10 @@ QString BrowseForFile(const QString &filter, const QString &defaultExtension,
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(NameFilters(filter));
     dialog.setDefaultSuffix(defaultExtension);
-    if (!initialFolder.isEmpty())
-        dialog.setDirectory(initialFolder);
+    const QString folder = initialFolder.isEmpty() ? lastChosenFolder() : initialFolder;
+    if (!folder.isEmpty())
+        dialog.setDirectory(folder);
+    dialog.setSidebarUrls(sidebar());
 
     int result = QDialog::Rejected;
     if (owner) {
@@ -66,7 +114,7 @@ QString BrowseForFile(const QString &filter, const QString &defaultExtension,
     }
     if (result != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles().value(0);
+    return chosen(dialog.selectedFiles().value(0));
 }
 
 } // namespace tollmere

@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -18,7 +19,10 @@ namespace tollmere {
 // from the next by "|": "chk files (*.chk)|*.chk|All files (*.*)|*.*". The
 // dialog starts on the first pair. A name typed without an extension gets
 // defaultExtension (given without its dot); the name of a file that does not
-// exist is accepted as typed. An empty initialFolder lets the dialog choose.
+// exist is accepted as typed. An empty initialFolder starts in the folder of
+// the file last chosen in this run of the program (in any dialog), or lets the
+// dialog choose before the first. The side bar lists the home folder and the
+// removable volumes mounted now, where a device shows up.
 // flags are added to the dialog's options. Without an owner the dialog blocks
 // no other window: the caller waits for it, but the windows stay usable.
 QString BrowseForFile(const QString &filter, const QString &defaultExtension,
@@ -29,8 +33,16 @@ QString BrowseForFile(const QString &filter, const QString &defaultExtension,
 // own, and "*.*" becomes "*", which also matches names without a dot.
 QStringList NameFilters(const QString &filter);
 
+// The folder of the file last chosen in this run; empty before the first.
+QString LastChosenFolder();
+
+// The side bar's folders: home, then those of mountRoots that are removable
+// volumes (mounted under /media, /run/media or /mnt), in the order given.
+QList<QUrl> SidebarFolders(const QStringList &mountRoots, const QString &home);
+
 // For tests and benchmarks: while set, answers every BrowseForFile in place of
-// the dialog, given the filter and the default extension.
+// the dialog, given the filter and the default extension. What it answers
+// counts as chosen.
 using BrowseForFileHook =
     std::function<QString(const QString &filter, const QString &defaultExtension)>;
 void SetBrowseForFileHook(BrowseForFileHook hook);

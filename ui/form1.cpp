@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "accessible_widgets.h"
 #include "browse_for_file.h"
 #include "form2.h"
 #include "icons.h"
@@ -10,13 +11,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QThread>
 #include <QUrl>
 
@@ -31,6 +33,10 @@ const QString OggFilter = QStringLiteral("ogg sound files (*.ogg)|*.ogg|All file
 
 constexpr quint32 EmptySlotColour = 0x000000FF; // red
 constexpr quint32 ChosenSlotColour = 0x0000FFFF; // yellow
+// The highest title bar of the common desktops, in device-independent pixels.
+constexpr int TitleBarAllowance = 40;
+// Label4's long line fits its width in Liberation Sans at this size.
+constexpr qreal FootnotePointSize = 7.5;
 
 QString indexed(const char *name, int index)
 {
@@ -45,10 +51,12 @@ QLineEdit *makeTextBox(QWidget *parent, const QString &name, const QRect &geomet
     return box;
 }
 
+// A slot's colour, with black text on it whatever the theme's text colour.
 void setBackground(QLabel *label, quint32 bgr)
 {
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, BgrColour(bgr));
+    palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
 }
 
@@ -56,6 +64,7 @@ void setBackground(QLabel *label, quint32 bgr)
 
 Form1::Form1(QWidget *parent) : QWidget(parent), m_services(new QtUiServices(this))
 {
+    InstallAccessibleWidgets();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tollmere"));
     setWindowIcon(MainWindowIcon());
@@ -65,23 +74,42 @@ Form1::Form1(QWidget *parent) : QWidget(parent), m_services(new QtUiServices(thi
     setGeometry(371, 188, 576, 538);
     setFixedSize(576, 538);
 
+    createSourceSection();
+    createDeviceSection();
+    createSoundsSection();
+    createJobsSection();
+    createStatusSection();
+    chainTabOrder();
+    nameControls();
+    connectControls();
+
+    txtDatachk_Change();
+    txtDatachk->setFocus();
+    Form_Load();
+}
+
+void Form1::heading(int index, const QString &text, const QRect &geometry)
+{
     QFont headingFont = font();
     headingFont.setPointSizeF(13.5);
     headingFont.setWeight(QFont::Normal);
-    const auto heading = [&](int index, const QString &text, const QRect &geometry) {
-        Label2[static_cast<size_t>(index)] =
-            MakeLabel(this, indexed("Label2", index), text, geometry);
-        Label2[static_cast<size_t>(index)]->setFont(headingFont);
-    };
-    const auto separator = [&](int index, const QRect &geometry) {
-        auto *frame = new QFrame(this);
-        frame->setObjectName(indexed("Frame1", index));
-        frame->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-        frame->setGeometry(geometry);
-        Frame1[static_cast<size_t>(index)] = frame;
-    };
+    QLabel *label = MakeLabel(this, indexed("Label2", index), text, geometry);
+    label->setFont(headingFont);
+    Label2[static_cast<size_t>(index)] = label;
+}
 
-    // 1. The source file.
+void Form1::separator(int index, const QRect &geometry)
+{
+    auto *frame = new QFrame(this);
+    frame->setObjectName(indexed("Frame1", index));
+    frame->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    frame->setGeometry(geometry);
+    Frame1[static_cast<size_t>(index)] = frame;
+}
+
+// 1. The source file.
+void Form1::createSourceSection()
+{
     heading(0, QStringLiteral("1. Select your original data.chk file name or voice file*"),
         Twips(0, 120, 9135, 375));
     Label1 = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Source .chk file"),
@@ -95,11 +123,17 @@ Form1::Form1(QWidget *parent) : QWidget(parent), m_services(new QtUiServices(thi
         QStringLiteral("* only tested with V5.0 English voices -  I don't speak German, "
                        "French etc, so can't check if the voice extraction is correct."),
         Twips(0, 1080, 8655, 255));
-    // One line high: what does not fit is cut at the right, not half a second line.
+    // One line high: a footnote, a little smaller than the text it belongs to.
     Label4->setWordWrap(false);
+    QFont footnote = font();
+    footnote.setPointSizeF(FootnotePointSize);
+    Label4->setFont(footnote);
     separator(0, Twips(0, 1320, 8655, 135));
+}
 
-    // 2. The device.
+// 2. The device.
+void Form1::createDeviceSection()
+{
     heading(4, QStringLiteral("2. Is your device a TomTomGO?"), Twips(0, 1560, 9135, 375));
     chkTTG =
         new QCheckBox(QStringLiteral("&YES, my device is a TomTom GO (Go/300/500 etc.) -"), this);
@@ -110,18 +144,28 @@ Form1::Form1(QWidget *parent) : QWidget(parent), m_services(new QtUiServices(thi
         QStringLiteral("If you use TomTom Mobile rather than a TomTom GO uncheck this box"),
         Twips(5160, 2040, 3255, 495));
     separator(1, Twips(0, 2640, 8655, 135));
+}
 
-    // 3. The sounds: slots 0 to 7 on the left, 8 to 14 on the right.
+// 3. The sounds: slots 0 to 7 on the left, 8 to 14 on the right.
+void Form1::createSoundsSection()
+{
     heading(2, QStringLiteral("3. Select your new sounds (click name)"), Twips(0, 2880, 9135, 375));
     for (int i = 0; i < SoundSlotCount; ++i) {
         const int column = i < 8 ? 0 : 4440;
         const int top = 3360 + 360 * (i < 8 ? i : i - 8);
         const auto slot = static_cast<size_t>(i);
-        lblSound[slot] = MakeLabel(this, indexed("lblSound", i),
-            QString::fromLatin1(SoundSlotNames[slot]), Twips(120 + column, top, 1215, 255));
-        lblSound[slot]->setToolTip(QStringLiteral("Click to browse"));
-        lblSound[slot]->installEventFilter(this);
-        lblSound[slot]->setAcceptDrops(true);
+        auto *label = new ClickableLabel(QString::fromLatin1(SoundSlotNames[slot]), this);
+        label->setObjectName(indexed("lblSound", i));
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        // Centred in the height: a framed label's indent would push a
+        // top-aligned name down past its frame.
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setGeometry(Twips(120 + column, top, 1215, 255));
+        label->setToolTip(QStringLiteral("Click to browse"));
+        label->installEventFilter(this);
+        label->setAcceptDrops(true);
+        lblSound[slot] = label;
         txtSound[slot] =
             makeTextBox(this, indexed("txtSound", i), Twips(1440 + column, top, 2655, 285));
         txtSound[slot]->installEventFilter(this);
@@ -129,11 +173,14 @@ Form1::Form1(QWidget *parent) : QWidget(parent), m_services(new QtUiServices(thi
     for (int i = SoundSlotCount; i < SoundSlotCount + 2; ++i) {
         txtSound[static_cast<size_t>(i)] =
             makeTextBox(this, indexed("txtSound", i), Twips(5880, 5880, 2655, 285));
-        txtSound[static_cast<size_t>(i)]->hide();
+        HideForGood(txtSound[static_cast<size_t>(i)]);
     }
     separator(2, Twips(0, 6240, 8655, 135));
+}
 
-    // 4. The jobs.
+// 4. The jobs.
+void Form1::createJobsSection()
+{
     heading(3, QStringLiteral("4. Generate your new file"), Twips(0, 6480, 9015, 375));
     Command2 = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("&Quit"),
         Twips(120, 6960, 855, 495), QStringLiteral("Exit the application"));
@@ -147,41 +194,68 @@ Form1::Form1(QWidget *parent) : QWidget(parent), m_services(new QtUiServices(thi
     Command1 = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("&Info"),
         Twips(7440, 6960, 1095, 495), QStringLiteral("About this application"));
     separator(3, Twips(0, 7440, 8655, 135));
+}
 
+// The status line.
+void Form1::createStatusSection()
+{
     lblStatus = MakeLabel(
         this, QStringLiteral("lblStatus"), QStringLiteral("Status"), Twips(0, 7680, 615, 255));
-    lblLog = MakeLabel(this, QStringLiteral("lblLog"), QString(), Twips(720, 7680, 7815, 375));
+    lblLog = new StatusLine(this);
+    lblLog->setObjectName(QStringLiteral("lblLog"));
+    lblLog->setTextFormat(Qt::PlainText);
+    lblLog->setWordWrap(true);
+    lblLog->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblLog->setGeometry(Twips(720, 7680, 7815, 375));
+}
 
-    // Tab order; the hidden boxes come last and are skipped.
+// Tab order; the hidden boxes are out of it.
+void Form1::chainTabOrder()
+{
     std::vector<QWidget *> tabOrder = {txtDatachk, cmdBrowse};
     tabOrder.insert(tabOrder.end(), txtSound.begin(), txtSound.begin() + SoundSlotCount);
-    tabOrder.insert(tabOrder.end(),
-        {cmdGenerate, Command1, Command2, chkTTG, Command3, cmdBuild, txtSound[SoundSlotCount],
-            txtSound[SoundSlotCount + 1]});
+    tabOrder.insert(tabOrder.end(), {cmdGenerate, Command1, Command2, chkTTG, Command3, cmdBuild});
     for (size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
 
+// What a screen reader says for each control: what it is; for a sound slot
+// also its state, kept up to date by describeSlot.
+void Form1::nameControls()
+{
+    txtDatachk->setAccessibleName(Label1->text());
+    for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{
+             cmdBrowse, chkTTG, Command2, cmdGenerate, Command3, cmdBuild, Command1})
+        button->setAccessibleName(PlainCaption(button->text()));
+    for (size_t slot = 0; slot < SoundSlotCount; ++slot) {
+        txtSound[slot]->setAccessibleName(lblSound[slot]->text() + QStringLiteral(" sound file"));
+        describeSlot(slot);
+    }
+}
+
+void Form1::connectControls()
+{
     connect(cmdBrowse, &QPushButton::clicked, this, &Form1::cmdBrowse_Click);
     connect(txtDatachk, &QLineEdit::textChanged, this, &Form1::txtDatachk_Change);
-    for (int i = 0; i < SoundSlotCount; ++i)
+    for (int i = 0; i < SoundSlotCount; ++i) {
+        connect(lblSound[static_cast<size_t>(i)], &ClickableLabel::clicked, this,
+            [this, i] { lblSound_Click(i); });
         connect(txtSound[static_cast<size_t>(i)], &QLineEdit::textChanged, this,
             [this, i] { txtSound_Change(i); });
+    }
     connect(cmdGenerate, &QPushButton::clicked, this, &Form1::cmdGenerate_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(cmdBuild, &QPushButton::clicked, this, &Form1::cmdBuild_Click);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(m_services, &QtUiServices::statusChanged, this, &Form1::setStatus);
-
-    txtDatachk_Change();
-    txtDatachk->setFocus();
-    Form_Load();
+    connect(m_services, &QtUiServices::progressChanged, this, &Form1::showProgress);
 }
 
 Form1::~Form1()
 {
     if (m_job) {
-        m_services->requestQuit();
+        m_services->requestStop();
         m_job->wait();
         delete m_job;
     }
@@ -235,12 +309,15 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         }
     }
 
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
+    // Ctrl+O in a path box opens its dialog, as its button or label does.
+    if (event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Open)) {
+        if (watched == txtDatachk) {
+            cmdBrowse_Click();
+            return true;
+        }
         for (int i = 0; i < SoundSlotCount; ++i) {
-            QLabel *label = lblSound[static_cast<size_t>(i)];
-            if (watched == label && mouse->button() == Qt::LeftButton
-                && label->rect().contains(mouse->position().toPoint())) {
+            if (watched == txtSound[static_cast<size_t>(i)]) {
                 lblSound_Click(i);
                 return true;
             }
@@ -252,11 +329,17 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
 void Form1::keyPressEvent(QKeyEvent *event)
 {
     // Enter presses the button that has the focus, and the default button
-    // Browse wherever else the focus is. No button answers Escape.
+    // Browse wherever else the focus is. No button answers Escape; while a
+    // job runs, Escape asks whether to stop it.
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        && modifiers == Qt::NoModifier) {
         auto *focused = qobject_cast<QPushButton *>(focusWidget());
         (focused ? focused : cmdBrowse)->click();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier && m_job) {
+        askToStopJob();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -267,16 +350,31 @@ void Form1::closeEvent(QCloseEvent *event)
     if (m_about)
         m_about->close();
     if (m_job) {
-        // The job stops at its next block and leaves no partial output; the
-        // window closes once it has stopped.
+        // The window closes once the job has stopped.
         m_quitting = true;
-        m_services->requestQuit();
+        stopJob();
         hide();
         event->ignore();
         return;
     }
     event->accept();
     QCoreApplication::quit();
+}
+
+void Form1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    const QScreen *shownOn = screen();
+    if (!shownOn)
+        return;
+    QRect frame = frameGeometry();
+    // Before the window manager has framed the window its frame is unknown:
+    // allow for a title bar as high as the common desktops' are.
+    if (frame == geometry())
+        frame.setTop(frame.top() - TitleBarAllowance);
+    const QPoint inside = PlaceInside(frame, shownOn->availableGeometry());
+    if (inside != frame.topLeft())
+        move(inside); // places the frame's top left corner
 }
 
 void Form1::cmdBrowse_Click()
@@ -302,6 +400,20 @@ void Form1::txtSound_Change(int index)
     const auto slot = static_cast<size_t>(index);
     setBackground(
         lblSound[slot], txtSound[slot]->text().isEmpty() ? EmptySlotColour : ChosenSlotColour);
+    describeSlot(slot);
+}
+
+// The slot's state in words, for a screen reader: the colour says it to the eye.
+void Form1::describeSlot(size_t slot)
+{
+    const QString path = txtSound[slot]->text();
+    const QString fileName = QFileInfo(path).fileName();
+    const QString state = path.isEmpty()
+        ? QStringLiteral("device's own sound")
+        : QStringLiteral("chosen: ") + (fileName.isEmpty() ? path : fileName);
+    // Setting it tells assistive technology (DescriptionChanged).
+    txtSound[slot]->setAccessibleDescription(state);
+    lblSound[slot]->setAccessibleDescription(state);
 }
 
 void Form1::cmdGenerate_Click()
@@ -361,11 +473,20 @@ void Form1::Command2_Click()
     close();
 }
 
+// A job's life: runJob starts it on a worker thread, one at a time; its status
+// texts, progress and questions reach this thread through m_services, which
+// holds the job until a question is answered. Quit, the close box and a
+// confirmed Escape go through stopJob: the job stops at its next block and
+// leaves no partial output (the stop is for that job only). jobEnded then runs
+// here: it shows how the job ended (ShowOutcome), and after Quit closes the
+// window.
 bool Form1::runJob(std::function<Outcome(UiServices &)> job, std::function<void()> whenDone)
 {
     if (m_job || m_quitting)
         return false;
     m_whenJobEnds = std::move(whenDone);
+    ++m_jobNumber;
+    m_services->beginJob();
     m_jobOutcome = Outcome::cancelled();
     m_job = QThread::create([this, job = std::move(job)] { m_jobOutcome = job(*m_services); });
     connect(m_job, &QThread::finished, this, &Form1::jobEnded);
@@ -378,6 +499,8 @@ void Form1::jobEnded()
     m_job->wait();
     delete m_job;
     m_job = nullptr;
+    m_services->endJob();
+    lblLog->showText(m_statusText);
     if (!m_quitting)
         ShowOutcome(m_jobOutcome, *m_services);
     if (const auto whenDone = std::exchange(m_whenJobEnds, {}))
@@ -387,10 +510,29 @@ void Form1::jobEnded()
         close();
 }
 
+void Form1::stopJob()
+{
+    if (m_job)
+        m_services->requestStop();
+}
+
+void Form1::askToStopJob()
+{
+    const quint64 asked = m_jobNumber;
+    if (m_services->askToStop() == UiServices::Answer::Ok && m_job && m_jobNumber == asked)
+        stopJob();
+}
+
 void Form1::setStatus(const QString &text)
 {
-    lblLog->setText(text);
+    m_statusText = text;
+    lblLog->showText(text);
     emit statusChanged(text);
+}
+
+void Form1::showProgress(int percent)
+{
+    lblLog->showText(m_statusText + QStringLiteral(" - %1%").arg(percent));
 }
 
 } // namespace tollmere

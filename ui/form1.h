@@ -3,8 +3,9 @@
 // The main window: four numbered steps (choose the source file, say which
 // device it is for, choose up to 15 new POI sounds, generate the new file),
 // the voice jobs, the About window and Quit. A file dropped on a path box, or
-// on a sound's name, fills that box as if it had been chosen in the dialog. Jobs run on a worker thread, one
-// at a time, so the window stays live while they copy.
+// on a sound's name, fills that box as if it had been chosen in the dialog.
+// Ctrl+O in a path box opens its dialog. Jobs run on a worker thread, one at
+// a time, so the window stays live while they copy; Escape offers to stop one.
 
 #include "tollmere.h"
 
@@ -24,8 +25,10 @@ class QThread;
 
 namespace tollmere {
 
+class ClickableLabel;
 class Form2;
 class QtUiServices;
+class StatusLine;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -48,8 +51,22 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     // Closing the window is Quit.
     void closeEvent(QCloseEvent *event) override;
+    // Moves the window inside the screen's available area if it is partly off it.
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // The window's sections, top to bottom, then what ties them together.
+    void createSourceSection();
+    void createDeviceSection();
+    void createSoundsSection();
+    void createJobsSection();
+    void createStatusSection();
+    void heading(int index, const QString &text, const QRect &geometry);
+    void separator(int index, const QRect &geometry);
+    void chainTabOrder();
+    void nameControls();
+    void connectControls();
+
     void Form_Load();
     void cmdBrowse_Click();
     void lblSound_Click(int index);
@@ -65,7 +82,12 @@ private:
     // nothing while another job runs or the program is ending.
     bool runJob(std::function<Outcome(UiServices &)> job, std::function<void()> whenDone = {});
     void jobEnded();
+    // Quit, the close box and a confirmed Escape: the running job stops.
+    void stopJob();
+    void askToStopJob();
     void setStatus(const QString &text);
+    void showProgress(int percent);
+    void describeSlot(size_t slot);
     static QString droppedFile(const QMimeData *mime);
     QLineEdit *dropTarget(QObject *watched) const;
 
@@ -77,7 +99,7 @@ private:
     std::array<QFrame *, 4> Frame1{};
     QCheckBox *chkTTG;
     QLabel *Label3;
-    std::array<QLabel *, SoundSlotCount> lblSound{};
+    std::array<ClickableLabel *, SoundSlotCount> lblSound{};
     std::array<QLineEdit *, SoundSlotCount + 2> txtSound{}; // 15 and 16 are never shown
     QPushButton *Command2;
     QPushButton *cmdGenerate;
@@ -85,10 +107,12 @@ private:
     QPushButton *cmdBuild;
     QPushButton *Command1;
     QLabel *lblStatus;
-    QLabel *lblLog;
+    StatusLine *lblLog;
 
     QtUiServices *m_services;
+    QString m_statusText; // the job's own text, without the progress
     QThread *m_job = nullptr;
+    quint64 m_jobNumber = 0; // counts the jobs started
     std::function<void()> m_whenJobEnds;
     Outcome m_jobOutcome = Outcome::cancelled(); // written by the job's thread before it ends
     bool m_quitting = false;

@@ -1,8 +1,10 @@
 #include "form2.h"
 
+#include "accessible_widgets.h"
 #include "icons.h"
 #include "window_layout.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -10,6 +12,7 @@ namespace tollmere {
 
 Form2::Form2(QWidget *parent) : QWidget(parent)
 {
+    InstallAccessibleWidgets();
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("App Info"));
     setWindowIcon(AboutWindowIcon());
@@ -45,6 +48,7 @@ Form2::Form2(QWidget *parent) : QWidget(parent)
         this, QStringLiteral("Command1"), QStringLiteral("&Ok"), Twips(4080, 3240, 1215, 375));
     // Not a default button, but Enter presses it while it has the focus.
     Command1->setAutoDefault(true);
+    Command1->setAccessibleName(PlainCaption(Command1->text()));
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     Command1->setFocus();
 
@@ -58,6 +62,15 @@ void Form2::Form_Load()
               .arg(TOLLMERE_VERSION_MAJOR)
               .arg(TOLLMERE_VERSION_MINOR)
               .arg(TOLLMERE_VERSION_REVISION));
+}
+
+void Form2::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form2::Command1_Click()

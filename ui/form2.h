@@ -2,7 +2,7 @@
 
 // The About window: the program's name and version, its authors, a warning
 // and a reminder to back up. Modeless and without an owner; its Ok button
-// hides it, its close box destroys it.
+// hides it, its close box and Escape destroy it.
 
 #include <QWidget>
 
@@ -16,6 +16,9 @@ class Form2 : public QWidget {
 
 public:
     explicit Form2(QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void Form_Load();

@@ -1,13 +1,15 @@
 #pragma once
 
 // The user-interface services of the main window, for jobs that run on a
-// worker thread: status texts, message boxes and beeps go to the window's
-// thread; a question holds the job until the user has answered it.
+// worker thread: status texts, progress, message boxes and beeps go to the
+// window's thread; a question holds the job until the user has answered it.
 
 #include "ui_services.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <atomic>
 #include <condition_variable>
@@ -31,11 +33,25 @@ public:
     Answer showMessage(Box form, const QString &title, const QString &text) override;
     void beep() override;
     bool keepLive() override;
+    // Shown as a percentage, at most once per ProgressInterval and only when
+    // the percentage changes.
+    void setProgress(qint64 written, qint64 total) override;
 
-    // Window thread: the user asked to quit. The job stops at its next block;
-    // a message box it is waiting on closes and answers Cancel.
-    void requestQuit();
-    bool quitRequested() const { return m_quit; }
+    // Window thread: the life of one job, as the services see it.
+    // A new job starts: no stop asked, no progress shown.
+    void beginJob();
+    // The user asked to stop the job: it stops at its next block; a message
+    // box it is waiting on closes and answers Cancel.
+    void requestStop();
+    bool stopRequested() const { return m_stop; }
+    // Asks the user whether to stop the running job (OK/Cancel, Cancel the
+    // default). The question closes with Cancel if the job ends meanwhile.
+    Answer askToStop();
+    // The job has ended: a stop question still open closes, progress not yet
+    // shown is dropped.
+    void endJob();
+
+    static constexpr int ProgressInterval = 250; // milliseconds
 
     // For tests and benchmarks: while set, answers every message box in place
     // of the box itself, on the window's thread.
@@ -45,16 +61,32 @@ public:
 signals:
     // On the window's thread, in the order in which the job set them.
     void statusChanged(const QString &text);
+    // On the window's thread: percent of the bytes written, 0 to 100.
+    void progressChanged(int percent);
 
 private:
-    Answer showBox(Box form, const QString &title, const QString &text);
+    // shownAs points at the box while it is open.
+    Answer showBox(Box form, const QString &title, const QString &text,
+        Answer defaultAnswer = Answer::Ok, QPointer<QMessageBox> *shownAs = nullptr);
+    void showProgress();
 
     QWidget *m_window;
     QPointer<QMessageBox> m_openBox;
-    std::atomic<bool> m_quit{false};
-    // Wakes a job that waits for an answer, or for nothing once quit is asked.
+    QPointer<QMessageBox> m_stopQuestion;
+    std::atomic<bool> m_stop{false};
+    // Wakes a job that waits for an answer, or for nothing once stop is asked.
     std::mutex m_mutex;
     std::condition_variable m_answered;
+
+    // The latest progress from the job's thread; one report at a time waits
+    // in the window thread's queue.
+    std::atomic<qint64> m_written{0};
+    std::atomic<qint64> m_total{0};
+    std::atomic<bool> m_progressQueued{false};
+    // Window thread: what the status line shows, and when it last changed.
+    int m_shownPercent = -1;
+    QElapsedTimer m_sinceShown;
+    QTimer m_progressTimer;
 };
 
 } // namespace tollmere

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace tollmere {
 
 QFont WindowFont()
@@ -13,6 +15,27 @@ QFont WindowFont()
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
     return font;
+}
+
+QPoint PlaceInside(const QRect &frame, const QRect &available)
+{
+    // The furthest right and down the window may start; never left of or
+    // above the area.
+    const int lastLeft = available.right() + 1 - frame.width();
+    const int lastTop = available.bottom() + 1 - frame.height();
+    return QPoint(std::max(available.left(), std::min(frame.left(), lastLeft)),
+        std::max(available.top(), std::min(frame.top(), lastTop)));
+}
+
+QString PlainCaption(const QString &caption)
+{
+    QString plain;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i; // "&&" is one '&'
+        plain.append(caption[i]);
+    }
+    return plain;
 }
 
 QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,

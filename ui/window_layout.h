@@ -28,8 +28,18 @@ constexpr QColor BgrColour(quint32 bgr)
 }
 
 // The windows' default font: a plain sans-serif face at 8 points, which the
-// layout's sizes are made for.
+// layout's sizes are made for. Where "MS Sans Serif" is missing it is
+// Liberation Sans (Debian's fonts-liberation), whose widths fit every text of
+// the layout.
 QFont WindowFont();
+
+// Where a window whose frame is at frame goes so that it lies inside
+// available: where it is if it fits, else moved in by as little as needed.
+// A window larger than available keeps its top left corner inside.
+QPoint PlaceInside(const QRect &frame, const QRect &available);
+
+// A caption as it reads: without the '&' that marks its access key.
+QString PlainCaption(const QString &caption);
 
 // A plain-text label that wraps at word boundaries, its text aligned as given.
 QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,

@@ -1,0 +1,260 @@
+#!/usr/bin/python3
+"""Reads Tollmere's main window over AT-SPI, as a screen reader does.
+
+Starts the real program (its path is the only argument) on the accessibility
+bus of the session it runs in, and checks: every focusable control has its
+name and role; the boxes that are never shown and the decoration are not
+controls; the sound slots' names can be pressed; a slot's state and the
+status line reach the bus as they change; and a whole Extract Voice job can
+be run through the bus alone, from typing the source to the last status.
+Run it through accessibility_tree.sh, which provides the session.
+"""
+
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import GLib  # noqa: E402
+
+import pyatspi  # noqa: E402
+
+SLOTS = ["Beep 1", "Beep 2", "Beep 3", "Beep 4", "Beep 5", "Bell 1", "Bell 2", "Bell 3",
+         "Boing", "Bugle", "Cow", "Cuckoo", "Polite 1", "Polite 2", "Polite 3"]
+
+# Every control the keyboard reaches: its name and its role.
+FOCUSABLE = {"Source .chk file": pyatspi.ROLE_TEXT,
+             "Browse": pyatspi.ROLE_PUSH_BUTTON,
+             "YES, my device is a TomTom GO (Go/300/500 etc.) -": pyatspi.ROLE_CHECK_BOX,
+             "Quit": pyatspi.ROLE_PUSH_BUTTON,
+             "Generate new file": pyatspi.ROLE_PUSH_BUTTON,
+             "Extract Voice": pyatspi.ROLE_PUSH_BUTTON,
+             "Build Voice": pyatspi.ROLE_PUSH_BUTTON,
+             "Info": pyatspi.ROLE_PUSH_BUTTON}
+FOCUSABLE.update({slot + " sound file": pyatspi.ROLE_TEXT for slot in SLOTS})
+
+failures = []
+events = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+
+
+def pump(seconds, until=lambda: False):
+    """Runs the main loop, which delivers the bus's events, until done or out of time."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        if until():
+            return True
+        time.sleep(0.02)
+    return until()
+
+
+def descendants(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def find_app(name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    desktop.clear_cache()  # the list of programs may have changed since it was read
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == name:
+            return app
+    return None
+
+
+def window_named(app, name):
+    for i in range(app.childCount):
+        window = app.getChildAtIndex(i)
+        if window is not None and window.name == name:
+            return window
+    return None
+
+
+def by_name(window, name, role):
+    for node in descendants(window):
+        if node.name == name and node.getRole() == role:
+            return node
+    return None
+
+
+def press(node):
+    actions = node.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    check("Press" in names or "press" in names, "%s can be pressed (%s)" % (node.name, names))
+    actions.doAction(names.index("Press") if "Press" in names else names.index("press"))
+
+
+def set_text(node, text):
+    editable = node.queryEditableText()
+    editable.setTextContents(text)
+
+
+def write_container(path, modules):
+    header = struct.pack(">I", len(modules))
+    offset = 4 * (len(modules) + 2)
+    offsets = []
+    for module in modules:
+        offsets.append(offset)
+        offset += len(module)
+    offsets.append(offset)
+    with open(path, "wb") as out:
+        out.write(header + b"".join(struct.pack(">I", o) for o in offsets) + b"".join(modules))
+
+
+def on_event(event):
+    """Keeps the event's type and its source's role and name. (Qt's bridge
+    sends the object itself, not the new value: a screen reader reads that
+    from the object when the event comes.)"""
+    try:
+        events.append((event.type, event.source.getRole(), event.source.name))
+    except Exception:  # the source may be gone already
+        pass
+
+
+def main():
+    program = sys.argv[1]
+    folder = tempfile.mkdtemp(prefix="tollmere-a11y-")
+    source = os.path.join(folder, "voice.chk")
+    write_container(source, [bytes([k]) * (k + 3) for k in range(1, 71)])
+
+    env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               QT_QPA_PLATFORM="xcb")
+    # Listening before the program starts keeps the bus's news of it coming.
+    pyatspi.Registry.registerEventListener(
+        on_event, "object:children-changed", "object:property-change:accessible-name",
+        "object:property-change:accessible-description")
+    proc = subprocess.Popen([program], env=env)
+    try:
+        app = None
+        pump(30, lambda: find_app("tollmere") is not None)
+        app = find_app("tollmere")
+        check(app is not None, "the program shows on the accessibility bus")
+        if app is None:
+            return
+        pump(10, lambda: window_named(app, "Tollmere") is not None)
+        window = window_named(app, "Tollmere")
+        check(window is not None, "its main window is named Tollmere")
+        if window is None:
+            return
+        check(window.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW),
+              "the main window has the role of a window (%s)" % window.getRoleName())
+        # Qt gives the window's place in device-independent pixels.
+        scale = float(os.environ.get("QT_SCALE_FACTOR", "1"))
+        width, height = (int(int(n) / scale) for n in os.environ["TOLLMERE_SCREEN"].split("x"))
+        box = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        check(box.x >= 0 and box.y >= 0 and box.x + box.width <= width
+              and box.y + box.height <= height,
+              "the window, at %d,%d %dx%d, lies inside the screen of %dx%d at scale %g"
+              % (box.x, box.y, box.width, box.height, width, height, scale))
+
+        nodes = list(descendants(window))
+        focusable = [n for n in nodes if n.getState().contains(pyatspi.STATE_FOCUSABLE)]
+        for node in focusable:
+            check(node.name in FOCUSABLE and node.getRole() == FOCUSABLE[node.name],
+                  "focusable %s '%s' is named as expected" % (node.getRoleName(), node.name))
+        check(sorted(n.name for n in focusable) == sorted(FOCUSABLE),
+              "every control the keyboard reaches is there, once")
+        texts = [n for n in nodes if n.getRole() == pyatspi.ROLE_TEXT]
+        check(len(texts) == 16, "16 text boxes, none that is never shown (%d)" % len(texts))
+        separators = [n for n in nodes if n.getRole() == pyatspi.ROLE_SEPARATOR]
+        check(len(separators) == 4, "the four rules are separators (%d)" % len(separators))
+        status = [n for n in nodes if n.getRole() == pyatspi.ROLE_STATUS_BAR]
+        check(len(status) == 1, "one status bar")
+        for slot in SLOTS:
+            label = by_name(window, slot, pyatspi.ROLE_PUSH_BUTTON)
+            check(label is not None and label.description == "device's own sound",
+                  "slot %s: a button that says it holds the device's own sound" % slot)
+
+        # A slot's state reaches the bus as it changes, once.
+        cow = by_name(window, "Cow sound file", pyatspi.ROLE_TEXT)
+        set_text(cow, os.path.join(folder, "farm", "moo.ogg"))
+
+        def told_about_cow():
+            return [e for e in events if e[0].endswith("accessible-description")
+                    and e[1] == pyatspi.ROLE_TEXT and e[2] == "Cow sound file"]
+        pump(5, lambda: len(told_about_cow()) > 0)
+        pump(0.5)
+        check(len(told_about_cow()) == 1 and cow.description == "chosen: moo.ogg",
+              "the Cow slot's new state reaches the bus once (%d): %s"
+              % (len(told_about_cow()), cow.description))
+        set_text(cow, "")
+        check(pump(5, lambda: cow.description == "device's own sound"),
+              "and its state once emptied: %s" % cow.description)
+
+        # Pressing a slot's name opens its dialog.
+        press(by_name(window, "Bugle", pyatspi.ROLE_PUSH_BUTTON))
+        check(pump(10, lambda: any(app.getChildAtIndex(i) is not None
+                                   and app.getChildAtIndex(i).getRole() in
+                                   (pyatspi.ROLE_DIALOG, pyatspi.ROLE_FILE_CHOOSER)
+                                   for i in range(app.childCount))),
+              "pressing Bugle opens the open-file dialog")
+        for i in range(app.childCount):
+            dialog = app.getChildAtIndex(i)
+            if dialog is not None and dialog.getRole() in (pyatspi.ROLE_DIALOG,
+                                                           pyatspi.ROLE_FILE_CHOOSER):
+                cancel = by_name(dialog, "Cancel", pyatspi.ROLE_PUSH_BUTTON)
+                check(cancel is not None, "the dialog has a Cancel button")
+                if cancel is not None:
+                    press(cancel)
+        pump(2)
+
+        # Extract Voice, through the bus alone.
+        set_text(by_name(window, "Source .chk file", pyatspi.ROLE_TEXT), source)
+        extract = by_name(window, "Extract Voice", pyatspi.ROLE_PUSH_BUTTON)
+        pump(5, lambda: extract.getState().contains(pyatspi.STATE_ENABLED))
+        press(extract)
+        notice = None
+
+        def find_notice():
+            nonlocal notice
+            notice = window_named(app, "Voice Extraction")
+            return notice is not None
+        check(pump(10, find_notice), "the Voice Extraction notice is on the bus")
+        if notice is not None:
+            ok = by_name(notice, "OK", pyatspi.ROLE_PUSH_BUTTON)
+            check(ok is not None, "the notice's OK button is named")
+            if ok is not None:
+                press(ok)
+        # The job's texts: the container's summary, "File size confirmed",
+        # three steps, the 59 sample names, then the last one.
+        done = "Done - 59 files written."
+        bar = status[0]
+        check(pump(30, lambda: bar.name == done), "the status bar ends with: " + done)
+        pump(0.5)
+        changes = [e for e in events if e[0].endswith("accessible-name")
+                   and e[1] == pyatspi.ROLE_STATUS_BAR]
+        check(len(changes) >= 65, "each status text reaches the bus (%d changes)" % len(changes))
+        written = [name for name in os.listdir(folder) if name.endswith(".ogg")]
+        check(len(written) == 59, "59 samples written (%d)" % len(written))
+    finally:
+        proc.terminate()
+        try:
+            proc.wait(10)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+
+
+if __name__ == "__main__":
+    main()
+    if failures:
+        print("%d check(s) failed" % len(failures))
+        sys.exit(1)
+    print("all checks passed")

@@ -1,0 +1,237 @@
+// Every text of both windows fits inside its control, and the windows open
+// inside the screen, at the scale factor the test runs at (QT_SCALE_FACTOR;
+// CTest runs it at 1, 1.5 and 2). Saves a picture of each window as
+// main-window@<factor>x.png, about-window@<factor>x.png and, in a dark
+// theme, main-window-dark@<factor>x.png in the working folder, to look at.
+
+#include "form1.h"
+#include "qt_ui_services.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+using namespace tollmere;
+
+namespace {
+
+// The rectangle that a label lays its text out in, as QLabel does: inside
+// its frame and margin, less the indent that a framed label keeps on the side
+// its text is aligned to.
+QRect labelTextRect(const QLabel *label)
+{
+    const int margin = label->margin();
+    QRect rect = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    int indent = label->indent();
+    if (indent < 0 && label->frameWidth() > 0)
+        indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin;
+    if (indent > 0) {
+        const Qt::Alignment align = label->alignment();
+        if (align & Qt::AlignLeft)
+            rect.setLeft(rect.left() + indent);
+        if (align & Qt::AlignRight)
+            rect.setRight(rect.right() - indent);
+        if (align & Qt::AlignTop)
+            rect.setTop(rect.top() + indent);
+        if (align & Qt::AlignBottom)
+            rect.setBottom(rect.bottom() - indent);
+    }
+    return rect;
+}
+
+struct TextPlace {
+    QRectF room;   // where the control may draw its text
+    QRectF needed; // where the text goes, to the fraction of a pixel
+};
+
+std::optional<TextPlace> textPlace(QWidget *widget)
+{
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        const QRect room = labelTextRect(label);
+        const int flags = static_cast<int>(label->alignment())
+            | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        const QFontMetricsF metrics(label->font(), label);
+        QRectF needed = metrics.boundingRect(room, flags, label->text());
+        // The leading under the last line is blank: the text ends at its descent.
+        needed.setBottom(needed.bottom() - metrics.leading());
+        return TextPlace{room, needed};
+    }
+    if (auto *button = qobject_cast<QPushButton *>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        return TextPlace{room,
+            QFontMetricsF(button->font(), button)
+                .boundingRect(room, Qt::AlignCenter | Qt::TextShowMnemonic, button->text())};
+    }
+    if (auto *box = qobject_cast<QCheckBox *>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        const QRect room =
+            box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        return TextPlace{room,
+            QFontMetricsF(box->font(), box)
+                .boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                    box->text())};
+    }
+    return std::nullopt;
+}
+
+QString scaleName()
+{
+    const QString factor = qEnvironmentVariable("QT_SCALE_FACTOR");
+    return factor.isEmpty() ? QStringLiteral("1") : factor;
+}
+
+} // namespace
+
+class WindowTextFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void textFits_data();
+    void textFits();
+    void windowsOpenInsideTheScreen();
+    void savePictures();
+
+private:
+    QWidget *window(const QString &name) const
+    {
+        return name == QLatin1String("Form1") ? m_form.get() : m_about.data();
+    }
+
+    std::unique_ptr<Form1> m_form;
+    QPointer<QWidget> m_about;
+};
+
+void WindowTextFitTest::initTestCase()
+{
+    m_form = std::make_unique<Form1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QTest::mouseClick(m_form->findChild<QWidget *>(QStringLiteral("Command1")), Qt::LeftButton);
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("Form2"))
+            m_about = top;
+    QVERIFY(m_about);
+    QVERIFY(QTest::qWaitForWindowExposed(m_about));
+    // Every slot in its chosen state too: the colour changes, the text must not move.
+    m_form->findChild<QLineEdit *>(QStringLiteral("txtSound(0)"))->setText(QStringLiteral("a.ogg"));
+    // A long status with its progress, as while a sound from the device is included.
+    auto *services = m_form->findChild<QtUiServices *>();
+    QVERIFY(services);
+    services->setStatus(QStringLiteral("Including /media/anna/TOMTOM/sounds/cow.ogg for Polite 3"));
+    services->setProgress(1, 1);
+    QTRY_VERIFY(m_form->findChild<QLabel *>(QStringLiteral("lblLog"))->text().endsWith(
+        QLatin1String(" - 100%")));
+}
+
+void WindowTextFitTest::cleanupTestCase()
+{
+    delete m_about;
+    m_form.reset();
+}
+
+void WindowTextFitTest::textFits_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    for (const char *name : {"Form1", "Form2"}) {
+        QWidget *top = window(QLatin1String(name));
+        QVERIFY(top);
+        for (QWidget *child : top->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (child->isVisible() && textPlace(child))
+                QTest::addRow("%s %s", name, qPrintable(child->objectName()))
+                    << QString::fromLatin1(name) << child->objectName();
+        }
+    }
+}
+
+void WindowTextFitTest::textFits()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QWidget *top = this->window(window);
+    QWidget *widget = top->findChild<QWidget *>(control, Qt::FindDirectChildrenOnly);
+    QVERIFY(widget);
+    const std::optional<TextPlace> place = textPlace(widget);
+    QVERIFY(place);
+    const auto describe = [&](const QRectF &rect) {
+        return QStringLiteral("%1,%2 %3x%4")
+            .arg(rect.x())
+            .arg(rect.y())
+            .arg(rect.width())
+            .arg(rect.height());
+    };
+    QVERIFY2(place->room.contains(place->needed),
+        qPrintable(QStringLiteral("text at %1 runs out of %2 (font %3 at scale %4)")
+                       .arg(describe(place->needed), describe(place->room),
+                           widget->fontInfo().family(), scaleName())));
+    // Nor past the window's edge.
+    const QRectF inWindow = place->needed.translated(widget->mapTo(top, QPoint(0, 0)));
+    QVERIFY2(QRectF(top->rect()).contains(inWindow), qPrintable(describe(inWindow)));
+}
+
+void WindowTextFitTest::windowsOpenInsideTheScreen()
+{
+    const QRect available = m_form->screen()->availableGeometry();
+    QVERIFY2(available.contains(m_form->frameGeometry()),
+        qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                       .arg(m_form->frameGeometry().x())
+                       .arg(m_form->frameGeometry().y())
+                       .arg(m_form->frameGeometry().width())
+                       .arg(m_form->frameGeometry().height())
+                       .arg(available.width())
+                       .arg(available.height())));
+    // The fonts the layout is made for: the designed face or Debian's Liberation Sans.
+    QVERIFY2(
+        QStringList({"MS Sans Serif", "Liberation Sans"}).contains(m_form->fontInfo().family()),
+        qPrintable(m_form->fontInfo().family()));
+}
+
+void WindowTextFitTest::savePictures()
+{
+    for (const char *name : {"Form1", "Form2"}) {
+        const char *picture = qstrcmp(name, "Form1") == 0 ? "main-window" : "about-window";
+        const QString file =
+            QStringLiteral("%1@%2x.png").arg(QLatin1String(picture), scaleName());
+        QVERIFY2(window(QLatin1String(name))->grab().save(file), qPrintable(file));
+    }
+    // And in a dark theme.
+    const QPalette theme = QApplication::palette();
+    QPalette dark = theme;
+    dark.setColor(QPalette::Window, QColor(0x24, 0x24, 0x24));
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Base, QColor(0x1B, 0x1B, 0x1B));
+    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Button, QColor(0x33, 0x33, 0x33));
+    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+    QApplication::setPalette(dark);
+    QApplication::processEvents();
+    const QString file = QStringLiteral("main-window-dark@%1x.png").arg(scaleName());
+    const bool saved = m_form->grab().save(file);
+    QApplication::setPalette(theme);
+    QVERIFY2(saved, qPrintable(file));
+}
+
+QTEST_MAIN(WindowTextFitTest)
+#include "window_text_fit_test.moc"
