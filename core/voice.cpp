@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,53 @@ Outcome withWrittenCount(const Outcome &outcome, int written)
 }
 
 using SampleOutputs = std::vector<std::unique_ptr<AtomicOutput>>;
+
+// Asks before taking apart a file whose samples are not Ogg sounds, and
+// before replacing files of the samples' names that hold something else.
+Outcome confirmExtraction(ChkContainer &source, const QString &folder, UiServices &ui)
+{
+    const qint64 firstSample = qint64{source.moduleCount} - VoiceSampleCount + 1;
+    QStringList notOgg;
+    QStringList different;
+    for (int k = 0; k < VoiceSampleCount; ++k) {
+        const ModuleEntry &module = source.table.row(firstSample + k);
+        const QString name = QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(k)]);
+        if (!source.file.seek(module.sourceOffset))
+            return Outcome::failed(CannotReadMessage(source.file.fileName(), source.file.errorString()));
+        const QByteArray head = source.file.read(std::min<qint64>(module.length, 4));
+        if (module.length > 0 && head != "OggS")
+            notOgg.append(name);
+        const QString existing = folder + name;
+        if (!QFileInfo(existing).isFile())
+            continue;
+        QFile file(existing);
+        const bool same = QFileInfo(existing).size() == module.length && file.open(QIODevice::ReadOnly)
+                          && source.file.seek(module.sourceOffset)
+                          && file.readAll() == source.file.read(module.length);
+        if (!same)
+            different.append(existing);
+    }
+    if (!notOgg.isEmpty()
+        && ui.askConsent(UiServices::Consent::NotAVoice, QStringLiteral("Not a voice"),
+                         QStringLiteral("The file %1\ndoes not look like a voice: %2 of its last %3 modules "
+                                        "are not Ogg sounds (the first is %4).\n\nExtract them all the same?")
+                             .arg(source.file.fileName())
+                             .arg(notOgg.size())
+                             .arg(VoiceSampleCount)
+                             .arg(notOgg.first()))
+               != UiServices::Answer::Ok)
+        return Outcome::cancelled();
+    if (!different.isEmpty()
+        && ui.askConsent(UiServices::Consent::Overwrite, QStringLiteral("Replace files"),
+                         QStringLiteral("%1 of the %2 sample files already exist with other contents "
+                                        "(the first is %3).\n\nReplace them?")
+                             .arg(different.size())
+                             .arg(VoiceSampleCount)
+                             .arg(different.first()))
+               != UiServices::Answer::Ok)
+        return Outcome::cancelled();
+    return Outcome::done();
+}
 
 // Opens the voice and writes each of its last 59 modules to a temporary file
 // beside the file of its sample's name; none of them replaces anything yet.
@@ -51,6 +99,9 @@ Outcome writeSamples(const QString &sourcePath, UiServices &ui, SampleOutputs &o
         if (!step.ok())
             return step;
     }
+    step = confirmExtraction(source, folder, ui);
+    if (!step.ok())
+        return step;
 
     ui.setStatus(QStringLiteral("Calculating new parameters"));
     ui.setStatus(QStringLiteral("Recalculating header "));

@@ -34,7 +34,8 @@ tollmere::UiServices::Answer QuietUi::askConsent(Consent what, const QString &ti
     // place for are left out, as the user would allow; one that happens to decode
     // as audio would be converted, which the checks do not model: such a
     // run is cancelled and only checked for writing nothing.
-    if (what == Consent::IncludeAsIs || what == Consent::NoSlot)
+    if (what == Consent::IncludeAsIs || what == Consent::NoSlot || what == Consent::NotAVoice
+        || what == Consent::Overwrite)
         return Answer::Ok;
     if (what == Consent::Convert) {
         conversionDeclined = true;

@@ -133,7 +133,8 @@ def main():
     program = sys.argv[1]
     folder = tempfile.mkdtemp(prefix="tollmere-a11y-")
     source = os.path.join(folder, "voice.chk")
-    write_container(source, [bytes([k]) * (k + 3) for k in range(1, 71)])
+    # Modules that start as Ogg streams do: the program takes it for a voice.
+    write_container(source, [b"OggS" + bytes([k]) * (k + 3) for k in range(1, 71)])
 
     env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                QT_QPA_PLATFORM="xcb")

@@ -575,10 +575,26 @@ TEST_F(CliTest, ExtractWritesTheWindowsFiles)
         ASSERT_TRUE(QFile::remove(path(name)));
     }
 
-    const CliRun run = RunCli({"extract", file});
+    // The modules are bytes, not Ogg sounds: both take them out as they are.
+    const CliRun run = RunCli({"extract", file, "--as-is"});
 
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     ExpectStatusesSplit(run, ui.statuses);
+
+    // Without --as-is nothing is written; once written, a second run refuses
+    // to replace files of other contents without --overwrite.
+    const QStringList written = entries();
+    const CliRun refused = RunCli({"extract", file});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains("give --as-is")) << refused.err.toStdString();
+    WriteFile(path("After.ogg"), "changed by hand");
+    const CliRun kept = RunCli({"extract", file, "--as-is"});
+    EXPECT_EQ(kept.exitCode, 1);
+    EXPECT_TRUE(kept.err.contains("give --overwrite")) << kept.err.toStdString();
+    EXPECT_EQ(ReadFile(path("After.ogg")), "changed by hand");
+    EXPECT_EQ(RunCli({"extract", file, "--as-is", "--overwrite"}).exitCode, 0);
+    EXPECT_EQ(ReadFile(path("After.ogg")), windowsFiles.at("After.ogg"));
+    EXPECT_EQ(entries(), written);
     for (const auto &[name, bytes] : windowsFiles)
         EXPECT_EQ(ReadFile(path(name)), bytes) << name.toStdString();
     EXPECT_EQ(entries().size(), 60);

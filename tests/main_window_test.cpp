@@ -71,8 +71,10 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 std::vector<QByteArray> dataModules(int count)
 {
     std::vector<QByteArray> modules;
+    // Each starts as an Ogg stream does, so that a voice made of them looks
+    // like one.
     for (int k = 1; k <= count; ++k)
-        modules.push_back(Pattern((k * 37) % 101 + 1, k));
+        modules.push_back("OggS" + Pattern((k * 37) % 101 + 1, k));
     return modules;
 }
 
@@ -217,7 +219,8 @@ void MainWindowTest::init()
         // The sounds and samples here are bytes, not sounds: they go in as
         // they are, as a user who said OK would have them; the question is
         // not recorded (the intake tests look at it).
-        if (box == Box::OkCancelDefaultCancel && title == QLatin1String("Not a sound"))
+        if (title == QLatin1String("Not a sound") || title == QLatin1String("Not a voice")
+            || title == QLatin1String("Replace files"))
             return Answer::Ok;
         messages.append({box, title, text});
         return answerMessage ? answerMessage(messages.last()) : Answer::Ok;

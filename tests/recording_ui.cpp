@@ -27,7 +27,9 @@ tollmere::UiServices::Answer RecordingUi::showMessage(Box form, const QString &t
 tollmere::UiServices::Answer RecordingUi::askConsent(Consent what, const QString &title,
                                                      const QString &text)
 {
-    if (what == Consent::IncludeAsIs && letBytesIn)
+    const bool aboutBytes =
+        what == Consent::IncludeAsIs || what == Consent::NotAVoice || what == Consent::Overwrite;
+    if (aboutBytes && letBytesIn)
         return Answer::Ok;
     return UiServices::askConsent(what, title, text);
 }

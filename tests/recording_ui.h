@@ -33,9 +33,11 @@ public:
     int beeps = 0;
     int keepLiveCalls = 0;
 
-    // Most fixtures are plain bytes, not sounds: the recorder lets them in as
-    // they are, as a user who said OK would, without recording the question.
-    // The tests of the sound intake clear this to see the question.
+    // Most fixtures are plain bytes, not sounds, and earlier outputs stand in
+    // the way on purpose: the recorder gives the consents to take such bytes
+    // in (or out) as they are and to replace such files, as a user who said
+    // OK would, without recording the question. The tests of the sound
+    // intake clear this to see the questions.
     bool letBytesIn = true;
     // Answers for OK/Cancel questions, in order; a question with none left fails the test.
     std::deque<Answer> answers;
