@@ -333,20 +333,26 @@ int main(int argc, char **argv)
         if (!file.open(QIODevice::WriteOnly) || file.write(firstWavConversions[0].ogg) != firstWavConversions[0].ogg.size())
             return 1;
     }
+    // The goal is for a sound of a few seconds; the longer ones show how the
+    // time grows with the length and that the memory does not.
     const struct {
         QString label;
         QString path;
+        bool goal;
     } probed[] = {
-        {QStringLiteral("ProbeSound, 5 s Ogg Vorbis (%1 bytes)").arg(QFileInfo(vorbis).size()), vorbis},
-        {QStringLiteral("ProbeSound, 20 s MP3"), mp3Set.paths[0]},
-        {QStringLiteral("ProbeSound, 5 min WAV"), longWav},
+        {QStringLiteral("ProbeSound, 5 s Ogg Vorbis (%1 bytes)").arg(QFileInfo(vorbis).size()), vorbis, true},
+        {QStringLiteral("ProbeSound, 20 s MP3"), mp3Set.paths[0], false},
+        {QStringLiteral("ProbeSound, 5 min WAV"), longWav, false},
     };
     for (const auto &row : probed) {
         const ProbeTiming timing = timeProbe(row.path, probes);
-        out() << "| " << row.label << ", median of " << probes << " | " << fixed(timing.medianMs, 2)
-              << " ms | | | | | < " << fixed(ProbeGoalMs, 0) << " ms "
-              << (timing.medianMs < ProbeGoalMs ? "met" : "missed") << " | " << fixed(timing.peakMiB, 1)
-              << " MiB |\n";
+        const QString goal = row.goal ? QStringLiteral("< %1 ms %2")
+                                            .arg(fixed(ProbeGoalMs, 0),
+                                                 timing.medianMs < ProbeGoalMs ? QStringLiteral("met")
+                                                                               : QStringLiteral("missed"))
+                                      : QStringLiteral("(no goal)");
+        out() << "| " << row.label << ", median of " << probes << " | " << fixed(timing.medianMs, 2) << " ms | | | | | "
+              << goal << " | " << fixed(timing.peakMiB, 1) << " MiB |\n";
     }
 
     out() << "\n" << chosen.join(QStringLiteral("\n\n")) << "\n";
