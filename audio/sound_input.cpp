@@ -291,9 +291,9 @@ StreamEnd SoundReader::readAll(const BlockSink &take)
     } else if (declared >= 0) {
         if (end.frames != declared)
             brokenAt = std::min(end.frames, declared);
-    } else if (isOgg()) {
-        brokenAt = end.frames;
     }
+    // libsndfile finds no length for an Ogg stream that is cut off, and none
+    // for one with bytes after its end; the pages tell the two apart.
     if (brokenAt < 0 && isOgg()) {
         const OggPages pages = CheckOggPages(*m_bytes);
         if (!pages.whole)

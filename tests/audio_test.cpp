@@ -82,6 +82,20 @@ QString VorbisWithoutLastPage()
     return Bytes(QStringLiteral("no-last-page.ogg"), bytes.left(bytes.lastIndexOf("OggS")));
 }
 
+QString VorbisWithDamagedLastPage()
+{
+    QByteArray bytes = PagesOfVorbis();
+    const qsizetype at = bytes.size() - 10;
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x5A);
+    return Bytes(QStringLiteral("damaged-last-page.ogg"), bytes);
+}
+
+// Some taggers append an ID3v1 tag (128 bytes from "TAG") to any file.
+QString VorbisWithTagAfterItsEnd()
+{
+    return Bytes(QStringLiteral("tagged.ogg"), PagesOfVorbis() + "TAG" + QByteArray(125, ' '));
+}
+
 QString DamagedVorbis()
 {
     QByteArray bytes = PagesOfVorbis();
@@ -240,6 +254,10 @@ INSTANTIATE_TEST_SUITE_P(
                   -1, Damaged},
         ProbeCase{"vorbis_without_its_last_page_is_not_a_sound", VorbisWithoutLastPage, SlotSizeLimit,
                   Verdict::NotASound, "Ogg", "Vorbis", 1, 22050, -1, Damaged},
+        ProbeCase{"vorbis_with_its_last_page_damaged_is_not_a_sound", VorbisWithDamagedLastPage, SlotSizeLimit,
+                  Verdict::NotASound, "Ogg", "Vorbis", 1, 22050, -1, Damaged},
+        ProbeCase{"vorbis_with_a_tag_after_its_end_is_ready", VorbisWithTagAfterItsEnd, SlotSizeLimit, Verdict::Ready,
+                  "Ogg", "Vorbis", 1, 22050, 66150, ""},
         ProbeCase{"damaged_vorbis_is_not_a_sound", DamagedVorbis, SlotSizeLimit, Verdict::NotASound, "Ogg", "Vorbis", 1,
                   22050, -1, Damaged},
         ProbeCase{"cut_flac_is_not_a_sound", [] { return Cut("cut.flac", Flac()); }, SlotSizeLimit, Verdict::NotASound,
