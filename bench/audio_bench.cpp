@@ -11,12 +11,13 @@
 // against oggenc (vorbis-tools) encoding the same sounds one after the other
 // at the quality and rate the program chose for each: once as oggenc would by
 // default (both channels) and once with --downmix, the same work as the
-// program's (one channel). Each timed N times (3 by default, after one
-// unmeasured run); medians. Probing: ProbeSound of a 5 s Ogg Vorbis sound (the
-// first converted WAV), of a 20 s MP3 and of a 5-minute WAV, the median of
-// many probes each. Memory: the peak resident set (VmHWM) of this process
-// during each task, reset before it (/proc/self/clear_refs), above the
-// resident set at its start.
+// program's (one channel). Each timed N times (3 by default) after one
+// unmeasured run, the three taking turns; medians of wall-clock and CPU time.
+// Probing: ProbeSound of a 5 s Ogg Vorbis sound (the first converted WAV), of
+// a 20 s MP3 and of a 5-minute WAV, the median of many probes each.
+// Memory: the peak resident set (VmHWM) of this process during each task,
+// reset before it (/proc/self/clear_refs), above the resident set at its
+// start.
 
 #include "audio.h"
 
@@ -162,20 +163,16 @@ struct Timing {
     std::vector<double> cpuMs; // CPU time of each run
 };
 
-// cpuOf: RUSAGE_SELF for work in this process, RUSAGE_CHILDREN for processes it runs.
-Timing timeRuns(int runs, int cpuOf, const std::function<void()> &task)
+// Adds one run of the task. cpuOf: RUSAGE_SELF for work in this process,
+// RUSAGE_CHILDREN for processes it runs.
+void timeOnce(Timing &timing, int cpuOf, const std::function<void()> &task)
 {
-    task(); // unmeasured: warm caches and the thread pool
-    Timing timing;
-    for (int run = 0; run < runs; ++run) {
-        const double cpuStart = cpuMs(cpuOf);
-        QElapsedTimer timer;
-        timer.start();
-        task();
-        timing.ms.push_back(double(timer.nsecsElapsed()) / 1e6);
-        timing.cpuMs.push_back(cpuMs(cpuOf) - cpuStart);
-    }
-    return timing;
+    const double cpuStart = cpuMs(cpuOf);
+    QElapsedTimer timer;
+    timer.start();
+    task();
+    timing.ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+    timing.cpuMs.push_back(cpuMs(cpuOf) - cpuStart);
 }
 
 // oggenc on every sound in turn, at the quality and rate chosen for it.
@@ -221,16 +218,21 @@ struct ProbeTiming {
 ProbeTiming timeProbe(const QString &path, int probes)
 {
     ProbeTiming timing;
-    ProbeSound(path, SlotSizeLimit); // warm the page cache
-    std::vector<double> ms;
-    timing.peakMiB = peakAboveStartMiB([&] {
-        for (int i = 0; i < probes; ++i) {
-            QElapsedTimer timer;
-            timer.start();
-            timing.probe = ProbeSound(path, SlotSizeLimit);
-            ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+    // The memory of the first probe; the page cache is warmed by reading the
+    // file beforehand.
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        while (!file.read(1 << 20).isEmpty()) {
         }
-    });
+    }
+    timing.peakMiB = peakAboveStartMiB([&] { ProbeSound(path, SlotSizeLimit); });
+    std::vector<double> ms;
+    for (int i = 0; i < probes; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        timing.probe = ProbeSound(path, SlotSizeLimit);
+        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
     timing.medianMs = median(ms);
     return timing;
 }
@@ -282,18 +284,20 @@ int main(int argc, char **argv)
 
     out() << "# Audio room benchmark\n\n"
           << "Cores: " << QThread::idealThreadCount() << " (thread pool: " << QThreadPool::globalInstance()->maxThreadCount()
-          << "); load average at the start: " << loadAverage() << "; runs: " << runs << " (medians, after one unmeasured run each)\n\n";
+          << "); load average at the start: " << loadAverage() << "; runs: " << runs
+          << " (medians, after one unmeasured run each; program and oggenc take turns)\n\n";
 
     out() << "| Task | Time | oggenc, same quality and rate | Ratio | oggenc --downmix | Ratio | Goal | Peak memory |\n"
           << "|---|---|---|---|---|---|---|---|\n";
     std::vector<Conversion> firstWavConversions;
     QStringList chosen;
     for (const SoundSet *set : {&wavSet, &mp3Set}) {
+        // An unmeasured run of each first (caches, the thread pool); then the
+        // three take turns, so that a load from elsewhere falls on all alike.
+        // The peak memory is that of this first run: later runs find the
+        // memory the first one freed still held by the allocator.
         std::vector<Conversion> conversions;
-        Timing program;
-        const double peakMiB = peakAboveStartMiB([&] {
-            program = timeRuns(runs, RUSAGE_SELF, [&] { conversions = ConvertAll(set->paths, SlotSizeLimit); });
-        });
+        const double peakMiB = peakAboveStartMiB([&] { conversions = ConvertAll(set->paths, SlotSizeLimit); });
         for (size_t i = 0; i < conversions.size(); ++i) {
             if (!conversions[i].ok()) {
                 out() << "conversion failed: " << set->paths[qsizetype(i)] << ": " << conversions[i].error << Qt::endl;
@@ -302,11 +306,17 @@ int main(int argc, char **argv)
         }
         if (set == &wavSet)
             firstWavConversions = conversions;
-        bool oggencOk = true;
-        const Timing oggenc = timeRuns(
-            runs, RUSAGE_CHILDREN, [&] { oggencOk = oggencOk && runOggenc(*set, conversions, false, folder.path()); });
-        const Timing downmix = timeRuns(
-            runs, RUSAGE_CHILDREN, [&] { oggencOk = oggencOk && runOggenc(*set, conversions, true, folder.path()); });
+        bool oggencOk = runOggenc(*set, conversions, false, folder.path())
+                        && runOggenc(*set, conversions, true, folder.path());
+        Timing program;
+        Timing oggenc;
+        Timing downmix;
+        for (int run = 0; run < runs && oggencOk; ++run) {
+            timeOnce(program, RUSAGE_SELF, [&] { ConvertAll(set->paths, SlotSizeLimit); });
+            timeOnce(oggenc, RUSAGE_CHILDREN, [&] { oggencOk = runOggenc(*set, conversions, false, folder.path()); });
+            timeOnce(downmix, RUSAGE_CHILDREN,
+                     [&] { oggencOk = oggencOk && runOggenc(*set, conversions, true, folder.path()); });
+        }
         if (!oggencOk)
             return 1;
         const double ratio = median(program.ms) / median(oggenc.ms);
