@@ -32,7 +32,8 @@ struct SoundProbe {
     double seconds() const;
 };
 
-// Reads the whole stream once through a small buffer. A sound is ready when it
+// Decodes the whole stream once through a small buffer (an Ogg stream's pages
+// are walked with libogg as well, without decoding). A sound is ready when it
 // is an Ogg Vorbis stream that decodes from start to end and takes at most
 // sizeLimit bytes (NoSizeLimit: any size), or an empty file (an empty sound
 // silences its warning). sizeLimit is SlotSizeLimit for a POI slot.
@@ -60,7 +61,7 @@ DecodeResult DecodeSound(const QByteArray &bytes);
 struct Conversion {
     QByteArray ogg;     // the Ogg Vorbis stream, mono
     int sampleRate = 0; // the rate it was encoded at
-    double quality = 0; // the Vorbis quality that was chosen, 0 (lowest) to 1 (best)
+    double quality = 0; // the Vorbis quality chosen, 0 (lowest) to 1 (best): oggenc's -q 0 to 10
     QString error;      // set when the sound could not be converted
     bool ok() const { return error.isEmpty(); }
 };

@@ -66,6 +66,18 @@ sf_count_t sinkTell(void *sink)
     return static_cast<MemorySink *>(sink)->pos;
 }
 
+// Whether an encoding is past its budget already, or clearly heading past
+// it: past half the sound and, at the bytes per frame so far, bound for a
+// tenth more than the budget. (Stopping at half keeps a sound that is dense
+// at its start and sparse at its end, a chime say, from being judged by its
+// start alone.)
+bool headingPast(qint64 bytes, qint64 done, qint64 frames, qint64 budget)
+{
+    if (bytes > budget)
+        return true;
+    return 2 * done >= frames && double(bytes) * double(frames) > 1.1 * double(budget) * double(done);
+}
+
 } // namespace
 
 void MixToMono(const float *interleaved, qint64 frames, int channels, std::vector<float> &mono)
@@ -166,7 +178,7 @@ Encoding EncodeVorbis(const MonoSound &sound, double quality, qint64 budget)
             break;
         }
         done += count;
-        if (budget != NoSizeLimit && sink.bytes.size() > budget && done < frames) {
+        if (budget != NoSizeLimit && done < frames && headingPast(sink.bytes.size(), done, frames, budget)) {
             result.fits = false;
             break;
         }

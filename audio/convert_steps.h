@@ -40,8 +40,9 @@ MonoSound Resample(const MonoSound &sound, int rate);
 
 // The sound as an Ogg Vorbis stream at the given quality (0 to 1), encoded by
 // libsndfile. With a budget (not NoSizeLimit), encoding stops as soon as the
-// stream grows past it: fits is then false, and bytes is an estimate of the
-// whole stream's size from the part encoded.
+// stream grows past it, or once past half the sound it is bound for a tenth
+// more: fits is then false, and bytes is an estimate of the whole stream's
+// size from the part encoded.
 struct Encoding {
     QByteArray ogg;
     bool fits = true;

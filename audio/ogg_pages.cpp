@@ -73,22 +73,24 @@ OggPages CheckOggPages(SoundBytes &bytes)
             continue;
         }
         if (step < 0) {
-            // Bytes that belong to no intact page: a damaged page or junk.
-            result.whole = false;
+            // Bytes that belong to no intact page: a damaged page, or (after
+            // the page that closes the stream) something appended to the
+            // file, a tag say, which a player passes over.
+            result.whole = streamClosed;
             break;
         }
         char *buffer = ogg_sync_buffer(&sync, ReadSize);
         const qint64 got = buffer != nullptr ? bytes.read(buffer, ReadSize) : 0;
         if (got <= 0) {
             // A page begun and not finished: the stream was cut off.
-            if (sync.fill > sync.returned)
+            if (sync.fill > sync.returned && !streamClosed)
                 result.whole = false;
             break;
         }
         ogg_sync_wrote(&sync, static_cast<long>(got));
     }
     if (!streamClosed)
-        result.whole = false;
+        result.whole = false; // the last page does not close the stream
     ogg_sync_clear(&sync);
     return result;
 }

@@ -11,7 +11,7 @@ namespace tollmere::audio::detail {
 class SoundBytes;
 
 struct OggPages {
-    bool whole = true;       // every page intact, none missing at the end
+    bool whole = true;       // every page intact up to the one that closes the stream
     qint64 lastGranule = 0;  // the granule position of the last intact page
                              // (before the first fault, if there is one)
     qint64 pages = 0;
@@ -24,8 +24,9 @@ struct OggPages {
 // position of bytes where the headers end.
 bool OggHeadersWhole(SoundBytes &bytes, int packets);
 
-// Reads the bytes from their start: every byte must belong to an intact page
-// (its checksum right), and the last page must close its stream. Leaves the
+// Reads the bytes from their start: every byte up to the page that closes the
+// stream must belong to an intact page (its checksum right), and there must
+// be such a page. Bytes after it are passed over. Leaves the
 // position of bytes at the end.
 OggPages CheckOggPages(SoundBytes &bytes);
 

@@ -248,7 +248,7 @@ QString SoundReader::kindInWords() const
 {
     const QString kind = isOgg() ? QStringLiteral("Ogg %1").arg(codecName()) : formatName();
     // Said as letters, these begin with a vowel sound: "an MP3", "an RF64".
-    const bool an = QStringLiteral("AEIOU").contains(kind.front().toUpper())
+    const bool an = (!kind.isEmpty() && QStringLiteral("AEIOU").contains(kind.front().toUpper()))
                     || kind.startsWith(QLatin1String("MP")) || kind.startsWith(QLatin1String("RF"))
                     || kind.startsWith(QLatin1String("SD"));
     return QStringLiteral("%1 %2 file").arg(an ? QStringLiteral("an") : QStringLiteral("a"), kind);
@@ -268,7 +268,6 @@ StreamEnd SoundReader::readAll(const BlockSink &take)
     std::vector<float> block(static_cast<size_t>(blockFrames * channels));
 
     StreamEnd end;
-    sf_seek(m_handle, 0, SEEK_SET);
     for (;;) {
         const sf_count_t got = sf_readf_float(m_handle, block.data(), blockFrames);
         if (got <= 0)
@@ -292,9 +291,9 @@ StreamEnd SoundReader::readAll(const BlockSink &take)
     } else if (declared >= 0) {
         if (end.frames != declared)
             brokenAt = std::min(end.frames, declared);
-    } else if (isOgg()) {
-        brokenAt = end.frames;
     }
+    // libsndfile finds no length for an Ogg stream that is cut off, and none
+    // for one with bytes after its end; the pages tell the two apart.
     if (brokenAt < 0 && isOgg()) {
         const OggPages pages = CheckOggPages(*m_bytes);
         if (!pages.whole)

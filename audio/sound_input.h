@@ -67,7 +67,7 @@ public:
     // The length the stream declares; -1 when it declares none.
     qint64 declaredFrames() const;
 
-    // Reads the stream from its start to its end in blocks of at most
+    // Reads the stream, once, from its start to its end in blocks of at most
     // BlockSamples samples, handing each block to take (interleaved). Stops
     // early when take returns false. For an Ogg stream the pages are checked
     // as well. One pass; nothing is held beyond one block.

@@ -82,6 +82,20 @@ QString VorbisWithoutLastPage()
     return Bytes(QStringLiteral("no-last-page.ogg"), bytes.left(bytes.lastIndexOf("OggS")));
 }
 
+QString VorbisWithDamagedLastPage()
+{
+    QByteArray bytes = PagesOfVorbis();
+    const qsizetype at = bytes.size() - 10;
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x5A);
+    return Bytes(QStringLiteral("damaged-last-page.ogg"), bytes);
+}
+
+// Some taggers append an ID3v1 tag (128 bytes from "TAG") to any file.
+QString VorbisWithTagAfterItsEnd()
+{
+    return Bytes(QStringLiteral("tagged.ogg"), PagesOfVorbis() + "TAG" + QByteArray(125, ' '));
+}
+
 QString DamagedVorbis()
 {
     QByteArray bytes = PagesOfVorbis();
@@ -150,6 +164,11 @@ struct ProbeCase {
     QString reason;
 };
 
+void PrintTo(const ProbeCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
 class Probe : public testing::TestWithParam<ProbeCase> {};
 
 TEST_P(Probe, GivesVerdictAndReason)
@@ -167,17 +186,13 @@ TEST_P(Probe, GivesVerdictAndReason)
     if (row.frames >= 0) {
         EXPECT_EQ(probe.frames, row.frames);
     }
-    if (QFileInfo(path).isFile()) {
-        EXPECT_EQ(probe.bytes, QFileInfo(path).size());
-    }
+    EXPECT_EQ(probe.bytes, QFileInfo(path).size());
 }
 
 TEST_P(Probe, FromMemoryEqualsFromFile)
 {
     const ProbeCase &row = GetParam();
     const QString path = row.file();
-    if (!QFileInfo(path).isFile())
-        GTEST_SKIP() << "no bytes to read";
     ExpectSameProbe(ProbeSound(ReadFile(path), row.sizeLimit), ProbeSound(path, row.sizeLimit));
 }
 
@@ -197,10 +212,7 @@ TEST_P(Probe, DecodingAgrees)
     EXPECT_EQ(decoded.pcm.frames(), probe.frames);
     EXPECT_EQ(decoded.pcm.channels, probe.channels);
     EXPECT_EQ(decoded.pcm.sampleRate, probe.sampleRate);
-    if (QFileInfo(path).isFile()) {
-        const DecodeResult fromMemory = DecodeSound(ReadFile(path));
-        EXPECT_EQ(fromMemory.pcm.samples, decoded.pcm.samples);
-    }
+    EXPECT_EQ(DecodeSound(ReadFile(path)).pcm.samples, decoded.pcm.samples);
 }
 
 const QString PlaysOnly = QStringLiteral("; the device plays Ogg Vorbis only");
@@ -242,18 +254,32 @@ INSTANTIATE_TEST_SUITE_P(
                   -1, Damaged},
         ProbeCase{"vorbis_without_its_last_page_is_not_a_sound", VorbisWithoutLastPage, SlotSizeLimit,
                   Verdict::NotASound, "Ogg", "Vorbis", 1, 22050, -1, Damaged},
+        ProbeCase{"vorbis_with_its_last_page_damaged_is_not_a_sound", VorbisWithDamagedLastPage, SlotSizeLimit,
+                  Verdict::NotASound, "Ogg", "Vorbis", 1, 22050, -1, Damaged},
+        ProbeCase{"vorbis_with_a_tag_after_its_end_is_ready", VorbisWithTagAfterItsEnd, SlotSizeLimit, Verdict::Ready,
+                  "Ogg", "Vorbis", 1, 22050, 66150, ""},
         ProbeCase{"damaged_vorbis_is_not_a_sound", DamagedVorbis, SlotSizeLimit, Verdict::NotASound, "Ogg", "Vorbis", 1,
                   22050, -1, Damaged},
         ProbeCase{"cut_flac_is_not_a_sound", [] { return Cut("cut.flac", Flac()); }, SlotSizeLimit, Verdict::NotASound,
                   "FLAC", "16-bit PCM", 2, 48000, -1, Damaged},
         ProbeCase{"cut_mp3_is_not_a_sound", [] { return Cut("cut.mp3", Mp3()); }, SlotSizeLimit, Verdict::NotASound,
-                  "MP3", "MPEG layer III", 2, 44100, -1, Damaged},
-        ProbeCase{"folder_is_not_a_sound",
-                  [] { return Fixture("folder.ogg", [](const QString &path) { QDir().mkpath(path); }); }, SlotSizeLimit,
-                  Verdict::NotASound, "", "", 0, 0, 0, "it is not an ordinary file"},
-        ProbeCase{"missing_file_is_not_a_sound", [] { return Fixture("missing.ogg", [](const QString &) {}); },
-                  SlotSizeLimit, Verdict::NotASound, "", "", 0, 0, 0, "^it cannot be opened: .+"}),
+                  "MP3", "MPEG layer III", 2, 44100, -1, Damaged}),
     RowName());
+
+// A path without bytes to read: the probe, decoding and conversion all say why.
+TEST(Audio, PathWithoutBytesIsNotASound)
+{
+    const QString folder = Fixture(QStringLiteral("folder.ogg"), [](const QString &path) { QDir().mkpath(path); });
+    const QString missing = Fixture(QStringLiteral("missing.ogg"), [](const QString &) {});
+    for (const auto &[path, reason] : {std::pair{folder, QStringLiteral("^it is not an ordinary file$")},
+                                       std::pair{missing, QStringLiteral("^it cannot be opened: .+")}}) {
+        const SoundProbe probe = ProbeSound(path, SlotSizeLimit);
+        EXPECT_EQ(probe.verdict, Verdict::NotASound);
+        ExpectText(probe.reason, reason);
+        EXPECT_EQ(DecodeSound(path).error, probe.reason);
+        EXPECT_EQ(ConvertToOggVorbis(path, SlotSizeLimit).error, probe.reason);
+    }
+}
 
 // A slot holds a sound of exactly its size.
 TEST(Audio, SizeLimitIncludesItsLastByte)
@@ -315,6 +341,11 @@ struct ResampleCase {
     qint64 expectedFrames;
 };
 
+void PrintTo(const ResampleCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
 class Resample : public testing::TestWithParam<ResampleCase> {};
 
 // The duration is kept to the frame, and so is the tone's level.
@@ -354,6 +385,11 @@ struct ConvertCase {
     double quality = -1;     // expected quality; -1: below the best
     QString error;           // expected error (a "^" pattern); empty: converted
 };
+
+void PrintTo(const ConvertCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class Convert : public testing::TestWithParam<ConvertCase> {};
 
