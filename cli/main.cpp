@@ -4,6 +4,7 @@
 #include "console_ui.h"
 #include "container_info.h"
 
+#include "sound_intake.h"
 #include "tollmere.h"
 
 #include <QCoreApplication>
@@ -56,6 +57,15 @@ int info(const QString &path)
     ContainerRequest request;
     request.firstRow = [](qint32 count) { return count + 1; }; // the rows are printed, not kept
     Outcome outcome = OpenContainer(path, statuses, container, request);
+    if (outcome.kind() == Outcome::Kind::Refused) {
+        // Not a container: perhaps a sound. Say what it is, and whether it is
+        // ready for a slot.
+        const audio::SoundProbe probe = audio::ProbeSound(path, audio::SlotSizeLimit);
+        if (probe.verdict != audio::Verdict::NotASound || probe.bytes == 0) {
+            PrintResult(path + QStringLiteral(": ") + DescribeProbe(probe));
+            return ExitDone;
+        }
+    }
     if (outcome.ok()) {
         for (const QString &status : statuses.texts)
             PrintResult(status);
