@@ -6,6 +6,7 @@
 #include "browse_for_file.h"
 #include "form1.h"
 #include "qt_ui_services.h"
+#include "sound_files.h"
 #include "test_files.h"
 #include "tollmere.h"
 #include "window_layout.h"
@@ -154,6 +155,8 @@ private slots:
 
     void generate_data();
     void generate();
+    void chosenSoundShowsWhatItIs_data();
+    void chosenSoundShowsWhatItIs();
     void jobIgnoresClicksAndEditsWhileItRuns();
     void quitDuringJob_data();
     void quitDuringJob();
@@ -1692,4 +1695,43 @@ void MainWindowTest::sidebarFolders()
 }
 
 QTEST_MAIN(MainWindowTest)
+// Choosing a sound shows at once what it is: a bad choice is seen before
+// Generate, in the box's tooltip and on the status line.
+void MainWindowTest::chosenSoundShowsWhatItIs_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("ogg vorbis is ready") << "vorbis" << "ready";
+    QTest::newRow("empty file is ready") << "empty" << "ready";
+    QTest::newRow("wav needs conversion") << "wav" << "needs conversion (it is a WAV file";
+    QTest::newRow("text is not a sound") << "text" << "not a sound (it is not a sound file";
+}
+
+void MainWindowTest::chosenSoundShowsWhatItIs()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, verdict);
+    const QString sound = path("chosen." + kind);
+    if (kind == QLatin1String("vorbis"))
+        WriteSound(sound, {SF_FORMAT_OGG | SF_FORMAT_VORBIS, 22050, 1, 0.5, Signal::Tone, 0.3});
+    else if (kind == QLatin1String("wav"))
+        WriteSound(sound, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 0.5, Signal::Tone, -1});
+    else
+        QVERIFY(writeFile(sound, kind == QLatin1String("text") ? QByteArray("a note\n") : QByteArray()));
+    QSignalSpy probed(form.get(), &Form1::slotProbed);
+
+    chooseSound(3, sound);
+
+    QVERIFY(probed.wait(5000));
+    QCOMPARE(probed.first().at(0).toInt(), 3);
+    const QString tooltip = control<QLineEdit>("txtSound(3)")->toolTip();
+    QVERIFY2(tooltip.contains(": " + verdict), qPrintable(tooltip));
+    QCOMPARE(control<QLabel>("lblLog")->text(), "Beep 4: " + tooltip);
+    QCOMPARE(control<QLabel>("lblSound(3)")->toolTip(), QStringLiteral("Click to browse"));
+
+    // Emptied, the slot says nothing of a sound any more.
+    control<QLineEdit>("txtSound(3)")->clear();
+    QCOMPARE(control<QLineEdit>("txtSound(3)")->toolTip(), QString());
+}
+
 #include "main_window_test.moc"

@@ -7,7 +7,11 @@
 #include "qt_ui_services.h"
 #include "window_layout.h"
 
+#include "sound_intake.h"
+
 #include <QCheckBox>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -401,6 +405,29 @@ void Form1::txtSound_Change(int index)
     setBackground(
         lblSound[slot], txtSound[slot]->text().isEmpty() ? EmptySlotColour : ChosenSlotColour);
     describeSlot(slot);
+    probeSlot(slot);
+}
+
+void Form1::probeSlot(size_t slot)
+{
+    const QString path = txtSound[slot]->text();
+    const quint64 number = ++m_probeNumber[slot];
+    txtSound[slot]->setToolTip(QString());
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    auto *watcher = new QFutureWatcher<audio::SoundProbe>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, slot, number] {
+        watcher->deleteLater();
+        if (number != m_probeNumber[slot])
+            return; // the slot has changed since
+        const QString text = DescribeProbe(watcher->result());
+        txtSound[slot]->setToolTip(text);
+        if (!m_job)
+            setStatus(QStringLiteral("%1: %2").arg(lblSound[slot]->text(), text));
+        emit slotProbed(static_cast<int>(slot), text);
+    });
+    watcher->setFuture(
+        QtConcurrent::run([path] { return audio::ProbeSound(path, audio::SlotSizeLimit); }));
 }
 
 // The slot's state in words, for a screen reader: the colour says it to the eye.

@@ -45,6 +45,8 @@ signals:
     void statusChanged(const QString &text);
     // A job has ended, and the window has done what follows it.
     void jobFinished();
+    // A chosen sound has been probed: what it is, as its tooltip says.
+    void slotProbed(int slot, const QString &description);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -88,6 +90,9 @@ private:
     void setStatus(const QString &text);
     void showProgress(int percent);
     void describeSlot(size_t slot);
+    // Probes the slot's sound off the window's thread and shows what it is
+    // in the box's tooltip and on the status line.
+    void probeSlot(size_t slot);
     static QString droppedFile(const QMimeData *mime);
     QLineEdit *dropTarget(QObject *watched) const;
 
@@ -113,6 +118,7 @@ private:
     QString m_statusText; // the job's own text, without the progress
     QThread *m_job = nullptr;
     quint64 m_jobNumber = 0; // counts the jobs started
+    std::array<quint64, SoundSlotCount> m_probeNumber{}; // the latest probe of each slot
     std::function<void()> m_whenJobEnds;
     Outcome m_jobOutcome = Outcome::cancelled(); // written by the job's thread before it ends
     bool m_quitting = false;
