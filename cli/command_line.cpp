@@ -11,7 +11,8 @@ namespace {
 struct CommandName {
     const char *name;
     Command command;
-    const char *operand; // what the one positional argument names
+    const char *operand;       // what the first positional argument names
+    const char *second = nullptr; // what a second one names, for a command that takes two
 };
 
 constexpr CommandName Commands[] = {
@@ -19,6 +20,8 @@ constexpr CommandName Commands[] = {
     {"patch", Command::Patch, "FILE"},
     {"extract", Command::Extract, "FILE"},
     {"build", Command::Build, "FOLDER"},
+    {"export", Command::Export, "FILE", "FOLDER"},
+    {"voice", Command::Voice, "FILE"},
 };
 
 // The options of the commands, and the commands that take each.
@@ -32,7 +35,7 @@ std::vector<CommandOption> commandOptions()
     return {
         {QCommandLineOption({QStringLiteral("d"), QStringLiteral("device")},
                             QStringLiteral("the device the file is for"), QStringLiteral("go|mobile")),
-         {Command::Patch}},
+         {Command::Patch, Command::Export}},
         {QCommandLineOption({QStringLiteral("s"), QStringLiteral("sound")},
                             QStringLiteral("a sound for a slot"), QStringLiteral("SLOT=PATH")),
          {Command::Patch}},
@@ -40,11 +43,17 @@ std::vector<CommandOption> commandOptions()
                             QStringLiteral("go on with an unknown module count")),
          {Command::Patch}},
         {QCommandLineOption(QStringLiteral("convert"), QStringLiteral("convert what needs it")),
-         {Command::Patch, Command::Build}},
+         {Command::Patch, Command::Build, Command::Voice}},
         {QCommandLineOption(QStringLiteral("as-is"), QStringLiteral("take files that are not sounds as they are")),
-         {Command::Patch, Command::Build, Command::Extract}},
+         {Command::Patch, Command::Build, Command::Extract, Command::Voice}},
         {QCommandLineOption(QStringLiteral("overwrite"), QStringLiteral("replace files of other contents")),
-         {Command::Extract}},
+         {Command::Extract, Command::Export}},
+        {QCommandLineOption(QStringLiteral("replace"), QStringLiteral("a new sound for a sample"),
+                            QStringLiteral("NAME=PATH")),
+         {Command::Voice}},
+        {QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("the voice to write"),
+                            QStringLiteral("PATH")),
+         {Command::Voice}},
     };
 }
 
@@ -60,6 +69,13 @@ QString commandNames(const std::vector<Command> &commands)
     }
     const QString last = names.takeLast();
     return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+CommandLine commandOnly(Command command)
+{
+    CommandLine commandLine;
+    commandLine.command = command;
+    return commandLine;
 }
 
 ParsedCommandLine usageError(const QString &text)
@@ -135,20 +151,68 @@ QString takeDevice(const QStringList &values, CommandLine &commandLine)
     return {};
 }
 
-// The command's one FILE or FOLDER; an error text when there is none or more.
+// The command's FILE or FOLDER (export: FILE and FOLDER); an error text when
+// one is missing or there are more.
 QString takeOperand(const QStringList &positional, const CommandName &command, CommandLine &commandLine)
 {
-    const QString what = QLatin1String(command.operand);
-    if (positional.size() < 2 || positional[1].isEmpty())
-        return QStringLiteral("%1 needs a %2").arg(positional.first(), what);
-    if (positional.size() > 2)
-        return QStringLiteral("%1 takes one %2; '%3' is one too many")
-            .arg(positional.first(), what, positional[2]);
+    const QString what = command.second ? QStringLiteral("a %1 and a %2").arg(QLatin1String(command.operand),
+                                                                            QLatin1String(command.second))
+                                        : QStringLiteral("a ") + QLatin1String(command.operand);
+    const qsizetype wanted = command.second ? 3 : 2;
+    for (qsizetype k = 1; k < wanted; ++k) {
+        if (positional.size() <= k || positional[k].isEmpty())
+            return QStringLiteral("%1 needs %2").arg(positional.first(), what);
+    }
+    if (positional.size() > wanted)
+        return QStringLiteral("%1 takes %2; '%3' is one too many")
+            .arg(positional.first(), command.second ? what : QStringLiteral("one ") + QLatin1String(command.operand),
+                 positional[wanted]);
     commandLine.path = positional[1];
+    if (command.second)
+        commandLine.folder = positional[2];
+    return {};
+}
+
+// The names of the voice samples, for a usage error.
+QString sampleNameList()
+{
+    QStringList names;
+    for (const char *name : VoiceSampleNames)
+        names.append(QString::fromLatin1(name).chopped(4));
+    return names.join(QStringLiteral(", "));
+}
+
+// Reads "NAME=PATH" into the command line; an error text when it does not fit.
+QString takeReplacement(const QString &value, CommandLine &commandLine)
+{
+    const qsizetype equals = value.indexOf(QLatin1Char('='));
+    if (equals < 0)
+        return QStringLiteral("--replace takes NAME=PATH, not '%1'").arg(value);
+    const QString nameText = value.left(equals);
+    const QString path = value.mid(equals + 1);
+    const int sample = VoiceSampleFromText(nameText);
+    if (sample < 0)
+        return QStringLiteral("no voice sample '%1'; the samples are: %2").arg(nameText, sampleNameList());
+    if (path.isEmpty())
+        return QStringLiteral("--replace %1= names no file").arg(nameText);
+    if (commandLine.replacements.count(sample))
+        return QStringLiteral("voice sample %1 is given twice")
+            .arg(QLatin1String(VoiceSampleNames[static_cast<size_t>(sample)]));
+    commandLine.replacements[sample] = path;
     return {};
 }
 
 } // namespace
+
+int VoiceSampleFromText(const QString &text)
+{
+    for (int sample = 0; sample < VoiceSampleCount; ++sample) {
+        const QString name = QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(sample)]);
+        if (text.compare(name, Qt::CaseInsensitive) == 0 || text.compare(name.chopped(4), Qt::CaseInsensitive) == 0)
+            return sample;
+    }
+    return -1;
+}
 
 int SoundSlotFromText(const QString &text)
 {
@@ -175,9 +239,9 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments)
 
     const bool parsed = parser.parse(arguments);
     if (parser.isSet(help))
-        return {CommandLine{Command::Help, {}, {}, {}, {}}, {}};
+        return {commandOnly(Command::Help), {}};
     if (parser.isSet(version))
-        return {CommandLine{Command::Version, {}, {}, {}, {}}, {}};
+        return {commandOnly(Command::Version), {}};
     if (!parsed)
         return usageError(parserError(parser, arguments));
 
@@ -208,14 +272,27 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments)
                                                                   : QStringLiteral("commands")));
     }
     const QString device = QStringLiteral("device");
-    if (commandLine.command == Command::Patch && !parser.isSet(device))
-        return usageError(QStringLiteral("patch needs --device go or --device mobile"));
+    if ((commandLine.command == Command::Patch || commandLine.command == Command::Export) && !parser.isSet(device))
+        return usageError(QStringLiteral("%1 needs --device go or --device mobile").arg(QLatin1String(command->name)));
     if (parser.isSet(device))
         error = takeDevice(parser.values(device), commandLine);
     for (const QString &value : parser.values(QStringLiteral("sound"))) {
         if (error.isEmpty())
             error = takeSound(value, commandLine);
     }
+    for (const QString &value : parser.values(QStringLiteral("replace"))) {
+        if (error.isEmpty())
+            error = takeReplacement(value, commandLine);
+    }
+    const QStringList outputs = parser.values(QStringLiteral("output"));
+    if (error.isEmpty() && outputs.size() > 1)
+        error = QStringLiteral("--output is given %1 times; give it once").arg(outputs.size());
+    if (error.isEmpty() && !outputs.isEmpty() && outputs.first().isEmpty())
+        error = QStringLiteral("--output names no file");
+    if (!outputs.isEmpty())
+        commandLine.output = outputs.first();
+    if (error.isEmpty() && commandLine.command == Command::Voice && commandLine.replacements.empty())
+        error = QStringLiteral("voice needs at least one --replace NAME=PATH");
     if (!error.isEmpty())
         return usageError(error);
     commandLine.consents.yes = parser.isSet(QStringLiteral("yes"));
@@ -243,6 +320,9 @@ QString HelpText()
                "                          [--convert] [--as-is]\n"
                "       tollmere-cli extract FILE [--overwrite] [--as-is]\n"
                "       tollmere-cli build FOLDER [--convert] [--as-is]\n"
+               "       tollmere-cli export FILE FOLDER --device go|mobile [--overwrite]\n"
+               "       tollmere-cli voice FILE --replace NAME=PATH... [--output PATH] [--convert]\n"
+               "                          [--as-is]\n"
                "\n"
                "Works on the .chk container files of TomTom GO and TomTom Mobile devices.\n"
                "\n"
@@ -258,6 +338,12 @@ QString HelpText()
                "                  named after what they say, in the folder of FILE\n"
                "  build FOLDER    join the 59 OGG files of a voice in FOLDER into the voice\n"
                "                  myvoice.chk in FOLDER\n"
+               "  export FILE FOLDER\n"
+               "                  write the device's 15 POI sounds of the data file FILE into\n"
+               "                  FOLDER (made if missing) as \"Beep 1.ogg\" ... \"Polite 3.ogg\";\n"
+               "                  a slot the file has no module for is skipped with a note\n"
+               "  voice FILE      write a new voice from the voice FILE with the samples\n"
+               "                  given by --replace replaced, as myvoice.chk in its folder\n"
                "\n"
                "Options of patch:\n"
                "  -d, --device go|mobile  the device the file is for: TomTom GO or TomTom Mobile\n"
@@ -278,6 +364,13 @@ QString HelpText()
                "      --overwrite         replace files of the samples' names that hold\n"
                "                          something else; without it they are refused\n"
                "      --as-is             extract a file whose modules are not Ogg sounds\n"
+               "\n"
+               "Options of export: --device as for patch; --overwrite as for extract.\n"
+               "\n"
+               "Options of voice (and --convert, --as-is as for build):\n"
+               "      --replace NAME=PATH put the sound file PATH in place of the sample NAME\n"
+               "                          (\"TurnLeft\", \"turnleft.ogg\"); repeat for more\n"
+               "  -o, --output PATH       write the new voice to PATH instead of myvoice.chk\n"
                "\n"
                "Other options:\n"
                "  -h, --help              show this help and exit\n"

@@ -10,16 +10,20 @@
 #include <QStringList>
 
 #include <array>
+#include <map>
 
 namespace tollmere::cli {
 
-enum class Command { Help, Version, Info, Patch, Extract, Build };
+enum class Command { Help, Version, Info, Patch, Extract, Build, Export, Voice };
 
 struct CommandLine {
     Command command = Command::Help;
-    QString path; // FILE, or FOLDER for build
+    QString path;   // FILE, or FOLDER for build
+    QString folder; // export's FOLDER
+    QString output; // voice's --output
     DeviceType device = DeviceType::Go;
     std::array<QString, SoundSlotCount> soundPaths; // empty: keep the device's sound
+    std::map<int, QString> replacements; // voice's --replace: sample index -> file
     Consents consents; // what the options allow without asking
 };
 
@@ -31,6 +35,10 @@ struct ParsedCommandLine {
 
 // Reads the arguments, the program's name first.
 ParsedCommandLine ParseCommandLine(const QStringList &arguments);
+
+// A voice sample given by its name, with or without ".ogg", in any letter
+// case; -1 for anything else.
+int VoiceSampleFromText(const QString &text);
 
 // A sound slot given by its number (0 to 14) or its name in any letter case;
 // -1 for anything else.

@@ -99,6 +99,15 @@ Outcome runJob(const CommandLine &commandLine)
             folder += QLatin1Char('/');
         return BuildVoice(folder, ui);
     }
+    case Command::Export:
+        return ExportDeviceSounds(commandLine.path, commandLine.device, commandLine.folder, ui);
+    case Command::Voice: {
+        VoiceEdit edit;
+        edit.sourcePath = commandLine.path;
+        edit.replacements = commandLine.replacements;
+        edit.outputPath = commandLine.output;
+        return EditVoice(edit, ui);
+    }
     case Command::Help:
     case Command::Version:
     case Command::Info:
@@ -133,6 +142,8 @@ int main(int argc, char *argv[])
     case Command::Patch:
     case Command::Extract:
     case Command::Build:
+    case Command::Export:
+    case Command::Voice:
         return finish(runJob(commandLine));
     }
     return ExitFailed;

@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <array>
+#include <map>
 
 namespace tollmere {
 
@@ -31,6 +32,10 @@ qint32 SoundBase(qint32 moduleCount);
 // The slot whose sound goes into module j of the sound block (j = 0 for its
 // first module), or -1 when none does.
 int SlotForModule(qint32 j, DeviceType device);
+
+// The module (numbered from 1) that holds the slot's sound in a data file of
+// that many modules, or -1 when the file has none for it.
+qint64 ModuleForSlot(qint32 moduleCount, int slot, DeviceType device);
 
 struct GenerateInputs {
     QString sourcePath;
@@ -54,5 +59,27 @@ Outcome ExtractVoice(const QString &sourcePath, UiServices &ui);
 // ending in a separator) into "myvoice.chk" in that folder. Done, refused (a
 // missing sample, too much data), failed, or cancelled by Quit.
 Outcome BuildVoice(const QString &sampleFolder, UiServices &ui);
+
+// A new voice from an existing one: its last 59 modules, in the order of
+// VoiceSampleNames, with some of them replaced by other sound files.
+struct VoiceEdit {
+    QString sourcePath;
+    std::map<int, QString> replacements; // sample index (0 to 58) -> sound file
+    QString outputPath;                  // empty: "myvoice.chk" beside the source
+};
+
+// Writes the edited voice: exactly the modules that BuildVoice would write
+// from the same 59 samples. The replacements are taken in as a build's
+// samples are (converted or taken as they are only with consent); the
+// output is never the source itself. Done, refused, failed or cancelled.
+Outcome EditVoice(const VoiceEdit &edit, UiServices &ui);
+
+// Writes the device's POI sounds of the data file at sourcePath into folder
+// (made if missing) as "<slot name>.ogg", each exactly the sound inside its
+// wrapped module. A slot that the file has no module for, or whose module
+// holds no wrapped sound, is skipped with a note on the status line. Files of
+// other contents are replaced only with the user's consent.
+Outcome ExportDeviceSounds(const QString &sourcePath, DeviceType device, const QString &folder,
+                           UiServices &ui);
 
 } // namespace tollmere

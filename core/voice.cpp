@@ -198,6 +198,74 @@ FoundSample findSample(const QString &folder, const QString &name, const QString
     return takeSample(folder + candidates.first());
 }
 
+// One sample of a voice to write: a sound taken in (a file as it is, or its
+// conversion), or a range of another voice.
+struct VoicePart {
+    SoundIntake sample;       // label and length always; path or bytes for a sound taken in
+    QIODevice *voice = nullptr; // the other voice, for a range of it
+    qint64 offset = 0;
+};
+
+// Writes the 59 samples as a voice at outputPath: the header of 59 offsets,
+// then the samples back to back. A voice too large for the format is
+// refused with `whose` ("The samples in FOLDER") at the head of its text.
+Outcome writeVoice(const QString &outputPath, const std::vector<VoicePart> &parts, const QString &whose,
+                   UiServices &ui)
+{
+    ui.setStatus(QStringLiteral("Calculating offsets"));
+    ModuleTable table(VoiceSampleCount);
+    qint64 offset = HeaderSize(VoiceSampleCount);
+    for (int n = 1; n <= VoiceSampleCount; ++n) {
+        const qint64 length = parts[static_cast<size_t>(n - 1)].sample.length;
+        offset += length;
+        if (offset > MaxLong)
+            return Outcome::refused(QStringLiteral("%1\ntogether make more than a voice can hold (%2 bytes).")
+                                        .arg(whose)
+                                        .arg(MaxLong - HeaderSize(VoiceSampleCount)));
+        table.row(n).length = static_cast<qint32>(length);
+        table.row(n).offset = static_cast<qint32>(offset - length);
+    }
+    table.row(VoiceSampleCount + 1).offset = static_cast<qint32>(offset);
+
+    Outcome step = Outcome::done();
+    for (const VoicePart &part : parts) {
+        if (step.ok() && !part.voice && !part.sample.path.isEmpty())
+            step = CheckNotInput(outputPath, part.sample.path);
+    }
+    if (!step.ok())
+        return step;
+    AtomicOutput output(outputPath);
+    step = output.open();
+    if (!step.ok())
+        return step;
+    QByteArray header;
+    WriteLongBE(header, VoiceSampleCount);
+    for (int n = 1; n <= VoiceSampleCount + 1; ++n)
+        WriteLongBE(header, static_cast<quint32>(table.row(n).offset));
+    output.reportProgress(ui, 0, offset);
+    step = output.write(header);
+    if (!step.ok())
+        return step;
+
+    for (int n = 1; n <= VoiceSampleCount; ++n) {
+        const VoicePart &part = parts[static_cast<size_t>(n - 1)];
+        ui.setStatus(QStringLiteral("Merging ") + part.sample.label);
+        if (part.voice) {
+            step = CopyBytes(*part.voice, part.offset, part.sample.length, output.device(), ui);
+        } else if (part.sample.converted) {
+            step = output.write(part.sample.bytes);
+        } else {
+            QFile file;
+            step = OpenInput(file, part.sample.path);
+            if (step.ok())
+                step = CopyBytes(file, 0, table.row(n).length, output.device(), ui);
+        }
+        if (!step.ok())
+            return step;
+    }
+    return output.commit();
+}
+
 } // namespace
 
 Outcome BuildVoice(const QString &folder, UiServices &ui)
@@ -227,63 +295,66 @@ Outcome BuildVoice(const QString &folder, UiServices &ui)
     if (!intake.outcome.ok())
         return intake.outcome;
 
-    ui.setStatus(QStringLiteral("Calculating offsets"));
-    ModuleTable table(VoiceSampleCount);
-    qint64 offset = HeaderSize(VoiceSampleCount);
-    for (int n = 1; n <= VoiceSampleCount; ++n) {
-        const qint64 length = intake.sounds[static_cast<size_t>(n - 1)].length;
-        offset += length;
-        if (offset > MaxLong)
-            return Outcome::refused(
-                QStringLiteral("The samples in %1\ntogether make more than a voice can hold "
-                               "(%2 bytes).")
-                    .arg(folder)
-                    .arg(MaxLong - HeaderSize(VoiceSampleCount)));
-        table.row(n).length = static_cast<qint32>(length);
-        table.row(n).offset = static_cast<qint32>(offset - length);
-    }
-    table.row(VoiceSampleCount + 1).offset = static_cast<qint32>(offset);
-
-    const QString outputPath = folder + QStringLiteral("myvoice.chk");
-    Outcome step = Outcome::done();
-    for (const QString &sample : samples) {
-        if (step.ok())
-            step = CheckNotInput(outputPath, sample);
-    }
-    if (!step.ok())
-        return step;
-    AtomicOutput output(outputPath);
-    step = output.open();
-    if (!step.ok())
-        return step;
-    QByteArray header;
-    WriteLongBE(header, VoiceSampleCount);
-    for (int n = 1; n <= VoiceSampleCount + 1; ++n)
-        WriteLongBE(header, static_cast<quint32>(table.row(n).offset));
-    output.reportProgress(ui, 0, offset);
-    step = output.write(header);
-    if (!step.ok())
-        return step;
-
-    for (int n = 1; n <= VoiceSampleCount; ++n) {
-        const SoundIntake &sample = intake.sounds[static_cast<size_t>(n - 1)];
-        ui.setStatus(QStringLiteral("Merging ") + sample.label);
-        if (sample.converted) {
-            step = output.write(sample.bytes);
-        } else {
-            QFile file;
-            step = OpenInput(file, sample.path);
-            if (step.ok())
-                step = CopyBytes(file, 0, table.row(n).length, output.device(), ui);
-        }
-        if (!step.ok())
-            return step;
-    }
-
-    step = output.commit();
-    if (!step.ok())
-        return step;
+    std::vector<VoicePart> parts;
+    for (const SoundIntake &sample : intake.sounds)
+        parts.push_back({sample, nullptr, 0});
+    const Outcome written = writeVoice(folder + QStringLiteral("myvoice.chk"), parts,
+                                       QStringLiteral("The samples in %1").arg(folder), ui);
+    if (!written.ok())
+        return written;
     return Outcome::done(QStringLiteral("Done - %1 compiled.").arg(VoiceSampleCount));
+}
+
+Outcome EditVoice(const VoiceEdit &edit, UiServices &ui)
+{
+    const QString outputPath = edit.outputPath.isEmpty()
+                                   ? FolderOf(edit.sourcePath) + QStringLiteral("myvoice.chk")
+                                   : edit.outputPath;
+    ChkContainer source;
+    ContainerRequest request;
+    request.firstRow = [](qint32 count) { return std::max(1, count - VoiceSampleCount + 1); };
+    Outcome step = OpenContainer(edit.sourcePath, ui, source, request);
+    if (!step.ok())
+        return step;
+    const qint32 count = source.moduleCount;
+    if (count < VoiceSampleCount)
+        return Outcome::refused(
+            QStringLiteral("The file %1\nholds %2 modules, fewer than the %3 samples of a voice.")
+                .arg(edit.sourcePath)
+                .arg(count)
+                .arg(VoiceSampleCount));
+    step = CheckNotSource(outputPath, edit.sourcePath);
+    if (!step.ok())
+        return step;
+
+    // The replacements go through the same checks as the samples of a build.
+    std::vector<SoundChoice> choices;
+    std::vector<int> replaced;
+    for (const auto &[index, path] : edit.replacements) {
+        choices.push_back({QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(index)]), path});
+        replaced.push_back(index);
+    }
+    const IntakeResult intake = TakeInSounds(choices, audio::NoSizeLimit, QStringLiteral("Verifying "), ui);
+    if (!intake.outcome.ok())
+        return intake.outcome;
+
+    const qint64 firstSample = qint64{count} - VoiceSampleCount + 1;
+    std::vector<VoicePart> parts;
+    for (int k = 0; k < VoiceSampleCount; ++k) {
+        const ModuleEntry &module = source.table.row(firstSample + k);
+        VoicePart part{{}, &source.file, module.sourceOffset};
+        part.sample.label = QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(k)]);
+        part.sample.length = module.length;
+        parts.push_back(part);
+    }
+    for (size_t r = 0; r < replaced.size(); ++r)
+        parts[static_cast<size_t>(replaced[r])] = {intake.sounds[r], nullptr, 0};
+    step = writeVoice(outputPath, parts, QStringLiteral("The samples of %1").arg(edit.sourcePath), ui);
+    if (!step.ok())
+        return step;
+    return Outcome::done(QStringLiteral("Done - %1 compiled, %2 replaced.")
+                             .arg(VoiceSampleCount)
+                             .arg(edit.replacements.size()));
 }
 
 Outcome ExtractVoice(const QString &sourcePath, UiServices &ui)

@@ -167,6 +167,15 @@ void PrintTo(const UsageCase &row, std::ostream *out)
 
 class CliUsage : public CliTest, public testing::WithParamInterface<UsageCase> {};
 
+// "100, 200, ..., Then": the sample names without ".ogg", as a usage error lists them.
+QString SampleNameList()
+{
+    QStringList names;
+    for (const char *name : VoiceSampleNames)
+        names.append(QString::fromLatin1(name).chopped(4));
+    return names.join(", ");
+}
+
 TEST_P(CliUsage, IsRefusedWithAHintAndStatus2)
 {
     const UsageCase &row = GetParam();
@@ -213,7 +222,19 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"sound_without_file", {"patch", "data.chk", "-d", "go", "-s", "Cow="},
                   "--sound Cow= names no file"},
         UsageCase{"device_on_extract", {"extract", "data.chk", "--device", "go"},
-                  "option '--device' belongs to the patch command"},
+                  "option '--device' belongs to the patch and export commands"},
+        UsageCase{"device_twice", {"patch", "data.chk", "-d", "go", "--device", "mobile"},
+                  "--device is given 2 times; give it once"},
+        UsageCase{"export_without_folder", {"export", "data.chk", "-d", "go"}, "export needs a FILE and a FOLDER"},
+        UsageCase{"export_without_device", {"export", "data.chk", "out"}, "export needs --device go or --device mobile"},
+        UsageCase{"voice_without_replacement", {"voice", "voice.chk"}, "voice needs at least one --replace NAME=PATH"},
+        UsageCase{"voice_sample_of_no_name", {"voice", "voice.chk", "--replace", "TurnAround=a.ogg"},
+                  "no voice sample 'TurnAround'; the samples are: " + SampleNameList()},
+        UsageCase{"voice_sample_twice_in_other_case",
+                  {"voice", "voice.chk", "--replace", "TurnLeft=a.ogg", "--replace", "turnleft.OGG=b.ogg"},
+                  "voice sample TurnLeft.ogg is given twice"},
+        UsageCase{"overwrite_on_patch", {"patch", "data.chk", "-d", "go", "--overwrite"},
+                  "option '--overwrite' belongs to the extract and export commands"},
         UsageCase{"yes_on_build", {"-y", "build", "."}, "option '--yes' belongs to the patch command"}),
     RowName());
 
@@ -614,6 +635,123 @@ TEST_F(CliTest, ExtractRefusesAContainerOfTooFewModules)
     EXPECT_TRUE(run.err.endsWith("tollmere-cli: " + ui.messages.front().text + "\nAborted!\n"))
         << run.err.toStdString();
     EXPECT_EQ(entries(), QStringList{"voice.chk"});
+}
+
+// --- export -----------------------------------------------------------------
+
+struct ExportCase {
+    std::string name;
+    int moduleCount;
+    DeviceType device;
+    std::vector<int> skipped; // slots the file has no module for
+};
+
+void PrintTo(const ExportCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class CliExport : public CliTest, public testing::WithParamInterface<ExportCase> {};
+
+TEST_P(CliExport, WritesEachSlotsSoundExactlyAndReplacesOnlyWithOverwrite)
+{
+    const ExportCase &row = GetParam();
+    std::vector<QByteArray> modules = Modules(row.moduleCount);
+    std::map<int, QByteArray> sounds;
+    for (int slot = 0; slot < SoundSlotCount; ++slot) {
+        const qint64 module = ModuleForSlot(row.moduleCount, slot, row.device);
+        if (module < 0)
+            continue;
+        sounds[slot] = Pattern(slot * 13 + 2, 700 + slot);
+        modules[static_cast<size_t>(module - 1)] = MakeWrappedSound(sounds[slot]);
+    }
+    const QString file = path("data.chk");
+    WriteFile(file, MakeContainer(modules));
+    const QString device = row.device == DeviceType::Go ? "go" : "mobile";
+
+    const CliRun run = RunCli({"export", file, path("sounds"), "--device", device});
+
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("Done - %1 sounds written.\n").arg(sounds.size()));
+    EXPECT_EQ(FolderEntries(path("sounds")).size(), static_cast<qsizetype>(sounds.size()));
+    for (const auto &[slot, bytes] : sounds)
+        EXPECT_EQ(ReadFile(path("sounds/") + SoundSlotNames[static_cast<size_t>(slot)] + ".ogg"), bytes);
+    for (int slot : row.skipped)
+        EXPECT_TRUE(run.err.contains(QStringLiteral("%1: this file has no module for it; skipped")
+                                         .arg(SoundSlotNames[static_cast<size_t>(slot)])))
+            << run.err.toStdString();
+
+    // A file changed since is replaced only with --overwrite.
+    const QString first = path("sounds/") + SoundSlotNames[static_cast<size_t>(sounds.begin()->first)] + ".ogg";
+    WriteFile(first, "my own edit");
+    const CliRun refused = RunCli({"export", file, path("sounds"), "--device", device});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains("give --overwrite")) << refused.err.toStdString();
+    EXPECT_EQ(ReadFile(first), "my own edit");
+    EXPECT_EQ(RunCli({"export", file, path("sounds"), "--device", device, "--overwrite"}).exitCode, 0);
+    EXPECT_EQ(ReadFile(first), sounds.begin()->second);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CliExport,
+    testing::Values(ExportCase{"go_140", 140, DeviceType::Go, {}},
+                    ExportCase{"mobile_123", 123, DeviceType::Mobile, {}},
+                    ExportCase{"go_102_has_no_polite_sounds", 102, DeviceType::Go, {12, 13, 14}}),
+    RowName());
+
+// --- voice ------------------------------------------------------------------
+
+class CliVoice : public CliTest {
+protected:
+    void SetUp() override
+    {
+        modules = Modules(61, 900); // two modules in front of the 59 samples
+        WriteFile(path("voice.chk"), MakeContainer(modules));
+        WriteFile(path("new left.ogg"), Pattern(77, 1));
+        WriteFile(path("new then.ogg"), Pattern(5, 2));
+    }
+    std::vector<QByteArray> modules;
+};
+
+TEST_F(CliVoice, WritesWhatBuildVoiceWouldFromTheSameSamples)
+{
+    const CliRun run = RunCli({"voice", path("voice.chk"), "--replace", "turnleft=" + path("new left.ogg"),
+                               "--replace", "Then.ogg=" + path("new then.ogg"), "--as-is"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "Done - 59 compiled, 2 replaced.\n");
+
+    // The same samples laid out in a folder and built.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("samples"));
+    for (size_t k = 0; k < VoiceSampleCount; ++k)
+        WriteFile(path("samples/") + VoiceSampleNames[k], modules[k + 2]);
+    WriteFile(path("samples/TurnLeft.ogg"), Pattern(77, 1));
+    WriteFile(path("samples/Then.ogg"), Pattern(5, 2));
+    ASSERT_TRUE(Shown(BuildVoice(path("samples/"), ui), ui));
+    EXPECT_EQ(ReadFile(path("myvoice.chk")), ReadFile(path("samples/myvoice.chk")));
+    EXPECT_EQ(ReadFile(path("voice.chk")), MakeContainer(modules)); // the source is never touched
+
+    // Taken apart again, the replaced samples come back as they were given.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("again"));
+    ASSERT_TRUE(QFile::copy(path("myvoice.chk"), path("again/myvoice.chk")));
+    ASSERT_TRUE(Shown(ExtractVoice(path("again/myvoice.chk"), ui), ui));
+    EXPECT_EQ(ReadFile(path("again/TurnLeft.ogg")), Pattern(77, 1));
+    EXPECT_EQ(ReadFile(path("again/Then.ogg")), Pattern(5, 2));
+}
+
+TEST_F(CliVoice, IsRefusedWithoutConsentOrOverItsSource)
+{
+    const QStringList before = entries();
+    const CliRun notSounds = RunCli({"voice", path("voice.chk"), "--replace", "TurnLeft=" + path("new left.ogg")});
+    EXPECT_EQ(notSounds.exitCode, 1);
+    EXPECT_TRUE(notSounds.err.contains("TurnLeft.ogg: " + path("new left.ogg"))) << notSounds.err.toStdString();
+    EXPECT_TRUE(notSounds.err.contains("give --as-is")) << notSounds.err.toStdString();
+
+    const CliRun overSource = RunCli({"voice", path("voice.chk"), "--replace", "TurnLeft=" + path("new left.ogg"),
+                                      "--as-is", "--output", path("voice.chk")});
+    EXPECT_EQ(overSource.exitCode, 1);
+    EXPECT_TRUE(overSource.err.contains("is the source file itself")) << overSource.err.toStdString();
+    EXPECT_EQ(entries(), before);
+    EXPECT_EQ(ReadFile(path("voice.chk")), MakeContainer(modules));
 }
 
 class CliBuild : public CliTest {
