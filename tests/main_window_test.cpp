@@ -4,6 +4,7 @@
 // Escape in the middle of one.
 
 #include "browse_for_file.h"
+#include "ending_signals.h"
 #include "form1.h"
 #include "qt_ui_services.h"
 #include "sound_files.h"
@@ -31,6 +32,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <csignal>
 #include <cmath>
 #include <memory>
 
@@ -171,6 +173,9 @@ private slots:
     void extractVoice();
     void buildVoice_data();
     void buildVoice();
+    void buildChosenWhileAJobRunsStartsNothing();
+    void endingSignalStopsTheJobAsQuitDoes_data();
+    void endingSignalStopsTheJobAsQuitDoes();
 
 private:
     template <class T = QWidget> T *control(const QString &name) const
@@ -1121,6 +1126,71 @@ void MainWindowTest::buildVoice()
     else
         QCOMPARE(finishedSpy->count(), 0);
     QCOMPARE(QFile::exists(path("samples/myvoice.chk")), choose);
+}
+
+// Build Voice chosen in its dialog while a job started meanwhile still runs:
+// the user is told, nothing is started, and the window keeps its source.
+void MainWindowTest::buildChosenWhileAJobRunsStartsNothing()
+{
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("samples")));
+    for (const char *name : VoiceSampleNames)
+        QVERIFY(writeFile(path(QStringLiteral("samples/%1").arg(QLatin1String(name))), "x"));
+    const QString sourcePath = writeLargeSource();
+    showForm();
+    SetBrowseForFileHook([&](const QString &, const QString &) {
+        // While the dialog is open the user starts Generate new file.
+        control<QLineEdit>("txtDatachk")->setText(sourcePath);
+        QTest::mouseClick(control("cmdGenerate"), Qt::LeftButton);
+        return path(QStringLiteral("samples/%1").arg(QLatin1String(VoiceSampleNames[0])));
+    });
+    QTest::mouseClick(control("cmdBuild"), Qt::LeftButton);
+    const bool told = std::any_of(messages.begin(), messages.end(),
+        [](const Message &message) { return message.title == QLatin1String("Job running"); });
+    QVERIFY(told);
+    QVERIFY(waitForJob());
+
+    QCOMPARE(control<QLineEdit>("txtDatachk")->text(), sourcePath);
+    QVERIFY(!QFile::exists(path("samples/myvoice.chk")));
+    QCOMPARE(ReadFile(path("new_data.chk")), MakeContainer(sourceModules));
+}
+
+// A signal that ends the program (the terminal closed, the session ending)
+// stops a job as Quit does: no temporary file stays, the earlier output is
+// kept, and the window closes.
+void MainWindowTest::endingSignalStopsTheJobAsQuitDoes_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGHUP") << SIGHUP;
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGPIPE") << SIGPIPE;
+    QTest::newRow("SIGTERM") << SIGTERM;
+}
+
+void MainWindowTest::endingSignalStopsTheJobAsQuitDoes()
+{
+    QFETCH(int, signal);
+    const QString sourcePath = writeLargeSource();
+    const QByteArray earlier("the output of an earlier run");
+    QVERIFY(writeFile(path("new_data.chk"), earlier));
+    showForm();
+    EndingSignals endingSignals;
+    int received = 0;
+    connect(&endingSignals, &EndingSignals::received, form.get(), [&](int number) {
+        received = number;
+        form->close();
+    });
+    control<QLineEdit>("txtDatachk")->setText(sourcePath);
+    // The signal comes once the job writes its output.
+    connect(form.get(), &Form1::statusChanged, form.get(), [&](const QString &text) {
+        if (text == QLatin1String("Writing CHK file ") && received == 0)
+            ::raise(signal);
+    });
+    QTest::mouseClick(control("cmdGenerate"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return received != 0 && !form->jobRunning() && !form->isVisible(); }, 20000));
+
+    QCOMPARE(received, signal);
+    QCOMPARE(ReadFile(path("new_data.chk")), earlier);
+    QCOMPARE(FolderEntries(dir->path()).filter(".tollmere-"), QStringList());
 }
 
 // ---------------------------------------------------------------------------

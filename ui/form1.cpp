@@ -478,6 +478,14 @@ void Form1::cmdBuild_Click()
                        "required OGG files."));
     const QString sample = BrowseForFile(OggFilter, QStringLiteral("ogg"), QString(), {}, nullptr);
     const auto clearSource = [this] { txtDatachk->setText(QString()); };
+    if (!sample.isEmpty() && m_job) {
+        // Another job started while the dialog was open: this one is not
+        // started, and the window is left as that job needs it.
+        m_services->showMessage(UiServices::Box::Ok, QStringLiteral("Job running"),
+            QStringLiteral("Another job is still running, so Build Voice was not started.\n"
+                           "Wait until it has ended, or press Escape to stop it."));
+        return;
+    }
     if (!sample.isEmpty()) {
         const QString folder = FolderOf(sample);
         if (runJob([folder](UiServices &ui) { return BuildVoice(folder, ui); }, clearSource))
