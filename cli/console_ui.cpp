@@ -1,5 +1,7 @@
 #include "console_ui.h"
 
+#include "platform.h"
+
 #include <QByteArray>
 
 #include <atomic>
@@ -14,10 +16,6 @@
 namespace tollmere::cli {
 
 namespace {
-
-// The signals that end a job: the terminal closed, Ctrl+C, a reader of our
-// output gone, the session ending.
-constexpr int EndingSignals[] = {SIGHUP, SIGINT, SIGPIPE, SIGTERM};
 
 std::atomic<int> interruptSignal{0};
 static_assert(std::atomic<int>::is_always_lock_free);
@@ -55,7 +53,7 @@ std::optional<QByteArray> readAnswer()
     sigset_t interrupts;
     sigset_t previous;
     sigemptyset(&interrupts);
-    for (int signal : EndingSignals)
+    for (int signal : platform::EndingSignals)
         sigaddset(&interrupts, signal);
     sigprocmask(SIG_BLOCK, &interrupts, &previous);
     std::optional<QByteArray> line = QByteArray();
@@ -88,7 +86,7 @@ std::optional<QByteArray> readAnswer()
 
 void InstallInterruptHandlers()
 {
-    for (int signal : EndingSignals)
+    for (int signal : platform::EndingSignals)
         installHandler(signal);
 }
 

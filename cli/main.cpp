@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 #include <csignal>
 
@@ -122,6 +123,18 @@ int main(int argc, char *argv[])
 {
     InstallInterruptHandlers();
     QCoreApplication app(argc, argv);
+
+    // A name whose bytes do not read as text in this locale would come back
+    // as another name, and another file would be read or written: refused.
+    for (int k = 1; k < argc; ++k) {
+        const QByteArray bytes(argv[k]);
+        if (QFile::encodeName(QFile::decodeName(bytes)) != bytes) {
+            PrintError(QStringLiteral("the argument '%1' holds bytes that are not text in this locale, and "
+                                      "a file of that name cannot be handled; rename it")
+                           .arg(QFile::decodeName(bytes)));
+            return ExitFailed;
+        }
+    }
 
     const ParsedCommandLine parsed = ParseCommandLine(QCoreApplication::arguments());
     if (!parsed.error.isEmpty()) {

@@ -11,10 +11,15 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+
+#include <fcntl.h>
 
 #include <functional>
 #include <map>
@@ -636,6 +641,120 @@ TEST_F(CliTest, ExtractRefusesAContainerOfTooFewModules)
         << run.err.toStdString();
     EXPECT_EQ(entries(), QStringList{"voice.chk"});
 }
+
+// --- names and signals ------------------------------------------------------
+
+// Starts the program with arguments given as raw bytes, its standard output
+// and error going to files; the child's process id.
+pid_t SpawnCli(const std::vector<QByteArray> &arguments, const QString &outFile, const QString &errFile)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        const int out = ::open(QFile::encodeName(outFile).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = ::open(QFile::encodeName(errFile).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int none = ::open("/dev/null", O_RDONLY);
+        ::dup2(none, 0);
+        ::dup2(out, 1);
+        ::dup2(err, 2);
+        std::vector<QByteArray> all = {QByteArray(TOLLMERE_CLI)};
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        std::vector<char *> argv;
+        for (QByteArray &argument : all)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    return child;
+}
+
+TEST_F(CliTest, NameThatIsNotTextIsRefusedAndNoOtherFileIsRead)
+{
+    // "\xff" is no UTF-8; read as text it would become U+FFFD, the name of
+    // another file that stands beside it.
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    const QByteArray badName = folder + "data\xff.chk";
+    const QByteArray lookAlike = folder + "data\xef\xbf\xbd.chk";
+    for (const QByteArray &name : {badName, lookAlike}) {
+        QFile file(QFile::decodeName(name));
+        const int handle = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(handle, 0);
+        ASSERT_TRUE(file.open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+        file.write(MakeContainer(Modules(140)));
+    }
+
+    for (const char *command : {"info", "extract"}) {
+        const pid_t child = SpawnCli({command, badName}, path("out.txt"), path("err.txt"));
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1) << command;
+        EXPECT_EQ(ReadFile(path("out.txt")), QByteArray()) << command;
+        EXPECT_TRUE(ReadFile(path("err.txt")).contains("cannot be handled")) << ReadFile(path("err.txt")).constData();
+    }
+    EXPECT_EQ(entries().filter(".ogg"), QStringList()) << "nothing was extracted";
+}
+
+class CliSignal : public CliTest, public testing::WithParamInterface<int> {};
+
+TEST_P(CliSignal, EndsTheJobCleanlyAndTheProgramByTheSignal)
+{
+    const int signal = GetParam();
+    // A data file whose first module is a hole of 1 GiB: the job is still
+    // copying it when the signal comes.
+    const qint64 large = qint64{1} << 30;
+    std::vector<QByteArray> small(139, QByteArray(10, 's'));
+    std::vector<quint32> offsets;
+    qint64 offset = 4 * (140 + 2);
+    offsets.push_back(static_cast<quint32>(offset));
+    offset += large;
+    for (const QByteArray &module : small) {
+        offsets.push_back(static_cast<quint32>(offset));
+        offset += module.size();
+    }
+    offsets.push_back(static_cast<quint32>(offset));
+    {
+        QFile file(path("data.chk"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(MakeRawContainer(140, offsets, {}));
+        ASSERT_TRUE(file.seek(4 * (140 + 2) + large));
+        for (const QByteArray &module : small)
+            file.write(module);
+    }
+    WriteFile(path("new_data.chk"), "the earlier patched copy");
+
+    const pid_t child = SpawnCli({"patch", QFile::encodeName(path("data.chk")), "--device", "go"},
+                                 path("out.txt"), path("err.txt"));
+    const auto temporaryGrown = [&] {
+        for (const QString &name : entries().filter(".tollmere-")) {
+            if (QFileInfo(path(name)).size() > 8 * 1024 * 1024)
+                return true;
+        }
+        return false;
+    };
+    for (int wait = 0; wait < 3000 && !temporaryGrown(); ++wait)
+        ::usleep(10 * 1000);
+    ASSERT_TRUE(temporaryGrown()) << "the job did not get under way";
+    ASSERT_EQ(::kill(child, signal), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), signal);
+    EXPECT_TRUE(ReadFile(path("err.txt")).contains("interrupted; no file was left half-written"));
+    EXPECT_EQ(entries().filter(".tollmere-"), QStringList()) << "temporary files left";
+    EXPECT_EQ(ReadFile(path("new_data.chk")), "the earlier patched copy");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, CliSignal, testing::Values(SIGHUP, SIGINT, SIGPIPE, SIGTERM),
+                         [](const testing::TestParamInfo<int> &row) {
+                             switch (row.param) {
+                             case SIGHUP: return std::string("hang_up");
+                             case SIGINT: return std::string("interrupt");
+                             case SIGPIPE: return std::string("broken_pipe");
+                             default: return std::string("terminate");
+                             }
+                         });
 
 // --- export -----------------------------------------------------------------
 
