@@ -74,16 +74,18 @@ std::optional<ModuleTableReading> ReadModuleTable(QIODevice &in, qint32 moduleCo
     QString pastEnd;
     quint32 previous = 0;
     const bool complete = ScanOffsets(in, moduleCount, [&](qint64 k, quint32 offset) {
-        const QString what = k <= moduleCount ? QStringLiteral("the offset of module %1").arg(k)
-                                              : QStringLiteral("the end offset");
+        const auto what = [&] {
+            return k <= moduleCount ? QStringLiteral("the offset of module %1").arg(k)
+                                    : QStringLiteral("the end offset");
+        };
         if (orderDamage.isEmpty()) {
             if (offset > MaxLong)
                 orderDamage = QStringLiteral("%1 (%2) is out of range.")
-                                  .arg(what, QString::number(offset, 16).toUpper());
+                                  .arg(what(), QString::number(offset, 16).toUpper());
             else if (k == 1 && offset < HeaderSize(moduleCount))
                 orderDamage = QStringLiteral("the first module starts inside the header.");
             else if (k > 1 && offset < previous)
-                orderDamage = QStringLiteral("%1 is smaller than the one before it.").arg(what);
+                orderDamage = QStringLiteral("%1 is smaller than the one before it.").arg(what());
         }
         if (pastEnd.isEmpty() && k > 1 && offset > actualSize)
             pastEnd = QStringLiteral("module %1 reaches past the end of the file.").arg(k - 1);

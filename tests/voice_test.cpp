@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace tollmere;
 
 namespace {
@@ -175,6 +177,33 @@ TEST_F(VoiceTest, SampleNamesDifferingInLetterCase)
     EXPECT_TRUE(text.contains(folder() + "TURNLEFT.ogg") && text.contains(folder() + "turnleft.OGG"))
         << text.toStdString();
     EXPECT_TRUE(text.endsWith("either could be meant.\n\nAborting")) << text.toStdString();
+}
+
+// A header of five million modules is read in blocks, and the extraction
+// keeps only the rows of its 59 samples: no table the size of the file is made.
+TEST_F(VoiceTest, HeaderOfMillionsOfModulesIsTakenApart)
+{
+    constexpr quint32 count = 5'000'000;
+    const quint32 headerSize = 4 * (count + 2);
+    QByteArray file(qsizetype{headerSize} + 59, Qt::Uninitialized);
+    const auto putLong = [&](qsizetype at, quint32 value) {
+        const QByteArray bytes = BigEndian(value);
+        std::copy(bytes.begin(), bytes.end(), file.begin() + at);
+    };
+    putLong(0, count);
+    const QByteArray empty = BigEndian(headerSize); // the empty modules in front
+    for (quint32 k = 1; k <= count - 59; ++k)
+        std::copy(empty.begin(), empty.end(), file.begin() + 4 * qsizetype{k});
+    for (quint32 k = 0; k <= 59; ++k) // then 59 modules of one byte each, and the end
+        putLong(4 * qsizetype{count - 59 + 1 + k}, headerSize + k);
+    for (int k = 0; k < 59; ++k)
+        file[qsizetype{headerSize} + k] = static_cast<char>('A' + k % 26);
+    WriteFile(path("voice.chk"), file);
+
+    EXPECT_TRUE(Shown(ExtractVoice(path("voice.chk"), ui), ui)) << ui.statuses.join('|').toStdString();
+
+    for (size_t k = 0; k < VoiceSampleCount; ++k)
+        EXPECT_EQ(ReadFile(path(VoiceSampleNames[k])), QByteArray(1, static_cast<char>('A' + k % 26)));
 }
 
 TEST_F(VoiceTest, ContainerOfFewerThan59ModulesIsRefused)
