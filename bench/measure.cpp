@@ -30,7 +30,6 @@ const std::array<std::pair<Task, const char *>, 5> TaskNames = {{
     {Task::Extract, "extract"},
     {Task::Build, "build"},
     {Task::PlainCopy, "plain-copy"},
-    {Task::ByteCopy, "byte-copy"},
 }};
 
 // A 1 ms timer on the window's thread: the longest time between two of its
@@ -114,24 +113,6 @@ bool plainCopy(const QString &from, qint64 count, const QString &to)
     return ok;
 }
 
-// The copy of the design: unbuffered, one byte read and written at a time,
-// and a pass of the event loop after each byte.
-bool byteCopy(const QString &from, const QString &to)
-{
-    QFile source(from);
-    QFile output(to);
-    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
-        || !output.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return false;
-    char byte = 0;
-    while (source.read(&byte, 1) == 1) {
-        if (output.write(&byte, 1) != 1)
-            return false;
-        QCoreApplication::processEvents();
-    }
-    return ::fsync(output.handle()) == 0;
-}
-
 const char *buttonOf(Task task)
 {
     switch (task) {
@@ -204,8 +185,7 @@ Measurement Measure(const Request &request)
             window.findChild<QPushButton *>(QLatin1String(buttonOf(request.task)))->click();
             return;
         }
-        copied = request.task == Task::PlainCopy ? plainCopy(request.input, request.bytes, request.to)
-                                                 : byteCopy(request.input, request.to);
+        copied = plainCopy(request.input, request.bytes, request.to);
         loop.quit();
     });
     meter.start();

@@ -19,7 +19,6 @@ enum class Task {
     Extract,   // input: the voice container
     Build,     // input: one of the samples, the open-file dialog's answer
     PlainCopy, // bytes from the start of input into the new file to, in 1 MiB blocks, then fsync
-    ByteCopy,  // all of input into to, a byte at a time with an event-loop pass per byte, then fsync
 };
 
 struct Request {

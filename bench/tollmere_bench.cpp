@@ -16,8 +16,7 @@
 // offscreen platform, lets it idle, and then clicks the job's button (the
 // dialogs on the way are answered at once) or copies. The inputs of a job
 // are read just before its runs, so that job and copy start from a warm page
-// cache. For reference, a small file is also copied a byte at a time with a
-// pass of the event loop after each byte, and in 1 MiB blocks.
+// cache.
 // TOLLMERE_BENCH_VERBOSE=1 prints every measured run.
 //
 // Reported per job and input: the medians of job and copy time and their
@@ -56,7 +55,6 @@ using namespace tollmere::bench;
 namespace {
 
 constexpr qint64 MiB = 1 << 20;
-constexpr qint64 ByteCopySize = 4 * MiB;
 
 constexpr double TimeRatioTarget = 1.25;
 constexpr double MemoryTargetMiB = 64;
@@ -376,44 +374,6 @@ int benchMain(int argc, char *argv[])
         return 1;
     }
 
-    // The reference copies, on a small file: a byte at a time, and in blocks.
-    const QString smallPath = root + QStringLiteral("/small.bin");
-    const QString copyPath = root + QStringLiteral("/copy.bin");
-    {
-        QFile small(smallPath);
-        QFile voice(cases.last().copy.input);
-        if (!small.open(QIODevice::WriteOnly) || !voice.open(QIODevice::ReadOnly)
-            || small.write(voice.read(ByteCopySize)) != ByteCopySize) {
-            out() << "cannot make " << smallPath << '\n';
-            return 1;
-        }
-    }
-    ::sync();
-    out() << "Reference copies of " << sizeText(ByteCopySize) << "...\n";
-    out().flush();
-    Request byteCopy;
-    byteCopy.task = Task::ByteCopy;
-    byteCopy.input = smallPath;
-    byteCopy.to = copyPath;
-    byteCopy.remove = {copyPath};
-    Request blockCopy = byteCopy;
-    blockCopy.task = Task::PlainCopy;
-    blockCopy.bytes = ByteCopySize;
-    ReadThrough(smallPath);
-    const std::optional<Measurement> byteMeasured = measureInProcess(byteCopy, error);
-    std::vector<double> blockNs;
-    for (int run = 0; byteMeasured && run < runs; ++run) {
-        const std::optional<Measurement> measured = measureInProcess(blockCopy, error);
-        if (!measured)
-            break;
-        blockNs.push_back(double(measured->ns));
-    }
-    if (blockNs.size() != size_t(runs)) {
-        out() << "failed: " << error << '\n';
-        return 1;
-    }
-    QFile::remove(copyPath);
-
     // The jobs.
     std::vector<Result> results;
     for (const Case &row : cases) {
@@ -459,12 +419,7 @@ int benchMain(int argc, char *argv[])
     }
     printTable(rows);
 
-    const double byteRate = double(ByteCopySize) / (double(byteMeasured->ns) / 1e9) / 1e6;
-    const double blockRate = double(ByteCopySize) / (median(blockNs) / 1e9) / 1e6;
-    out() << "\nReference, " << sizeText(ByteCopySize)
-          << " copied and synced: a byte at a time with an event-loop pass per byte "
-          << fixed(byteRate, 2) << " MB/s; in 1 MiB blocks " << fixed(blockRate, 0) << " MB/s.\n";
-    out() << "Idle window process: peak RSS " << fixed(idleMiB, 1)
+    out() << "\nIdle window process: peak RSS " << fixed(idleMiB, 1)
           << " MiB; longest stall of its idle event loop " << fixed(idleStall, 1) << " ms.\n";
     out() << "Load average " << startLoad << " at the start, " << loadAverage() << " at the end; "
           << QThread::idealThreadCount() << " cores.\n\n";
