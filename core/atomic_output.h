@@ -55,7 +55,6 @@ public:
 
     QIODevice &device() { return m_file; }
     QString path() const { return m_path; }
-    QString temporaryPath() const { return m_temporaryPath; }
 
 private:
     // Writes the data to disk behind the writer: each full window of the

@@ -19,9 +19,4 @@ QString NewFilePath(const QString &sourcePath)
     return FolderOf(sourcePath) + QStringLiteral("new_") + QFileInfo(sourcePath).fileName();
 }
 
-bool FileExists(const QString &path)
-{
-    return !path.isEmpty() && QFileInfo(path).isFile();
-}
-
 } // namespace tollmere

@@ -1,7 +1,7 @@
 #pragma once
 
-// Names of files and slots: where a job's outputs go, whether a file is
-// there, and the names of the device's POI warning sounds.
+// Names of files and slots: where a job's outputs go, and the names of the
+// device's POI warning sounds.
 
 #include <QString>
 
@@ -20,8 +20,5 @@ QString FolderOf(const QString &path);
 
 // The path of the patched copy: "new_" in front of the source's file name.
 QString NewFilePath(const QString &sourcePath);
-
-// Whether an ordinary file exists at path (a folder does not count).
-bool FileExists(const QString &path);
 
 } // namespace tollmere
