@@ -114,20 +114,35 @@ QString parserError(const QCommandLineParser &parser, const QStringList &argumen
     return text;
 }
 
-// Reads "SLOT=PATH" into the command line; an error text when it does not fit.
-QString takeSound(const QString &value, CommandLine &commandLine)
+// An option's "NAME=PATH", split at its first '='.
+struct Assignment {
+    QString name;
+    QString path;
+    QString error; // when the value has no '=', or names no file
+};
+
+Assignment readAssignment(const QString &value, const QString &option, const QString &form)
 {
     const qsizetype equals = value.indexOf(QLatin1Char('='));
     if (equals < 0)
-        return QStringLiteral("--sound takes SLOT=PATH, not '%1'").arg(value);
-    const QString slotText = value.left(equals);
-    const QString path = value.mid(equals + 1);
-    const int slot = SoundSlotFromText(slotText);
-    if (slot < 0)
+        return {{}, {}, QStringLiteral("%1 takes %2, not '%3'").arg(option, form, value)};
+    Assignment assignment{value.left(equals), value.mid(equals + 1), {}};
+    if (assignment.path.isEmpty())
+        assignment.error = QStringLiteral("%1 %2= names no file").arg(option, assignment.name);
+    return assignment;
+}
+
+// Reads "SLOT=PATH" into the command line; an error text when it does not fit.
+QString takeSound(const QString &value, CommandLine &commandLine)
+{
+    const Assignment sound = readAssignment(value, QStringLiteral("--sound"), QStringLiteral("SLOT=PATH"));
+    const int slot = SoundSlotFromText(sound.name);
+    if (sound.error.isEmpty() && slot < 0)
         return QStringLiteral("no sound slot '%1': give 0 to 14 or a name from \"%2\" to \"%3\"")
-            .arg(slotText, QLatin1String(SoundSlotNames.front()), QLatin1String(SoundSlotNames.back()));
-    if (path.isEmpty())
-        return QStringLiteral("--sound %1= names no file").arg(slotText);
+            .arg(sound.name, QLatin1String(SoundSlotNames.front()), QLatin1String(SoundSlotNames.back()));
+    if (!sound.error.isEmpty())
+        return sound.error;
+    const QString &path = sound.path;
     QString &slotPath = commandLine.soundPaths[static_cast<size_t>(slot)];
     if (!slotPath.isEmpty())
         return QStringLiteral("sound slot %1 (%2) is given twice")
@@ -185,16 +200,13 @@ QString sampleNameList()
 // Reads "NAME=PATH" into the command line; an error text when it does not fit.
 QString takeReplacement(const QString &value, CommandLine &commandLine)
 {
-    const qsizetype equals = value.indexOf(QLatin1Char('='));
-    if (equals < 0)
-        return QStringLiteral("--replace takes NAME=PATH, not '%1'").arg(value);
-    const QString nameText = value.left(equals);
-    const QString path = value.mid(equals + 1);
-    const int sample = VoiceSampleFromText(nameText);
-    if (sample < 0)
-        return QStringLiteral("no voice sample '%1'; the samples are: %2").arg(nameText, sampleNameList());
-    if (path.isEmpty())
-        return QStringLiteral("--replace %1= names no file").arg(nameText);
+    const Assignment replacement = readAssignment(value, QStringLiteral("--replace"), QStringLiteral("NAME=PATH"));
+    const int sample = VoiceSampleFromText(replacement.name);
+    if (replacement.error.isEmpty() && sample < 0)
+        return QStringLiteral("no voice sample '%1'; the samples are: %2").arg(replacement.name, sampleNameList());
+    if (!replacement.error.isEmpty())
+        return replacement.error;
+    const QString &path = replacement.path;
     if (commandLine.replacements.count(sample))
         return QStringLiteral("voice sample %1 is given twice")
             .arg(QLatin1String(VoiceSampleNames[static_cast<size_t>(sample)]));

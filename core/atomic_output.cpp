@@ -151,6 +151,18 @@ Outcome AtomicOutput::commit()
     return step;
 }
 
+Outcome OpenOutputOverNoInput(AtomicOutput &output, const QStringList &inputs)
+{
+    for (const QString &input : inputs) {
+        if (input.isEmpty())
+            continue;
+        const Outcome step = CheckNotInput(output.path(), input);
+        if (!step.ok())
+            return step;
+    }
+    return output.open();
+}
+
 Outcome SyncFolderOf(const QString &path)
 {
     const QString reason = platform::SyncFolder(FolderOf(path));

@@ -15,6 +15,7 @@
 #include "ui_services.h"
 
 #include <QFile>
+#include <QStringList>
 
 namespace tollmere {
 
@@ -95,6 +96,10 @@ private:
     bool m_finished = false;
     bool m_replaced = false;
 };
+
+// Opens the output once it is known not to replace any of the job's inputs
+// (empty paths are passed over).
+Outcome OpenOutputOverNoInput(AtomicOutput &output, const QStringList &inputs);
 
 // Syncs the folder of the path, after outputs were renamed into it.
 Outcome SyncFolderOf(const QString &path);

@@ -260,14 +260,10 @@ Outcome GenerateNewFile(const GenerateInputs &inputs, UiServices &ui)
 
     ui.setStatus(QStringLiteral("Writing CHK file "));
     step = CheckNotSource(outputPath, inputs.sourcePath);
-    for (const QString &soundPath : inputs.soundPaths) {
-        if (step.ok() && !soundPath.isEmpty())
-            step = CheckNotInput(outputPath, soundPath);
-    }
     if (!step.ok())
         return step;
     AtomicOutput output(outputPath);
-    step = output.open();
+    step = OpenOutputOverNoInput(output, QStringList(inputs.soundPaths.begin(), inputs.soundPaths.end()));
     if (!step.ok())
         return step;
     output.reportProgress(ui, 0, newSize);

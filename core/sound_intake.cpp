@@ -79,21 +79,18 @@ IntakeResult TakeInSounds(const std::vector<SoundChoice> &choices, qint64 sizeLi
         }
     }
 
-    if (!notSounds.isEmpty()
-        && ui.askConsent(UiServices::Consent::IncludeAsIs, QStringLiteral("Not a sound"),
-                         QStringLiteral("These files are not sounds that the device can play:\n\n%1\n\n"
-                                        "Include them as they are? The device may not play them.")
-                             .arg(notSounds.join(QLatin1Char('\n'))))
-               != UiServices::Answer::Ok) {
-        result.outcome = Outcome::cancelled();
-        return result;
-    }
-    if (!toConvert.isEmpty()
-        && ui.askConsent(UiServices::Consent::Convert, QStringLiteral("Convert sounds"),
-                         QStringLiteral("These sounds must be converted to Ogg Vorbis for the device:\n\n%1\n\n"
-                                        "OK converts them; Cancel writes nothing.")
-                             .arg(toConvert.join(QLatin1Char('\n'))))
-               != UiServices::Answer::Ok) {
+    // Each list, when there is one, in one question; any Cancel writes nothing.
+    const auto refusedBy = [&ui](const QStringList &list, UiServices::Consent consent, const QString &title,
+                                 const QString &text) {
+        return !list.isEmpty()
+               && ui.askConsent(consent, title, text.arg(list.join(QLatin1Char('\n')))) != UiServices::Answer::Ok;
+    };
+    if (refusedBy(notSounds, UiServices::Consent::IncludeAsIs, QStringLiteral("Not a sound"),
+                  QStringLiteral("These files are not sounds that the device can play:\n\n%1\n\n"
+                                 "Include them as they are? The device may not play them."))
+        || refusedBy(toConvert, UiServices::Consent::Convert, QStringLiteral("Convert sounds"),
+                     QStringLiteral("These sounds must be converted to Ogg Vorbis for the device:\n\n%1\n\n"
+                                    "OK converts them; Cancel writes nothing."))) {
         result.outcome = Outcome::cancelled();
         return result;
     }

@@ -29,6 +29,24 @@ Outcome withWrittenCount(const Outcome &outcome, int written)
 
 using SampleOutputs = std::vector<std::unique_ptr<AtomicOutput>>;
 
+// Opens a voice, keeping the rows of its last 59 modules, its samples; one of
+// fewer modules is refused.
+Outcome OpenVoice(const QString &path, ChkContainer &voice, UiServices &ui)
+{
+    ContainerRequest request;
+    request.firstRow = [](qint32 count) { return std::max(1, count - VoiceSampleCount + 1); };
+    const Outcome opened = OpenContainer(path, ui, voice, request);
+    if (!opened.ok())
+        return opened;
+    if (voice.moduleCount < VoiceSampleCount)
+        return Outcome::refused(
+            QStringLiteral("The file %1\nholds %2 modules, fewer than the %3 samples of a voice.")
+                .arg(path)
+                .arg(voice.moduleCount)
+                .arg(VoiceSampleCount));
+    return Outcome::done();
+}
+
 // Asks before taking apart a file whose samples are not Ogg sounds, and
 // before replacing files of the samples' names that hold something else.
 Outcome confirmExtraction(ChkContainer &source, const QString &folder, UiServices &ui)
@@ -82,18 +100,10 @@ Outcome writeSamples(const QString &sourcePath, UiServices &ui, SampleOutputs &o
 {
     const QString folder = FolderOf(sourcePath);
     ChkContainer source;
-    ContainerRequest request;
-    request.firstRow = [](qint32 count) { return std::max(1, count - VoiceSampleCount + 1); };
-    Outcome step = OpenContainer(sourcePath, ui, source, request);
+    Outcome step = OpenVoice(sourcePath, source, ui);
     if (!step.ok())
         return step;
     const qint32 count = source.moduleCount;
-    if (count < VoiceSampleCount)
-        return Outcome::refused(
-            QStringLiteral("The file %1\nholds %2 modules, fewer than the %3 samples of a voice.")
-                .arg(sourcePath)
-                .arg(count)
-                .arg(VoiceSampleCount));
     for (const char *name : VoiceSampleNames) {
         step = CheckNotSource(folder + QString::fromLatin1(name), sourcePath);
         if (!step.ok())
@@ -227,15 +237,13 @@ Outcome writeVoice(const QString &outputPath, const std::vector<VoicePart> &part
     }
     table.row(VoiceSampleCount + 1).offset = static_cast<qint32>(offset);
 
-    Outcome step = Outcome::done();
+    QStringList inputs;
     for (const VoicePart &part : parts) {
-        if (step.ok() && !part.voice && !part.sample.path.isEmpty())
-            step = CheckNotInput(outputPath, part.sample.path);
+        if (!part.voice)
+            inputs.append(part.sample.path);
     }
-    if (!step.ok())
-        return step;
     AtomicOutput output(outputPath);
-    step = output.open();
+    Outcome step = OpenOutputOverNoInput(output, inputs);
     if (!step.ok())
         return step;
     QByteArray header;
@@ -311,18 +319,10 @@ Outcome EditVoice(const VoiceEdit &edit, UiServices &ui)
                                    ? FolderOf(edit.sourcePath) + QStringLiteral("myvoice.chk")
                                    : edit.outputPath;
     ChkContainer source;
-    ContainerRequest request;
-    request.firstRow = [](qint32 count) { return std::max(1, count - VoiceSampleCount + 1); };
-    Outcome step = OpenContainer(edit.sourcePath, ui, source, request);
+    Outcome step = OpenVoice(edit.sourcePath, source, ui);
     if (!step.ok())
         return step;
     const qint32 count = source.moduleCount;
-    if (count < VoiceSampleCount)
-        return Outcome::refused(
-            QStringLiteral("The file %1\nholds %2 modules, fewer than the %3 samples of a voice.")
-                .arg(edit.sourcePath)
-                .arg(count)
-                .arg(VoiceSampleCount));
     step = CheckNotSource(outputPath, edit.sourcePath);
     if (!step.ok())
         return step;
