@@ -1,0 +1,155 @@
+#include "sound_player.h"
+
+#include "pcm_output.h"
+
+#include <QAudioDevice>
+#include <QAudioSink>
+#include <QMediaDevices>
+
+#include <algorithm>
+#include <limits>
+
+namespace tollmere {
+
+namespace {
+
+// How often the player looks whether the output has played the last samples.
+constexpr int DrainPollMs = 10;
+// What the output may take beyond the sound's own length before the player
+// gives up waiting for it to say it has played everything.
+constexpr qint64 DrainAllowanceUSecs = 2'000'000;
+
+} // namespace
+
+const QString SoundPlayer::NoOutputText = QStringLiteral("No sound output is available.");
+
+SoundPlayer::SoundPlayer(QObject *parent) : QObject(parent)
+{
+    m_drainTimer.setInterval(DrainPollMs);
+    connect(&m_drainTimer, &QTimer::timeout, this, &SoundPlayer::checkDrained);
+}
+
+SoundPlayer::~SoundPlayer()
+{
+    if (m_playing)
+        m_playing->sink->disconnect(this);
+}
+
+SoundPlayer::Playing::~Playing()
+{
+    if (sink)
+        sink->stop();
+}
+
+bool SoundPlayer::playFile(const QString &path, QString *error)
+{
+    const audio::DecodeResult decoded = audio::DecodeSound(path);
+    if (!decoded.ok()) {
+        if (error)
+            *error = decoded.error;
+        return false;
+    }
+    return play(decoded.pcm, error);
+}
+
+bool SoundPlayer::playBytes(const QByteArray &bytes, QString *error)
+{
+    const audio::DecodeResult decoded = audio::DecodeSound(bytes);
+    if (!decoded.ok()) {
+        if (error)
+            *error = decoded.error;
+        return false;
+    }
+    return play(decoded.pcm, error);
+}
+
+bool SoundPlayer::play(const audio::Pcm &pcm, QString *error)
+{
+    const auto fail = [error](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    if (pcm.frames() <= 0 || pcm.channels <= 0 || pcm.sampleRate <= 0)
+        return fail(QStringLiteral("The sound is empty."));
+
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull())
+        return fail(NoOutputText);
+    QAudioFormat format = NativeFormat(pcm);
+    if (!device.isFormatSupported(format))
+        format = device.preferredFormat();
+    QByteArray bytes = ToOutputBytes(pcm, format);
+    if (bytes.isEmpty())
+        return fail(QStringLiteral("The sound output takes no format this sound can be played in."));
+
+    // The sound playing now stops only once the new one has started.
+    auto playing = std::make_unique<Playing>();
+    playing->bytes = std::move(bytes);
+    playing->buffer.setBuffer(&playing->bytes);
+    playing->buffer.open(QIODevice::ReadOnly);
+    playing->sink = std::make_unique<QAudioSink>(device, format);
+    playing->sink->start(&playing->buffer);
+    if (playing->sink->error() != QAudio::NoError
+        || playing->sink->state() == QAudio::StoppedState)
+        return fail(NoOutputText);
+
+    stop();
+    m_playing = std::move(playing);
+    m_format = format;
+    m_durationUSecs = format.durationForBytes(static_cast<qint32>(
+        std::min<qsizetype>(m_playing->bytes.size(), std::numeric_limits<qint32>::max())));
+    m_sinceStart.start();
+    connect(m_playing->sink.get(), &QAudioSink::stateChanged, this, &SoundPlayer::sinkStateChanged);
+    m_drainTimer.start();
+    return true;
+}
+
+void SoundPlayer::sinkStateChanged()
+{
+    if (!m_playing)
+        return;
+    const QAudioSink &sink = *m_playing->sink;
+    if (sink.state() == QAudio::StoppedState && sink.error() != QAudio::NoError) {
+        end(); // the output went away while it played
+        return;
+    }
+    checkDrained();
+}
+
+// The sound has been heard when the sink has taken every byte (it is idle) and
+// has played as long as the sound lasts, its buffer included.
+void SoundPlayer::checkDrained()
+{
+    if (!m_playing)
+        return;
+    const QAudioSink &sink = *m_playing->sink;
+    const bool allTaken = m_playing->buffer.atEnd()
+        && (sink.state() == QAudio::IdleState || sink.state() == QAudio::StoppedState);
+    const bool played = sink.processedUSecs() >= m_durationUSecs;
+    const bool overdue = m_sinceStart.nsecsElapsed() / 1000 > m_durationUSecs + DrainAllowanceUSecs;
+    if ((allTaken && played) || overdue)
+        end();
+}
+
+void SoundPlayer::stop()
+{
+    if (m_playing)
+        end();
+}
+
+void SoundPlayer::end()
+{
+    m_drainTimer.stop();
+    const std::unique_ptr<Playing> ended = std::move(m_playing);
+    ended->sink->disconnect(this);
+    ended->sink->stop();
+    emit finished();
+}
+
+bool SoundPlayer::isPlaying() const
+{
+    return m_playing != nullptr;
+}
+
+} // namespace tollmere

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Runs a command against a PulseAudio sound server of its own: a null sink
+# named "test" (whose monitor the command may record) as the default output,
+# reached through a socket in a temporary folder. The server is stopped when
+# the command ends. Usage: sound_server.sh COMMAND [ARGUMENTS...]
+# Exits 77 (skipped) when pulseaudio or parec is not installed.
+set -euo pipefail
+
+for tool in pulseaudio parec; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIPPED: $tool is missing (Debian packages pulseaudio, pulseaudio-utils)"
+        exit 77
+    fi
+done
+
+dir=$(mktemp -d)
+server_pid=""
+cleanup() {
+    if [ -n "$server_pid" ]; then
+        kill "$server_pid" 2>/dev/null || true
+        wait "$server_pid" 2>/dev/null || true
+    fi
+    rm -rf "$dir"
+}
+trap cleanup EXIT
+
+export HOME=$dir PULSE_RUNTIME_PATH=$dir/runtime PULSE_STATE_PATH=$dir/state
+export PULSE_SERVER=unix:$dir/native
+export XDG_RUNTIME_DIR=$dir/runtime XDG_CONFIG_HOME=$dir/config
+mkdir -p "$PULSE_RUNTIME_PATH" "$PULSE_STATE_PATH" "$XDG_CONFIG_HOME"
+chmod 700 "$PULSE_RUNTIME_PATH"
+# No client may start a server of its own (autospawn) or find another one.
+printf 'autospawn = no\n' >"$dir/client.conf"
+export PULSE_CLIENTCONFIG=$dir/client.conf
+
+pulseaudio --daemonize=no --system=false --exit-idle-time=-1 --disallow-exit \
+    --disallow-module-loading -n --use-pid-file=no --log-target=stderr --log-level=error \
+    --load="module-null-sink sink_name=test" \
+    --load="module-native-protocol-unix socket=$dir/native auth-anonymous=1" 2>"$dir/server.log" &
+server_pid=$!
+
+for _ in $(seq 100); do
+    pactl info >/dev/null 2>&1 && break
+    if ! kill -0 "$server_pid" 2>/dev/null; then
+        echo "The sound server did not start:"
+        cat "$dir/server.log"
+        exit 1
+    fi
+    sleep 0.1
+done
+pactl set-default-sink test
+
+"$@"
