@@ -22,6 +22,7 @@ constexpr CommandName Commands[] = {
     {"build", Command::Build, "FOLDER"},
     {"export", Command::Export, "FILE", "FOLDER"},
     {"voice", Command::Voice, "FILE"},
+    {"play", Command::Play, "FILE"},
 };
 
 // The options of the commands, and the commands that take each.
@@ -35,7 +36,10 @@ std::vector<CommandOption> commandOptions()
     return {
         {QCommandLineOption({QStringLiteral("d"), QStringLiteral("device")},
                             QStringLiteral("the device the file is for"), QStringLiteral("go|mobile")),
-         {Command::Patch, Command::Export}},
+         {Command::Patch, Command::Export, Command::Play}},
+        {QCommandLineOption(QStringLiteral("slot"), QStringLiteral("the slot whose sound to play"),
+                            QStringLiteral("SLOT")),
+         {Command::Play}},
         {QCommandLineOption({QStringLiteral("s"), QStringLiteral("sound")},
                             QStringLiteral("a sound for a slot"), QStringLiteral("SLOT=PATH")),
          {Command::Patch}},
@@ -284,8 +288,24 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments)
                                                                   : QStringLiteral("commands")));
     }
     const QString device = QStringLiteral("device");
-    if ((commandLine.command == Command::Patch || commandLine.command == Command::Export) && !parser.isSet(device))
-        return usageError(QStringLiteral("%1 needs --device go or --device mobile").arg(QLatin1String(command->name)));
+    const bool needsDevice = commandLine.command == Command::Patch || commandLine.command == Command::Export
+                             || (commandLine.command == Command::Play && parser.isSet(QStringLiteral("slot")));
+    if (needsDevice && !parser.isSet(device))
+        return usageError(QStringLiteral("%1 needs --device go or --device mobile")
+                              .arg(commandLine.command == Command::Play ? QStringLiteral("play --slot")
+                                                                        : QLatin1String(command->name)));
+    if (commandLine.command == Command::Play && parser.isSet(device) && !parser.isSet(QStringLiteral("slot")))
+        return usageError(QStringLiteral("play --device needs --slot SLOT: the sound of which slot?"));
+    const QStringList slotValues = parser.values(QStringLiteral("slot"));
+    if (slotValues.size() > 1)
+        return usageError(QStringLiteral("--slot is given %1 times; give it once").arg(slotValues.size()));
+    if (!slotValues.isEmpty()) {
+        commandLine.slot = SoundSlotFromText(slotValues.first());
+        if (commandLine.slot < 0)
+            return usageError(QStringLiteral("no sound slot '%1': give 0 to 14 or a name from \"%2\" to \"%3\"")
+                                  .arg(slotValues.first(), QLatin1String(SoundSlotNames.front()),
+                                       QLatin1String(SoundSlotNames.back())));
+    }
     if (parser.isSet(device))
         error = takeDevice(parser.values(device), commandLine);
     for (const QString &value : parser.values(QStringLiteral("sound"))) {
@@ -335,6 +355,7 @@ QString HelpText()
                "       tollmere-cli export FILE FOLDER --device go|mobile [--overwrite]\n"
                "       tollmere-cli voice FILE --replace NAME=PATH... [--output PATH] [--convert]\n"
                "                          [--as-is]\n"
+               "       tollmere-cli play FILE [--slot SLOT --device go|mobile]\n"
                "\n"
                "Works on the .chk container files of TomTom GO and TomTom Mobile devices.\n"
                "\n"
@@ -356,6 +377,9 @@ QString HelpText()
                "                  a slot the file has no module for is skipped with a note\n"
                "  voice FILE      write a new voice from the voice FILE with the samples\n"
                "                  given by --replace replaced, as myvoice.chk in its folder\n"
+               "  play FILE       play the sound file FILE; with --slot and --device, the\n"
+               "                  sound that slot holds in the data file FILE; returns once\n"
+               "                  the whole sound has been heard (or on Ctrl+C)\n"
                "\n"
                "Options of patch:\n"
                "  -d, --device go|mobile  the device the file is for: TomTom GO or TomTom Mobile\n"

@@ -5,10 +5,13 @@
 #include "container_info.h"
 
 #include "sound_intake.h"
+#include "sound_player.h"
 #include "tollmere.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFile>
 
 #include <csignal>
@@ -78,6 +81,52 @@ int info(const QString &path)
     return outcome.ok() ? ExitDone : finish(outcome);
 }
 
+// Plays a sound file, or the sound a slot holds in a data file, and returns
+// once it has been heard to its end, or on Ctrl+C.
+int play(const CommandLine &commandLine)
+{
+    QByteArray slotSound;
+    if (commandLine.slot >= 0) {
+        StatusCollector statuses;
+        ChkContainer container;
+        const Outcome opened = OpenContainer(commandLine.path, statuses, container, SlotRowsRequest());
+        if (!opened.ok())
+            return finish(opened);
+        const SlotSound sound = ReadSlotSound(container, commandLine.slot, commandLine.device);
+        if (!sound.outcome.ok())
+            return finish(sound.outcome);
+        if (!sound.present) {
+            PrintError(QStringLiteral("%1 has no sound for %2: %3")
+                           .arg(commandLine.path,
+                                QLatin1String(SoundSlotNames[static_cast<size_t>(commandLine.slot)]),
+                                sound.absence));
+            return ExitFailed;
+        }
+        slotSound = sound.bytes;
+    }
+
+    SoundPlayer player;
+    QString error;
+    const bool playing = commandLine.slot >= 0 ? player.playBytes(slotSound, &error)
+                                               : player.playFile(commandLine.path, &error);
+    if (!playing) {
+        PrintError(QStringLiteral("%1 cannot be played: %2").arg(commandLine.path, error));
+        return ExitFailed;
+    }
+    QEventLoop loop;
+    QObject::connect(&player, &SoundPlayer::finished, &loop, &QEventLoop::quit);
+    QTimer interrupt;
+    QObject::connect(&interrupt, &QTimer::timeout, &loop, [&] {
+        if (InterruptSignal() != 0) {
+            player.stop();
+            loop.quit();
+        }
+    });
+    interrupt.start(50);
+    loop.exec();
+    return ExitDone;
+}
+
 Outcome runJob(const CommandLine &commandLine)
 {
     ConsoleUi ui(commandLine.consents);
@@ -112,6 +161,7 @@ Outcome runJob(const CommandLine &commandLine)
     case Command::Help:
     case Command::Version:
     case Command::Info:
+    case Command::Play:
         break;
     }
     return Outcome::cancelled();
@@ -152,6 +202,8 @@ int main(int argc, char *argv[])
         return ExitDone;
     case Command::Info:
         return info(commandLine.path);
+    case Command::Play:
+        return play(commandLine);
     case Command::Patch:
     case Command::Extract:
     case Command::Build:

@@ -25,41 +25,66 @@ qint64 ModuleForSlot(qint32 moduleCount, int slot, DeviceType device)
     return -1;
 }
 
+SlotSound ReadSlotSound(ChkContainer &source, int slot, DeviceType device)
+{
+    SlotSound sound;
+    const qint64 module = ModuleForSlot(source.moduleCount, slot, device);
+    if (module < 0) {
+        sound.absence = QStringLiteral("this file has no module for it");
+        return sound;
+    }
+    const ModuleEntry &row = source.table.row(module);
+    QByteArray bytes;
+    if (row.length > 0) {
+        if (!source.file.seek(row.sourceOffset)) {
+            sound.outcome = Outcome::failed(CannotReadMessage(source.file.fileName(), source.file.errorString()));
+            return sound;
+        }
+        bytes = source.file.read(row.length);
+        if (bytes.size() != row.length) {
+            sound.outcome = Outcome::failed(CannotReadMessage(
+                source.file.fileName(), QStringLiteral("the file ended early; it was changed or damaged.")));
+            return sound;
+        }
+    }
+    const std::optional<qint32> length = ReadWrappedSoundLength(bytes, bytes.size());
+    if (!length) {
+        sound.absence = QStringLiteral("module %1 holds no wrapped sound").arg(module);
+        return sound;
+    }
+    sound.present = true;
+    sound.bytes = bytes.mid(WrappedSoundHeaderSize, *length);
+    return sound;
+}
+
+ContainerRequest SlotRowsRequest()
+{
+    ContainerRequest request;
+    request.firstRow = [](qint32 count) { return std::max<qint32>(1, count - SoundBase(count)); };
+    return request;
+}
+
 namespace {
 
-struct SlotSound {
-    QString name;  // "Beep 1"
+struct NamedSound {
+    QString name; // "Beep 1"
     QByteArray bytes;
 };
 
 // The sound of each slot that has one; a note on the status line for each
 // slot that has none.
-Outcome readSlotSounds(ChkContainer &source, DeviceType device, std::vector<SlotSound> &sounds,
+Outcome readSlotSounds(ChkContainer &source, DeviceType device, std::vector<NamedSound> &sounds,
                        UiServices &ui)
 {
     for (int slot = 0; slot < SoundSlotCount; ++slot) {
         const QString name = QString::fromLatin1(SoundSlotNames[static_cast<size_t>(slot)]);
-        const qint64 module = ModuleForSlot(source.moduleCount, slot, device);
-        if (module < 0) {
-            ui.setStatus(QStringLiteral("%1: this file has no module for it; skipped").arg(name));
-            continue;
-        }
-        const ModuleEntry &row = source.table.row(module);
-        QByteArray bytes;
-        if (row.length > 0) {
-            if (!source.file.seek(row.sourceOffset))
-                return Outcome::failed(CannotReadMessage(source.file.fileName(), source.file.errorString()));
-            bytes = source.file.read(row.length);
-            if (bytes.size() != row.length)
-                return Outcome::failed(CannotReadMessage(
-                    source.file.fileName(), QStringLiteral("the file ended early; it was changed or damaged.")));
-        }
-        const std::optional<qint32> length = ReadWrappedSoundLength(bytes, bytes.size());
-        if (!length) {
-            ui.setStatus(QStringLiteral("%1: module %2 holds no wrapped sound; skipped").arg(name).arg(module));
-            continue;
-        }
-        sounds.push_back({name, bytes.mid(WrappedSoundHeaderSize, *length)});
+        SlotSound sound = ReadSlotSound(source, slot, device);
+        if (!sound.outcome.ok())
+            return sound.outcome;
+        if (sound.present)
+            sounds.push_back({name, sound.bytes});
+        else
+            ui.setStatus(QStringLiteral("%1: %2; skipped").arg(name, sound.absence));
     }
     return Outcome::done();
 }
@@ -70,14 +95,10 @@ Outcome ExportDeviceSounds(const QString &sourcePath, DeviceType device, const Q
                            UiServices &ui)
 {
     ChkContainer source;
-    ContainerRequest request;
-    request.firstRow = [](qint32 count) {
-        return std::max<qint32>(1, count - SoundBase(count));
-    };
-    Outcome step = OpenContainer(sourcePath, ui, source, request);
+    Outcome step = OpenContainer(sourcePath, ui, source, SlotRowsRequest());
     if (!step.ok())
         return step;
-    std::vector<SlotSound> sounds;
+    std::vector<NamedSound> sounds;
     step = readSlotSounds(source, device, sounds, ui);
     if (!step.ok())
         return step;
@@ -88,7 +109,7 @@ Outcome ExportDeviceSounds(const QString &sourcePath, DeviceType device, const Q
                                ? folder
                                : folder + QLatin1Char('/');
     QStringList different;
-    for (const SlotSound &sound : sounds) {
+    for (const NamedSound &sound : sounds) {
         const QString path = prefix + sound.name + QStringLiteral(".ogg");
         QFile existing(path);
         if (QFileInfo(path).exists() && !(existing.open(QIODevice::ReadOnly) && existing.readAll() == sound.bytes))
@@ -105,7 +126,7 @@ Outcome ExportDeviceSounds(const QString &sourcePath, DeviceType device, const Q
 
     // Every sound is complete and on disk before any file is replaced.
     std::vector<std::unique_ptr<AtomicOutput>> outputs;
-    for (const SlotSound &sound : sounds) {
+    for (const NamedSound &sound : sounds) {
         ui.setStatus(sound.name);
         auto &output = outputs.emplace_back(std::make_unique<AtomicOutput>(prefix + sound.name + QStringLiteral(".ogg")));
         step = output->open();

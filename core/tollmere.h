@@ -74,6 +74,20 @@ struct VoiceEdit {
 // output is never the source itself. Done, refused, failed or cancelled.
 Outcome EditVoice(const VoiceEdit &edit, UiServices &ui);
 
+// The sound that a slot holds in an opened data file (opened with
+// SlotRowsRequest()): the bytes inside its wrapped module, or why there are
+// none (the file has no module for the slot, or the module holds no wrapped
+// sound). A failure to read the file is the outcome.
+struct SlotSound {
+    Outcome outcome = Outcome::done();
+    bool present = false;
+    QString absence;
+    QByteArray bytes;
+};
+SlotSound ReadSlotSound(ChkContainer &source, int slot, DeviceType device);
+// The rows of a data file's table that hold its slots' modules.
+ContainerRequest SlotRowsRequest();
+
 // Writes the device's POI sounds of the data file at sourcePath into folder
 // (made if missing) as "<slot name>.ogg", each exactly the sound inside its
 // wrapped module. A slot that the file has no module for, or whose module
