@@ -59,7 +59,7 @@ int info(const QString &path)
     StatusCollector statuses;
     ChkContainer container;
     ContainerRequest request;
-    request.firstRow = [](qint32 count) { return count + 1; }; // the rows are printed, not kept
+    request.firstRow = [](qint32 count) { return qint64{count} + 1; }; // the rows are printed, not kept
     Outcome outcome = OpenContainer(path, statuses, container, request);
     if (outcome.kind() == Outcome::Kind::Refused) {
         // Not a container: perhaps a sound. Say what it is, and whether it is

@@ -57,11 +57,11 @@ bool ScanOffsets(QIODevice &in, qint32 moduleCount,
 }
 
 std::optional<ModuleTableReading> ReadModuleTable(QIODevice &in, qint32 moduleCount,
-                                                  qint64 actualSize, qint32 keepFrom)
+                                                  qint64 actualSize, qint64 keepFrom)
 {
     ModuleTableReading reading;
     try {
-        reading.table = ModuleTable(moduleCount, std::clamp(keepFrom, 1, moduleCount + 1));
+        reading.table = ModuleTable(moduleCount, std::clamp<qint64>(keepFrom, 1, qint64{moduleCount} + 1));
     } catch (const std::bad_alloc &) {
         reading.damage = QStringLiteral("its table of %1 modules is too large to be read.")
                              .arg(moduleCount);

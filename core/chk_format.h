@@ -37,14 +37,14 @@ struct ModuleEntry {
 class ModuleTable {
 public:
     ModuleTable() = default;
-    explicit ModuleTable(qint32 moduleCount, qint32 firstRow = 1)
+    explicit ModuleTable(qint32 moduleCount, qint64 firstRow = 1)
         : m_moduleCount(moduleCount), m_firstRow(firstRow),
           m_rows(static_cast<size_t>(qint64{moduleCount} + 2 - firstRow))
     {
     }
 
     qint32 moduleCount() const { return m_moduleCount; }
-    qint32 firstRow() const { return m_firstRow; }
+    qint64 firstRow() const { return m_firstRow; }
     ModuleEntry &row(qint64 i) { return m_rows.at(index(i)); }
     const ModuleEntry &row(qint64 i) const { return m_rows.at(index(i)); }
 
@@ -52,7 +52,7 @@ private:
     size_t index(qint64 i) const { return static_cast<size_t>(i - m_firstRow); }
 
     qint32 m_moduleCount = 0;
-    qint32 m_firstRow = 1;
+    qint64 m_firstRow = 1;
     std::vector<ModuleEntry> m_rows;
 };
 
@@ -80,7 +80,7 @@ struct ModuleTableReading {
 // holds fewer bytes. The caller checks beforehand that the header fits in the
 // file.
 std::optional<ModuleTableReading> ReadModuleTable(QIODevice &in, qint32 moduleCount,
-                                                  qint64 actualSize, qint32 keepFrom = 1);
+                                                  qint64 actualSize, qint64 keepFrom = 1);
 
 // Calls visit(k, offset) for each offset k = 1 .. N + 1 of the header, read in
 // blocks from the device's current position (right behind the count). False

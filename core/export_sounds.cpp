@@ -60,7 +60,7 @@ SlotSound ReadSlotSound(ChkContainer &source, int slot, DeviceType device)
 ContainerRequest SlotRowsRequest()
 {
     ContainerRequest request;
-    request.firstRow = [](qint32 count) { return std::max<qint32>(1, count - SoundBase(count)); };
+    request.firstRow = [](qint32 count) { return std::max<qint64>(1, qint64{count} - SoundBase(count)); };
     return request;
 }
 

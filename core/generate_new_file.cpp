@@ -237,7 +237,7 @@ Outcome GenerateNewFile(const GenerateInputs &inputs, UiServices &ui)
     request.confirmCount = [&](qint32 count) {
         return confirmModuleCount(inputs.sourcePath, count, ui);
     };
-    request.firstRow = [](qint32 count) { return SoundBlock(count).firstRowNeeded(); };
+    request.firstRow = [](qint32 count) { return qint64{SoundBlock(count).firstRowNeeded()}; };
     Outcome step = OpenContainer(inputs.sourcePath, ui, source, request);
     if (!step.ok())
         return step;

@@ -179,7 +179,7 @@ Outcome OpenContainer(const QString &path, UiServices &ui, ChkContainer &contain
             return step;
     }
 
-    const qint32 firstRow = request.firstRow ? request.firstRow(container.moduleCount) : 1;
+    const qint64 firstRow = request.firstRow ? request.firstRow(container.moduleCount) : 1;
     std::optional<ModuleTableReading> reading =
         ReadModuleTable(container.file, container.moduleCount, container.actualSize, firstRow);
     if (!reading) {

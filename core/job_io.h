@@ -61,7 +61,7 @@ struct ContainerRequest {
     std::function<Outcome(qint32 moduleCount)> confirmCount;
     // The rows of the table that the job needs: the last ones of a count, or
     // all when not given.
-    std::function<qint32(qint32 moduleCount)> firstRow;
+    std::function<qint64(qint32 moduleCount)> firstRow;
 };
 
 // Opens the container at path read-only and reads its header, showing the

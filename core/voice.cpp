@@ -34,7 +34,7 @@ using SampleOutputs = std::vector<std::unique_ptr<AtomicOutput>>;
 Outcome OpenVoice(const QString &path, ChkContainer &voice, UiServices &ui)
 {
     ContainerRequest request;
-    request.firstRow = [](qint32 count) { return std::max(1, count - VoiceSampleCount + 1); };
+    request.firstRow = [](qint32 count) { return std::max<qint64>(1, qint64{count} - VoiceSampleCount + 1); };
     const Outcome opened = OpenContainer(path, ui, voice, request);
     if (!opened.ok())
         return opened;
