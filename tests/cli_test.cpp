@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -759,6 +760,81 @@ INSTANTIATE_TEST_SUITE_P(Signals, CliSignal, testing::Values(SIGHUP, SIGINT, SIG
                              default: return std::string("terminate");
                              }
                          });
+
+// What a job asks of the disk, in order, read with strace: every output synced
+// before the first rename, the renames back to back, then the folder synced
+// once before "Done". A cut then leaves the old outputs or the new ones.
+struct DiskOrderCase {
+    std::string name;
+    QStringList arguments; // after the program's name; %1 stands for the folder
+    int outputs;
+};
+
+void PrintTo(const DiskOrderCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class CliDiskOrder : public CliTest, public testing::WithParamInterface<DiskOrderCase> {};
+
+TEST_P(CliDiskOrder, SyncsEveryOutputThenRenamesThemTogetherThenSyncsTheFolder)
+{
+    const DiskOrderCase &row = GetParam();
+    const QString strace = QStandardPaths::findExecutable("strace");
+    if (strace.isEmpty())
+        GTEST_SKIP() << "strace is not installed";
+    std::vector<QByteArray> voice;
+    for (int k = 0; k < 60; ++k)
+        voice.push_back("OggS" + Pattern(k + 3, k));
+    WriteFile(path("voice.chk"), MakeContainer(voice));
+    WriteFile(path("data.chk"), MakeContainer(Modules(140)));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("samples"));
+    for (size_t k = 0; k < VoiceSampleCount; ++k)
+        WriteFile(path("samples/") + VoiceSampleNames[k], voice[k + 1]);
+
+    QStringList arguments = {"-f", "-e", "trace=fsync,fdatasync,rename,renameat,renameat2", "-o",
+                             path("trace.log"), QStringLiteral(TOLLMERE_CLI)};
+    for (const QString &argument : row.arguments)
+        arguments << QString(argument).replace("%1", dir.path());
+    QProcess process;
+    // LeakSanitizer cannot work under ptrace: it would fail the traced run.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ASAN_OPTIONS", "detect_leaks=0");
+    process.setProcessEnvironment(environment);
+    process.start(strace, arguments);
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QByteArray errors = process.readAllStandardError();
+    if (process.exitCode() != 0 && errors.contains("strace: ") && errors.contains("ptrace"))
+        GTEST_SKIP() << "this machine does not let strace trace: " << errors.toStdString();
+    ASSERT_EQ(process.exitCode(), 0) << errors.toStdString();
+
+    // The calls by name, each run of one name counted: 59 fsync, 59 rename, 1 fsync.
+    QStringList calls;
+    for (const QByteArray &line : ReadFile(path("trace.log")).split('\n')) {
+        const QRegularExpressionMatch call =
+            QRegularExpression(R"(^\d+\s+(fsync|fdatasync|rename\w*)\()").match(QString::fromUtf8(line));
+        if (call.hasMatch())
+            calls << (call.captured(1).startsWith("rename") ? "rename" : "sync");
+    }
+    QStringList runs;
+    for (qsizetype k = 0; k < calls.size();) {
+        qsizetype end = k;
+        while (end < calls.size() && calls[end] == calls[k])
+            ++end;
+        runs << QStringLiteral("%1 %2").arg(end - k).arg(calls[k]);
+        k = end;
+    }
+    EXPECT_EQ(runs, QStringList({QStringLiteral("%1 sync").arg(row.outputs), QStringLiteral("%1 rename").arg(row.outputs),
+                                 "1 sync"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, CliDiskOrder,
+    testing::Values(DiskOrderCase{"extract", {"extract", "%1/voice.chk"}, 59},
+                    DiskOrderCase{"patch", {"patch", "%1/data.chk", "-d", "go"}, 1},
+                    DiskOrderCase{"build", {"build", "%1/samples", "--as-is"}, 1}),
+    RowName());
 
 // --- export -----------------------------------------------------------------
 
