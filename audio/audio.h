@@ -21,12 +21,12 @@ inline constexpr qint64 NoSizeLimit = -1;
 inline constexpr qint64 SlotSizeLimit = 131056;
 
 struct SoundProbe {
-    QString format;  // "Ogg", "WAV", "FLAC", "MP3", "AIFF", ...; empty when not a sound
-    QString codec;   // "Vorbis", "Opus", "16-bit PCM", "MPEG layer III", ...
+    QString format; // "Ogg", "WAV", "FLAC", "MP3", "AIFF", ...; empty when not a sound
+    QString codec; // "Vorbis", "Opus", "16-bit PCM", "MPEG layer III", ...
     int channels = 0;
     int sampleRate = 0;
     qint64 frames = 0; // frames decoded from the whole stream
-    qint64 bytes = 0;  // size of the file (or of the bytes)
+    qint64 bytes = 0; // size of the file (or of the bytes)
     Verdict verdict = Verdict::NotASound;
     QString reason; // when not Ready: why, in words a driver understands
     double seconds() const;
@@ -52,17 +52,18 @@ struct Pcm {
 };
 struct DecodeResult {
     Pcm pcm;
-    QString error; // as a probe's reason: "it is not a sound file: ...", "the sound is damaged after 1.2 s"
+    QString error; // as a probe's reason: "it is not a sound file: ...", "the sound is damaged
+                   // after 1.2 s"
     bool ok() const { return error.isEmpty(); }
 };
 DecodeResult DecodeSound(const QString &path);
 DecodeResult DecodeSound(const QByteArray &bytes);
 
 struct Conversion {
-    QByteArray ogg;     // the Ogg Vorbis stream, mono
+    QByteArray ogg; // the Ogg Vorbis stream, mono
     int sampleRate = 0; // the rate it was encoded at
     double quality = 0; // the Vorbis quality chosen, 0 (lowest) to 1 (best): oggenc's -q 0 to 10
-    QString error;      // set when the sound could not be converted
+    QString error; // set when the sound could not be converted
     bool ok() const { return error.isEmpty(); }
 };
 // Decodes, mixes down to mono, resamples where needed and encodes at the best

@@ -46,9 +46,12 @@ double qualityAt(int level)
 // sizes themselves are always encoded.
 double sizeShare(int level, int rate)
 {
-    static constexpr double High[QualityLevels] = {0.21, 0.25, 0.27, 0.28, 0.31, 0.35, 0.42, 0.45, 0.53, 0.64, 1.0};
-    static constexpr double Middle[QualityLevels] = {0.37, 0.37, 0.43, 0.48, 0.53, 0.58, 0.66, 0.74, 0.82, 0.91, 1.0};
-    static constexpr double Low[QualityLevels] = {0.44, 0.50, 0.56, 0.62, 0.67, 0.72, 0.78, 0.84, 0.89, 0.95, 1.0};
+    static constexpr double High[QualityLevels]
+        = {0.21, 0.25, 0.27, 0.28, 0.31, 0.35, 0.42, 0.45, 0.53, 0.64, 1.0};
+    static constexpr double Middle[QualityLevels]
+        = {0.37, 0.37, 0.43, 0.48, 0.53, 0.58, 0.66, 0.74, 0.82, 0.91, 1.0};
+    static constexpr double Low[QualityLevels]
+        = {0.44, 0.50, 0.56, 0.62, 0.67, 0.72, 0.78, 0.84, 0.89, 0.95, 1.0};
     const double *shares = rate >= 32000 ? High : rate >= 16000 ? Middle : Low;
     return shares[level];
 }
@@ -100,7 +103,9 @@ Conversion checked(Encoding encoding, const MonoSound &sound, double quality)
     const std::unique_ptr<SoundBytes> bytes = SoundBytes::fromMemory(encoding.ogg);
     const detail::OggPages pages = detail::CheckOggPages(*bytes);
     if (!pages.whole || pages.lastGranule != sound.frames())
-        return failed(QStringLiteral("the Ogg Vorbis encoder gave %1 frames for %2").arg(pages.lastGranule).arg(sound.frames()));
+        return failed(QStringLiteral("the Ogg Vorbis encoder gave %1 frames for %2")
+                          .arg(pages.lastGranule)
+                          .arg(sound.frames()));
     Conversion conversion;
     conversion.ogg = std::move(encoding.ogg);
     conversion.sampleRate = sound.sampleRate;
@@ -146,8 +151,8 @@ QualityFit fitQuality(const MonoSound &sound, qint64 maxBytes, int firstLevel)
             return fit;
         level = fit.level + 1;
         for (int candidate = over - 1; candidate > fit.level; --candidate) {
-            const double expected =
-                double(seenBytes) * sizeShare(candidate, sound.sampleRate) / sizeShare(seenLevel, sound.sampleRate);
+            const double expected = double(seenBytes) * sizeShare(candidate, sound.sampleRate)
+                / sizeShare(seenLevel, sound.sampleRate);
             if (expected <= 0.97 * double(maxBytes)) {
                 level = candidate;
                 break;
@@ -163,7 +168,8 @@ Conversion fitToSize(const MonoSound &mono, qint64 maxBytes)
     int firstLevel = BestLevel;
     qint64 lowestBytes = 0;
     for (const int rate : ratesFor(mono.sampleRate)) {
-        const MonoSound resampled = rate == mono.sampleRate ? MonoSound{} : detail::Resample(mono, rate);
+        const MonoSound resampled
+            = rate == mono.sampleRate ? MonoSound{} : detail::Resample(mono, rate);
         const MonoSound &sound = rate == mono.sampleRate ? mono : resampled;
         QualityFit fit = fitQuality(sound, maxBytes, firstLevel);
         if (!fit.error.isEmpty())
@@ -176,7 +182,8 @@ Conversion fitToSize(const MonoSound &mono, qint64 maxBytes)
     // Not even the lowest setting fits: the longest sound that would, at the
     // bytes a second this one takes there.
     const qint64 header = lowestSettingHeaderBytes();
-    const double perSecond = double(std::max<qint64>(lowestBytes - header, 1)) / std::max(mono.seconds(), 1e-3);
+    const double perSecond
+        = double(std::max<qint64>(lowestBytes - header, 1)) / std::max(mono.seconds(), 1e-3);
     return tooLong(detail::SecondsText(mono.seconds()), double(maxBytes - header) / perSecond);
 }
 
@@ -213,7 +220,8 @@ Conversion ConvertToOggVorbis(const QString &path, qint64 maxBytes)
     if (maxBytes != NoSizeLimit) {
         // A sound that cannot fit even if it were nearly silent is refused
         // from the length it declares, before it is decoded.
-        const double fitSeconds = double(maxBytes - lowestSettingHeaderBytes()) / SparsestBytesPerSecond;
+        const double fitSeconds
+            = double(maxBytes - lowestSettingHeaderBytes()) / SparsestBytesPerSecond;
         const qint64 declared = reader->declaredFrames();
         const double seconds = double(declared) / reader->sampleRate();
         if (declared >= 0 && seconds > fitSeconds)
@@ -223,18 +231,19 @@ Conversion ConvertToOggVorbis(const QString &path, qint64 maxBytes)
     detail::MonoResult decoded = detail::DecodeToMono(*reader, maxFrames);
     if (!decoded.error.isEmpty()) {
         if (decoded.tooLong && maxBytes != NoSizeLimit)
-            return tooLong(QStringLiteral("more than %1").arg(detail::SecondsText(decoded.sound.seconds())),
-                           double(maxBytes - lowestSettingHeaderBytes()) / SparsestBytesPerSecond);
+            return tooLong(
+                QStringLiteral("more than %1").arg(detail::SecondsText(decoded.sound.seconds())),
+                double(maxBytes - lowestSettingHeaderBytes()) / SparsestBytesPerSecond);
         return failed(decoded.error);
     }
-    return maxBytes == NoSizeLimit ? encodeUnlimited(decoded.sound) : fitToSize(decoded.sound, maxBytes);
+    return maxBytes == NoSizeLimit ? encodeUnlimited(decoded.sound)
+                                   : fitToSize(decoded.sound, maxBytes);
 }
 
 std::vector<Conversion> ConvertAll(const QStringList &paths, qint64 maxBytes)
 {
-    std::function<Conversion(const QString &)> convert = [maxBytes](const QString &path) {
-        return ConvertToOggVorbis(path, maxBytes);
-    };
+    std::function<Conversion(const QString &)> convert
+        = [maxBytes](const QString &path) { return ConvertToOggVorbis(path, maxBytes); };
     return QtConcurrent::blockingMapped<std::vector<Conversion>>(paths, convert);
 }
 

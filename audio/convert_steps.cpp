@@ -31,7 +31,9 @@ sf_count_t sinkLength(void *sink)
 sf_count_t sinkSeek(sf_count_t offset, int whence, void *data)
 {
     auto *sink = static_cast<MemorySink *>(data);
-    const qint64 base = whence == SEEK_CUR ? sink->pos : whence == SEEK_END ? sink->bytes.size() : 0;
+    const qint64 base = whence == SEEK_CUR ? sink->pos
+        : whence == SEEK_END               ? sink->bytes.size()
+                                           : 0;
     if (offset < -base || offset > std::numeric_limits<int>::max())
         return -1;
     sink->pos = base + offset;
@@ -41,7 +43,8 @@ sf_count_t sinkSeek(sf_count_t offset, int whence, void *data)
 sf_count_t sinkRead(void *to, sf_count_t count, void *data)
 {
     auto *sink = static_cast<MemorySink *>(data);
-    const qint64 got = std::clamp<qint64>(sink->bytes.size() - sink->pos, 0, std::max<qint64>(count, 0));
+    const qint64 got
+        = std::clamp<qint64>(sink->bytes.size() - sink->pos, 0, std::max<qint64>(count, 0));
     if (got > 0)
         std::memcpy(to, sink->bytes.constData() + sink->pos, static_cast<size_t>(got));
     sink->pos += got;
@@ -75,7 +78,8 @@ bool headingPast(qint64 bytes, qint64 done, qint64 frames, qint64 budget)
 {
     if (bytes > budget)
         return true;
-    return 2 * done >= frames && double(bytes) * double(frames) > 1.1 * double(budget) * double(done);
+    return 2 * done >= frames
+        && double(bytes) * double(frames) > 1.1 * double(budget) * double(done);
 }
 
 } // namespace
@@ -128,7 +132,8 @@ MonoSound Resample(const MonoSound &sound, int rate)
         return sound;
     MonoSound out;
     out.sampleRate = rate;
-    const auto wanted = static_cast<size_t>(std::llround(double(sound.frames()) * rate / sound.sampleRate));
+    const auto wanted
+        = static_cast<size_t>(std::llround(double(sound.frames()) * rate / sound.sampleRate));
     out.samples.resize(wanted);
     if (wanted == 0 || sound.samples.empty())
         return out;
@@ -136,8 +141,9 @@ MonoSound Resample(const MonoSound &sound, int rate)
     size_t made = 0;
     const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT32_I, SOXR_FLOAT32_I);
     const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
-    const soxr_error_t error = soxr_oneshot(sound.sampleRate, rate, 1, sound.samples.data(), sound.samples.size(),
-                                            &used, out.samples.data(), wanted, &made, &io, &quality, nullptr);
+    const soxr_error_t error
+        = soxr_oneshot(sound.sampleRate, rate, 1, sound.samples.data(), sound.samples.size(), &used,
+                       out.samples.data(), wanted, &made, &io, &quality, nullptr);
     // libsoxr fills what it is given; pad with silence should it fall short.
     if (error != nullptr)
         made = 0;
@@ -174,18 +180,21 @@ Encoding EncodeVorbis(const MonoSound &sound, double quality, qint64 budget)
     while (done < frames) {
         const qint64 count = std::min(BlockFrames, frames - done);
         if (sf_writef_float(handle, sound.samples.data() + done, count) != count) {
-            result.error = QStringLiteral("the Ogg Vorbis encoder failed: %1").arg(QString::fromUtf8(sf_strerror(handle)));
+            result.error = QStringLiteral("the Ogg Vorbis encoder failed: %1")
+                               .arg(QString::fromUtf8(sf_strerror(handle)));
             break;
         }
         done += count;
-        if (budget != NoSizeLimit && done < frames && headingPast(sink.bytes.size(), done, frames, budget)) {
+        if (budget != NoSizeLimit && done < frames
+            && headingPast(sink.bytes.size(), done, frames, budget)) {
             result.fits = false;
             break;
         }
     }
     const int closed = sf_close(handle);
     if (result.error.isEmpty() && closed != 0)
-        result.error = QStringLiteral("the Ogg Vorbis encoder failed: %1").arg(QString::fromUtf8(sf_error_number(closed)));
+        result.error = QStringLiteral("the Ogg Vorbis encoder failed: %1")
+                           .arg(QString::fromUtf8(sf_error_number(closed)));
     if (!result.error.isEmpty())
         return result;
 

@@ -11,9 +11,9 @@ namespace tollmere::audio::detail {
 class SoundBytes;
 
 struct OggPages {
-    bool whole = true;       // every page intact up to the one that closes the stream
-    qint64 lastGranule = 0;  // the granule position of the last intact page
-                             // (before the first fault, if there is one)
+    bool whole = true; // every page intact up to the one that closes the stream
+    qint64 lastGranule = 0; // the granule position of the last intact page
+                            // (before the first fault, if there is one)
     qint64 pages = 0;
 };
 

@@ -39,7 +39,8 @@ SoundProbe probe(std::unique_ptr<SoundBytes> bytes, qint64 sizeLimit)
     }
     if (!reader->isOggVorbis()) {
         result.verdict = Verdict::NeedsConversion;
-        result.reason = QStringLiteral("it is %1; the device plays Ogg Vorbis only").arg(reader->kindInWords());
+        result.reason = QStringLiteral("it is %1; the device plays Ogg Vorbis only")
+                            .arg(reader->kindInWords());
         return result;
     }
     if (sizeLimit != NoSizeLimit && result.bytes > sizeLimit) {

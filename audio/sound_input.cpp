@@ -129,7 +129,8 @@ std::unique_ptr<SoundReader> SoundReader::open(std::unique_ptr<SoundBytes> bytes
 {
     // An Ogg stream's headers must be whole before libsndfile reads them.
     char magic[4] = {};
-    if (bytes->read(magic, 4) == 4 && std::memcmp(magic, "OggS", 4) == 0 && !OggHeadersWhole(*bytes, 3)) {
+    if (bytes->read(magic, 4) == 4 && std::memcmp(magic, "OggS", 4) == 0
+        && !OggHeadersWhole(*bytes, 3)) {
         reason = DamagedAfter(0, 0);
         return nullptr;
     }
@@ -140,9 +141,11 @@ std::unique_ptr<SoundReader> SoundReader::open(std::unique_ptr<SoundBytes> bytes
     reader->m_io = SF_VIRTUAL_IO{ioLength, ioSeek, ioRead, ioWrite, ioTell};
     {
         const std::lock_guard<std::mutex> lock(LibraryOpenLock());
-        reader->m_handle = sf_open_virtual(&reader->m_io, SFM_READ, &reader->m_info, reader->m_bytes.get());
+        reader->m_handle
+            = sf_open_virtual(&reader->m_io, SFM_READ, &reader->m_info, reader->m_bytes.get());
         if (reader->m_handle == nullptr) {
-            reason = QStringLiteral("it is not a sound file: %1").arg(QString::fromUtf8(sf_strerror(nullptr)));
+            reason = QStringLiteral("it is not a sound file: %1")
+                         .arg(QString::fromUtf8(sf_strerror(nullptr)));
             return nullptr;
         }
     }
@@ -249,8 +252,8 @@ QString SoundReader::kindInWords() const
     const QString kind = isOgg() ? QStringLiteral("Ogg %1").arg(codecName()) : formatName();
     // Said as letters, these begin with a vowel sound: "an MP3", "an RF64".
     const bool an = (!kind.isEmpty() && QStringLiteral("AEIOU").contains(kind.front().toUpper()))
-                    || kind.startsWith(QLatin1String("MP")) || kind.startsWith(QLatin1String("RF"))
-                    || kind.startsWith(QLatin1String("SD"));
+        || kind.startsWith(QLatin1String("MP")) || kind.startsWith(QLatin1String("RF"))
+        || kind.startsWith(QLatin1String("SD"));
     return QStringLiteral("%1 %2 file").arg(an ? QStringLiteral("an") : QStringLiteral("a"), kind);
 }
 

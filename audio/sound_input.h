@@ -42,7 +42,7 @@ private:
 // How reading a whole stream ended.
 struct StreamEnd {
     qint64 frames = 0; // frames read
-    QString damage;    // empty when the stream decoded from start to end
+    QString damage; // empty when the stream decoded from start to end
 };
 
 // A sound opened by libsndfile.

@@ -11,7 +11,7 @@ namespace {
 struct CommandName {
     const char *name;
     Command command;
-    const char *operand;       // what the first positional argument names
+    const char *operand; // what the first positional argument names
     const char *second = nullptr; // what a second one names, for a command that takes two
 };
 
@@ -35,7 +35,8 @@ std::vector<CommandOption> commandOptions()
 {
     return {
         {QCommandLineOption({QStringLiteral("d"), QStringLiteral("device")},
-                            QStringLiteral("the device the file is for"), QStringLiteral("go|mobile")),
+                            QStringLiteral("the device the file is for"),
+                            QStringLiteral("go|mobile")),
          {Command::Patch, Command::Export, Command::Play}},
         {QCommandLineOption(QStringLiteral("slot"), QStringLiteral("the slot whose sound to play"),
                             QStringLiteral("SLOT")),
@@ -48,15 +49,17 @@ std::vector<CommandOption> commandOptions()
          {Command::Patch}},
         {QCommandLineOption(QStringLiteral("convert"), QStringLiteral("convert what needs it")),
          {Command::Patch, Command::Build, Command::Voice}},
-        {QCommandLineOption(QStringLiteral("as-is"), QStringLiteral("take files that are not sounds as they are")),
+        {QCommandLineOption(QStringLiteral("as-is"),
+                            QStringLiteral("take files that are not sounds as they are")),
          {Command::Patch, Command::Build, Command::Extract, Command::Voice}},
-        {QCommandLineOption(QStringLiteral("overwrite"), QStringLiteral("replace files of other contents")),
+        {QCommandLineOption(QStringLiteral("overwrite"),
+                            QStringLiteral("replace files of other contents")),
          {Command::Extract, Command::Export}},
         {QCommandLineOption(QStringLiteral("replace"), QStringLiteral("a new sound for a sample"),
                             QStringLiteral("NAME=PATH")),
          {Command::Voice}},
-        {QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("the voice to write"),
-                            QStringLiteral("PATH")),
+        {QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
+                            QStringLiteral("the voice to write"), QStringLiteral("PATH")),
          {Command::Voice}},
     };
 }
@@ -72,7 +75,8 @@ QString commandNames(const std::vector<Command> &commands)
         }
     }
     const QString last = names.takeLast();
-    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return names.isEmpty() ? last
+                           : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
 CommandLine commandOnly(Command command)
@@ -100,8 +104,11 @@ QString parserError(const QCommandLineParser &parser, const QStringList &argumen
         const QString name = parser.unknownOptionNames().first();
         for (const QString &argument : arguments) {
             if (argument.startsWith(QLatin1Char('-'))
-                && argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0) == name)
-                return QStringLiteral("unknown option '%1'").arg(argument.section(QLatin1Char('='), 0, 0));
+                && argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1)
+                        .section(QLatin1Char('='), 0, 0)
+                    == name)
+                return QStringLiteral("unknown option '%1'")
+                    .arg(argument.section(QLatin1Char('='), 0, 0));
         }
         return QStringLiteral("unknown option '%1'").arg(name);
     }
@@ -110,7 +117,8 @@ QString parserError(const QCommandLineParser &parser, const QStringList &argumen
     if (text.startsWith(missing)) {
         QString name = text.mid(missing.size()).section(QLatin1Char('\''), 0, 0);
         for (const CommandOption &known : commandOptions()) {
-            if (known.option.names().contains(name.mid(name.startsWith(QLatin1String("--")) ? 2 : 1)))
+            if (known.option.names().contains(
+                    name.mid(name.startsWith(QLatin1String("--")) ? 2 : 1)))
                 name = longName(known.option);
         }
         return QStringLiteral("option '%1' needs a value").arg(name);
@@ -139,11 +147,13 @@ Assignment readAssignment(const QString &value, const QString &option, const QSt
 // Reads "SLOT=PATH" into the command line; an error text when it does not fit.
 QString takeSound(const QString &value, CommandLine &commandLine)
 {
-    const Assignment sound = readAssignment(value, QStringLiteral("--sound"), QStringLiteral("SLOT=PATH"));
+    const Assignment sound
+        = readAssignment(value, QStringLiteral("--sound"), QStringLiteral("SLOT=PATH"));
     const int slot = SoundSlotFromText(sound.name);
     if (sound.error.isEmpty() && slot < 0)
         return QStringLiteral("no sound slot '%1': give 0 to 14 or a name from \"%2\" to \"%3\"")
-            .arg(sound.name, QLatin1String(SoundSlotNames.front()), QLatin1String(SoundSlotNames.back()));
+            .arg(sound.name, QLatin1String(SoundSlotNames.front()),
+                 QLatin1String(SoundSlotNames.back()));
     if (!sound.error.isEmpty())
         return sound.error;
     const QString &path = sound.path;
@@ -172,11 +182,13 @@ QString takeDevice(const QStringList &values, CommandLine &commandLine)
 
 // The command's FILE or FOLDER (export: FILE and FOLDER); an error text when
 // one is missing or there are more.
-QString takeOperand(const QStringList &positional, const CommandName &command, CommandLine &commandLine)
+QString takeOperand(const QStringList &positional, const CommandName &command,
+                    CommandLine &commandLine)
 {
-    const QString what = command.second ? QStringLiteral("a %1 and a %2").arg(QLatin1String(command.operand),
-                                                                            QLatin1String(command.second))
-                                        : QStringLiteral("a ") + QLatin1String(command.operand);
+    const QString what = command.second
+        ? QStringLiteral("a %1 and a %2")
+              .arg(QLatin1String(command.operand), QLatin1String(command.second))
+        : QStringLiteral("a ") + QLatin1String(command.operand);
     const qsizetype wanted = command.second ? 3 : 2;
     for (qsizetype k = 1; k < wanted; ++k) {
         if (positional.size() <= k || positional[k].isEmpty())
@@ -184,7 +196,8 @@ QString takeOperand(const QStringList &positional, const CommandName &command, C
     }
     if (positional.size() > wanted)
         return QStringLiteral("%1 takes %2; '%3' is one too many")
-            .arg(positional.first(), command.second ? what : QStringLiteral("one ") + QLatin1String(command.operand),
+            .arg(positional.first(),
+                 command.second ? what : QStringLiteral("one ") + QLatin1String(command.operand),
                  positional[wanted]);
     commandLine.path = positional[1];
     if (command.second)
@@ -204,10 +217,12 @@ QString sampleNameList()
 // Reads "NAME=PATH" into the command line; an error text when it does not fit.
 QString takeReplacement(const QString &value, CommandLine &commandLine)
 {
-    const Assignment replacement = readAssignment(value, QStringLiteral("--replace"), QStringLiteral("NAME=PATH"));
+    const Assignment replacement
+        = readAssignment(value, QStringLiteral("--replace"), QStringLiteral("NAME=PATH"));
     const int sample = VoiceSampleFromText(replacement.name);
     if (replacement.error.isEmpty() && sample < 0)
-        return QStringLiteral("no voice sample '%1'; the samples are: %2").arg(replacement.name, sampleNameList());
+        return QStringLiteral("no voice sample '%1'; the samples are: %2")
+            .arg(replacement.name, sampleNameList());
     if (!replacement.error.isEmpty())
         return replacement.error;
     const QString &path = replacement.path;
@@ -224,7 +239,8 @@ int VoiceSampleFromText(const QString &text)
 {
     for (int sample = 0; sample < VoiceSampleCount; ++sample) {
         const QString name = QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(sample)]);
-        if (text.compare(name, Qt::CaseInsensitive) == 0 || text.compare(name.chopped(4), Qt::CaseInsensitive) == 0)
+        if (text.compare(name, Qt::CaseInsensitive) == 0
+            || text.compare(name.chopped(4), Qt::CaseInsensitive) == 0)
             return sample;
     }
     return -1;
@@ -235,9 +251,12 @@ int SoundSlotFromText(const QString &text)
     bool isNumber = false;
     const int number = text.toInt(&isNumber);
     if (isNumber)
-        return number >= 0 && number < SoundSlotCount && text == QString::number(number) ? number : -1;
+        return number >= 0 && number < SoundSlotCount && text == QString::number(number) ? number
+                                                                                         : -1;
     for (int slot = 0; slot < SoundSlotCount; ++slot) {
-        if (text.compare(QLatin1String(SoundSlotNames[static_cast<size_t>(slot)]), Qt::CaseInsensitive) == 0)
+        if (text.compare(QLatin1String(SoundSlotNames[static_cast<size_t>(slot)]),
+                         Qt::CaseInsensitive)
+            == 0)
             return slot;
     }
     return -1;
@@ -281,30 +300,37 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments)
     for (const CommandOption &known : options) {
         if (!parser.isSet(known.option))
             continue;
-        if (std::find(known.commands.begin(), known.commands.end(), command->command) == known.commands.end())
+        if (std::find(known.commands.begin(), known.commands.end(), command->command)
+            == known.commands.end())
             return usageError(QStringLiteral("option '%1' belongs to the %2 %3")
                                   .arg(longName(known.option), commandNames(known.commands),
                                        known.commands.size() == 1 ? QStringLiteral("command")
                                                                   : QStringLiteral("commands")));
     }
     const QString device = QStringLiteral("device");
-    const bool needsDevice = commandLine.command == Command::Patch || commandLine.command == Command::Export
-                             || (commandLine.command == Command::Play && parser.isSet(QStringLiteral("slot")));
+    const bool needsDevice = commandLine.command == Command::Patch
+        || commandLine.command == Command::Export
+        || (commandLine.command == Command::Play && parser.isSet(QStringLiteral("slot")));
     if (needsDevice && !parser.isSet(device))
         return usageError(QStringLiteral("%1 needs --device go or --device mobile")
-                              .arg(commandLine.command == Command::Play ? QStringLiteral("play --slot")
-                                                                        : QLatin1String(command->name)));
-    if (commandLine.command == Command::Play && parser.isSet(device) && !parser.isSet(QStringLiteral("slot")))
-        return usageError(QStringLiteral("play --device needs --slot SLOT: the sound of which slot?"));
+                              .arg(commandLine.command == Command::Play
+                                       ? QStringLiteral("play --slot")
+                                       : QLatin1String(command->name)));
+    if (commandLine.command == Command::Play && parser.isSet(device)
+        && !parser.isSet(QStringLiteral("slot")))
+        return usageError(
+            QStringLiteral("play --device needs --slot SLOT: the sound of which slot?"));
     const QStringList slotValues = parser.values(QStringLiteral("slot"));
     if (slotValues.size() > 1)
-        return usageError(QStringLiteral("--slot is given %1 times; give it once").arg(slotValues.size()));
+        return usageError(
+            QStringLiteral("--slot is given %1 times; give it once").arg(slotValues.size()));
     if (!slotValues.isEmpty()) {
         commandLine.slot = SoundSlotFromText(slotValues.first());
         if (commandLine.slot < 0)
-            return usageError(QStringLiteral("no sound slot '%1': give 0 to 14 or a name from \"%2\" to \"%3\"")
-                                  .arg(slotValues.first(), QLatin1String(SoundSlotNames.front()),
-                                       QLatin1String(SoundSlotNames.back())));
+            return usageError(
+                QStringLiteral("no sound slot '%1': give 0 to 14 or a name from \"%2\" to \"%3\"")
+                    .arg(slotValues.first(), QLatin1String(SoundSlotNames.front()),
+                         QLatin1String(SoundSlotNames.back())));
     }
     if (parser.isSet(device))
         error = takeDevice(parser.values(device), commandLine);
@@ -323,7 +349,8 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments)
         error = QStringLiteral("--output names no file");
     if (!outputs.isEmpty())
         commandLine.output = outputs.first();
-    if (error.isEmpty() && commandLine.command == Command::Voice && commandLine.replacements.empty())
+    if (error.isEmpty() && commandLine.command == Command::Voice
+        && commandLine.replacements.empty())
         error = QStringLiteral("voice needs at least one --replace NAME=PATH");
     if (!error.isEmpty())
         return usageError(error);
@@ -341,7 +368,8 @@ QString HelpText()
     for (int row = 0; row < 5; ++row) {
         QString line;
         for (int slot = row; slot < SoundSlotCount; slot += 5)
-            line += QStringLiteral("%1  %2").arg(slot, 4).arg(QLatin1String(SoundSlotNames[static_cast<size_t>(slot)]), -10);
+            line += QStringLiteral("%1  %2").arg(slot, 4).arg(
+                QLatin1String(SoundSlotNames[static_cast<size_t>(slot)]), -10);
         while (line.endsWith(QLatin1Char(' ')))
             line.chop(1);
         slotList += QLatin1Char('\n') + line;
@@ -373,7 +401,8 @@ QString HelpText()
                "                  myvoice.chk in FOLDER\n"
                "  export FILE FOLDER\n"
                "                  write the device's 15 POI sounds of the data file FILE into\n"
-               "                  FOLDER (made if missing) as \"Beep 1.ogg\" ... \"Polite 3.ogg\";\n"
+               "                  FOLDER (made if missing) as \"Beep 1.ogg\" ... \"Polite "
+               "3.ogg\";\n"
                "                  a slot the file has no module for is skipped with a note\n"
                "  voice FILE      write a new voice from the voice FILE with the samples\n"
                "                  given by --replace replaced, as myvoice.chk in its folder\n"

@@ -18,10 +18,10 @@ enum class Command { Help, Version, Info, Patch, Extract, Build, Export, Voice, 
 
 struct CommandLine {
     Command command = Command::Help;
-    QString path;   // FILE, or FOLDER for build
+    QString path; // FILE, or FOLDER for build
     QString folder; // export's FOLDER
     QString output; // voice's --output
-    int slot = -1;  // play's --slot
+    int slot = -1; // play's --slot
     DeviceType device = DeviceType::Go;
     std::array<QString, SoundSlotCount> soundPaths; // empty: keep the device's sound
     std::map<int, QString> replacements; // voice's --replace: sample index -> file

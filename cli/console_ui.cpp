@@ -150,16 +150,20 @@ UiServices::Answer ConsoleUi::askConsent(Consent what, const QString &title, con
     case Consent::NoSlot:
         break;
     case Consent::Convert:
-        rule = {m_consents.convert, "--convert", "nothing was written; give --convert to convert them"};
+        rule = {m_consents.convert, "--convert",
+                "nothing was written; give --convert to convert them"};
         break;
     case Consent::IncludeAsIs:
-        rule = {m_consents.asIs, "--as-is", "nothing was written; give --as-is to include them as they are"};
+        rule = {m_consents.asIs, "--as-is",
+                "nothing was written; give --as-is to include them as they are"};
         break;
     case Consent::NotAVoice:
-        rule = {m_consents.asIs, "--as-is", "nothing was written; give --as-is to extract them all the same"};
+        rule = {m_consents.asIs, "--as-is",
+                "nothing was written; give --as-is to extract them all the same"};
         break;
     case Consent::Overwrite:
-        rule = {m_consents.overwrite, "--overwrite", "nothing was written; give --overwrite to replace them"};
+        rule = {m_consents.overwrite, "--overwrite",
+                "nothing was written; give --overwrite to replace them"};
         break;
     }
     // What --yes lets through is shown; what --convert, --as-is or

@@ -28,7 +28,7 @@ class StatusCollector : public UiServices {
 public:
     void setStatus(const QString &text) override { texts.append(text); }
     Answer showMessage(Box, const QString &, const QString &) override { return Answer::Cancel; }
-    void beep() override {}
+    void beep() override { }
     bool keepLive() override;
 
     QStringList texts;
@@ -36,9 +36,9 @@ public:
 
 // What the options of the command line allow without asking.
 struct Consents {
-    bool yes = false;       // --yes: an unknown module count, sounds left out
-    bool convert = false;   // --convert
-    bool asIs = false;      // --as-is
+    bool yes = false; // --yes: an unknown module count, sounds left out
+    bool convert = false; // --convert
+    bool asIs = false; // --as-is
     bool overwrite = false; // --overwrite
 };
 
@@ -47,12 +47,12 @@ struct Consents {
 // terminal when --yes is not given. The job's result is its outcome's to show.
 class ConsoleUi : public UiServices {
 public:
-    explicit ConsoleUi(const Consents &consents) : m_consents(consents) {}
+    explicit ConsoleUi(const Consents &consents) : m_consents(consents) { }
 
     void setStatus(const QString &text) override;
     Answer showMessage(Box form, const QString &title, const QString &text) override;
     Answer askConsent(Consent what, const QString &title, const QString &text) override;
-    void beep() override {}
+    void beep() override { }
     bool keepLive() override;
 
 private:

@@ -21,7 +21,8 @@ QString DescribeModule(const QByteArray &head, qint64 length)
     return QStringLiteral("data");
 }
 
-Outcome PrintModuleTable(ChkContainer &container, const std::function<void(const QString &)> &printLine)
+Outcome PrintModuleTable(ChkContainer &container,
+                         const std::function<void(const QString &)> &printLine)
 {
     printLine(QStringLiteral("%1 %2 %3  Content")
                   .arg(QStringLiteral("Module"), NumberWidth)
@@ -30,9 +31,10 @@ Outcome PrintModuleTable(ChkContainer &container, const std::function<void(const
     QFile &file = container.file;
     const auto failed = [&] {
         return Outcome::failed(CannotReadMessage(
-            file.fileName(), file.error() != QFileDevice::NoError
-                                 ? file.errorString()
-                                 : QStringLiteral("the file ended early; it was changed or damaged.")));
+            file.fileName(),
+            file.error() != QFileDevice::NoError
+                ? file.errorString()
+                : QStringLiteral("the file ended early; it was changed or damaged.")));
     };
 
     // The header is read again in blocks, as the module table of a large file
@@ -42,26 +44,27 @@ Outcome PrintModuleTable(ChkContainer &container, const std::function<void(const
         return Outcome::failed(CannotReadMessage(file.fileName(), offsets.errorString()));
     quint32 previous = 0;
     Outcome outcome = Outcome::done();
-    const bool complete = ScanOffsets(offsets, container.moduleCount, [&](qint64 k, quint32 offset) {
-        if (k > 1 && outcome.ok()) {
-            const qint64 start = previous;
-            const qint64 length = qint64{offset} - start;
-            const qint64 want = std::min<qint64>(length, WrappedSoundHeaderSize);
-            QByteArray head;
-            if (want > 0) {
-                if (!file.seek(start) || (head = file.read(want)).size() != want) {
-                    outcome = failed();
-                    return;
-                }
-            }
-            printLine(QStringLiteral("%1 %2 %3  %4")
-                          .arg(k - 1, NumberWidth)
-                          .arg(start, NumberWidth)
-                          .arg(length, NumberWidth)
-                          .arg(DescribeModule(head, length)));
-        }
-        previous = offset;
-    });
+    const bool complete
+        = ScanOffsets(offsets, container.moduleCount, [&](qint64 k, quint32 offset) {
+              if (k > 1 && outcome.ok()) {
+                  const qint64 start = previous;
+                  const qint64 length = qint64{offset} - start;
+                  const qint64 want = std::min<qint64>(length, WrappedSoundHeaderSize);
+                  QByteArray head;
+                  if (want > 0) {
+                      if (!file.seek(start) || (head = file.read(want)).size() != want) {
+                          outcome = failed();
+                          return;
+                      }
+                  }
+                  printLine(QStringLiteral("%1 %2 %3  %4")
+                                .arg(k - 1, NumberWidth)
+                                .arg(start, NumberWidth)
+                                .arg(length, NumberWidth)
+                                .arg(DescribeModule(head, length)));
+              }
+              previous = offset;
+          });
     if (!complete && outcome.ok())
         return Outcome::failed(CannotReadMessage(offsets.fileName(), offsets.errorString()));
     return outcome;

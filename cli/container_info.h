@@ -19,6 +19,7 @@ QString DescribeModule(const QByteArray &head, qint64 length);
 // Writes the module table of an opened container, a line per module under a
 // line of column titles, through printLine as it reads it. Fails when a module
 // cannot be read.
-Outcome PrintModuleTable(ChkContainer &container, const std::function<void(const QString &)> &printLine);
+Outcome PrintModuleTable(ChkContainer &container,
+                         const std::function<void(const QString &)> &printLine);
 
 } // namespace tollmere::cli

@@ -11,8 +11,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QTimer>
 #include <QFile>
+#include <QTimer>
 
 #include <csignal>
 
@@ -59,7 +59,8 @@ int info(const QString &path)
     StatusCollector statuses;
     ChkContainer container;
     ContainerRequest request;
-    request.firstRow = [](qint32 count) { return qint64{count} + 1; }; // the rows are printed, not kept
+    request.firstRow
+        = [](qint32 count) { return qint64{count} + 1; }; // the rows are printed, not kept
     Outcome outcome = OpenContainer(path, statuses, container, request);
     if (outcome.kind() == Outcome::Kind::Refused) {
         // Not a container: perhaps a sound. Say what it is, and whether it is
@@ -89,17 +90,19 @@ int play(const CommandLine &commandLine)
     if (commandLine.slot >= 0) {
         StatusCollector statuses;
         ChkContainer container;
-        const Outcome opened = OpenContainer(commandLine.path, statuses, container, SlotRowsRequest());
+        const Outcome opened
+            = OpenContainer(commandLine.path, statuses, container, SlotRowsRequest());
         if (!opened.ok())
             return finish(opened);
         const SlotSound sound = ReadSlotSound(container, commandLine.slot, commandLine.device);
         if (!sound.outcome.ok())
             return finish(sound.outcome);
         if (!sound.present) {
-            PrintError(QStringLiteral("%1 has no sound for %2: %3")
-                           .arg(commandLine.path,
-                                QLatin1String(SoundSlotNames[static_cast<size_t>(commandLine.slot)]),
-                                sound.absence));
+            PrintError(
+                QStringLiteral("%1 has no sound for %2: %3")
+                    .arg(commandLine.path,
+                         QLatin1String(SoundSlotNames[static_cast<size_t>(commandLine.slot)]),
+                         sound.absence));
             return ExitFailed;
         }
         slotSound = sound.bytes;
@@ -179,8 +182,9 @@ int main(int argc, char *argv[])
     for (int k = 1; k < argc; ++k) {
         const QByteArray bytes(argv[k]);
         if (QFile::encodeName(QFile::decodeName(bytes)) != bytes) {
-            PrintError(QStringLiteral("the argument '%1' holds bytes that are not text in this locale, and "
-                                      "a file of that name cannot be handled; rename it")
+            PrintError(QStringLiteral(
+                           "the argument '%1' holds bytes that are not text in this locale, and "
+                           "a file of that name cannot be handled; rename it")
                            .arg(QFile::decodeName(bytes)));
             return ExitFailed;
         }

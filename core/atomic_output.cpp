@@ -47,10 +47,9 @@ qint64 AtomicOutput::File::writeData(const char *data, qint64 len)
     return written;
 }
 
-AtomicOutput::AtomicOutput(const QString &path, qint64 writeBehindWindow)
-    : m_path(path), m_file(writeBehindWindow)
-{
-}
+AtomicOutput::AtomicOutput(const QString &path, qint64 writeBehindWindow) :
+    m_path(path), m_file(writeBehindWindow)
+{ }
 
 AtomicOutput::~AtomicOutput()
 {

@@ -66,7 +66,7 @@ private:
     // last windows left to wait for. The bytes written are the same.
     class File : public QFile {
     public:
-        explicit File(qint64 window) : m_window(window) {}
+        explicit File(qint64 window) : m_window(window) { }
         void reportProgress(UiServices *ui, qint64 before, qint64 total)
         {
             m_ui = ui;
@@ -80,7 +80,7 @@ private:
     private:
         const qint64 m_window;
         qint64 m_written = 0; // bytes written so far
-        qint64 m_sent = 0;    // bytes sent to disk: whole windows
+        qint64 m_sent = 0; // bytes sent to disk: whole windows
         qint64 m_dropped = 0; // bytes asked out of the page cache
         UiServices *m_ui = nullptr;
         qint64 m_before = 0;

@@ -61,10 +61,11 @@ std::optional<ModuleTableReading> ReadModuleTable(QIODevice &in, qint32 moduleCo
 {
     ModuleTableReading reading;
     try {
-        reading.table = ModuleTable(moduleCount, std::clamp<qint64>(keepFrom, 1, qint64{moduleCount} + 1));
+        reading.table
+            = ModuleTable(moduleCount, std::clamp<qint64>(keepFrom, 1, qint64{moduleCount} + 1));
     } catch (const std::bad_alloc &) {
-        reading.damage = QStringLiteral("its table of %1 modules is too large to be read.")
-                             .arg(moduleCount);
+        reading.damage
+            = QStringLiteral("its table of %1 modules is too large to be read.").arg(moduleCount);
         return reading;
     }
 

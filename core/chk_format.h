@@ -21,14 +21,17 @@ namespace tollmere {
 // Largest value a count, offset or length may take.
 inline constexpr qint64 MaxLong = 0x7FFFFFFF;
 
-inline qint64 HeaderSize(qint64 moduleCount) { return 4 * (moduleCount + 2); }
+inline qint64 HeaderSize(qint64 moduleCount)
+{
+    return 4 * (moduleCount + 2);
+}
 
 struct ModuleEntry {
-    qint32 offset = 0;       // as read; the patcher overwrites it with the new offset
+    qint32 offset = 0; // as read; the patcher overwrites it with the new offset
     qint32 sourceOffset = 0; // as read, never changed
-    qint32 length = 0;       // next row's offset minus this one; 0 in the end row
-    qint16 wordCount = 0;    // patcher only: word count of a wrapped sound
-    qint32 soundLength = 0;  // patcher only: length of the replacement sound
+    qint32 length = 0; // next row's offset minus this one; 0 in the end row
+    qint16 wordCount = 0; // patcher only: word count of a wrapped sound
+    qint32 soundLength = 0; // patcher only: length of the replacement sound
 };
 
 // Rows 1 to N describe the modules, row N + 1 the end of the file. A table
@@ -37,11 +40,10 @@ struct ModuleEntry {
 class ModuleTable {
 public:
     ModuleTable() = default;
-    explicit ModuleTable(qint32 moduleCount, qint64 firstRow = 1)
-        : m_moduleCount(moduleCount), m_firstRow(firstRow),
-          m_rows(static_cast<size_t>(qint64{moduleCount} + 2 - firstRow))
-    {
-    }
+    explicit ModuleTable(qint32 moduleCount, qint64 firstRow = 1) :
+        m_moduleCount(moduleCount), m_firstRow(firstRow),
+        m_rows(static_cast<size_t>(qint64{moduleCount} + 2 - firstRow))
+    { }
 
     qint32 moduleCount() const { return m_moduleCount; }
     qint64 firstRow() const { return m_firstRow; }
@@ -65,7 +67,7 @@ void WriteLongBE(QByteArray &out, quint32 value);
 
 // The N + 1 offsets of a header, as read, and what is wrong with them.
 struct ModuleTableReading {
-    ModuleTable table;     // rows keepFrom .. N + 1; only to be used when damage is empty
+    ModuleTable table; // rows keepFrom .. N + 1; only to be used when damage is empty
     quint32 endOffset = 0; // the last offset, as read
     // What is wrong with the offsets of a file of that size, or empty. Bytes
     // after the end offset are not wrong: they are only reported.

@@ -37,13 +37,15 @@ SlotSound ReadSlotSound(ChkContainer &source, int slot, DeviceType device)
     QByteArray bytes;
     if (row.length > 0) {
         if (!source.file.seek(row.sourceOffset)) {
-            sound.outcome = Outcome::failed(CannotReadMessage(source.file.fileName(), source.file.errorString()));
+            sound.outcome = Outcome::failed(
+                CannotReadMessage(source.file.fileName(), source.file.errorString()));
             return sound;
         }
         bytes = source.file.read(row.length);
         if (bytes.size() != row.length) {
             sound.outcome = Outcome::failed(CannotReadMessage(
-                source.file.fileName(), QStringLiteral("the file ended early; it was changed or damaged.")));
+                source.file.fileName(),
+                QStringLiteral("the file ended early; it was changed or damaged.")));
             return sound;
         }
     }
@@ -60,7 +62,8 @@ SlotSound ReadSlotSound(ChkContainer &source, int slot, DeviceType device)
 ContainerRequest SlotRowsRequest()
 {
     ContainerRequest request;
-    request.firstRow = [](qint32 count) { return std::max<qint64>(1, qint64{count} - SoundBase(count)); };
+    request.firstRow
+        = [](qint32 count) { return std::max<qint64>(1, qint64{count} - SoundBase(count)); };
     return request;
 }
 
@@ -104,31 +107,35 @@ Outcome ExportDeviceSounds(const QString &sourcePath, DeviceType device, const Q
         return step;
 
     if (!QDir().mkpath(folder))
-        return Outcome::failed(CannotWriteMessage(folder, QStringLiteral("the folder cannot be made.")));
+        return Outcome::failed(
+            CannotWriteMessage(folder, QStringLiteral("the folder cannot be made.")));
     const QString prefix = QDir::fromNativeSeparators(folder).endsWith(QLatin1Char('/'))
-                               ? folder
-                               : folder + QLatin1Char('/');
+        ? folder
+        : folder + QLatin1Char('/');
     QStringList different;
     for (const NamedSound &sound : sounds) {
         const QString path = prefix + sound.name + QStringLiteral(".ogg");
         QFile existing(path);
-        if (QFileInfo(path).exists() && !(existing.open(QIODevice::ReadOnly) && existing.readAll() == sound.bytes))
+        if (QFileInfo(path).exists()
+            && !(existing.open(QIODevice::ReadOnly) && existing.readAll() == sound.bytes))
             different.append(path);
     }
     if (!different.isEmpty()
-        && ui.askConsent(UiServices::Consent::Overwrite, QStringLiteral("Replace files"),
-                         QStringLiteral("%1 of the files to write already exist with other contents "
-                                        "(the first is %2).\n\nReplace them?")
-                             .arg(different.size())
-                             .arg(different.first()))
-               != UiServices::Answer::Ok)
+        && ui.askConsent(
+               UiServices::Consent::Overwrite, QStringLiteral("Replace files"),
+               QStringLiteral("%1 of the files to write already exist with other contents "
+                              "(the first is %2).\n\nReplace them?")
+                   .arg(different.size())
+                   .arg(different.first()))
+            != UiServices::Answer::Ok)
         return Outcome::cancelled();
 
     // Every sound is complete and on disk before any file is replaced.
     std::vector<std::unique_ptr<AtomicOutput>> outputs;
     for (const NamedSound &sound : sounds) {
         ui.setStatus(sound.name);
-        auto &output = outputs.emplace_back(std::make_unique<AtomicOutput>(prefix + sound.name + QStringLiteral(".ogg")));
+        auto &output = outputs.emplace_back(
+            std::make_unique<AtomicOutput>(prefix + sound.name + QStringLiteral(".ogg")));
         step = output->open();
         if (step.ok())
             step = output->write(sound.bytes);

@@ -5,7 +5,7 @@
 namespace tollmere {
 
 const std::array<const char *, SoundSlotCount> SoundSlotNames = {
-    "Beep 1", "Beep 2", "Beep 3", "Beep 4", "Beep 5", "Bell 1", "Bell 2",   "Bell 3",
+    "Beep 1", "Beep 2", "Beep 3", "Beep 4", "Beep 5",   "Bell 1",   "Bell 2",   "Bell 3",
     "Boing",  "Bugle",  "Cow",    "Cuckoo", "Polite 1", "Polite 2", "Polite 3",
 };
 

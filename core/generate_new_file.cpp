@@ -29,7 +29,7 @@ namespace {
 bool isKnownCount(qint32 count)
 {
     return std::find(KnownModuleCounts.begin(), KnownModuleCounts.end(), count)
-           != KnownModuleCounts.end();
+        != KnownModuleCounts.end();
 }
 
 // The sound block: the last SoundBase + 1 modules of the file, numbered
@@ -39,7 +39,7 @@ struct SoundBlock {
     qint32 moduleCount = 0;
     qint32 base = 0;
 
-    explicit SoundBlock(qint32 count) : moduleCount(count), base(SoundBase(count)) {}
+    explicit SoundBlock(qint32 count) : moduleCount(count), base(SoundBase(count)) { }
 
     qint64 firstModule() const { return qint64{moduleCount} - base; }
     qint64 module(qint32 j) const { return firstModule() + j; }
@@ -67,20 +67,22 @@ Outcome confirmModuleCount(const QString &path, qint32 count, UiServices &ui)
 {
     const SoundBlock block(count);
     if (count < block.smallestCount())
-        return Outcome::refused(DamagedMessage(
-            path, QStringLiteral("it has %1 modules; a data file has at least %2.")
-                      .arg(count)
-                      .arg(block.smallestCount())));
+        return Outcome::refused(
+            DamagedMessage(path,
+                           QStringLiteral("it has %1 modules; a data file has at least %2.")
+                               .arg(count)
+                               .arg(block.smallestCount())));
     if (isKnownCount(count))
         return Outcome::done();
-    const QString question =
-        QStringLiteral("This DATA.CHK file appears to have %1 modules.\n"
-                       "Since I haven't seen this number before I can't be sure that\n"
-                       "the resulting file will work.\n"
-                       "\n"
-                       "You can continue or cancel, the choice is yours")
-            .arg(count);
-    if (ui.askConsent(UiServices::Consent::UnknownCount, QStringLiteral("Unknown file version"), question)
+    const QString question
+        = QStringLiteral("This DATA.CHK file appears to have %1 modules.\n"
+                         "Since I haven't seen this number before I can't be sure that\n"
+                         "the resulting file will work.\n"
+                         "\n"
+                         "You can continue or cancel, the choice is yours")
+              .arg(count);
+    if (ui.askConsent(UiServices::Consent::UnknownCount, QStringLiteral("Unknown file version"),
+                      question)
         != UiServices::Answer::Ok)
         return Outcome::cancelled();
     return Outcome::done();
@@ -88,9 +90,10 @@ Outcome confirmModuleCount(const QString &path, qint32 count, UiServices &ui)
 
 Outcome tooLarge(const QString &soundPath)
 {
-    return Outcome::refused(QStringLiteral("File to large"),
-                            QStringLiteral("The file %1\nis too big to be included.").arg(soundPath),
-                            QStringLiteral("\n\nI have to abort"), true);
+    return Outcome::refused(
+        QStringLiteral("File to large"),
+        QStringLiteral("The file %1\nis too big to be included.").arg(soundPath),
+        QStringLiteral("\n\nI have to abort"), true);
 }
 
 // Asks before leaving out chosen sounds that this file has no module for (a
@@ -106,16 +109,19 @@ Outcome confirmSlotsLeftOut(const GenerateInputs &inputs, const SoundBlock &bloc
     QStringList leftOut;
     for (size_t slot = 0; slot < SoundSlotCount; ++slot) {
         if (!placed[slot] && !inputs.soundPaths[slot].isEmpty())
-            leftOut.append(QStringLiteral("%1: %2").arg(inputs.soundNames[slot], inputs.soundPaths[slot]));
+            leftOut.append(
+                QStringLiteral("%1: %2").arg(inputs.soundNames[slot], inputs.soundPaths[slot]));
     }
     if (leftOut.isEmpty())
         return Outcome::done();
-    const QString question =
-        QStringLiteral("This file has %1 modules; on a %2 it has no place for these sounds:\n\n%3\n\n"
-                       "Go on without them?")
-            .arg(block.moduleCount)
-            .arg(inputs.device == DeviceType::Go ? QStringLiteral("TomTom GO") : QStringLiteral("TomTom Mobile"))
-            .arg(leftOut.join(QLatin1Char('\n')));
+    const QString question
+        = QStringLiteral(
+              "This file has %1 modules; on a %2 it has no place for these sounds:\n\n%3\n\n"
+              "Go on without them?")
+              .arg(block.moduleCount)
+              .arg(inputs.device == DeviceType::Go ? QStringLiteral("TomTom GO")
+                                                   : QStringLiteral("TomTom Mobile"))
+              .arg(leftOut.join(QLatin1Char('\n')));
     if (ui.askConsent(UiServices::Consent::NoSlot, QStringLiteral("Sounds left out"), question)
         != UiServices::Answer::Ok)
         return Outcome::cancelled();
@@ -141,7 +147,8 @@ Outcome sizeSounds(const GenerateInputs &inputs, const SoundBlock &block, Module
                            inputs.soundPaths[static_cast<size_t>(slot)]});
         modules.push_back(j);
     }
-    IntakeResult intake = TakeInSounds(choices, audio::SlotSizeLimit, QStringLiteral("Verifying "), ui);
+    IntakeResult intake
+        = TakeInSounds(choices, audio::SlotSizeLimit, QStringLiteral("Verifying "), ui);
     if (!intake.outcome.ok())
         return intake.outcome;
 
@@ -211,7 +218,8 @@ Outcome writeSoundBlock(const BlockSounds &sounds, ChkContainer &source, const S
         const auto sound = sounds.find(j);
         Outcome step = Outcome::done();
         if (sound != sounds.end()) {
-            ui.setStatus(QStringLiteral("Including %1 for %2").arg(sound->second.path, sound->second.label));
+            ui.setStatus(
+                QStringLiteral("Including %1 for %2").arg(sound->second.path, sound->second.label));
             if (sound->second.converted)
                 step = WriteWrappedSound(output.device(), sound->second.bytes, entry.wordCount);
             else
@@ -234,9 +242,8 @@ Outcome GenerateNewFile(const GenerateInputs &inputs, UiServices &ui)
 
     ChkContainer source;
     ContainerRequest request;
-    request.confirmCount = [&](qint32 count) {
-        return confirmModuleCount(inputs.sourcePath, count, ui);
-    };
+    request.confirmCount
+        = [&](qint32 count) { return confirmModuleCount(inputs.sourcePath, count, ui); };
     request.firstRow = [](qint32 count) { return qint64{SoundBlock(count).firstRowNeeded()}; };
     Outcome step = OpenContainer(inputs.sourcePath, ui, source, request);
     if (!step.ok())
@@ -263,7 +270,8 @@ Outcome GenerateNewFile(const GenerateInputs &inputs, UiServices &ui)
     if (!step.ok())
         return step;
     AtomicOutput output(outputPath);
-    step = OpenOutputOverNoInput(output, QStringList(inputs.soundPaths.begin(), inputs.soundPaths.end()));
+    step = OpenOutputOverNoInput(output,
+                                 QStringList(inputs.soundPaths.begin(), inputs.soundPaths.end()));
     if (!step.ok())
         return step;
     output.reportProgress(ui, 0, newSize);

@@ -19,7 +19,8 @@ constexpr qint64 CopyBlockSize = 1024 * 1024;
 // that an output opened on a temporary file was given.
 QString deviceName(const QIODevice &device)
 {
-    if (const auto *file = qobject_cast<const QFileDevice *>(&device); file && !file->fileName().isEmpty())
+    if (const auto *file = qobject_cast<const QFileDevice *>(&device);
+        file && !file->fileName().isEmpty())
         return file->fileName();
     if (!device.objectName().isEmpty())
         return device.objectName();
@@ -47,9 +48,10 @@ Outcome readCount(ChkContainer &container, const QString &path, quint32 &count)
     if (container.file.error() != QFileDevice::NoError)
         return Outcome::failed(CannotReadMessage(path, container.file.errorString()));
     if (countBytes.size() < 4)
-        return Outcome::refused(DamagedMessage(
-            path, QStringLiteral("it is %1 bytes long, too short to hold a module count.")
-                      .arg(container.actualSize)));
+        return Outcome::refused(
+            DamagedMessage(path,
+                           QStringLiteral("it is %1 bytes long, too short to hold a module count.")
+                               .arg(container.actualSize)));
     count = ReadLongBE(countBytes.constData());
     return Outcome::done();
 }
@@ -57,13 +59,14 @@ Outcome readCount(ChkContainer &container, const QString &path, quint32 &count)
 Outcome checkCountFits(const QString &path, quint32 count, qint64 actualSize)
 {
     if (count > MaxLong)
-        return Outcome::refused(
-            DamagedMessage(path, QStringLiteral("its module count %1 is out of range.").arg(count)));
-    if (HeaderSize(count) > actualSize)
         return Outcome::refused(DamagedMessage(
-            path, QStringLiteral("a header for %1 modules does not fit in its %2 bytes.")
-                      .arg(count)
-                      .arg(actualSize)));
+            path, QStringLiteral("its module count %1 is out of range.").arg(count)));
+    if (HeaderSize(count) > actualSize)
+        return Outcome::refused(
+            DamagedMessage(path,
+                           QStringLiteral("a header for %1 modules does not fit in its %2 bytes.")
+                               .arg(count)
+                               .arg(actualSize)));
     return Outcome::done();
 }
 
@@ -74,8 +77,8 @@ Outcome WriteBytes(QIODevice &output, const QByteArray &bytes)
     return writeAll(output, bytes.constData(), bytes.size());
 }
 
-Outcome CopyBytes(QIODevice &source, std::optional<qint64> start, qint64 count,
-                  QIODevice &output, UiServices &ui)
+Outcome CopyBytes(QIODevice &source, std::optional<qint64> start, qint64 count, QIODevice &output,
+                  UiServices &ui)
 {
     if (count <= 0)
         return Outcome::done();
@@ -91,7 +94,8 @@ Outcome CopyBytes(QIODevice &source, std::optional<qint64> start, qint64 count,
             return Outcome::failed(CannotReadMessage(deviceName(source), source.errorString()));
         if (got == 0)
             return Outcome::failed(CannotReadMessage(
-                deviceName(source), QStringLiteral("the file ended early; it was changed or damaged.")));
+                deviceName(source),
+                QStringLiteral("the file ended early; it was changed or damaged.")));
         const Outcome written = writeAll(output, buffer.constData(), got);
         if (!written.ok())
             return written;
@@ -106,7 +110,8 @@ Outcome OpenInput(QFile &file, const QString &path)
 {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile() && !info.isDir())
-        return Outcome::failed(CannotOpenMessage(path, QStringLiteral("it is not an ordinary file.")));
+        return Outcome::failed(
+            CannotOpenMessage(path, QStringLiteral("it is not an ordinary file.")));
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return Outcome::failed(CannotOpenMessage(path, file.errorString()));
@@ -137,18 +142,20 @@ QString DamagedMessage(const QString &path, const QString &reason)
 Outcome CheckNotSource(const QString &outputPath, const QString &sourcePath)
 {
     if (platform::SameFile(outputPath, sourcePath))
-        return Outcome::refused(QStringLiteral("The file %1\nis the source file itself and cannot be "
-                                               "replaced.")
-                                    .arg(outputPath));
+        return Outcome::refused(
+            QStringLiteral("The file %1\nis the source file itself and cannot be "
+                           "replaced.")
+                .arg(outputPath));
     return Outcome::done();
 }
 
 Outcome CheckNotInput(const QString &outputPath, const QString &inputPath)
 {
     if (platform::SameFile(outputPath, inputPath))
-        return Outcome::refused(QStringLiteral("The file %1\nwould replace %2, one of the files it is "
-                                               "made from, and is not written.")
-                                    .arg(outputPath, inputPath));
+        return Outcome::refused(
+            QStringLiteral("The file %1\nwould replace %2, one of the files it is "
+                           "made from, and is not written.")
+                .arg(outputPath, inputPath));
     return Outcome::done();
 }
 
@@ -180,8 +187,8 @@ Outcome OpenContainer(const QString &path, UiServices &ui, ChkContainer &contain
     }
 
     const qint64 firstRow = request.firstRow ? request.firstRow(container.moduleCount) : 1;
-    std::optional<ModuleTableReading> reading =
-        ReadModuleTable(container.file, container.moduleCount, container.actualSize, firstRow);
+    std::optional<ModuleTableReading> reading
+        = ReadModuleTable(container.file, container.moduleCount, container.actualSize, firstRow);
     if (!reading) {
         const bool ended = container.file.error() == QFileDevice::NoError;
         return Outcome::failed(CannotReadMessage(

@@ -25,8 +25,8 @@ Outcome WriteBytes(QIODevice &output, const QByteArray &bytes);
 // Copies count bytes from the source (from start when given, else from its
 // current position) to the output's current position, in blocks, letting the
 // window run between blocks. A source that ends early is a failure.
-Outcome CopyBytes(QIODevice &source, std::optional<qint64> start, qint64 count,
-                  QIODevice &output, UiServices &ui);
+Outcome CopyBytes(QIODevice &source, std::optional<qint64> start, qint64 count, QIODevice &output,
+                  UiServices &ui);
 
 // Opens an input file for reading. A pipe or a device is refused before it
 // is opened: opening one could wait for ever, and no job reads one.

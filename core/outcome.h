@@ -75,12 +75,11 @@ public:
 private:
     static inline const QString AbortEnding = QStringLiteral("\n\nI have to abort");
 
-    explicit Outcome(Kind kind) : m_kind(kind) {}
-    Outcome(Kind kind, QString title, QString message, QString ending, bool statusAborted)
-        : m_kind(kind), m_title(std::move(title)), m_message(std::move(message)),
-          m_ending(std::move(ending)), m_statusAborted(statusAborted)
-    {
-    }
+    explicit Outcome(Kind kind) : m_kind(kind) { }
+    Outcome(Kind kind, QString title, QString message, QString ending, bool statusAborted) :
+        m_kind(kind), m_title(std::move(title)), m_message(std::move(message)),
+        m_ending(std::move(ending)), m_statusAborted(statusAborted)
+    { }
 
     Kind m_kind;
     QString m_title;

@@ -56,8 +56,9 @@ QString SyncFile(int handle)
 
 QString SyncFolder(const QString &folder)
 {
-    const int handle = ::open(nativeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int handle
+        = ::open(nativeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData(),
+                 O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (handle < 0)
         return systemReason(errno);
     QString reason = SyncFile(handle);
@@ -67,7 +68,8 @@ QString SyncFolder(const QString &folder)
 
 int CreateNewFile(const QString &path, QString &reason, bool &alreadyExists)
 {
-    const int handle = ::open(nativeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int handle
+        = ::open(nativeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     alreadyExists = handle < 0 && errno == EEXIST;
     if (handle < 0)
         reason = systemReason(errno);
@@ -121,8 +123,9 @@ QString ReplaceFile(const QString &from, const QString &to)
 bool SameFile(const QString &a, const QString &b)
 {
     std::error_code error;
-    return std::filesystem::equivalent(nativeName(a).toStdString(), nativeName(b).toStdString(), error)
-           && !error;
+    return std::filesystem::equivalent(nativeName(a).toStdString(), nativeName(b).toStdString(),
+                                       error)
+        && !error;
 }
 
 HoldEndingSignals::HoldEndingSignals()

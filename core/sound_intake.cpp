@@ -20,12 +20,13 @@ QString DescribeProbe(const audio::SoundProbe &probe)
 {
     QString text;
     if (!probe.format.isEmpty()) {
-        text = QStringLiteral("%1, %2, %3 %4, %5 Hz, %6 s, ")
-                   .arg(probe.format, probe.codec)
-                   .arg(probe.channels)
-                   .arg(probe.channels == 1 ? QStringLiteral("channel") : QStringLiteral("channels"))
-                   .arg(probe.sampleRate)
-                   .arg(probe.seconds(), 0, 'f', 1);
+        text
+            = QStringLiteral("%1, %2, %3 %4, %5 Hz, %6 s, ")
+                  .arg(probe.format, probe.codec)
+                  .arg(probe.channels)
+                  .arg(probe.channels == 1 ? QStringLiteral("channel") : QStringLiteral("channels"))
+                  .arg(probe.sampleRate)
+                  .arg(probe.seconds(), 0, 'f', 1);
     }
     text += QStringLiteral("%1 bytes: %2").arg(probe.bytes).arg(audio::VerdictText(probe.verdict));
     if (!probe.reason.isEmpty())
@@ -80,26 +81,29 @@ IntakeResult TakeInSounds(const std::vector<SoundChoice> &choices, qint64 sizeLi
     }
 
     // Each list, when there is one, in one question; any Cancel writes nothing.
-    const auto refusedBy = [&ui](const QStringList &list, UiServices::Consent consent, const QString &title,
-                                 const QString &text) {
+    const auto refusedBy = [&ui](const QStringList &list, UiServices::Consent consent,
+                                 const QString &title, const QString &text) {
         return !list.isEmpty()
-               && ui.askConsent(consent, title, text.arg(list.join(QLatin1Char('\n')))) != UiServices::Answer::Ok;
+            && ui.askConsent(consent, title, text.arg(list.join(QLatin1Char('\n'))))
+            != UiServices::Answer::Ok;
     };
     if (refusedBy(notSounds, UiServices::Consent::IncludeAsIs, QStringLiteral("Not a sound"),
                   QStringLiteral("These files are not sounds that the device can play:\n\n%1\n\n"
                                  "Include them as they are? The device may not play them."))
-        || refusedBy(toConvert, UiServices::Consent::Convert, QStringLiteral("Convert sounds"),
-                     QStringLiteral("These sounds must be converted to Ogg Vorbis for the device:\n\n%1\n\n"
-                                    "OK converts them; Cancel writes nothing."))) {
+        || refusedBy(
+            toConvert, UiServices::Consent::Convert, QStringLiteral("Convert sounds"),
+            QStringLiteral("These sounds must be converted to Ogg Vorbis for the device:\n\n%1\n\n"
+                           "OK converts them; Cancel writes nothing."))) {
         result.outcome = Outcome::cancelled();
         return result;
     }
     if (converting.empty())
         return result;
 
-    ui.setStatus(QStringLiteral("Converting %1 %2")
-                     .arg(converting.size())
-                     .arg(converting.size() == 1 ? QStringLiteral("sound") : QStringLiteral("sounds")));
+    ui.setStatus(
+        QStringLiteral("Converting %1 %2")
+            .arg(converting.size())
+            .arg(converting.size() == 1 ? QStringLiteral("sound") : QStringLiteral("sounds")));
     QStringList paths;
     for (size_t index : converting)
         paths.append(result.sounds[index].path);
@@ -108,9 +112,9 @@ IntakeResult TakeInSounds(const std::vector<SoundChoice> &choices, qint64 sizeLi
         SoundIntake &sound = result.sounds[converting[k]];
         const audio::Conversion &conversion = conversions[k];
         if (!conversion.ok()) {
-            result.outcome = Outcome::refused(
-                QStringLiteral("The sound %1\nfor %2 cannot be converted: %3")
-                    .arg(sound.path, sound.label, conversion.error));
+            result.outcome
+                = Outcome::refused(QStringLiteral("The sound %1\nfor %2 cannot be converted: %3")
+                                       .arg(sound.path, sound.label, conversion.error));
             return result;
         }
         sound.bytes = conversion.ogg;

@@ -65,7 +65,7 @@ Outcome BuildVoice(const QString &sampleFolder, UiServices &ui);
 struct VoiceEdit {
     QString sourcePath;
     std::map<int, QString> replacements; // sample index (0 to 58) -> sound file
-    QString outputPath;                  // empty: "myvoice.chk" beside the source
+    QString outputPath; // empty: "myvoice.chk" beside the source
 };
 
 // Writes the edited voice: exactly the modules that BuildVoice would write

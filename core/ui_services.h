@@ -10,9 +10,9 @@ namespace tollmere {
 class UiServices {
 public:
     enum class Box {
-        Ok,        // OK button, no icon
-        OkCancel,  // OK and Cancel buttons, no icon; closing it answers Cancel
-        Error,     // OK button and the error icon
+        Ok, // OK button, no icon
+        OkCancel, // OK and Cancel buttons, no icon; closing it answers Cancel
+        Error, // OK button and the error icon
         // OK and Cancel, no icon, Cancel the default: for a step that could
         // put something the device cannot use into its file.
         OkCancelDefaultCancel,
@@ -21,11 +21,11 @@ public:
     // for each in a box; the command line answers from its options.
     enum class Consent {
         UnknownCount, // a module count the program does not know (--yes)
-        NoSlot,       // chosen sounds that the file has no place for (--yes)
-        Convert,      // sounds that need converting to Ogg Vorbis (--convert)
-        IncludeAsIs,  // files that are not sounds, taken as they are (--as-is)
-        NotAVoice,    // extracting modules that are not Ogg sounds (--as-is)
-        Overwrite,    // replacing files of other contents (--overwrite)
+        NoSlot, // chosen sounds that the file has no place for (--yes)
+        Convert, // sounds that need converting to Ogg Vorbis (--convert)
+        IncludeAsIs, // files that are not sounds, taken as they are (--as-is)
+        NotAVoice, // extracting modules that are not Ogg sounds (--as-is)
+        Overwrite, // replacing files of other contents (--overwrite)
     };
     enum class Answer { Ok, Cancel };
 

@@ -34,7 +34,8 @@ using SampleOutputs = std::vector<std::unique_ptr<AtomicOutput>>;
 Outcome OpenVoice(const QString &path, ChkContainer &voice, UiServices &ui)
 {
     ContainerRequest request;
-    request.firstRow = [](qint32 count) { return std::max<qint64>(1, qint64{count} - VoiceSampleCount + 1); };
+    request.firstRow
+        = [](qint32 count) { return std::max<qint64>(1, qint64{count} - VoiceSampleCount + 1); };
     const Outcome opened = OpenContainer(path, ui, voice, request);
     if (!opened.ok())
         return opened;
@@ -58,7 +59,8 @@ Outcome confirmExtraction(ChkContainer &source, const QString &folder, UiService
         const ModuleEntry &module = source.table.row(firstSample + k);
         const QString name = QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(k)]);
         if (!source.file.seek(module.sourceOffset))
-            return Outcome::failed(CannotReadMessage(source.file.fileName(), source.file.errorString()));
+            return Outcome::failed(
+                CannotReadMessage(source.file.fileName(), source.file.errorString()));
         const QByteArray head = source.file.read(std::min<qint64>(module.length, 4));
         if (module.length > 0 && head != "OggS")
             notOgg.append(name);
@@ -66,30 +68,32 @@ Outcome confirmExtraction(ChkContainer &source, const QString &folder, UiService
         if (!QFileInfo(existing).isFile())
             continue;
         QFile file(existing);
-        const bool same = QFileInfo(existing).size() == module.length && file.open(QIODevice::ReadOnly)
-                          && source.file.seek(module.sourceOffset)
-                          && file.readAll() == source.file.read(module.length);
+        const bool same = QFileInfo(existing).size() == module.length
+            && file.open(QIODevice::ReadOnly) && source.file.seek(module.sourceOffset)
+            && file.readAll() == source.file.read(module.length);
         if (!same)
             different.append(existing);
     }
     if (!notOgg.isEmpty()
-        && ui.askConsent(UiServices::Consent::NotAVoice, QStringLiteral("Not a voice"),
-                         QStringLiteral("The file %1\ndoes not look like a voice: %2 of its last %3 modules "
-                                        "are not Ogg sounds (the first is %4).\n\nExtract them all the same?")
-                             .arg(source.file.fileName())
-                             .arg(notOgg.size())
-                             .arg(VoiceSampleCount)
-                             .arg(notOgg.first()))
-               != UiServices::Answer::Ok)
+        && ui.askConsent(
+               UiServices::Consent::NotAVoice, QStringLiteral("Not a voice"),
+               QStringLiteral("The file %1\ndoes not look like a voice: %2 of its last %3 modules "
+                              "are not Ogg sounds (the first is %4).\n\nExtract them all the same?")
+                   .arg(source.file.fileName())
+                   .arg(notOgg.size())
+                   .arg(VoiceSampleCount)
+                   .arg(notOgg.first()))
+            != UiServices::Answer::Ok)
         return Outcome::cancelled();
     if (!different.isEmpty()
-        && ui.askConsent(UiServices::Consent::Overwrite, QStringLiteral("Replace files"),
-                         QStringLiteral("%1 of the %2 sample files already exist with other contents "
-                                        "(the first is %3).\n\nReplace them?")
-                             .arg(different.size())
-                             .arg(VoiceSampleCount)
-                             .arg(different.first()))
-               != UiServices::Answer::Ok)
+        && ui.askConsent(
+               UiServices::Consent::Overwrite, QStringLiteral("Replace files"),
+               QStringLiteral("%1 of the %2 sample files already exist with other contents "
+                              "(the first is %3).\n\nReplace them?")
+                   .arg(different.size())
+                   .arg(VoiceSampleCount)
+                   .arg(different.first()))
+            != UiServices::Answer::Ok)
         return Outcome::cancelled();
     return Outcome::done();
 }
@@ -117,8 +121,8 @@ Outcome writeSamples(const QString &sourcePath, UiServices &ui, SampleOutputs &o
     ui.setStatus(QStringLiteral("Recalculating header "));
     ui.setStatus(QStringLiteral("Writing individual sounds"));
     const qint64 firstSample = qint64{count} - VoiceSampleCount + 1;
-    const qint64 total = source.table.row(count + 1).sourceOffset
-                         - source.table.row(firstSample).sourceOffset;
+    const qint64 total
+        = source.table.row(count + 1).sourceOffset - source.table.row(firstSample).sourceOffset;
     qint64 before = 0;
     for (int k = 0; k < VoiceSampleCount; ++k) {
         if (!ui.keepLive())
@@ -180,12 +184,14 @@ FoundSample takeSample(const QString &path)
     if (info.isFile())
         return {path, {}};
     if (info.isSymLink() && !info.exists())
-        return {{}, QStringLiteral("File %1 is a link to %2, which does not exist.")
-                        .arg(path, info.symLinkTarget())};
+        return {{},
+                QStringLiteral("File %1 is a link to %2, which does not exist.")
+                    .arg(path, info.symLinkTarget())};
     if (info.isDir())
         return {{}, QStringLiteral("File %1 is a folder, not a sound file.").arg(path)};
-    return {{}, QStringLiteral("File %1 is not an ordinary file: it is a pipe, a socket or a device.")
-                    .arg(path)};
+    return {{},
+            QStringLiteral("File %1 is not an ordinary file: it is a pipe, a socket or a device.")
+                .arg(path)};
 }
 
 // The sample of the given name in the folder: the exact name, or else the
@@ -202,16 +208,17 @@ FoundSample findSample(const QString &folder, const QString &name, const QString
     if (candidates.isEmpty())
         return {{}, QStringLiteral("File %1%2 is missing!").arg(folder, name)};
     if (candidates.size() > 1)
-        return {{}, QStringLiteral("File %1%2 is missing: %1%3 and %1%4 both differ from its name in "
-                                   "letter case only, and either could be meant.")
-                        .arg(folder, name, candidates[0], candidates[1])};
+        return {{},
+                QStringLiteral("File %1%2 is missing: %1%3 and %1%4 both differ from its name in "
+                               "letter case only, and either could be meant.")
+                    .arg(folder, name, candidates[0], candidates[1])};
     return takeSample(folder + candidates.first());
 }
 
 // One sample of a voice to write: a sound taken in (a file as it is, or its
 // conversion), or a range of another voice.
 struct VoicePart {
-    SoundIntake sample;       // label and length always; path or bytes for a sound taken in
+    SoundIntake sample; // label and length always; path or bytes for a sound taken in
     QIODevice *voice = nullptr; // the other voice, for a range of it
     qint64 offset = 0;
 };
@@ -219,8 +226,8 @@ struct VoicePart {
 // Writes the 59 samples as a voice at outputPath: the header of 59 offsets,
 // then the samples back to back. A voice too large for the format is
 // refused with `whose` ("The samples in FOLDER") at the head of its text.
-Outcome writeVoice(const QString &outputPath, const std::vector<VoicePart> &parts, const QString &whose,
-                   UiServices &ui)
+Outcome writeVoice(const QString &outputPath, const std::vector<VoicePart> &parts,
+                   const QString &whose, UiServices &ui)
 {
     ui.setStatus(QStringLiteral("Calculating offsets"));
     ModuleTable table(VoiceSampleCount);
@@ -229,9 +236,10 @@ Outcome writeVoice(const QString &outputPath, const std::vector<VoicePart> &part
         const qint64 length = parts[static_cast<size_t>(n - 1)].sample.length;
         offset += length;
         if (offset > MaxLong)
-            return Outcome::refused(QStringLiteral("%1\ntogether make more than a voice can hold (%2 bytes).")
-                                        .arg(whose)
-                                        .arg(MaxLong - HeaderSize(VoiceSampleCount)));
+            return Outcome::refused(
+                QStringLiteral("%1\ntogether make more than a voice can hold (%2 bytes).")
+                    .arg(whose)
+                    .arg(MaxLong - HeaderSize(VoiceSampleCount)));
         table.row(n).length = static_cast<qint32>(length);
         table.row(n).offset = static_cast<qint32>(offset - length);
     }
@@ -280,16 +288,16 @@ Outcome BuildVoice(const QString &folder, UiServices &ui)
 {
     // Presence check: the first sample that is absent, or that is no file
     // to take, ends the build.
-    const QStringList folderEntries =
-        QDir(folder.isEmpty() ? QStringLiteral(".") : folder)
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList folderEntries
+        = QDir(folder.isEmpty() ? QStringLiteral(".") : folder)
+              .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     std::array<QString, VoiceSampleCount> samples;
     for (int n = 0; n < VoiceSampleCount; ++n) {
         const QString name = QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(n)]);
         const FoundSample found = findSample(folder, name, folderEntries);
         if (found.path.isEmpty())
-            return Outcome::refused(QStringLiteral("Error"), found.problem, QStringLiteral("\n\nAborting"),
-                                    false);
+            return Outcome::refused(QStringLiteral("Error"), found.problem,
+                                    QStringLiteral("\n\nAborting"), false);
         samples[static_cast<size_t>(n)] = found.path;
     }
 
@@ -316,8 +324,8 @@ Outcome BuildVoice(const QString &folder, UiServices &ui)
 Outcome EditVoice(const VoiceEdit &edit, UiServices &ui)
 {
     const QString outputPath = edit.outputPath.isEmpty()
-                                   ? FolderOf(edit.sourcePath) + QStringLiteral("myvoice.chk")
-                                   : edit.outputPath;
+        ? FolderOf(edit.sourcePath) + QStringLiteral("myvoice.chk")
+        : edit.outputPath;
     ChkContainer source;
     Outcome step = OpenVoice(edit.sourcePath, source, ui);
     if (!step.ok())
@@ -331,10 +339,12 @@ Outcome EditVoice(const VoiceEdit &edit, UiServices &ui)
     std::vector<SoundChoice> choices;
     std::vector<int> replaced;
     for (const auto &[index, path] : edit.replacements) {
-        choices.push_back({QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(index)]), path});
+        choices.push_back(
+            {QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(index)]), path});
         replaced.push_back(index);
     }
-    const IntakeResult intake = TakeInSounds(choices, audio::NoSizeLimit, QStringLiteral("Verifying "), ui);
+    const IntakeResult intake
+        = TakeInSounds(choices, audio::NoSizeLimit, QStringLiteral("Verifying "), ui);
     if (!intake.outcome.ok())
         return intake.outcome;
 
@@ -349,7 +359,8 @@ Outcome EditVoice(const VoiceEdit &edit, UiServices &ui)
     }
     for (size_t r = 0; r < replaced.size(); ++r)
         parts[static_cast<size_t>(replaced[r])] = {intake.sounds[r], nullptr, 0};
-    step = writeVoice(outputPath, parts, QStringLiteral("The samples of %1").arg(edit.sourcePath), ui);
+    step = writeVoice(outputPath, parts, QStringLiteral("The samples of %1").arg(edit.sourcePath),
+                      ui);
     if (!step.ok())
         return step;
     return Outcome::done(QStringLiteral("Done - %1 compiled, %2 replaced.")

@@ -75,7 +75,8 @@ Outcome WriteWrappedSound(QIODevice &output, const QByteArray &sound, qint16 wor
 {
     const auto length = static_cast<qint32>(sound.size());
     const qsizetype fill = (4 - length % 4) % 4;
-    return WriteBytes(output, WrappedSoundHeader(wordCount, length) + sound + QByteArray(fill, '\0'));
+    return WriteBytes(output,
+                      WrappedSoundHeader(wordCount, length) + sound + QByteArray(fill, '\0'));
 }
 
 } // namespace tollmere

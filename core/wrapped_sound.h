@@ -22,7 +22,7 @@ inline constexpr qint64 MaxWrappedSoundLength = 131056;
 
 struct WrappedSoundSize {
     qint32 paddedLength = 0; // P: L rounded up to a multiple of 4
-    qint16 wordCount = 0;    // W = (P + 12) / 4
+    qint16 wordCount = 0; // W = (P + 12) / 4
     qint32 moduleLength = 0; // P + 16
 };
 

@@ -12,7 +12,8 @@ QByteArray BigEndian(quint32 value)
     return bytes;
 }
 
-QByteArray MakeRawContainer(quint32 count, const std::vector<quint32> &offsets, const QByteArray &data)
+QByteArray MakeRawContainer(quint32 count, const std::vector<quint32> &offsets,
+                            const QByteArray &data)
 {
     QByteArray bytes = BigEndian(count);
     for (quint32 offset : offsets)

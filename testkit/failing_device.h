@@ -10,10 +10,9 @@ namespace testkit {
 class FailingDevice : public QBuffer {
 public:
     // -1: never fails that way.
-    FailingDevice(qint64 failReadAfter, qint64 failWriteAfter)
-        : m_failReadAfter(failReadAfter), m_failWriteAfter(failWriteAfter)
-    {
-    }
+    FailingDevice(qint64 failReadAfter, qint64 failWriteAfter) :
+        m_failReadAfter(failReadAfter), m_failWriteAfter(failWriteAfter)
+    { }
 
     static inline const char *const Reason = "Input/output error (injected)";
 
