@@ -105,16 +105,10 @@ bool SoundPlayer::play(const audio::Pcm &pcm, QString *error)
     return true;
 }
 
+// Looked at once the sink has finished emitting: ending deletes it.
 void SoundPlayer::sinkStateChanged()
 {
-    if (!m_playing)
-        return;
-    const QAudioSink &sink = *m_playing->sink;
-    if (sink.state() == QAudio::StoppedState && sink.error() != QAudio::NoError) {
-        end(); // the output went away while it played
-        return;
-    }
-    checkDrained();
+    QMetaObject::invokeMethod(this, &SoundPlayer::checkDrained, Qt::QueuedConnection);
 }
 
 // The sound has been heard when the sink has taken every byte (it is idle) and
@@ -124,6 +118,10 @@ void SoundPlayer::checkDrained()
     if (!m_playing)
         return;
     const QAudioSink &sink = *m_playing->sink;
+    if (sink.state() == QAudio::StoppedState && sink.error() != QAudio::NoError) {
+        end(); // the output went away while it played
+        return;
+    }
     const bool allTaken = m_playing->buffer.atEnd()
         && (sink.state() == QAudio::IdleState || sink.state() == QAudio::StoppedState);
     const bool played = sink.processedUSecs() >= m_durationUSecs;

@@ -108,6 +108,9 @@ ContentsWindow::ContentsWindow(DeviceType device, QWidget *parent)
 
 ContentsWindow::~ContentsWindow()
 {
+    // Qt's PulseAudio sink runs the event loop while it closes: it goes while
+    // the window is still whole.
+    m_player->stop();
     // The view lets go of the model before the model goes.
     m_table->setModel(nullptr);
 }
@@ -139,7 +142,8 @@ bool ContentsWindow::load(const QString &path, UiServices &ui)
     setWindowTitle(QStringLiteral("Contents of %1").arg(QFileInfo(path).fileName()));
     setStatus(QStringLiteral("%1 modules").arg(container.moduleCount));
     if (m_model->rowCount() > 0)
-        m_table->setCurrentIndex(m_model->index(0, 0));
+        m_table->selectionModel()->setCurrentIndex(
+            m_model->index(0, 0), QItemSelectionModel::NoUpdate);
     updateButtons();
     emit containerLoaded();
     return true;

@@ -266,6 +266,9 @@ void Form1::connectControls()
 
 Form1::~Form1()
 {
+    // Qt's PulseAudio sink runs the event loop while it closes: it goes while
+    // the window is still whole.
+    m_player->stop();
     if (m_job) {
         m_services->requestStop();
         m_job->wait();
