@@ -15,6 +15,11 @@ namespace tollmere {
 
 namespace {
 
+// Larger sounds are not decoded for their details: the device's are a few
+// hundred KiB at most, and a module of other data may start like an Ogg
+// stream.
+constexpr qint64 MaxDecodedSound = 64 * 1024 * 1024;
+
 ContentsModel::AnalysisHook &analysisHook()
 {
     static ContentsModel::AnalysisHook hook;
@@ -67,7 +72,7 @@ ModuleDetails AnalyseModule(const QString &path, qint64 offset, qint64 length)
     if (!sound)
         return damaged(QStringLiteral("cannot be read: ") + error);
     details.sound = *sound;
-    if (!sound->isSound())
+    if (!sound->isSound() || sound->soundLength > MaxDecodedSound)
         return details;
     const std::optional<QByteArray> bytes = ReadSoundBytes(file, *sound, &error);
     if (!bytes)

@@ -382,6 +382,8 @@ void Form1::closeEvent(QCloseEvent *event)
 {
     if (m_about)
         m_about->close();
+    if (m_contents)
+        m_contents->close();
     if (m_job) {
         // The window closes once the job has stopped.
         m_quitting = true;
