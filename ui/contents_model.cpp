@@ -80,6 +80,7 @@ ModuleDetails AnalyseModule(const QString &path, qint64 offset, qint64 length)
     const audio::DecodeResult decoded = audio::DecodeSound(*bytes);
     if (!decoded.ok())
         return damaged(decoded.error);
+    details.decoded = true;
     details.seconds = decoded.pcm.seconds();
     details.channels = decoded.pcm.channels;
     details.sampleRate = decoded.pcm.sampleRate;
@@ -222,7 +223,7 @@ QVariant ContentsModel::data(const QModelIndex &index, int role) const
     const int row = index.row();
     const Row &place = m_rows[static_cast<size_t>(row)];
     const ModuleDetails *found = details(row);
-    const bool sound = found && found->sound.isSound();
+    const bool sound = found && found->sound.isSound() && found->decoded;
 
     if (role == Qt::TextAlignmentRole) {
         if (index.column() == Kind || index.column() == Name)

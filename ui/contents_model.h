@@ -30,6 +30,7 @@ struct Waveform {
 // What a module holds, once read and decoded.
 struct ModuleDetails {
     ModuleSound sound;
+    bool decoded = false; // the sound's details below are known
     double seconds = 0;
     int channels = 0;
     int sampleRate = 0;
