@@ -134,10 +134,22 @@ bool ContentsWindow::load(const QString &path, UiServices &ui)
         &ContentsWindow::updateButtons);
     connect(m_model.get(), &ContentsModel::rowAnalysed, this, &ContentsWindow::updateButtons);
 
+    // Widths from sample texts, not from the rows: measuring every row of a
+    // file of many modules, again as each fills in, would hold the window up.
     QHeaderView *header = m_table->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(ContentsModel::Kind, QHeaderView::Interactive);
-    header->resizeSection(ContentsModel::Kind, 160);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    const QFontMetrics metrics = m_table->fontMetrics();
+    const auto widthOf = [&metrics](const char *sample) {
+        return metrics.horizontalAdvance(QString::fromLatin1(sample)) + 16;
+    };
+    header->resizeSection(ContentsModel::Number, widthOf("number_"));
+    header->resizeSection(ContentsModel::Offset, widthOf("2147483647"));
+    header->resizeSection(ContentsModel::Length, widthOf("2147483647"));
+    header->resizeSection(ContentsModel::Kind, widthOf("wrapped sound, damaged"));
+    header->resizeSection(ContentsModel::Name, widthOf("AhExitRight.ogg"));
+    header->resizeSection(ContentsModel::Duration, widthOf("duration_"));
+    header->resizeSection(ContentsModel::Channels, widthOf("channels"));
+    header->resizeSection(ContentsModel::Rate, widthOf("48000 Hz"));
     header->setSectionResizeMode(ContentsModel::Wave, QHeaderView::Stretch);
     setWindowTitle(QStringLiteral("Contents of %1").arg(QFileInfo(path).fileName()));
     setStatus(QStringLiteral("%1 modules").arg(container.moduleCount));
