@@ -9,7 +9,7 @@
 // its own: the window reads only the header, the modules' first bytes and the
 // sounds. Each of N runs (5 by default; one unmeasured run first) opens the
 // Contents window on it, offscreen, and measures from the request to the
-// table shown (the window open and painted once), to the 15 sound rows
+// table shown (the window open and its rows painted once), to the 15 sound rows
 // complete (duration, format and waveform), and to every row complete.
 // Reported: each run and the medians.
 
@@ -136,6 +136,20 @@ bool writeDataFile(const QString &path, const QString &folder)
     return file.resize(offset);
 }
 
+// Notes the first paint of the widget it watches.
+class PaintWatch : public QObject {
+public:
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            seen = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 struct Run {
     double tableMs = 0;
     double soundsMs = 0;
@@ -160,8 +174,13 @@ std::optional<Run> measure(const QString &path)
         out() << "refused: " << refused << Qt::endl;
         return std::nullopt;
     }
-    window->repaint();
+    // Shown: the table's rows have been painted once.
+    PaintWatch painted;
+    window->table()->viewport()->installEventFilter(&painted);
+    while (!painted.seen)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     run.tableMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    window->table()->viewport()->removeEventFilter(&painted);
     const ContentsModel *model = window->model();
     const auto soundsDone = [model] {
         for (int row = FirstSound - 1; row < FirstSound - 1 + SoundSlotCount; ++row)
