@@ -15,9 +15,8 @@ namespace {
 
 // How often the player looks whether the output has played the last samples.
 constexpr int DrainPollMs = 10;
-// What the output may take beyond the sound's own length before the player
-// gives up waiting for it to say it has played everything.
-constexpr qint64 DrainAllowanceUSecs = 2'000'000;
+// How long the output may play nothing before the player gives up on it.
+constexpr qint64 StallLimitMs = 3000;
 
 } // namespace
 
@@ -99,22 +98,17 @@ bool SoundPlayer::play(const audio::Pcm &pcm, QString *error)
     m_format = format;
     m_durationUSecs = format.durationForBytes(static_cast<qint32>(
         std::min<qsizetype>(m_playing->bytes.size(), std::numeric_limits<qint32>::max())));
-    m_sinceStart.start();
+    m_processedUSecs = 0;
+    m_sinceProgress.start();
     connect(m_playing->sink.get(), &QAudioSink::stateChanged, this, &SoundPlayer::sinkStateChanged);
     m_drainTimer.start();
     return true;
 }
 
+// Looked at once the sink has finished emitting: ending deletes it.
 void SoundPlayer::sinkStateChanged()
 {
-    if (!m_playing)
-        return;
-    const QAudioSink &sink = *m_playing->sink;
-    if (sink.state() == QAudio::StoppedState && sink.error() != QAudio::NoError) {
-        end(); // the output went away while it played
-        return;
-    }
-    checkDrained();
+    QMetaObject::invokeMethod(this, &SoundPlayer::checkDrained, Qt::QueuedConnection);
 }
 
 // The sound has been heard when the sink has taken every byte (it is idle) and
@@ -124,11 +118,21 @@ void SoundPlayer::checkDrained()
     if (!m_playing)
         return;
     const QAudioSink &sink = *m_playing->sink;
+    if (sink.state() == QAudio::StoppedState && sink.error() != QAudio::NoError) {
+        end(); // the output went away while it played
+        return;
+    }
     const bool allTaken = m_playing->buffer.atEnd()
         && (sink.state() == QAudio::IdleState || sink.state() == QAudio::StoppedState);
-    const bool played = sink.processedUSecs() >= m_durationUSecs;
-    const bool overdue = m_sinceStart.nsecsElapsed() / 1000 > m_durationUSecs + DrainAllowanceUSecs;
-    if ((allTaken && played) || overdue)
+    const qint64 processed = sink.processedUSecs();
+    if (processed != m_processedUSecs) {
+        m_processedUSecs = processed;
+        m_sinceProgress.start();
+    }
+    // A busy output may pause and then go on; one that plays nothing for
+    // long will not finish the sound.
+    const bool stalled = m_sinceProgress.elapsed() > StallLimitMs;
+    if ((allTaken && processed >= m_durationUSecs) || stalled)
         end();
 }
 

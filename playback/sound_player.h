@@ -64,9 +64,10 @@ private:
     std::unique_ptr<Playing> m_playing;
     QAudioFormat m_format;
     qint64 m_durationUSecs = 0;
-    // Measures from the start, so that a sink that never says it is idle
-    // still ends once the sound and its buffer must have been heard.
-    QElapsedTimer m_sinceStart;
+    // The sound played so far, and since when the output has played nothing
+    // more: a sink that stops playing still ends.
+    qint64 m_processedUSecs = 0;
+    QElapsedTimer m_sinceProgress;
     QTimer m_drainTimer;
 };
 

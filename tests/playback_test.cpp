@@ -3,10 +3,13 @@
 // monitor with parec and compared with what was played. noOutput runs with
 // no server to reach.
 
+#include "pcm_output.h"
 #include "sound_files.h"
 #include "sound_player.h"
 
+#include <QAudioDevice>
 #include <QElapsedTimer>
+#include <QMediaDevices>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -14,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using namespace tollmere;
 
@@ -62,6 +66,8 @@ class PlaybackTest : public QObject {
 
 private slots:
     void init();
+    void outputConversion_data();
+    void outputConversion();
     void heardToTheEnd_data();
     void heardToTheEnd();
     void secondPlayStopsTheFirst();
@@ -111,6 +117,82 @@ void PlaybackTest::heardToTheEnd_data()
     QTest::newRow("stereo at 48000 Hz, 1.5 s") << 48000 << 2 << 1.5 << false;
     QTest::newRow("mono at 22050 Hz, 0.4 s") << 22050 << 1 << 0.4 << false;
     QTest::newRow("mono at 11025 Hz, 0.7 s") << 11025 << 1 << 0.7 << false;
+}
+
+// Where the output does not take the sound's own format, the sound goes to it
+// in the output's: its channels, rate and sample format.
+void PlaybackTest::outputConversion_data()
+{
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("outChannels");
+    QTest::addColumn<int>("outRate");
+    QTest::addColumn<int>("sampleFormat");
+    QTest::newRow("as it is: mono 16-bit at 22050 Hz") << 1 << 1 << 22050 << int(QAudioFormat::Int16);
+    QTest::newRow("mono spread to stereo") << 1 << 2 << 22050 << int(QAudioFormat::Int16);
+    QTest::newRow("stereo mixed to mono") << 2 << 1 << 22050 << int(QAudioFormat::Int16);
+    QTest::newRow("up to 48000 Hz, float") << 1 << 2 << 48000 << int(QAudioFormat::Float);
+    QTest::newRow("down to 8000 Hz, 32-bit") << 2 << 2 << 8000 << int(QAudioFormat::Int32);
+    QTest::newRow("8-bit unsigned") << 1 << 1 << 22050 << int(QAudioFormat::UInt8);
+}
+
+void PlaybackTest::outputConversion()
+{
+    QFETCH(int, channels);
+    QFETCH(int, outChannels);
+    QFETCH(int, outRate);
+    QFETCH(int, sampleFormat);
+    // A 440 Hz tone at half scale, 0.5 s at 22050 Hz.
+    const audio::Pcm pcm = tone(22050, channels, 0.5);
+    QAudioFormat format;
+    format.setChannelCount(outChannels);
+    format.setSampleRate(outRate);
+    format.setSampleFormat(static_cast<QAudioFormat::SampleFormat>(sampleFormat));
+    const QByteArray bytes = ToOutputBytes(pcm, format);
+
+    // As long as the sound, to the frame.
+    QCOMPARE(bytes.size() % format.bytesPerFrame(), 0);
+    QCOMPARE(bytes.size() / format.bytesPerFrame(), qsizetype(outRate / 2));
+    // The samples back as floats: every channel carries the tone at half
+    // scale, and it crosses zero 880 times a second.
+    std::vector<float> samples;
+    for (qsizetype at = 0; at < bytes.size(); at += format.bytesPerSample()) {
+        const char *p = bytes.constData() + at;
+        switch (format.sampleFormat()) {
+        case QAudioFormat::UInt8:
+            samples.push_back((static_cast<float>(static_cast<quint8>(*p)) - 128.0f) / 127.0f);
+            break;
+        case QAudioFormat::Int16: {
+            qint16 v;
+            std::memcpy(&v, p, sizeof v);
+            samples.push_back(static_cast<float>(v) / 32767.0f);
+            break;
+        }
+        case QAudioFormat::Int32: {
+            qint32 v;
+            std::memcpy(&v, p, sizeof v);
+            samples.push_back(static_cast<float>(static_cast<double>(v) / 2147483647.0));
+            break;
+        }
+        default: {
+            float v;
+            std::memcpy(&v, p, sizeof v);
+            samples.push_back(v);
+        }
+        }
+    }
+    const auto outCh = static_cast<size_t>(outChannels);
+    for (size_t c = 0; c < outCh; ++c) {
+        float peak = 0;
+        int crossings = 0;
+        for (size_t f = 0; f < samples.size() / outCh; ++f) {
+            peak = std::max(peak, std::fabs(samples[f * outCh + c]));
+            if (f > 0 && (samples[(f - 1) * outCh + c] < 0) != (samples[f * outCh + c] < 0))
+                ++crossings;
+        }
+        QVERIFY2(std::fabs(peak - 0.5f) < 0.03f, qPrintable(QString::number(static_cast<double>(peak))));
+        QVERIFY2(std::abs(crossings - 440) <= 3, qPrintable(QString::number(crossings)));
+    }
+    QVERIFY(ToOutputBytes(audio::Pcm{}, format).isEmpty());
 }
 
 // Everything played is heard, and finished() comes only once it has been:
@@ -213,6 +295,8 @@ void PlaybackTest::undecodableSound()
 // Run with PULSE_SERVER naming a socket where no server listens.
 void PlaybackTest::noOutput()
 {
+    if (!QMediaDevices::defaultAudioOutput().isNull())
+        QSKIP("a sound output is there");
     SoundPlayer player;
     QSignalSpy finished(&player, &SoundPlayer::finished);
     QString error;

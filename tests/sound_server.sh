@@ -3,13 +3,17 @@
 # named "test" (whose monitor the command may record) as the default output,
 # reached through a socket in a temporary folder. The server is stopped when
 # the command ends. Usage: sound_server.sh COMMAND [ARGUMENTS...]
-# Exits 77 (skipped) when pulseaudio or parec is not installed.
+# Exits 77 (skipped) when pulseaudio is not installed.
 set -euo pipefail
 
-for tool in pulseaudio parec; do
+if ! command -v pulseaudio >/dev/null; then
+    echo "SKIPPED: pulseaudio is missing (Debian package pulseaudio)"
+    exit 77
+fi
+for tool in pactl parec; do
     if ! command -v "$tool" >/dev/null; then
-        echo "SKIPPED: $tool is missing (Debian packages pulseaudio, pulseaudio-utils)"
-        exit 77
+        echo "$tool is missing (Debian package pulseaudio-utils): scripts/install-deps.sh installs it"
+        exit 1
     fi
 done
 

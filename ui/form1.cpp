@@ -2,24 +2,30 @@
 
 #include "accessible_widgets.h"
 #include "browse_for_file.h"
+#include "contents_window.h"
 #include "form2.h"
 #include "icons.h"
 #include "qt_ui_services.h"
 #include "window_layout.h"
 
+#include "module_sounds.h"
+#include "save_dialogs.h"
 #include "sound_intake.h"
+#include "sound_player.h"
 
 #include <QCheckBox>
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
@@ -66,7 +72,8 @@ void setBackground(QLabel *label, quint32 bgr)
 
 } // namespace
 
-Form1::Form1(QWidget *parent) : QWidget(parent), m_services(new QtUiServices(this))
+Form1::Form1(QWidget *parent)
+    : QWidget(parent), m_services(new QtUiServices(this)), m_player(new SoundPlayer(this))
 {
     InstallAccessibleWidgets();
     setObjectName(QStringLiteral("Form1"));
@@ -86,6 +93,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent), m_services(new QtUiServices(thi
     chainTabOrder();
     nameControls();
     connectControls();
+    createContextMenus();
 
     txtDatachk_Change();
     txtDatachk->setFocus();
@@ -258,12 +266,16 @@ void Form1::connectControls()
 
 Form1::~Form1()
 {
+    // Qt's PulseAudio sink runs the event loop while it closes: it goes while
+    // the window is still whole.
+    m_player->stop();
     if (m_job) {
         m_services->requestStop();
         m_job->wait();
         delete m_job;
     }
     delete m_about;
+    delete m_contents;
 }
 
 void Form1::Form_Load()
@@ -313,6 +325,23 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         }
     }
 
+    // The context menus from the keyboard: the Menu key and Shift+F10.
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        const bool menuKey = (key->key() == Qt::Key_Menu && modifiers == Qt::NoModifier)
+            || (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (menuKey && widget && widget->contextMenuPolicy() == Qt::CustomContextMenu) {
+            emit widget->customContextMenuRequested(keyboardMenuPosition(widget));
+            return true;
+        }
+        if (watched == txtDatachk && key->key() == Qt::Key_I && modifiers == Qt::ControlModifier) {
+            showContents();
+            return true;
+        }
+    }
+
     // Ctrl+O in a path box opens its dialog, as its button or label does.
     if (event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Open)) {
@@ -353,6 +382,8 @@ void Form1::closeEvent(QCloseEvent *event)
 {
     if (m_about)
         m_about->close();
+    if (m_contents)
+        m_contents->close();
     if (m_job) {
         // The window closes once the job has stopped.
         m_quitting = true;
@@ -379,6 +410,159 @@ void Form1::showEvent(QShowEvent *event)
     const QPoint inside = PlaceInside(frame, shownOn->availableGeometry());
     if (inside != frame.topLeft())
         move(inside); // places the frame's top left corner
+}
+
+void Form1::createContextMenus()
+{
+    txtDatachk->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(txtDatachk, &QWidget::customContextMenuRequested, this, &Form1::showSourceMenu);
+    for (int i = 0; i < SoundSlotCount; ++i) {
+        for (QWidget *widget : std::initializer_list<QWidget *>{
+                 lblSound[static_cast<size_t>(i)], txtSound[static_cast<size_t>(i)]}) {
+            widget->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(widget, &QWidget::customContextMenuRequested, this,
+                [this, i, widget](const QPoint &pos) { showSlotMenu(i, widget, pos); });
+        }
+    }
+}
+
+QPoint Form1::keyboardMenuPosition(QWidget *widget)
+{
+    if (auto *box = qobject_cast<QLineEdit *>(widget))
+        return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    return widget->rect().center();
+}
+
+// One menu at a time: a request while one is open (the Menu key's press and
+// the window system's own request for it) does nothing more.
+void Form1::popUp(QMenu *menu, QWidget *widget, const QPoint &pos)
+{
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    m_menu = menu;
+    menu->popup(widget->mapToGlobal(pos));
+}
+
+void Form1::showSlotMenu(int slot, QWidget *widget, const QPoint &pos)
+{
+    if (m_menu && m_menu->isVisible())
+        return;
+    const auto index = static_cast<size_t>(slot);
+    // A box keeps its edit actions; the slot's own come after them.
+    auto *box = qobject_cast<QLineEdit *>(widget);
+    QMenu *menu = box ? box->createStandardContextMenu() : new QMenu(this);
+    menu->setObjectName(QStringLiteral("slotMenu"));
+    if (box)
+        menu->addSeparator();
+    const bool haveSource = !txtDatachk->text().isEmpty();
+    QAction *playChosen = menu->addAction(QStringLiteral("Play chosen sound"),
+        this, [this, slot] { playChosenSound(slot); });
+    playChosen->setEnabled(!txtSound[index]->text().isEmpty());
+    QAction *playDevice = menu->addAction(QStringLiteral("Play the device's sound"),
+        this, [this, slot] { playDeviceSound(slot); });
+    playDevice->setEnabled(haveSource);
+    QAction *exportDevice = menu->addAction(QStringLiteral("Export the device's sound..."),
+        this, [this, slot] { exportDeviceSound(slot); });
+    exportDevice->setEnabled(haveSource);
+    popUp(menu, widget, pos);
+}
+
+void Form1::showSourceMenu(const QPoint &pos)
+{
+    if (m_menu && m_menu->isVisible())
+        return;
+    QMenu *menu = txtDatachk->createStandardContextMenu();
+    menu->setObjectName(QStringLiteral("sourceMenu"));
+    menu->addSeparator();
+    QAction *contents = menu->addAction(QStringLiteral("Show contents..."), this, &Form1::showContents);
+    contents->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    contents->setEnabled(!txtDatachk->text().isEmpty());
+    popUp(menu, txtDatachk, pos);
+}
+
+ContentsWindow *Form1::contentsWindow() const
+{
+    return m_contents;
+}
+
+DeviceType Form1::deviceType() const
+{
+    return chkTTG->isChecked() ? DeviceType::Go : DeviceType::Mobile;
+}
+
+void Form1::showError(const QString &title, const QString &text)
+{
+    m_services->showMessage(UiServices::Box::Error, title, text);
+}
+
+void Form1::playChosenSound(int slot)
+{
+    const auto index = static_cast<size_t>(slot);
+    const QString path = txtSound[index]->text();
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!m_player->playFile(path, &error))
+        showError(lblSound[index]->text(),
+            QStringLiteral("%1 cannot be played: %2").arg(QFileInfo(path).fileName(), error));
+}
+
+void Form1::playDeviceSound(int slot)
+{
+    QByteArray sound;
+    const Outcome read = ReadDeviceSound(txtDatachk->text(), deviceType(), slot, *m_services, sound);
+    if (!read.ok()) {
+        if (read.isError())
+            showError(read.title(), read.text());
+        return;
+    }
+    QString error;
+    if (!m_player->playBytes(sound, &error))
+        showError(lblSound[static_cast<size_t>(slot)]->text(),
+            QStringLiteral("The device's sound cannot be played: %1").arg(error));
+}
+
+void Form1::exportDeviceSound(int slot)
+{
+    const auto index = static_cast<size_t>(slot);
+    QByteArray sound;
+    const QString sourcePath = txtDatachk->text();
+    const Outcome read = ReadDeviceSound(sourcePath, deviceType(), slot, *m_services, sound);
+    if (!read.ok()) {
+        if (read.isError())
+            showError(read.title(), read.text());
+        return;
+    }
+    const QString suggested = QFileInfo(sourcePath).absoluteDir().filePath(
+        lblSound[index]->text() + QStringLiteral(".ogg"));
+    const QString target = ChooseSaveFile(this, QStringLiteral("Export the device's sound"),
+        suggested, QStringLiteral("ogg sound files (*.ogg);;All files (*)"));
+    if (target.isEmpty())
+        return;
+    Outcome written = CheckNotSource(target, sourcePath);
+    if (written.ok())
+        written = WriteFileAtomically(target, sound);
+    if (!written.ok()) {
+        if (written.isError())
+            showError(written.title(), written.text());
+        return;
+    }
+    if (!m_job)
+        setStatus(QStringLiteral("%1: the device's sound saved as %2")
+                      .arg(lblSound[index]->text(), QDir::toNativeSeparators(target)));
+}
+
+void Form1::showContents()
+{
+    const QString path = txtDatachk->text();
+    if (path.isEmpty())
+        return;
+    if (m_contents)
+        m_contents->close();
+    m_contents = ContentsWindow::open(path, deviceType(), *m_services, nullptr);
+    if (m_contents) {
+        m_contents->raise();
+        m_contents->activateWindow();
+    }
 }
 
 void Form1::cmdBrowse_Click()

@@ -6,6 +6,9 @@
 // on a sound's name, fills that box as if it had been chosen in the dialog.
 // Ctrl+O in a path box opens its dialog. Jobs run on a worker thread, one at
 // a time, so the window stays live while they copy; Escape offers to stop one.
+// A slot's name and box have a context menu (also on the Menu key and
+// Shift+F10) that plays the chosen sound or the device's own, or exports the
+// device's own; the source box's menu and Ctrl+I show the source's contents.
 
 #include "tollmere.h"
 
@@ -19,6 +22,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QMimeData;
 class QPushButton;
 class QThread;
@@ -26,7 +30,9 @@ class QThread;
 namespace tollmere {
 
 class ClickableLabel;
+class ContentsWindow;
 class Form2;
+class SoundPlayer;
 class QtUiServices;
 class StatusLine;
 
@@ -39,6 +45,9 @@ public:
     ~Form1() override;
 
     bool jobRunning() const { return m_job != nullptr; }
+    SoundPlayer *player() const { return m_player; }
+    // The Contents window opened from the source box, while it is open.
+    ContentsWindow *contentsWindow() const;
 
 signals:
     // Each text the status line shows, in order.
@@ -68,6 +77,7 @@ private:
     void chainTabOrder();
     void nameControls();
     void connectControls();
+    void createContextMenus();
 
     void Form_Load();
     void cmdBrowse_Click();
@@ -93,6 +103,18 @@ private:
     // Probes the slot's sound off the window's thread and shows what it is
     // in the box's tooltip and on the status line.
     void probeSlot(size_t slot);
+    // The context menus: at pos in widget's coordinates.
+    void showSlotMenu(int slot, QWidget *widget, const QPoint &pos);
+    void showSourceMenu(const QPoint &pos);
+    // Where a menu asked for from the keyboard opens.
+    static QPoint keyboardMenuPosition(QWidget *widget);
+    void popUp(QMenu *menu, QWidget *widget, const QPoint &pos);
+    void playChosenSound(int slot);
+    void playDeviceSound(int slot);
+    void exportDeviceSound(int slot);
+    void showContents();
+    DeviceType deviceType() const;
+    void showError(const QString &title, const QString &text);
     static QString droppedFile(const QMimeData *mime);
     QLineEdit *dropTarget(QObject *watched) const;
 
@@ -123,6 +145,9 @@ private:
     Outcome m_jobOutcome = Outcome::cancelled(); // written by the job's thread before it ends
     bool m_quitting = false;
     QPointer<Form2> m_about;
+    SoundPlayer *m_player;
+    QPointer<ContentsWindow> m_contents;
+    QPointer<QMenu> m_menu; // the context menu while it is open
 };
 
 } // namespace tollmere

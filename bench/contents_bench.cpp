@@ -1,0 +1,273 @@
+// How soon the Contents window shows a large data file, as a table.
+//
+//     tollmere_contents_bench [--folder FOLDER] [--runs N] [--keep]
+//
+// Makes a data file of 140 modules and 1 GiB in a new folder inside FOLDER
+// (/var/tmp by default): 125 modules of other data and, as modules 110 to
+// 124, the GO's 15 POI sounds wrapped, each a different Ogg Vorbis tone of
+// 0.5 to 1.9 s. The other data is a sparse file's zeros behind a few bytes of
+// its own: the window reads only the header, the modules' first bytes and the
+// sounds. Each of N runs (5 by default; one unmeasured run first) opens the
+// Contents window on it, offscreen, and measures from the request to the
+// table shown (the window open and its rows painted once), to the 15 sound rows
+// complete (duration, format and waveform), and to every row complete.
+// Reported: each run and the medians.
+
+#include "audio.h"
+#include "chk_format.h"
+#include "contents_window.h"
+#include "qt_ui_services.h"
+#include "tollmere.h"
+#include "wrapped_sound.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+using namespace tollmere;
+
+namespace {
+
+constexpr qint64 GiB = qint64{1} << 30;
+constexpr int ModuleCount = 140;
+constexpr int FirstSound = 110;
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+// A 16-bit mono WAV file of a tone, for the converter to encode.
+bool writeTone(const QString &path, double seconds, double pitch)
+{
+    constexpr int Rate = 22050;
+    const auto frames = static_cast<quint32>(seconds * Rate);
+    QByteArray wav;
+    const auto le32 = [&wav](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            wav.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    const auto le16 = [&wav](quint16 v) {
+        wav.append(static_cast<char>(v & 0xFF));
+        wav.append(static_cast<char>(v >> 8));
+    };
+    wav.append("RIFF");
+    le32(36 + frames * 2);
+    wav.append("WAVEfmt ");
+    le32(16);
+    le16(1);
+    le16(1);
+    le32(Rate);
+    le32(Rate * 2);
+    le16(2);
+    le16(16);
+    wav.append("data");
+    le32(frames * 2);
+    for (quint32 i = 0; i < frames; ++i)
+        le16(static_cast<quint16>(static_cast<qint16>(
+            12000 * std::sin(2 * std::numbers::pi * pitch * i / Rate))));
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size();
+}
+
+// The data file: header, other data as sparse zeros behind a few bytes, the
+// 15 sounds wrapped.
+bool writeDataFile(const QString &path, const QString &folder)
+{
+    std::vector<QByteArray> sounds;
+    for (int slot = 0; slot < SoundSlotCount; ++slot) {
+        const QString tone = QDir(folder).filePath(QStringLiteral("tone.wav"));
+        if (!writeTone(tone, 0.5 + 0.1 * slot, 300 + 40 * slot))
+            return false;
+        const audio::Conversion ogg = audio::ConvertToOggVorbis(tone, audio::SlotSizeLimit);
+        if (!ogg.ok()) {
+            out() << "cannot make a sound: " << ogg.error << Qt::endl;
+            return false;
+        }
+        const std::optional<WrappedSoundSize> size = SizeWrappedSound(ogg.ogg.size());
+        const auto fill = static_cast<qsizetype>(size->paddedLength - ogg.ogg.size());
+        sounds.push_back(WrappedSoundHeader(size->wordCount, static_cast<qint32>(ogg.ogg.size()))
+            + ogg.ogg + QByteArray(fill, '\0'));
+    }
+    qint64 soundBytes = 0;
+    for (const QByteArray &sound : sounds)
+        soundBytes += sound.size();
+    const qint64 header = HeaderSize(ModuleCount);
+    const qint64 otherLength = (GiB - header - soundBytes) / (ModuleCount - SoundSlotCount) / 4 * 4;
+
+    std::vector<qint64> lengths;
+    for (int module = 1; module <= ModuleCount; ++module) {
+        const int slot = module - FirstSound;
+        lengths.push_back(slot >= 0 && slot < SoundSlotCount ? sounds[static_cast<size_t>(slot)].size()
+                                                             : otherLength);
+    }
+    QByteArray head;
+    WriteLongBE(head, ModuleCount);
+    qint64 offset = header;
+    for (const qint64 length : lengths) {
+        WriteLongBE(head, static_cast<quint32>(offset));
+        offset += length;
+    }
+    WriteLongBE(head, static_cast<quint32>(offset));
+
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(head) != head.size())
+        return false;
+    offset = header;
+    for (int module = 1; module <= ModuleCount; ++module) {
+        const int slot = module - FirstSound;
+        const QByteArray bytes = slot >= 0 && slot < SoundSlotCount
+            ? sounds[static_cast<size_t>(slot)]
+            : QByteArray("DATA") + QByteArray::number(module);
+        if (!file.seek(offset) || file.write(bytes) != bytes.size())
+            return false;
+        offset += lengths[static_cast<size_t>(module - 1)];
+    }
+    return file.resize(offset);
+}
+
+// Notes the first paint of the widget it watches.
+class PaintWatch : public QObject {
+public:
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            seen = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+struct Run {
+    double tableMs = 0;
+    double soundsMs = 0;
+    double allMs = 0;
+};
+
+std::optional<Run> measure(const QString &path)
+{
+    // Refusals would show in a box: none is expected, and none waits.
+    QString refused;
+    QtUiServices::setMessageHook([&refused](UiServices::Box, const QString &, const QString &text) {
+        refused = text;
+        return UiServices::Answer::Ok;
+    });
+    QWidget owner;
+    QtUiServices ui(&owner);
+    Run run;
+    QElapsedTimer clock;
+    clock.start();
+    ContentsWindow *window = ContentsWindow::open(path, DeviceType::Go, ui);
+    if (!window) {
+        out() << "refused: " << refused << Qt::endl;
+        return std::nullopt;
+    }
+    // Shown: the table's rows have been painted once.
+    PaintWatch painted;
+    window->table()->viewport()->installEventFilter(&painted);
+    while (!painted.seen)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    run.tableMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    window->table()->viewport()->removeEventFilter(&painted);
+    const ContentsModel *model = window->model();
+    const auto soundsDone = [model] {
+        for (int row = FirstSound - 1; row < FirstSound - 1 + SoundSlotCount; ++row)
+            if (!model->analysed(row))
+                return false;
+        return true;
+    };
+    while (!soundsDone())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    run.soundsMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    while (!model->allAnalysed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    run.allMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    for (int row = FirstSound - 1; row < FirstSound - 1 + SoundSlotCount; ++row) {
+        const ModuleDetails *details = model->details(row);
+        if (details->sound.kind != ModuleKind::WrappedSound || details->seconds <= 0) {
+            out() << "row " << row + 1 << " is not a complete sound" << Qt::endl;
+            return std::nullopt;
+        }
+    }
+    delete window;
+    QtUiServices::setMessageHook(nullptr);
+    return run;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QString folder = QStringLiteral("/var/tmp");
+    int runs = 5;
+    bool keep = false;
+    const QStringList args = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--folder") && i + 1 < args.size())
+            folder = args[++i];
+        else if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
+            runs = std::max(1, args[++i].toInt());
+        else if (args[i] == QLatin1String("--keep"))
+            keep = true;
+        else {
+            out() << "usage: tollmere_contents_bench [--folder FOLDER] [--runs N] [--keep]" << Qt::endl;
+            return 2;
+        }
+    }
+    QTemporaryDir dir(QDir(folder).filePath(QStringLiteral("tollmere-contents-XXXXXX")));
+    dir.setAutoRemove(!keep);
+    const QString path = dir.filePath(QStringLiteral("data.chk"));
+    if (!dir.isValid() || !writeDataFile(path, dir.path())) {
+        out() << "cannot make the data file in " << folder << Qt::endl;
+        return 1;
+    }
+    out() << "Contents window on " << path << " (" << QFile(path).size() << " bytes, "
+          << ModuleCount << " modules, " << SoundSlotCount << " wrapped Ogg sounds)" << Qt::endl;
+
+    if (!measure(path)) // unmeasured
+        return 1;
+    std::vector<double> table, sounds, all;
+    out() << "run  table shown ms  15 sounds ms  all rows ms" << Qt::endl;
+    for (int i = 1; i <= runs; ++i) {
+        const std::optional<Run> run = measure(path);
+        if (!run)
+            return 1;
+        table.push_back(run->tableMs);
+        sounds.push_back(run->soundsMs);
+        all.push_back(run->allMs);
+        out() << QStringLiteral("%1  %2  %3  %4")
+                     .arg(i, 3)
+                     .arg(run->tableMs, 14, 'f', 1)
+                     .arg(run->soundsMs, 12, 'f', 1)
+                     .arg(run->allMs, 11, 'f', 1)
+              << Qt::endl;
+    }
+    out() << QStringLiteral("median  %1  %2  %3  (goals: 100, 300)")
+                 .arg(median(table), 11, 'f', 1)
+                 .arg(median(sounds), 12, 'f', 1)
+                 .arg(median(all), 11, 'f', 1)
+          << Qt::endl;
+    return 0;
+}

@@ -1,0 +1,794 @@
+// The Contents window and the context menus of the main window's slots and
+// source box, through the real widgets, on containers built here from real
+// Ogg Vorbis sounds. Run under sound_server.sh, playback goes to a real
+// sound server; the tests that need one skip without it, and
+// playWithoutOutput runs where there is none.
+
+#include "contents_window.h"
+#include "form1.h"
+#include "qt_ui_services.h"
+#include "recording_ui.h"
+#include "save_dialogs.h"
+#include "sound_files.h"
+#include "sound_player.h"
+#include "test_files.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QUrl>
+
+#include <mutex>
+#include <set>
+
+using namespace tollmere;
+using Box = UiServices::Box;
+using Answer = UiServices::Answer;
+
+namespace {
+
+struct Message {
+    Box form;
+    QString title;
+    QString text;
+};
+
+// The rows the data file's modules are built from, as the tests expect them.
+struct Expected {
+    QByteArray module;
+    QString kind;
+    QByteArray sound; // the sound's own bytes, for sound modules
+    double seconds = 0;
+    int channels = 0;
+    int rate = 0;
+};
+
+QString indexed(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+bool haveSoundOutput()
+{
+    return !QMediaDevices::defaultAudioOutput().isNull();
+}
+
+QAction *findAction(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+// Whether the menu has a line edit's own actions.
+bool hasCopy(QMenu *menu)
+{
+    const QList<QAction *> actions = menu->actions();
+    return std::any_of(actions.begin(), actions.end(),
+        [](QAction *action) { return action->text().startsWith(QLatin1String("&Copy")); });
+}
+
+QString cell(const ContentsModel *model, int row, int column)
+{
+    return model->data(model->index(row, column)).toString();
+}
+
+} // namespace
+
+class ContentsWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void slotMenus_data();
+    void slotMenus();
+    void sourceMenu_data();
+    void sourceMenu();
+    void deviceSoundRefused_data();
+    void deviceSoundRefused();
+    void exportDeviceSound();
+    void playFromTheMenus();
+    void playWithoutOutput();
+
+    void rowsOfADataFile_data();
+    void rowsOfADataFile();
+    void rowsOfAVoice();
+    void tableComesBeforeTheDetails();
+    void damagedModule_data();
+    void damagedModule();
+    void damagedContainer();
+    void exportSounds_data();
+    void exportSounds();
+    void exportAsksBeforeReplacing_data();
+    void exportAsksBeforeReplacing();
+    void playFromTheTable();
+    void dropAnotherContainer();
+    void escapeCloses();
+
+private:
+    QString path(const QString &name) const { return dir->filePath(name); }
+    // A data file of 140 modules: other data, then the GO's 15 sounds wrapped
+    // (modules 110 to 124), an Ogg module, an empty one and more data.
+    QString writeDataFile(const QString &name = QStringLiteral("data.chk"));
+    QMenu *openMenu(QWidget *widget, const QString &how);
+    ContentsWindow *openContents(const QString &file);
+    bool waitForDetails(ContentsWindow *window);
+
+    // Three real sounds, made once.
+    struct Sound {
+        QByteArray bytes;
+        double seconds;
+        int channels;
+        int rate;
+    };
+    std::vector<Sound> sounds;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<Form1> form;
+    std::vector<Expected> expected;
+    QList<Message> messages;
+    std::function<Answer(const Message &)> answerMessage;
+    QStringList dialogStarts;
+    QString dialogAnswer;
+};
+
+void ContentsWindowTest::initTestCase()
+{
+    QTemporaryDir made;
+    const struct {
+        double seconds;
+        int channels;
+        int rate;
+    } specs[] = {{0.25, 1, 22050}, {0.5, 2, 44100}, {0.3, 1, 11025}};
+    for (const auto &spec : specs) {
+        const QString file = made.filePath(QStringLiteral("sound.ogg"));
+        WriteSound(file, {SF_FORMAT_OGG | SF_FORMAT_VORBIS, spec.rate, spec.channels, spec.seconds});
+        sounds.push_back({ReadFile(file), spec.seconds, spec.channels, spec.rate});
+        QVERIFY(!sounds.back().bytes.isEmpty());
+    }
+}
+
+void ContentsWindowTest::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    messages.clear();
+    answerMessage = nullptr;
+    dialogStarts.clear();
+    dialogAnswer.clear();
+    QtUiServices::setMessageHook([this](Box box, const QString &title, const QString &text) {
+        messages.append({box, title, text});
+        return answerMessage ? answerMessage(messages.last()) : Answer::Ok;
+    });
+    SetSaveDialogHook([this](const QString &, const QString &start) {
+        dialogStarts.append(start);
+        return dialogAnswer;
+    });
+    form = std::make_unique<Form1>();
+}
+
+void ContentsWindowTest::cleanup()
+{
+    ContentsModel::setAnalysisHook(nullptr);
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    form.reset();
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (qobject_cast<ContentsWindow *>(window))
+            delete window;
+    QtUiServices::setMessageHook(nullptr);
+    SetSaveDialogHook(nullptr);
+    dir.reset();
+}
+
+QString ContentsWindowTest::writeDataFile(const QString &name)
+{
+    expected.clear();
+    for (int module = 1; module <= 140; ++module) {
+        Expected row;
+        const int slot = module - 110;
+        if (slot >= 0 && slot < SoundSlotCount) {
+            const Sound &sound = sounds[static_cast<size_t>(slot % 3)];
+            row = {MakeWrappedSound(sound.bytes), QStringLiteral("wrapped sound"), sound.bytes,
+                sound.seconds, sound.channels, sound.rate};
+        } else if (module == 126) {
+            const Sound &sound = sounds[1];
+            row = {sound.bytes, QStringLiteral("Ogg sound"), sound.bytes, sound.seconds,
+                sound.channels, sound.rate};
+        } else if (module == 127) {
+            row.kind = QStringLiteral("empty");
+        } else {
+            row.module = Pattern(module % 50 + 20, module);
+            row.kind = QStringLiteral("other data");
+        }
+        expected.push_back(row);
+    }
+    std::vector<QByteArray> modules;
+    for (const Expected &row : expected)
+        modules.push_back(row.module);
+    WriteFile(path(name), MakeContainer(modules));
+    return path(name);
+}
+
+QMenu *ContentsWindowTest::openMenu(QWidget *widget, const QString &how)
+{
+    const QPoint centre = widget->rect().center();
+    if (how == QLatin1String("mouse")) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, centre, widget->mapToGlobal(centre));
+        QApplication::sendEvent(widget, &event);
+    } else if (how == QLatin1String("Menu key")) {
+        QTest::keyClick(widget, Qt::Key_Menu);
+    } else {
+        QTest::keyClick(widget, Qt::Key_F10, Qt::ShiftModifier);
+    }
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+ContentsWindow *ContentsWindowTest::openContents(const QString &file)
+{
+    auto *source = form->findChild<QLineEdit *>(QStringLiteral("txtDatachk"));
+    source->setText(file);
+    QTest::keyClick(source, Qt::Key_I, Qt::ControlModifier);
+    return form->contentsWindow();
+}
+
+bool ContentsWindowTest::waitForDetails(ContentsWindow *window)
+{
+    return QTest::qWaitFor([window] { return window->model()->allAnalysed(); }, 20000);
+}
+
+// Each slot's label and box have the slot's actions, from the mouse and the
+// keyboard; the box keeps its edit actions. What a slot can play decides
+// which are enabled.
+void ContentsWindowTest::slotMenus_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<bool>("source");
+    QTest::newRow("nothing chosen, no source: label") << "lblSound" << "mouse" << false << false;
+    QTest::newRow("nothing chosen, no source: box") << "txtSound" << "mouse" << false << false;
+    QTest::newRow("a chosen sound: box, Menu key") << "txtSound" << "Menu key" << true << false;
+    QTest::newRow("a source: box, Shift+F10") << "txtSound" << "Shift+F10" << false << true;
+    QTest::newRow("both: label") << "lblSound" << "mouse" << true << true;
+}
+
+void ContentsWindowTest::slotMenus()
+{
+    QFETCH(QString, widget);
+    QFETCH(QString, how);
+    QFETCH(bool, chosen);
+    QFETCH(bool, source);
+    for (const int slot : {0, 8, 14}) {
+        auto *box = form->findChild<QLineEdit *>(indexed("txtSound", slot));
+        box->setText(chosen ? path(QStringLiteral("chosen.ogg")) : QString());
+        form->findChild<QLineEdit *>(QStringLiteral("txtDatachk"))
+            ->setText(source ? path(QStringLiteral("data.chk")) : QString());
+        QMenu *menu = openMenu(form->findChild<QWidget *>(indexed(qPrintable(widget), slot)), how);
+        QVERIFY(menu);
+        QAction *playChosen = findAction(menu, QStringLiteral("Play chosen sound"));
+        QAction *playDevice = findAction(menu, QStringLiteral("Play the device's sound"));
+        QAction *exportDevice = findAction(menu, QStringLiteral("Export the device's sound..."));
+        QVERIFY(playChosen && playDevice && exportDevice);
+        QCOMPARE(playChosen->isEnabled(), chosen);
+        QCOMPARE(playDevice->isEnabled(), source);
+        QCOMPARE(exportDevice->isEnabled(), source);
+        const bool hasEditActions = hasCopy(menu);
+        QCOMPARE(hasEditActions, widget == QLatin1String("txtSound"));
+        menu->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+void ContentsWindowTest::sourceMenu_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("source");
+    QTest::newRow("no source, mouse") << "mouse" << false;
+    QTest::newRow("a source, Menu key") << "Menu key" << true;
+    QTest::newRow("a source, Shift+F10") << "Shift+F10" << true;
+}
+
+void ContentsWindowTest::sourceMenu()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, source);
+    auto *box = form->findChild<QLineEdit *>(QStringLiteral("txtDatachk"));
+    box->setText(source ? writeDataFile() : QString());
+    QMenu *menu = openMenu(box, how);
+    QVERIFY(menu);
+    QAction *contents = findAction(menu, QStringLiteral("Show contents..."));
+    QVERIFY(contents);
+    QCOMPARE(contents->isEnabled(), source);
+    QVERIFY(hasCopy(menu));
+    if (source) {
+        contents->trigger();
+        QVERIFY(form->contentsWindow());
+        QCOMPARE(form->contentsWindow()->model()->rowCount(), 140);
+    }
+    menu->close();
+}
+
+// Play and Export of the device's sound refuse in a box, and change nothing,
+// when the slot's module is not there to take.
+void ContentsWindowTest::deviceSoundRefused_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("go");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no module for the slot on a Mobile with 102 modules")
+        << 102 << false << 3 << "data.chk has 102 modules: on a TomTom Mobile it has no module for Beep 4.";
+    QTest::newRow("the slot's module is other data")
+        << 140 << true << 0 << "Module 110 of data.chk, where the device keeps Beep 1, is not a wrapped sound (other data).";
+    QTest::newRow("the slot's module is damaged")
+        << 140 << true << 1
+        << "Module 111 of data.chk, where the device keeps Beep 2, is not a wrapped sound "
+           "(its sound's header does not agree with its length of 40 bytes).";
+}
+
+void ContentsWindowTest::deviceSoundRefused()
+{
+    QFETCH(int, count);
+    QFETCH(bool, go);
+    QFETCH(int, slot);
+    QFETCH(QString, text);
+    std::vector<QByteArray> modules;
+    for (int module = 1; module <= count; ++module)
+        modules.push_back(Pattern(16, module));
+    // Module 111: a wrapped header that claims more than the module holds.
+    if (count > 110)
+        modules[110] = MakeWrappedSound(QByteArray(20, 'x')) + QByteArray(4, '\0');
+    WriteFile(path(QStringLiteral("data.chk")), MakeContainer(modules));
+    form->findChild<QLineEdit *>(QStringLiteral("txtDatachk"))->setText(path(QStringLiteral("data.chk")));
+    form->findChild<QCheckBox *>(QStringLiteral("chkTTG"))->setChecked(go);
+
+    for (const QString &action : {QStringLiteral("Play the device's sound"),
+             QStringLiteral("Export the device's sound...")}) {
+        messages.clear();
+        dialogAnswer = path(QStringLiteral("out.ogg"));
+        QMenu *menu = openMenu(form->findChild<QWidget *>(indexed("lblSound", slot)), QStringLiteral("mouse"));
+        QVERIFY(menu);
+        findAction(menu, action)->trigger();
+        menu->close();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].form, Box::Error);
+        QCOMPARE(messages[0].text, text);
+        QVERIFY(!form->player()->isPlaying());
+        QVERIFY(dialogStarts.isEmpty());
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("out.ogg"))));
+    }
+}
+
+// The device's sound is saved as exactly its bytes, under the slot's name in
+// the source's folder unless the user says otherwise.
+void ContentsWindowTest::exportDeviceSound()
+{
+    const QString source = writeDataFile();
+    form->findChild<QLineEdit *>(QStringLiteral("txtDatachk"))->setText(source);
+    for (const int slot : {0, 4, 14}) {
+        const QString slotName = QString::fromLatin1(SoundSlotNames[static_cast<size_t>(slot)]);
+        dialogStarts.clear();
+        dialogAnswer = path(QStringLiteral("exported %1.ogg").arg(slot));
+        QMenu *menu = openMenu(form->findChild<QWidget *>(indexed("txtSound", slot)), QStringLiteral("mouse"));
+        QVERIFY(menu);
+        findAction(menu, QStringLiteral("Export the device's sound..."))->trigger();
+        menu->close();
+        QCOMPARE(dialogStarts, QStringList{path(slotName + QStringLiteral(".ogg"))});
+        QCOMPARE(ReadFile(dialogAnswer), expected[static_cast<size_t>(109 + slot)].sound);
+    }
+    QVERIFY(messages.isEmpty());
+    // A cancelled dialog writes nothing; the source itself is never replaced.
+    const QByteArray before = ReadFile(source);
+    for (const QString &answer : {QString(), source}) {
+        dialogAnswer = answer;
+        QMenu *menu = openMenu(form->findChild<QWidget *>(indexed("txtSound", 2)), QStringLiteral("mouse"));
+        findAction(menu, QStringLiteral("Export the device's sound..."))->trigger();
+        menu->close();
+    }
+    QCOMPARE(ReadFile(source), before);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].form, Box::Error);
+}
+
+void ContentsWindowTest::playFromTheMenus()
+{
+    if (!haveSoundOutput())
+        QSKIP("no sound output: run under sound_server.sh");
+    const QString source = writeDataFile();
+    form->findChild<QLineEdit *>(QStringLiteral("txtDatachk"))->setText(source);
+    const QString chosen = path(QStringLiteral("chosen.ogg"));
+    WriteFile(chosen, sounds[2].bytes);
+    form->findChild<QLineEdit *>(indexed("txtSound", 5))->setText(chosen);
+
+    QSignalSpy finished(form->player(), &SoundPlayer::finished);
+    for (const QString &action :
+        {QStringLiteral("Play chosen sound"), QStringLiteral("Play the device's sound")}) {
+        QMenu *menu = openMenu(form->findChild<QWidget *>(indexed("lblSound", 5)), QStringLiteral("mouse"));
+        findAction(menu, action)->trigger();
+        menu->close();
+        QVERIFY(form->player()->isPlaying());
+        QVERIFY(finished.wait(5000));
+        QVERIFY(!form->player()->isPlaying());
+    }
+    QVERIFY(messages.isEmpty());
+    // A chosen file that is not a sound is refused with the decoder's reason.
+    WriteFile(chosen, "not a sound at all");
+    QMenu *menu = openMenu(form->findChild<QWidget *>(indexed("lblSound", 5)), QStringLiteral("mouse"));
+    findAction(menu, QStringLiteral("Play chosen sound"))->trigger();
+    menu->close();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].title, QStringLiteral("Bell 1"));
+    QCOMPARE(messages[0].text, QStringLiteral("chosen.ogg cannot be played: ")
+                                   + audio::DecodeSound(chosen).error);
+    QVERIFY(!form->player()->isPlaying());
+}
+
+// Run with PULSE_SERVER naming a socket where no server listens.
+void ContentsWindowTest::playWithoutOutput()
+{
+    if (haveSoundOutput())
+        QSKIP("a sound output is there");
+    const QString source = writeDataFile();
+    form->findChild<QLineEdit *>(QStringLiteral("txtDatachk"))->setText(source);
+    QMenu *menu = openMenu(form->findChild<QWidget *>(indexed("lblSound", 0)), QStringLiteral("mouse"));
+    findAction(menu, QStringLiteral("Play the device's sound"))->trigger();
+    menu->close();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].text,
+        QStringLiteral("The device's sound cannot be played: No sound output is available."));
+
+    ContentsWindow *window = openContents(source);
+    QVERIFY(window);
+    window->table()->setCurrentIndex(window->model()->index(109, 0));
+    QTest::keyClick(window->table(), Qt::Key_Space);
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(messages[1].text,
+        QStringLiteral("Module 110 cannot be played: No sound output is available."));
+    QVERIFY(!window->player()->isPlaying());
+}
+
+void ContentsWindowTest::rowsOfADataFile_data()
+{
+    QTest::addColumn<bool>("go");
+    QTest::newRow("TomTom GO: slots on modules 110 to 124") << true;
+    QTest::newRow("TomTom Mobile: slots on modules 125 to 139") << false;
+}
+
+// Every module's place, kind and name, and each sound's duration, format and
+// waveform, against the container built here.
+void ContentsWindowTest::rowsOfADataFile()
+{
+    QFETCH(bool, go);
+    form->findChild<QCheckBox *>(QStringLiteral("chkTTG"))->setChecked(go);
+    ContentsWindow *window = openContents(writeDataFile());
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(waitForDetails(window));
+    const ContentsModel *model = window->model();
+    QCOMPARE(model->rowCount(), 140);
+    QCOMPARE(model->headerData(ContentsModel::Name, Qt::Horizontal, Qt::DisplayRole).toString(),
+        QStringLiteral("slot"));
+    qint64 offset = 4 * (140 + 2);
+    for (int row = 0; row < 140; ++row) {
+        const Expected &want = expected[static_cast<size_t>(row)];
+        const int slot = row + 1 - (go ? 110 : 125);
+        const QString name = slot >= 0 && slot < SoundSlotCount
+            ? QString::fromLatin1(SoundSlotNames[static_cast<size_t>(slot)])
+            : QString();
+        QCOMPARE(cell(model, row, ContentsModel::Number), QString::number(row + 1));
+        QCOMPARE(cell(model, row, ContentsModel::Offset), QString::number(offset));
+        QCOMPARE(cell(model, row, ContentsModel::Length), QString::number(want.module.size()));
+        QCOMPARE(cell(model, row, ContentsModel::Kind), want.kind);
+        QCOMPARE(cell(model, row, ContentsModel::Name), name);
+        offset += want.module.size();
+        const ModuleDetails *details = model->details(row);
+        QVERIFY(details);
+        if (want.sound.isEmpty()) {
+            QVERIFY(cell(model, row, ContentsModel::Duration).isEmpty());
+            QVERIFY(details->waveform.isEmpty());
+            continue;
+        }
+        QVERIFY2(std::fabs(details->seconds - want.seconds) < 0.001, qPrintable(QString::number(row)));
+        QCOMPARE(cell(model, row, ContentsModel::Duration),
+            QStringLiteral("%1 s").arg(want.seconds, 0, 'f', 2));
+        QCOMPARE(cell(model, row, ContentsModel::Channels), QString::number(want.channels));
+        QCOMPARE(cell(model, row, ContentsModel::Rate), QStringLiteral("%1 Hz").arg(want.rate));
+        // A 440 Hz tone at half scale fills the waveform to about half its height.
+        QCOMPARE(details->waveform.high.size(), size_t(Waveform::Columns));
+        const float peak = *std::max_element(details->waveform.high.begin(), details->waveform.high.end());
+        QVERIFY(peak > 0.4f && peak < 0.6f);
+    }
+    // The waveforms paint.
+    window->table()->scrollTo(model->index(115, ContentsModel::Wave));
+    QVERIFY(!window->grab().isNull());
+}
+
+void ContentsWindowTest::rowsOfAVoice()
+{
+    std::vector<QByteArray> modules = {Pattern(40, 1), Pattern(12, 2)};
+    for (int sample = 0; sample < VoiceSampleCount; ++sample)
+        modules.push_back(sounds[static_cast<size_t>(sample % 3)].bytes);
+    WriteFile(path(QStringLiteral("voice.chk")), MakeContainer(modules));
+    ContentsWindow *window = openContents(path(QStringLiteral("voice.chk")));
+    QVERIFY(window);
+    QVERIFY(waitForDetails(window));
+    const ContentsModel *model = window->model();
+    QCOMPARE(model->rowCount(), 61);
+    QCOMPARE(model->headerData(ContentsModel::Name, Qt::Horizontal, Qt::DisplayRole).toString(),
+        QStringLiteral("sample"));
+    QCOMPARE(cell(model, 0, ContentsModel::Name), QString());
+    QCOMPARE(cell(model, 1, ContentsModel::Kind), QStringLiteral("other data"));
+    for (int sample = 0; sample < VoiceSampleCount; ++sample) {
+        QCOMPARE(cell(model, sample + 2, ContentsModel::Name),
+            QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(sample)]));
+        QCOMPARE(cell(model, sample + 2, ContentsModel::Kind), QStringLiteral("Ogg sound"));
+        QCOMPARE(cell(model, sample + 2, ContentsModel::Rate),
+            QStringLiteral("%1 Hz").arg(sounds[static_cast<size_t>(sample % 3)].rate));
+    }
+}
+
+// The table is there, with every module's place, before any module has been
+// read; the modules are read on other threads, and their rows fill in as
+// they finish.
+void ContentsWindowTest::tableComesBeforeTheDetails()
+{
+    QSemaphore go;
+    std::mutex mutex;
+    std::set<QThread *> threads;
+    ContentsModel::setAnalysisHook([&](int) {
+        go.acquire();
+        std::lock_guard lock(mutex);
+        threads.insert(QThread::currentThread());
+    });
+    RecordingUi ui;
+    ContentsWindow *window = ContentsWindow::open(writeDataFile(), DeviceType::Go, ui);
+    QVERIFY(window);
+    const ContentsModel *model = window->model();
+    QCOMPARE(model->rowCount(), 140);
+    QCOMPARE(cell(model, 111, ContentsModel::Offset),
+        QString::number(4 * 142 + std::accumulate(expected.begin(), expected.begin() + 111, qint64{0},
+            [](qint64 sum, const Expected &row) { return sum + row.module.size(); })));
+    QCOMPARE(cell(model, 111, ContentsModel::Name), QStringLiteral("Beep 3"));
+    QCOMPARE(cell(model, 111, ContentsModel::Kind), QString());
+    QCOMPARE(cell(model, 111, ContentsModel::Duration), QString());
+
+    QSignalSpy analysed(model, &ContentsModel::rowAnalysed);
+    go.release(1);
+    QVERIFY(analysed.wait(10000));
+    QCOMPARE(analysed.count(), 1);
+    // The slots' sounds come first.
+    const int first = analysed.at(0).at(0).toInt();
+    QVERIFY(first >= 109 && first < 124);
+    QVERIFY(!cell(model, first, ContentsModel::Duration).isEmpty());
+    go.release(1000);
+    QVERIFY(waitForDetails(window));
+    std::lock_guard lock(mutex);
+    QVERIFY(!threads.empty());
+    QVERIFY(!threads.count(QThread::currentThread()));
+    delete window;
+}
+
+void ContentsWindowTest::damagedModule_data()
+{
+    QTest::addColumn<QByteArray>("module");
+    QTest::addColumn<QString>("kind");
+    const QByteArray wrapped = MakeWrappedSound(Pattern(30, 3));
+    QTest::newRow("a wrapped header longer than its module")
+        << wrapped.left(wrapped.size() - 4)
+        << "damaged: its sound's header does not agree with its length of 44 bytes";
+    QTest::newRow("a wrapped sound that does not decode")
+        << MakeWrappedSound("OggS" + Pattern(30, 3)) << "damaged: ";
+    QTest::newRow("an Ogg module that does not decode") << "OggS" + Pattern(30, 3) << "damaged: ";
+    QTest::newRow("an Ogg sound cut short")
+        << sounds[1].bytes.left(sounds[1].bytes.size() / 2) << "damaged: ";
+}
+
+// A damaged module says so in its row, and the others are read as ever.
+void ContentsWindowTest::damagedModule()
+{
+    QFETCH(QByteArray, module);
+    QFETCH(QString, kind);
+    WriteFile(path(QStringLiteral("damaged.chk")),
+        MakeContainer({sounds[0].bytes, module, MakeWrappedSound(sounds[2].bytes)}));
+    ContentsWindow *window = openContents(path(QStringLiteral("damaged.chk")));
+    QVERIFY(window);
+    QVERIFY(waitForDetails(window));
+    const ContentsModel *model = window->model();
+    QVERIFY2(cell(model, 1, ContentsModel::Kind).startsWith(kind), qPrintable(cell(model, 1, ContentsModel::Kind)));
+    QVERIFY(cell(model, 1, ContentsModel::Kind).size() > 10);
+    QVERIFY(cell(model, 1, ContentsModel::Duration).isEmpty());
+    QCOMPARE(cell(model, 0, ContentsModel::Kind), QStringLiteral("Ogg sound"));
+    QCOMPARE(cell(model, 2, ContentsModel::Kind), QStringLiteral("wrapped sound"));
+    // Playing it says why it cannot be played.
+    window->table()->setCurrentIndex(model->index(1, 0));
+    QTest::keyClick(window->table(), Qt::Key_Space);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(!window->player()->isPlaying());
+}
+
+// A container whose header fails its checks is refused as the jobs refuse
+// it, and no window opens.
+void ContentsWindowTest::damagedContainer()
+{
+    const QString file = path(QStringLiteral("bad.chk"));
+    WriteFile(file, MakeRawContainer(2, {16, 12, 40}, Pattern(40, 1)));
+    QVERIFY(!openContents(file));
+    RecordingUi jobUi;
+    ChkContainer container;
+    const Outcome job = OpenContainer(file, jobUi, container);
+    QVERIFY(job.isError());
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].form, Box::Error);
+    QCOMPARE(messages[0].title, job.title());
+    QCOMPARE(messages[0].text, job.text());
+    QVERIFY(messages[0].text.startsWith(DamagedMessage(file, QString()).left(20)));
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<ContentsWindow *>(window));
+}
+
+void ContentsWindowTest::exportSounds_data()
+{
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<QStringList>("names");
+    QStringList all;
+    for (const char *name : SoundSlotNames)
+        all.append(QString::fromLatin1(name) + QStringLiteral(".ogg"));
+    all.append(QStringLiteral("module 126.ogg"));
+    QTest::newRow("none selected: every sound") << QList<int>{} << all;
+    QTest::newRow("two slots and other data")
+        << QList<int>{110, 0, 123} << QStringList{"Beep 2.ogg", "Polite 3.ogg"};
+    QTest::newRow("an Ogg module without a name") << QList<int>{125} << QStringList{"module 126.ogg"};
+}
+
+// Each sound is written as exactly its bytes, under its slot's name.
+void ContentsWindowTest::exportSounds()
+{
+    QFETCH(QList<int>, selected);
+    QFETCH(QStringList, names);
+    ContentsWindow *window = openContents(writeDataFile());
+    QVERIFY(window);
+    const QString folder = path(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(folder));
+    dialogAnswer = folder;
+    for (const int row : selected)
+        window->table()->selectionModel()->select(window->model()->index(row, 0),
+            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    window->findChild<QPushButton *>(QStringLiteral("cmdExport"))->click();
+    QVERIFY(messages.isEmpty());
+    QStringList written = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    QStringList want = names;
+    want.sort();
+    QCOMPARE(written, want);
+    for (const QString &name : names) {
+        const int row = name.startsWith(QLatin1String("module"))
+            ? 125
+            : 109 + static_cast<int>(std::find_if(SoundSlotNames.begin(), SoundSlotNames.end(),
+                        [&](const char *slot) { return name == QString::fromLatin1(slot) + ".ogg"; })
+                        - SoundSlotNames.begin());
+        QCOMPARE(ReadFile(QDir(folder).filePath(name)), expected[static_cast<size_t>(row)].sound);
+    }
+}
+
+void ContentsWindowTest::exportAsksBeforeReplacing_data()
+{
+    QTest::addColumn<bool>("sameContents");
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("other contents, Cancel: nothing written") << false << Answer::Cancel;
+    QTest::newRow("other contents, OK: replaced") << false << Answer::Ok;
+    QTest::newRow("the same contents: not asked") << true << Answer::Cancel;
+}
+
+void ContentsWindowTest::exportAsksBeforeReplacing()
+{
+    QFETCH(bool, sameContents);
+    QFETCH(Answer, answer);
+    ContentsWindow *window = openContents(writeDataFile());
+    const QString folder = path(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray earlier = sameContents ? expected[110].sound : QByteArray("earlier");
+    WriteFile(QDir(folder).filePath(QStringLiteral("Beep 2.ogg")), earlier);
+    dialogAnswer = folder;
+    answerMessage = [answer](const Message &) { return answer; };
+    for (const int row : {110, 111})
+        window->table()->selectionModel()->select(window->model()->index(row, 0),
+            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    window->exportSounds();
+    if (sameContents) {
+        QVERIFY(messages.isEmpty());
+    } else {
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].title, QStringLiteral("Replace files"));
+        QCOMPARE(messages[0].form, Box::OkCancel);
+        QVERIFY(messages[0].text.contains(QLatin1String("Beep 2.ogg")));
+    }
+    const bool written = sameContents || answer == Answer::Ok;
+    QCOMPARE(ReadFile(QDir(folder).filePath(QStringLiteral("Beep 2.ogg"))),
+        written ? expected[110].sound : earlier);
+    QCOMPARE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("Beep 3.ogg"))), written);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), written ? 2 : 1);
+}
+
+void ContentsWindowTest::playFromTheTable()
+{
+    ContentsWindow *window = openContents(writeDataFile());
+    QVERIFY(window);
+    QTableView *table = window->table();
+    // Other data cannot be played.
+    table->setCurrentIndex(window->model()->index(4, 0));
+    QTest::keyClick(table, Qt::Key_Space);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].text, QStringLiteral("Module 5 is not a sound: other data."));
+    if (!haveSoundOutput())
+        QSKIP("no sound output: run under sound_server.sh");
+    QSignalSpy finished(window->player(), &SoundPlayer::finished);
+    table->setCurrentIndex(window->model()->index(112, 0));
+    QTest::keyClick(table, Qt::Key_Space);
+    QVERIFY(window->player()->isPlaying());
+    QCOMPARE(window->statusText(), QStringLiteral("Playing module 113, Beep 4"));
+    QVERIFY(finished.wait(5000));
+    table->scrollTo(window->model()->index(125, 1));
+    // A double-click follows a click, as the mouse sends them.
+    const QPoint at = table->visualRect(window->model()->index(125, 1)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+    QVERIFY(!window->player()->isPlaying());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+    QVERIFY(window->player()->isPlaying());
+    QCOMPARE(messages.size(), 1);
+}
+
+void ContentsWindowTest::dropAnotherContainer()
+{
+    ContentsWindow *window = openContents(writeDataFile());
+    QVERIFY(window);
+    WriteFile(path(QStringLiteral("small.chk")), MakeContainer({sounds[0].bytes, Pattern(9, 1)}));
+    QSignalSpy loaded(window, &ContentsWindow::containerLoaded);
+    for (const QString &file : {path(QStringLiteral("small.chk")), path(QStringLiteral("missing.chk"))}) {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(file)});
+        const QPoint at = window->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &drop);
+    }
+    // The second file cannot be opened: a box, and the first stays shown.
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(window->model()->rowCount(), 2);
+    QVERIFY(waitForDetails(window));
+    QCOMPARE(cell(window->model(), 0, ContentsModel::Kind), QStringLiteral("Ogg sound"));
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].form, Box::Error);
+}
+
+void ContentsWindowTest::escapeCloses()
+{
+    QPointer<ContentsWindow> window = openContents(writeDataFile());
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+    QCOMPARE(window->table()->accessibleName(), QStringLiteral("Modules"));
+    for (auto *button : window->findChildren<QPushButton *>())
+        QVERIFY(!button->accessibleName().isEmpty());
+    QTest::keyClick(window->table(), Qt::Key_Escape);
+    QTRY_VERIFY(!window);
+}
+
+QTEST_MAIN(ContentsWindowTest)
+#include "contents_window_test.moc"

@@ -1,0 +1,300 @@
+#include "contents_model.h"
+
+#include "audio.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace tollmere {
+
+namespace {
+
+// Larger sounds are not decoded for their details: the device's are a few
+// hundred KiB at most, and a module of other data may start like an Ogg
+// stream.
+constexpr qint64 MaxDecodedSound = 64 * 1024 * 1024;
+
+ContentsModel::AnalysisHook &analysisHook()
+{
+    static ContentsModel::AnalysisHook hook;
+    return hook;
+}
+
+Waveform peaksOf(const audio::Pcm &pcm)
+{
+    Waveform wave;
+    const qint64 frames = pcm.frames();
+    if (frames <= 0 || pcm.channels <= 0)
+        return wave;
+    const auto columns = static_cast<size_t>(Waveform::Columns);
+    const auto channels = static_cast<size_t>(pcm.channels);
+    wave.low.assign(columns, 0.0f);
+    wave.high.assign(columns, 0.0f);
+    for (size_t column = 0; column < columns; ++column) {
+        // Each column covers at least one frame, so a short sound still shows.
+        const auto first = static_cast<size_t>(
+            std::min<qint64>(frames - 1, frames * static_cast<qint64>(column) / Waveform::Columns));
+        const auto end = std::max(first + 1,
+            static_cast<size_t>(frames * static_cast<qint64>(column + 1) / Waveform::Columns));
+        float low = 1.0f;
+        float high = -1.0f;
+        for (size_t i = first * channels; i < end * channels && i < pcm.samples.size(); ++i) {
+            low = std::min(low, pcm.samples[i]);
+            high = std::max(high, pcm.samples[i]);
+        }
+        wave.low[column] = std::clamp(low, -1.0f, 0.0f);
+        wave.high[column] = std::clamp(high, 0.0f, 1.0f);
+    }
+    return wave;
+}
+
+} // namespace
+
+ModuleDetails AnalyseModule(const QString &path, qint64 offset, qint64 length)
+{
+    ModuleDetails details;
+    QFile file(path);
+    const auto damaged = [&details](const QString &reason) {
+        details.sound.kind = ModuleKind::Damaged;
+        details.sound.damage = reason;
+        return details;
+    };
+    if (!file.open(QIODevice::ReadOnly))
+        return damaged(QStringLiteral("cannot be read: ") + file.errorString());
+    QString error;
+    const std::optional<ModuleSound> sound = ClassifyModule(file, offset, length, &error);
+    if (!sound)
+        return damaged(QStringLiteral("cannot be read: ") + error);
+    details.sound = *sound;
+    if (!sound->isSound() || sound->soundLength > MaxDecodedSound)
+        return details;
+    const std::optional<QByteArray> bytes = ReadSoundBytes(file, *sound, &error);
+    if (!bytes)
+        return damaged(QStringLiteral("cannot be read: ") + error);
+    const audio::DecodeResult decoded = audio::DecodeSound(*bytes);
+    if (!decoded.ok())
+        return damaged(decoded.error);
+    details.decoded = true;
+    details.seconds = decoded.pcm.seconds();
+    details.channels = decoded.pcm.channels;
+    details.sampleRate = decoded.pcm.sampleRate;
+    details.waveform = peaksOf(decoded.pcm);
+    return details;
+}
+
+void ContentsModel::setAnalysisHook(AnalysisHook hook)
+{
+    analysisHook() = std::move(hook);
+}
+
+ContentsModel::Layout ContentsModel::LayoutOf(ChkContainer &container)
+{
+    const qint32 count = container.moduleCount;
+    if (count >= VoiceSampleCount) {
+        bool allOgg = true;
+        for (qint64 module = count - VoiceSampleCount + 1; module <= count && allOgg; ++module) {
+            const ModuleEntry &entry = container.table.row(module);
+            const std::optional<ModuleSound> sound =
+                ClassifyModule(container.file, entry.sourceOffset, entry.length, nullptr);
+            allOgg = sound && sound->kind == ModuleKind::OggSound;
+        }
+        if (allOgg)
+            return Layout::Voice;
+    }
+    return HasSoundBlock(count) ? Layout::DataFile : Layout::Plain;
+}
+
+ContentsModel::ContentsModel(const QString &path, const ChkContainer &container, Layout layout,
+    DeviceType device, QObject *parent)
+    : QAbstractTableModel(parent), m_path(path), m_layout(layout)
+{
+    const qint32 count = container.moduleCount;
+    m_rows.resize(static_cast<size_t>(count));
+    m_details.resize(static_cast<size_t>(count));
+    for (qint32 i = 0; i < count; ++i) {
+        const qint64 module = qint64{i} + 1;
+        const ModuleEntry &entry = container.table.row(module);
+        Row &row = m_rows[static_cast<size_t>(i)];
+        row.offset = entry.sourceOffset;
+        row.length = entry.length;
+        if (layout == Layout::Voice && module > count - VoiceSampleCount) {
+            row.name = QString::fromLatin1(
+                VoiceSampleNames[static_cast<size_t>(module - (count - VoiceSampleCount) - 1)]);
+        } else if (layout == Layout::DataFile) {
+            const int slot = ModuleSlot(count, device, module);
+            if (slot >= 0)
+                row.name = QString::fromLatin1(SoundSlotNames[static_cast<size_t>(slot)]);
+        }
+    }
+
+    // Reading and decoding go on in a pool of their own, so that the window
+    // and other work go on.
+    m_pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+    connect(&m_watcher, &QFutureWatcherBase::resultReadyAt, this, &ContentsModel::resultReady);
+    connect(&m_watcher, &QFutureWatcherBase::finished, this, &ContentsModel::analysisFinished);
+    std::vector<int> rows(static_cast<size_t>(count));
+    std::iota(rows.begin(), rows.end(), 0);
+    // The named rows (the device's sounds, a voice's samples) first.
+    std::stable_partition(rows.begin(), rows.end(),
+        [this](int row) { return !m_rows[static_cast<size_t>(row)].name.isEmpty(); });
+    const QString file = path;
+    std::vector<Row> places = m_rows;
+    m_watcher.setFuture(QtConcurrent::mapped(&m_pool, std::move(rows),
+        [file, places = std::move(places)](int row) {
+            if (const AnalysisHook &hook = analysisHook())
+                hook(row);
+            const Row &place = places[static_cast<size_t>(row)];
+            return std::pair<int, ModuleDetails>(row, AnalyseModule(file, place.offset, place.length));
+        }));
+}
+
+ContentsModel::~ContentsModel()
+{
+    m_watcher.disconnect(this);
+    m_watcher.cancel();
+    m_watcher.waitForFinished();
+}
+
+void ContentsModel::resultReady(int index)
+{
+    std::pair<int, ModuleDetails> result = m_watcher.resultAt(index);
+    const int row = result.first;
+    auto &slot = m_details[static_cast<size_t>(row)];
+    if (slot)
+        return;
+    slot = std::make_unique<ModuleDetails>(std::move(result.second));
+    ++m_analysedCount;
+    emit dataChanged(this->index(row, Kind), this->index(row, ColumnCount - 1));
+    emit rowAnalysed(row);
+}
+
+int ContentsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int ContentsModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+qint64 ContentsModel::moduleOffset(int row) const
+{
+    return m_rows.at(static_cast<size_t>(row)).offset;
+}
+
+qint64 ContentsModel::moduleLength(int row) const
+{
+    return m_rows.at(static_cast<size_t>(row)).length;
+}
+
+QString ContentsModel::moduleName(int row) const
+{
+    return m_rows.at(static_cast<size_t>(row)).name;
+}
+
+QString ContentsModel::exportName(int row) const
+{
+    const QString name = moduleName(row);
+    if (m_layout == Layout::Voice && !name.isEmpty())
+        return name; // the sample's file name as it is
+    if (!name.isEmpty())
+        return name + QStringLiteral(".ogg");
+    return QStringLiteral("module %1.ogg").arg(row + 1);
+}
+
+const ModuleDetails *ContentsModel::details(int row) const
+{
+    if (row < 0 || static_cast<size_t>(row) >= m_details.size())
+        return nullptr;
+    return m_details[static_cast<size_t>(row)].get();
+}
+
+QVariant ContentsModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const int row = index.row();
+    const Row &place = m_rows[static_cast<size_t>(row)];
+    const ModuleDetails *found = details(row);
+    const bool sound = found && found->sound.isSound() && found->decoded;
+
+    if (role == Qt::TextAlignmentRole) {
+        if (index.column() == Kind || index.column() == Name)
+            return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (role == WaveformRole && index.column() == Wave && sound)
+        return QVariant::fromValue(static_cast<const void *>(&found->waveform));
+    if (role == Qt::ToolTipRole && index.column() == Kind && found
+        && found->sound.kind == ModuleKind::Damaged)
+        return found->sound.damage;
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+        return {};
+
+    switch (index.column()) {
+    case Number:
+        return row + 1;
+    case Offset:
+        return place.offset;
+    case Length:
+        return place.length;
+    case Kind:
+        if (!found)
+            return {};
+        if (found->sound.kind == ModuleKind::Damaged)
+            return QStringLiteral("damaged: ") + found->sound.damage;
+        return ModuleKindText(found->sound.kind);
+    case Name:
+        return place.name;
+    case Duration:
+        return sound ? QVariant(QStringLiteral("%1 s").arg(found->seconds, 0, 'f', 2)) : QVariant();
+    case Channels:
+        return sound && found->channels > 0 ? QVariant(found->channels) : QVariant();
+    case Rate:
+        return sound && found->sampleRate > 0 ? QVariant(QStringLiteral("%1 Hz").arg(found->sampleRate))
+                                              : QVariant();
+    case Wave:
+        if (role == Qt::AccessibleTextRole && sound)
+            return found->waveform.isEmpty() ? QStringLiteral("silence") : QStringLiteral("waveform");
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant ContentsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case Number:
+        return QStringLiteral("number");
+    case Offset:
+        return QStringLiteral("offset");
+    case Length:
+        return QStringLiteral("length");
+    case Kind:
+        return QStringLiteral("kind");
+    case Name:
+        return m_layout == Layout::Voice ? QStringLiteral("sample") : QStringLiteral("slot");
+    case Duration:
+        return QStringLiteral("duration");
+    case Channels:
+        return QStringLiteral("channels");
+    case Rate:
+        return QStringLiteral("rate");
+    case Wave:
+        return QStringLiteral("waveform");
+    default:
+        return {};
+    }
+}
+
+} // namespace tollmere

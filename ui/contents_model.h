@@ -1,0 +1,108 @@
+#pragma once
+
+// The modules of a container as a table: number, offset, length, kind, the
+// slot or sample name, and for sounds their duration, channels, rate and a
+// waveform. The first columns come from the header alone and are there as
+// soon as the model is; what a module holds is read and decoded on a thread
+// pool, row by row, so that a large file shows at once.
+
+#include "module_sounds.h"
+
+#include <QAbstractTableModel>
+#include <QFutureWatcher>
+#include <QThreadPool>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace tollmere {
+
+// A sound's waveform at a fixed resolution: the lowest and highest sample of
+// each of WaveformColumns stretches of the sound, all channels together.
+struct Waveform {
+    static constexpr int Columns = 256;
+    std::vector<float> low;
+    std::vector<float> high;
+    bool isEmpty() const { return low.empty(); }
+};
+
+// What a module holds, once read and decoded.
+struct ModuleDetails {
+    ModuleSound sound;
+    bool decoded = false; // the sound's details below are known
+    double seconds = 0;
+    int channels = 0;
+    int sampleRate = 0;
+    Waveform waveform;
+};
+
+class ContentsModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column { Number, Offset, Length, Kind, Name, Duration, Channels, Rate, Wave, ColumnCount };
+    // The waveform of a sound row, for the delegate: a Waveform pointer.
+    static constexpr int WaveformRole = Qt::UserRole + 1;
+
+    // What the container is, for the names beside its modules.
+    enum class Layout { Plain, DataFile, Voice };
+
+    // Takes the opened container's table; reads the modules from path.
+    ContentsModel(const QString &path, const ChkContainer &container, Layout layout,
+        DeviceType device, QObject *parent = nullptr);
+    // Stops the analysis that has not started yet and waits for the rest.
+    ~ContentsModel() override;
+
+    // Whether a container looks like a voice (its last 59 modules are Ogg
+    // sounds), a data file, or neither.
+    static Layout LayoutOf(ChkContainer &container);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    QString path() const { return m_path; }
+    qint64 moduleOffset(int row) const;
+    qint64 moduleLength(int row) const;
+    // The slot or sample name of the row, empty when it has none.
+    QString moduleName(int row) const;
+    // The file name a row's sound is exported under.
+    QString exportName(int row) const;
+    // The row's details once analysed, else nothing.
+    const ModuleDetails *details(int row) const;
+    bool analysed(int row) const { return details(row) != nullptr; }
+    bool allAnalysed() const { return m_analysedCount == rowCount(); }
+
+    // For tests: called on the pool's thread before a row is analysed.
+    using AnalysisHook = std::function<void(int row)>;
+    static void setAnalysisHook(AnalysisHook hook);
+
+signals:
+    // A row's details have come in (on the window's thread).
+    void rowAnalysed(int row);
+    void analysisFinished();
+
+private:
+    struct Row {
+        qint64 offset = 0;
+        qint64 length = 0;
+        QString name;
+    };
+    void resultReady(int index);
+
+    QString m_path;
+    Layout m_layout;
+    std::vector<Row> m_rows;
+    std::vector<std::unique_ptr<ModuleDetails>> m_details;
+    int m_analysedCount = 0;
+    QThreadPool m_pool;
+    QFutureWatcher<std::pair<int, ModuleDetails>> m_watcher;
+};
+
+// Reads and decodes the module: its kind, and for a sound its duration,
+// format and waveform; a damaged module says why.
+ModuleDetails AnalyseModule(const QString &path, qint64 offset, qint64 length);
+
+} // namespace tollmere

@@ -1,0 +1,352 @@
+#include "contents_window.h"
+
+#include "qt_ui_services.h"
+#include "save_dialogs.h"
+#include "sound_player.h"
+#include "waveform_delegate.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableView>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace tollmere {
+
+namespace {
+
+// The path of the one local file that a drag carries; empty for anything else.
+QString droppedFile(const QMimeData *mime)
+{
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1 || !mime->urls().first().isLocalFile())
+        return {};
+    return mime->urls().first().toLocalFile();
+}
+
+// Whether a file holds exactly these bytes.
+bool holdsBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.size() != bytes.size() || !file.open(QIODevice::ReadOnly))
+        return false;
+    return file.readAll() == bytes;
+}
+
+} // namespace
+
+ContentsWindow *ContentsWindow::open(const QString &path, DeviceType device, UiServices &ui,
+    QWidget *parent)
+{
+    auto *window = new ContentsWindow(device, parent);
+    if (!window->load(path, ui)) {
+        delete window;
+        return nullptr;
+    }
+    window->show();
+    return window;
+}
+
+ContentsWindow::ContentsWindow(DeviceType device, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_device(device), m_services(new QtUiServices(this)),
+      m_table(new QTableView(this)), m_delegate(new WaveformDelegate(this)),
+      m_play(new QPushButton(QStringLiteral("&Play"), this)),
+      m_export(new QPushButton(QStringLiteral("&Export..."), this)),
+      m_close(new QPushButton(QStringLiteral("Close"), this)), m_status(new QLabel(this)),
+      m_player(new SoundPlayer(this))
+{
+    setObjectName(QStringLiteral("ContentsWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAcceptDrops(true);
+    resize(960, 520);
+
+    m_table->setObjectName(QStringLiteral("contentsTable"));
+    m_table->setAccessibleName(QStringLiteral("Modules"));
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setTabKeyNavigation(false);
+    m_table->verticalHeader()->hide();
+    m_table->setItemDelegateForColumn(ContentsModel::Wave, m_delegate);
+    m_table->installEventFilter(this);
+    connect(m_table, &QAbstractItemView::doubleClicked, this, &ContentsWindow::playSelected);
+
+    m_play->setObjectName(QStringLiteral("cmdPlay"));
+    m_play->setAccessibleName(QStringLiteral("Play the selected sound"));
+    m_export->setObjectName(QStringLiteral("cmdExport"));
+    m_export->setAccessibleName(QStringLiteral("Export sounds"));
+    m_close->setObjectName(QStringLiteral("cmdClose"));
+    m_close->setAccessibleName(QStringLiteral("Close"));
+    m_status->setObjectName(QStringLiteral("lblContentsStatus"));
+    m_status->setTextFormat(Qt::PlainText);
+    m_status->setAccessibleName(QStringLiteral("Status"));
+    connect(m_play, &QPushButton::clicked, this, &ContentsWindow::playSelected);
+    connect(m_export, &QPushButton::clicked, this, &ContentsWindow::exportSounds);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_play);
+    buttons->addWidget(m_export);
+    buttons->addWidget(m_status, 1);
+    buttons->addWidget(m_close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_table, 1);
+    layout->addLayout(buttons);
+    setTabOrder(m_table, m_play);
+    setTabOrder(m_play, m_export);
+    setTabOrder(m_export, m_close);
+}
+
+ContentsWindow::~ContentsWindow()
+{
+    // Qt's PulseAudio sink runs the event loop while it closes: it goes while
+    // the window is still whole.
+    m_player->stop();
+    // The view lets go of the model before the model goes.
+    m_table->setModel(nullptr);
+}
+
+bool ContentsWindow::load(const QString &path, UiServices &ui)
+{
+    ChkContainer container;
+    QuietServices quiet(ui);
+    const Outcome opened = OpenContainer(path, quiet, container);
+    if (!opened.ok()) {
+        if (opened.isError())
+            ui.showMessage(UiServices::Box::Error, opened.title(), opened.text());
+        return false;
+    }
+    const ContentsModel::Layout layout = ContentsModel::LayoutOf(container);
+    m_player->stop();
+    auto model = std::make_unique<ContentsModel>(path, container, layout, m_device);
+    m_table->setModel(model.get());
+    m_model = std::move(model);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        &ContentsWindow::updateButtons);
+    connect(m_model.get(), &ContentsModel::rowAnalysed, this, &ContentsWindow::updateButtons);
+
+    // Widths from sample texts, not from the rows: measuring every row of a
+    // file of many modules, again as each fills in, would hold the window up.
+    QHeaderView *header = m_table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    const QFontMetrics metrics = m_table->fontMetrics();
+    const auto widthOf = [&metrics](const char *sample) {
+        return metrics.horizontalAdvance(QString::fromLatin1(sample)) + 16;
+    };
+    header->resizeSection(ContentsModel::Number, widthOf("number_"));
+    header->resizeSection(ContentsModel::Offset, widthOf("2147483647"));
+    header->resizeSection(ContentsModel::Length, widthOf("2147483647"));
+    header->resizeSection(ContentsModel::Kind, widthOf("wrapped sound, damaged"));
+    header->resizeSection(ContentsModel::Name, widthOf("AhExitRight.ogg"));
+    header->resizeSection(ContentsModel::Duration, widthOf("duration_"));
+    header->resizeSection(ContentsModel::Channels, widthOf("channels"));
+    header->resizeSection(ContentsModel::Rate, widthOf("48000 Hz"));
+    header->setSectionResizeMode(ContentsModel::Wave, QHeaderView::Stretch);
+    setWindowTitle(QStringLiteral("Contents of %1").arg(QFileInfo(path).fileName()));
+    setStatus(QStringLiteral("%1 modules").arg(container.moduleCount));
+    if (m_model->rowCount() > 0)
+        m_table->selectionModel()->setCurrentIndex(
+            m_model->index(0, 0), QItemSelectionModel::NoUpdate);
+    updateButtons();
+    emit containerLoaded();
+    return true;
+}
+
+void ContentsWindow::updateButtons()
+{
+    m_export->setEnabled(m_model && m_model->rowCount() > 0);
+    m_play->setEnabled(m_model && m_table->currentIndex().isValid());
+}
+
+QString ContentsWindow::statusText() const
+{
+    return m_status->text();
+}
+
+void ContentsWindow::setStatus(const QString &text)
+{
+    m_status->setText(text);
+}
+
+void ContentsWindow::showMessage(const QString &title, const QString &text)
+{
+    m_services->showMessage(UiServices::Box::Error, title, text);
+}
+
+void ContentsWindow::playSelected()
+{
+    if (!m_model)
+        return;
+    const QModelIndex current = m_table->currentIndex();
+    if (!current.isValid())
+        return;
+    const int row = current.row();
+    const QString title = QStringLiteral("Play");
+    QFile file(m_model->path());
+    QString error;
+    if (!file.open(QIODevice::ReadOnly)) {
+        showMessage(title, CannotOpenMessage(m_model->path(), file.errorString()));
+        return;
+    }
+    const std::optional<ModuleSound> sound =
+        ClassifyModule(file, m_model->moduleOffset(row), m_model->moduleLength(row), &error);
+    if (!sound) {
+        showMessage(title, CannotReadMessage(m_model->path(), error));
+        return;
+    }
+    if (!sound->isSound()) {
+        showMessage(title, QStringLiteral("Module %1 is not a sound: %2.")
+                               .arg(row + 1)
+                               .arg(sound->kind == ModuleKind::Damaged ? QStringLiteral("damaged: ") + sound->damage
+                                                                       : ModuleKindText(sound->kind)));
+        return;
+    }
+    const std::optional<QByteArray> bytes = ReadSoundBytes(file, *sound, &error);
+    if (!bytes) {
+        showMessage(title, CannotReadMessage(m_model->path(), error));
+        return;
+    }
+    if (!m_player->playBytes(*bytes, &error)) {
+        showMessage(title, QStringLiteral("Module %1 cannot be played: %2").arg(row + 1).arg(error));
+        return;
+    }
+    const QString name = m_model->moduleName(row);
+    setStatus(name.isEmpty() ? QStringLiteral("Playing module %1").arg(row + 1)
+                             : QStringLiteral("Playing module %1, %2").arg(row + 1).arg(name));
+}
+
+void ContentsWindow::exportSounds()
+{
+    if (!m_model)
+        return;
+    const QString title = QStringLiteral("Export");
+    std::vector<int> rows;
+    const QModelIndexList selected = m_table->selectionModel()->selectedRows();
+    for (const QModelIndex &index : selected)
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    if (rows.empty()) {
+        for (int row = 0; row < m_model->rowCount(); ++row)
+            rows.push_back(row);
+    }
+
+    // The sounds' bytes, read before anything is asked or written.
+    QFile file(m_model->path());
+    if (!file.open(QIODevice::ReadOnly)) {
+        showMessage(title, CannotOpenMessage(m_model->path(), file.errorString()));
+        return;
+    }
+    struct Export {
+        QString name;
+        QByteArray bytes;
+    };
+    std::vector<Export> exports;
+    int skipped = 0;
+    for (const int row : rows) {
+        QString error;
+        const std::optional<ModuleSound> sound =
+            ClassifyModule(file, m_model->moduleOffset(row), m_model->moduleLength(row), &error);
+        if (!sound) {
+            showMessage(title, CannotReadMessage(m_model->path(), error));
+            return;
+        }
+        if (!sound->isSound()) {
+            skipped += sound->kind == ModuleKind::Damaged ? 1 : 0;
+            continue;
+        }
+        std::optional<QByteArray> bytes = ReadSoundBytes(file, *sound, &error);
+        if (!bytes) {
+            showMessage(title, CannotReadMessage(m_model->path(), error));
+            return;
+        }
+        exports.push_back({m_model->exportName(row), std::move(*bytes)});
+    }
+    if (exports.empty()) {
+        showMessage(title, rows.size() == 1 ? QStringLiteral("The selected module is not a sound.")
+                                            : QStringLiteral("There are no sounds to export."));
+        return;
+    }
+
+    const QString folder = ChooseFolder(this, QStringLiteral("Export sounds to"),
+        QFileInfo(m_model->path()).absolutePath());
+    if (folder.isEmpty())
+        return;
+    const QDir target(folder);
+    QStringList different;
+    for (const Export &sound : exports) {
+        const QString path = target.filePath(sound.name);
+        if (QFileInfo::exists(path) && !holdsBytes(path, sound.bytes))
+            different.append(sound.name);
+    }
+    if (!different.isEmpty()
+        && m_services->askConsent(UiServices::Consent::Overwrite, QStringLiteral("Replace files"),
+               QStringLiteral("%1 of the %2 sound files already exist with other contents "
+                              "(the first is %3).\n\nReplace them?")
+                   .arg(different.size())
+                   .arg(exports.size())
+                   .arg(different.first()))
+            != UiServices::Answer::Ok)
+        return;
+
+    for (const Export &sound : exports) {
+        const QString path = target.filePath(sound.name);
+        const Outcome checked = CheckNotSource(path, m_model->path());
+        const Outcome written = checked.ok() ? WriteFileAtomically(path, sound.bytes) : checked;
+        if (!written.ok()) {
+            showMessage(written.title(), written.message());
+            return;
+        }
+    }
+    QString done = QStringLiteral("Exported %1 sound(s) to %2").arg(exports.size()).arg(QDir::toNativeSeparators(folder));
+    if (skipped > 0)
+        done += QStringLiteral("; %1 damaged module(s) left out").arg(skipped);
+    setStatus(done);
+    emit exported();
+}
+
+bool ContentsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_table && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+            playSelected();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ContentsWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ContentsWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void ContentsWindow::dropEvent(QDropEvent *event)
+{
+    const QString file = droppedFile(event->mimeData());
+    if (file.isEmpty())
+        return;
+    event->acceptProposedAction();
+    load(file, *m_services);
+}
+
+} // namespace tollmere
