@@ -23,9 +23,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -119,7 +119,9 @@ std::vector<float> benchSignal(int index, double seconds)
         for (size_t channel = 0; channel < 2; ++channel) {
             double value = 0;
             for (const double ratio : {1.0, 1.25, 1.5})
-                value += 0.12 * std::sin(2 * std::numbers::pi * base * ratio * (1 + 0.002 * double(channel)) * t);
+                value += 0.12
+                    * std::sin(2 * std::numbers::pi * base * ratio * (1 + 0.002 * double(channel))
+                               * t);
             samples[frame * 2 + channel] = static_cast<float>(value * swell) + noise(random);
         }
     }
@@ -144,7 +146,7 @@ bool writeSound(const QString &path, int format, const std::vector<float> &sampl
 
 struct SoundSet {
     QString label;
-    QStringList paths;    // what the program converts
+    QStringList paths; // what the program converts
     QStringList wavPaths; // the same sounds as WAV, for oggenc
 };
 
@@ -155,11 +157,11 @@ double cpuMs(int who)
     rusage usage{};
     getrusage(who, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
 struct Timing {
-    std::vector<double> ms;    // wall time of each run
+    std::vector<double> ms; // wall time of each run
     std::vector<double> cpuMs; // CPU time of each run
 };
 
@@ -176,12 +178,14 @@ void timeOnce(Timing &timing, int cpuOf, const std::function<void()> &task)
 }
 
 // oggenc on every sound in turn, at the quality and rate chosen for it.
-bool runOggenc(const SoundSet &set, const std::vector<Conversion> &chosen, bool downmix, const QString &folder)
+bool runOggenc(const SoundSet &set, const std::vector<Conversion> &chosen, bool downmix,
+               const QString &folder)
 {
     for (qsizetype i = 0; i < set.wavPaths.size(); ++i) {
         const Conversion &conversion = chosen[size_t(i)];
-        QStringList arguments = {QStringLiteral("-Q"), QStringLiteral("-q"), fixed(conversion.quality * 10, 1),
-                                 QStringLiteral("-o"), folder + QStringLiteral("/oggenc.ogg")};
+        QStringList arguments
+            = {QStringLiteral("-Q"), QStringLiteral("-q"), fixed(conversion.quality * 10, 1),
+               QStringLiteral("-o"), folder + QStringLiteral("/oggenc.ogg")};
         if (downmix)
             arguments << QStringLiteral("--downmix");
         if (conversion.sampleRate != Rate)
@@ -189,7 +193,8 @@ bool runOggenc(const SoundSet &set, const std::vector<Conversion> &chosen, bool 
         arguments << set.wavPaths[i];
         QProcess oggenc;
         oggenc.start(QStringLiteral("oggenc"), arguments);
-        if (!oggenc.waitForFinished(-1) || oggenc.exitStatus() != QProcess::NormalExit || oggenc.exitCode() != 0) {
+        if (!oggenc.waitForFinished(-1) || oggenc.exitStatus() != QProcess::NormalExit
+            || oggenc.exitCode() != 0) {
             out() << "oggenc failed: " << oggenc.readAllStandardError() << Qt::endl;
             return false;
         }
@@ -204,7 +209,9 @@ QString chosenSummary(const std::vector<Conversion> &conversions)
         if (!conversion.ok())
             parts << QStringLiteral("refused");
         else
-            parts << QStringLiteral("%1@%2").arg(fixed(conversion.quality, 1)).arg(conversion.sampleRate / 1000.0);
+            parts << QStringLiteral("%1@%2")
+                         .arg(fixed(conversion.quality, 1))
+                         .arg(conversion.sampleRate / 1000.0);
     }
     return parts.join(QLatin1Char(' '));
 }
@@ -222,8 +229,7 @@ ProbeTiming timeProbe(const QString &path, int probes)
     // file beforehand.
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
-        while (!file.read(1 << 20).isEmpty()) {
-        }
+        while (!file.read(1 << 20).isEmpty()) { }
     }
     timing.peakMiB = peakAboveStartMiB([&] { ProbeSound(path, SlotSizeLimit); });
     std::vector<double> ms;
@@ -249,9 +255,11 @@ int main(int argc, char **argv)
     };
     const QString parent = option(QStringLiteral("--folder"), QStringLiteral("/var/tmp"));
     const int runs = std::max(1, option(QStringLiteral("--runs"), QStringLiteral("3")).toInt());
-    const int probes = std::max(1, option(QStringLiteral("--probes"), QStringLiteral("200")).toInt());
+    const int probes
+        = std::max(1, option(QStringLiteral("--probes"), QStringLiteral("200")).toInt());
     if (QStandardPaths::findExecutable(QStringLiteral("oggenc")).isEmpty()) {
-        out() << "oggenc is not installed (scripts/install-deps.sh installs vorbis-tools)" << Qt::endl;
+        out() << "oggenc is not installed (scripts/install-deps.sh installs vorbis-tools)"
+              << Qt::endl;
         return 1;
     }
 
@@ -283,11 +291,13 @@ int main(int argc, char **argv)
         return 1;
 
     out() << "# Audio room benchmark\n\n"
-          << "Cores: " << QThread::idealThreadCount() << " (thread pool: " << QThreadPool::globalInstance()->maxThreadCount()
+          << "Cores: " << QThread::idealThreadCount()
+          << " (thread pool: " << QThreadPool::globalInstance()->maxThreadCount()
           << "); load average at the start: " << loadAverage() << "; runs: " << runs
           << " (medians, after one unmeasured run each; program and oggenc take turns)\n\n";
 
-    out() << "| Task | Time | oggenc, same quality and rate | Ratio | oggenc --downmix | Ratio | Goal | Peak memory |\n"
+    out() << "| Task | Time | oggenc, same quality and rate | Ratio | oggenc --downmix | Ratio | "
+             "Goal | Peak memory |\n"
           << "|---|---|---|---|---|---|---|---|\n";
     std::vector<Conversion> firstWavConversions;
     QStringList chosen;
@@ -297,50 +307,58 @@ int main(int argc, char **argv)
         // The peak memory is that of this first run: later runs find the
         // memory the first one freed still held by the allocator.
         std::vector<Conversion> conversions;
-        const double peakMiB = peakAboveStartMiB([&] { conversions = ConvertAll(set->paths, SlotSizeLimit); });
+        const double peakMiB
+            = peakAboveStartMiB([&] { conversions = ConvertAll(set->paths, SlotSizeLimit); });
         for (size_t i = 0; i < conversions.size(); ++i) {
             if (!conversions[i].ok()) {
-                out() << "conversion failed: " << set->paths[qsizetype(i)] << ": " << conversions[i].error << Qt::endl;
+                out() << "conversion failed: " << set->paths[qsizetype(i)] << ": "
+                      << conversions[i].error << Qt::endl;
                 return 1;
             }
         }
         if (set == &wavSet)
             firstWavConversions = conversions;
         bool oggencOk = runOggenc(*set, conversions, false, folder.path())
-                        && runOggenc(*set, conversions, true, folder.path());
+            && runOggenc(*set, conversions, true, folder.path());
         Timing program;
         Timing oggenc;
         Timing downmix;
         for (int run = 0; run < runs && oggencOk; ++run) {
             timeOnce(program, RUSAGE_SELF, [&] { ConvertAll(set->paths, SlotSizeLimit); });
-            timeOnce(oggenc, RUSAGE_CHILDREN, [&] { oggencOk = runOggenc(*set, conversions, false, folder.path()); });
-            timeOnce(downmix, RUSAGE_CHILDREN,
-                     [&] { oggencOk = oggencOk && runOggenc(*set, conversions, true, folder.path()); });
+            timeOnce(oggenc, RUSAGE_CHILDREN,
+                     [&] { oggencOk = runOggenc(*set, conversions, false, folder.path()); });
+            timeOnce(downmix, RUSAGE_CHILDREN, [&] {
+                oggencOk = oggencOk && runOggenc(*set, conversions, true, folder.path());
+            });
         }
         if (!oggencOk)
             return 1;
         const double ratio = median(program.ms) / median(oggenc.ms);
         auto cell = [](const Timing &timing) {
-            return QStringLiteral("%1 ms (CPU %2 ms)").arg(fixed(median(timing.ms), 0), fixed(median(timing.cpuMs), 0));
+            return QStringLiteral("%1 ms (CPU %2 ms)")
+                .arg(fixed(median(timing.ms), 0), fixed(median(timing.cpuMs), 0));
         };
         auto ratios = [&](const Timing &reference) {
             return QStringLiteral("%1 (CPU %2)")
                 .arg(fixed(median(program.ms) / median(reference.ms), 2),
                      fixed(median(program.cpuMs) / median(reference.cpuMs), 2));
         };
-        out() << "| ConvertAll, " << set->label << " (slot) | " << cell(program) << " | " << cell(oggenc) << " | "
-              << ratios(oggenc) << " | " << cell(downmix) << " | " << ratios(downmix) << " | ≤ "
-              << fixed(ConversionRatioGoal, 2) << " " << (ratio <= ConversionRatioGoal ? "met" : "missed") << " | "
-              << fixed(peakMiB, 1) << " MiB |\n";
+        out() << "| ConvertAll, " << set->label << " (slot) | " << cell(program) << " | "
+              << cell(oggenc) << " | " << ratios(oggenc) << " | " << cell(downmix) << " | "
+              << ratios(downmix) << " | ≤ " << fixed(ConversionRatioGoal, 2) << " "
+              << (ratio <= ConversionRatioGoal ? "met" : "missed") << " | " << fixed(peakMiB, 1)
+              << " MiB |\n";
         out().flush();
-        chosen << QStringLiteral("Quality@rate (kHz) chosen, %1: %2").arg(set->label, chosenSummary(conversions));
+        chosen << QStringLiteral("Quality@rate (kHz) chosen, %1: %2")
+                      .arg(set->label, chosenSummary(conversions));
     }
 
     // The first WAV sound as the program made it: a typical slot sound.
     const QString vorbis = folder.filePath(QStringLiteral("converted.ogg"));
     {
         QFile file(vorbis);
-        if (!file.open(QIODevice::WriteOnly) || file.write(firstWavConversions[0].ogg) != firstWavConversions[0].ogg.size())
+        if (!file.open(QIODevice::WriteOnly)
+            || file.write(firstWavConversions[0].ogg) != firstWavConversions[0].ogg.size())
             return 1;
     }
     // The goal is for a sound of a few seconds; the longer ones show how the
@@ -350,27 +368,31 @@ int main(int argc, char **argv)
         QString path;
         bool goal;
     } probed[] = {
-        {QStringLiteral("ProbeSound, 5 s Ogg Vorbis (%1 bytes)").arg(QFileInfo(vorbis).size()), vorbis, true},
+        {QStringLiteral("ProbeSound, 5 s Ogg Vorbis (%1 bytes)").arg(QFileInfo(vorbis).size()),
+         vorbis, true},
         {QStringLiteral("ProbeSound, 20 s MP3"), mp3Set.paths[0], false},
         {QStringLiteral("ProbeSound, 5 min WAV"), longWav, false},
     };
     for (const auto &row : probed) {
         const ProbeTiming timing = timeProbe(row.path, probes);
-        const QString goal = row.goal ? QStringLiteral("< %1 ms %2")
-                                            .arg(fixed(ProbeGoalMs, 0),
-                                                 timing.medianMs < ProbeGoalMs ? QStringLiteral("met")
-                                                                               : QStringLiteral("missed"))
-                                      : QStringLiteral("(no goal)");
-        out() << "| " << row.label << ", median of " << probes << " | " << fixed(timing.medianMs, 2) << " ms | | | | | "
-              << goal << " | " << fixed(timing.peakMiB, 1) << " MiB |\n";
+        const QString goal = row.goal
+            ? QStringLiteral("< %1 ms %2")
+                  .arg(fixed(ProbeGoalMs, 0),
+                       timing.medianMs < ProbeGoalMs ? QStringLiteral("met")
+                                                     : QStringLiteral("missed"))
+            : QStringLiteral("(no goal)");
+        out() << "| " << row.label << ", median of " << probes << " | " << fixed(timing.medianMs, 2)
+              << " ms | | | | | " << goal << " | " << fixed(timing.peakMiB, 1) << " MiB |\n";
     }
 
     out() << "\n" << chosen.join(QStringLiteral("\n\n")) << "\n";
-    out() << "\nRatio: the program's time over oggenc's (wall clock; CPU time in brackets). The goal is met "
+    out() << "\nRatio: the program's time over oggenc's (wall clock; CPU time in brackets). The "
+             "goal is met "
              "on wall-clock time against oggenc as it runs by default.\n"
           << "Load average at the end: " << loadAverage() << "\n";
     out() << "\nMemory: the peak resident set during the task above the resident set at its start. "
-             "oggenc runs as a process per sound (its start-up included); it reads WAV, so the MP3 set's "
+             "oggenc runs as a process per sound (its start-up included); it reads WAV, so the MP3 "
+             "set's "
              "oggenc rows encode the same sounds from WAV.\n";
     return 0;
 }

@@ -21,7 +21,7 @@ constexpr qint64 BlockSize = 1 << 20;
 // Bytes that no disk or cache layer can squeeze: xorshift64*.
 class Filler {
 public:
-    explicit Filler(quint64 seed) : m_state(seed | 1) {}
+    explicit Filler(quint64 seed) : m_state(seed | 1) { }
 
     void fill(QByteArray &block, qint64 size)
     {
@@ -125,10 +125,12 @@ bool MakeDataInput(const QString &folder, qint64 totalSize, const QString &sound
     // among them, lengths not all multiples of 4.
     std::vector<qint64> soundLengths;
     for (qint64 slot = 0; slot < SoundSlotCount; ++slot)
-        soundLengths.push_back(slot == SoundSlotCount - 1 ? MaxWrappedSoundLength : 4001 + slot * 9001);
+        soundLengths.push_back(slot == SoundSlotCount - 1 ? MaxWrappedSoundLength
+                                                          : 4001 + slot * 9001);
     input.soundPaths.clear();
     for (int slot = 0; slot < SoundSlotCount; ++slot) {
-        const QString path = soundFolder + QStringLiteral("/sound%1.ogg").arg(slot, 2, 10, QLatin1Char('0'));
+        const QString path
+            = soundFolder + QStringLiteral("/sound%1.ogg").arg(slot, 2, 10, QLatin1Char('0'));
         input.soundPaths.append(path);
         if (QFileInfo::exists(path))
             continue;
@@ -145,8 +147,8 @@ bool MakeDataInput(const QString &folder, qint64 totalSize, const QString &sound
     for (qint64 j = 0; j <= 30; ++j)
         soundBlock.push_back(wrappedLength(60000 + j * 2113));
     const qint64 headerSize = 4 * (DataModuleCount + 2);
-    const qint64 leading = totalSize - headerSize
-                           - std::accumulate(soundBlock.begin(), soundBlock.end(), qint64(0));
+    const qint64 leading
+        = totalSize - headerSize - std::accumulate(soundBlock.begin(), soundBlock.end(), qint64(0));
     std::vector<qint64> weights;
     for (qint64 k = 1; k < SoundBlockStart; ++k)
         weights.push_back(1 + k * 37 % 13);
@@ -211,8 +213,7 @@ bool ReadThrough(const QString &path)
         return false;
     QByteArray block(BlockSize, Qt::Uninitialized);
     qint64 got = 0;
-    while ((got = file.read(block.data(), BlockSize)) > 0) {
-    }
+    while ((got = file.read(block.data(), BlockSize)) > 0) { }
     return got == 0;
 }
 

@@ -12,15 +12,15 @@
 namespace tollmere::bench {
 
 struct DataInput {
-    QString sourcePath;          // data.chk, alone in its folder
-    QStringList soundPaths;      // the 15 sounds, slot 0 to 14
+    QString sourcePath; // data.chk, alone in its folder
+    QStringList soundPaths; // the 15 sounds, slot 0 to 14
     qint64 sourceSize = 0;
     qint64 expectedOutputSize = 0; // of new_data.chk, all 15 sounds included on a TomTom GO
 };
 
 struct VoiceInput {
-    QString sampleFolder;        // the 59 samples, ending in '/'
-    QString containerPath;       // the same samples as a voice, alone in its folder
+    QString sampleFolder; // the 59 samples, ending in '/'
+    QString containerPath; // the same samples as a voice, alone in its folder
     std::vector<qint64> sampleLengths;
     qint64 containerSize = 0;
 };

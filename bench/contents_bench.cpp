@@ -74,8 +74,8 @@ bool writeTone(const QString &path, double seconds, double pitch)
     wav.append("data");
     le32(frames * 2);
     for (quint32 i = 0; i < frames; ++i)
-        le16(static_cast<quint16>(static_cast<qint16>(
-            12000 * std::sin(2 * std::numbers::pi * pitch * i / Rate))));
+        le16(static_cast<quint16>(
+            static_cast<qint16>(12000 * std::sin(2 * std::numbers::pi * pitch * i / Rate))));
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size();
 }
@@ -97,7 +97,7 @@ bool writeDataFile(const QString &path, const QString &folder)
         const std::optional<WrappedSoundSize> size = SizeWrappedSound(ogg.ogg.size());
         const auto fill = static_cast<qsizetype>(size->paddedLength - ogg.ogg.size());
         sounds.push_back(WrappedSoundHeader(size->wordCount, static_cast<qint32>(ogg.ogg.size()))
-            + ogg.ogg + QByteArray(fill, '\0'));
+                         + ogg.ogg + QByteArray(fill, '\0'));
     }
     qint64 soundBytes = 0;
     for (const QByteArray &sound : sounds)
@@ -108,8 +108,9 @@ bool writeDataFile(const QString &path, const QString &folder)
     std::vector<qint64> lengths;
     for (int module = 1; module <= ModuleCount; ++module) {
         const int slot = module - FirstSound;
-        lengths.push_back(slot >= 0 && slot < SoundSlotCount ? sounds[static_cast<size_t>(slot)].size()
-                                                             : otherLength);
+        lengths.push_back(slot >= 0 && slot < SoundSlotCount
+                              ? sounds[static_cast<size_t>(slot)].size()
+                              : otherLength);
     }
     QByteArray head;
     WriteLongBE(head, ModuleCount);
@@ -232,7 +233,8 @@ int main(int argc, char **argv)
         else if (args[i] == QLatin1String("--keep"))
             keep = true;
         else {
-            out() << "usage: tollmere_contents_bench [--folder FOLDER] [--runs N] [--keep]" << Qt::endl;
+            out() << "usage: tollmere_contents_bench [--folder FOLDER] [--runs N] [--keep]"
+                  << Qt::endl;
             return 2;
         }
     }

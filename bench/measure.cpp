@@ -96,12 +96,13 @@ qint64 peakResidentKb()
 bool plainCopy(const QString &from, qint64 count, const QString &to)
 {
     const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
-    const int output = ::open(QFile::encodeName(to).constData(),
-                              O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int output
+        = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     std::vector<char> buffer(static_cast<size_t>(CopyBlockSize));
     bool ok = in >= 0 && output >= 0;
     for (qint64 left = count; ok && left > 0;) {
-        const ssize_t got = ::read(in, buffer.data(), static_cast<size_t>(std::min(left, CopyBlockSize)));
+        const ssize_t got
+            = ::read(in, buffer.data(), static_cast<size_t>(std::min(left, CopyBlockSize)));
         ok = got > 0 && ::write(output, buffer.data(), static_cast<size_t>(got)) == got;
         left -= got;
     }
@@ -145,7 +146,7 @@ Measurement Measure(const Request &request)
     Measurement measurement;
     Form1 window;
     const bool isJob = request.task == Task::Generate || request.task == Task::Extract
-                       || request.task == Task::Build;
+        || request.task == Task::Build;
     const auto box = [&](const QString &name) { return window.findChild<QLineEdit *>(name); };
     if (request.task == Task::Generate) {
         box(QStringLiteral("txtDatachk"))->setText(request.input);
@@ -156,11 +157,12 @@ Measurement Measure(const Request &request)
     }
     // Extract and Build show a notice first, Build then the open-file dialog:
     // both are answered at once. Any other box is an error.
-    QtUiServices::setMessageHook([&](UiServices::Box form, const QString &title, const QString &text) {
-        if (form != UiServices::Box::Ok)
-            measurement.errors += title + QStringLiteral(": ") + text + QLatin1Char('\n');
-        return UiServices::Answer::Ok;
-    });
+    QtUiServices::setMessageHook(
+        [&](UiServices::Box form, const QString &title, const QString &text) {
+            if (form != UiServices::Box::Ok)
+                measurement.errors += title + QStringLiteral(": ") + text + QLatin1Char('\n');
+            return UiServices::Answer::Ok;
+        });
     SetBrowseForFileHook([&](const QString &, const QString &) { return request.input; });
     QObject::connect(&window, &Form1::statusChanged,
                      [&](const QString &text) { measurement.lastStatus = text; });
@@ -194,7 +196,7 @@ Measurement Measure(const Request &request)
     measurement.longestStallNs = meter.stop();
     measurement.peakKb = peakResidentKb();
     measurement.done = isJob ? measurement.lastStatus.startsWith(QLatin1String("Done - "))
-                                   && measurement.errors.isEmpty()
+            && measurement.errors.isEmpty()
                              : copied;
 
     QtUiServices::setMessageHook(nullptr);
@@ -208,7 +210,8 @@ QStringList MeasureArguments(const Request &request)
     for (const auto &[value, name] : TaskNames)
         if (value == request.task)
             task = QLatin1String(name);
-    QStringList arguments{QStringLiteral("--measure"), task, QStringLiteral("--input"), request.input};
+    QStringList arguments{QStringLiteral("--measure"), task, QStringLiteral("--input"),
+                          request.input};
     for (const QString &sound : request.sounds)
         arguments << QStringLiteral("--sound") << sound;
     if (request.bytes > 0)

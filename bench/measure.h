@@ -15,9 +15,9 @@
 namespace tollmere::bench {
 
 enum class Task {
-    Generate,  // input: the data file; sounds: the 15 sounds (TomTom GO)
-    Extract,   // input: the voice container
-    Build,     // input: one of the samples, the open-file dialog's answer
+    Generate, // input: the data file; sounds: the 15 sounds (TomTom GO)
+    Extract, // input: the voice container
+    Build, // input: one of the samples, the open-file dialog's answer
     PlainCopy, // bytes from the start of input into the new file to, in 1 MiB blocks, then fsync
 };
 
@@ -32,14 +32,14 @@ struct Request {
 };
 
 struct Measurement {
-    bool done = false;         // a job ended with its "Done - " text and showed no error; a copy succeeded
+    bool done = false; // a job ended with its "Done - " text and showed no error; a copy succeeded
     QString lastStatus;
-    QString errors;            // the error boxes a job showed
-    qint64 ns = 0;             // from the start (a job: its button's click) to the end
-    qint64 idlePeakKb = 0;     // VmHWM with the window shown and idle, before the start
-    qint64 peakKb = 0;         // VmHWM at the end
+    QString errors; // the error boxes a job showed
+    qint64 ns = 0; // from the start (a job: its button's click) to the end
+    qint64 idlePeakKb = 0; // VmHWM with the window shown and idle, before the start
+    qint64 peakKb = 0; // VmHWM at the end
     qint64 longestStallNs = 0; // longest stretch without the event loop running, from start to end
-    qint64 idleStallNs = 0;    // the same with the window idle: the floor of the measure
+    qint64 idleStallNs = 0; // the same with the window idle: the floor of the measure
 };
 
 // Runs the request in this process; needs a QApplication.

@@ -103,7 +103,8 @@ std::optional<Measurement> measureInProcess(const Request &request, QString &err
     process.start(QCoreApplication::applicationFilePath(), MeasureArguments(request));
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0) {
-        error = QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError());
+        error = QString::fromLocal8Bit(process.readAllStandardOutput()
+                                       + process.readAllStandardError());
         return std::nullopt;
     }
     const Measurement measurement = ParseMeasurement(process.readAllStandardOutput());
@@ -121,18 +122,18 @@ struct Case {
     QString label;
     QString inputLabel;
     Request job;
-    Request copy;                   // as many bytes as the job writes
-    QStringList inputs;             // what the job reads
-    QStringList outputs;            // what the job writes
+    Request copy; // as many bytes as the job writes
+    QStringList inputs; // what the job reads
+    QStringList outputs; // what the job writes
     std::function<QString()> check; // after the first run: what is wrong with the outputs
 };
 
 struct Result {
     std::vector<double> jobMs;
     std::vector<double> copyMs;
-    double memoryMiB = 0;   // peak above idle, the largest of the runs
+    double memoryMiB = 0; // peak above idle, the largest of the runs
     double idleMiB = 0;
-    double stallMs = 0;     // the largest of the runs
+    double stallMs = 0; // the largest of the runs
     double idleStallMs = 0;
     double ratio() const { return median(jobMs) / median(copyMs); }
 };
@@ -180,8 +181,8 @@ bool measureCase(Case row, int runs, Result &result, QString &error)
         if (!measured)
             return false;
         result.jobMs.push_back(double(measured->ns) / 1e6);
-        result.memoryMiB = std::max(result.memoryMiB,
-                                    double(measured->peakKb - measured->idlePeakKb) / 1024);
+        result.memoryMiB
+            = std::max(result.memoryMiB, double(measured->peakKb - measured->idlePeakKb) / 1024);
         result.idleMiB = std::max(result.idleMiB, double(measured->idlePeakKb) / 1024);
         result.stallMs = std::max(result.stallMs, double(measured->longestStallNs) / 1e6);
         result.idleStallMs = std::max(result.idleStallMs, double(measured->idleStallNs) / 1e6);
@@ -215,8 +216,8 @@ void printTable(const QList<QStringList> &rows)
         for (qsizetype c = 0; c < rows[r].size(); ++c) {
             const qsizetype width = widths[size_t(c)];
             line += QLatin1Char(' ')
-                    + (c < 2 ? rows[r][c].leftJustified(width) : rows[r][c].rightJustified(width))
-                    + QStringLiteral(" |");
+                + (c < 2 ? rows[r][c].leftJustified(width) : rows[r][c].rightJustified(width))
+                + QStringLiteral(" |");
         }
         out() << line << '\n';
         if (r == 0) {
@@ -268,8 +269,8 @@ bool makeCases(const QString &root, QList<Case> &cases, QString &error)
         row.outputs = {output};
         row.check = [output, expected] {
             return QFileInfo(output).size() == expected
-                       ? QString()
-                       : QStringLiteral("%1 is not %2 bytes long").arg(output).arg(expected);
+                ? QString()
+                : QStringLiteral("%1 is not %2 bytes long").arg(output).arg(expected);
         };
         cases.append(row);
     }
@@ -292,7 +293,8 @@ bool makeCases(const QString &root, QList<Case> &cases, QString &error)
         extract.inputLabel = sizeText(size);
         extract.job.task = Task::Extract;
         extract.job.input = voice.containerPath;
-        extract.copy = copyOf(voice.containerPath, voice.containerSize - HeaderSize(VoiceSampleCount));
+        extract.copy
+            = copyOf(voice.containerPath, voice.containerSize - HeaderSize(VoiceSampleCount));
         extract.inputs = {voice.containerPath};
         extract.outputs = extracted;
         extract.check = [extracted, samples] {
@@ -316,9 +318,10 @@ bool makeCases(const QString &root, QList<Case> &cases, QString &error)
         build.inputs = samples;
         build.outputs = {built};
         build.check = [built, container] {
-            return QFileInfo(built).size() == QFileInfo(container).size() && SameBytes(built, container)
-                       ? QString()
-                       : built + QStringLiteral(" differs from the voice it was made from");
+            return QFileInfo(built).size() == QFileInfo(container).size()
+                    && SameBytes(built, container)
+                ? QString()
+                : built + QStringLiteral(" differs from the voice it was made from");
         };
         buildCases.append(build);
     }
@@ -377,7 +380,8 @@ int benchMain(int argc, char *argv[])
     // The jobs.
     std::vector<Result> results;
     for (const Case &row : cases) {
-        out() << row.label << ", " << row.inputLabel << ": " << runs << " runs each of job and copy...\n";
+        out() << row.label << ", " << row.inputLabel << ": " << runs
+              << " runs each of job and copy...\n";
         out().flush();
         Result result;
         if (!measureCase(row, runs, result, error)) {
@@ -390,11 +394,10 @@ int benchMain(int argc, char *argv[])
     // The table.
     out() << "\nMedian of " << runs
           << " runs; page cache warm; memory and stalls: the largest of the runs.\n\n";
-    QList<QStringList> rows{{QStringLiteral("Job"), QStringLiteral("Input"),
-                             QStringLiteral("Written (MiB)"), QStringLiteral("Job (ms)"),
-                             QStringLiteral("Copy + fsync (ms)"), QStringLiteral("Ratio"),
-                             QStringLiteral("Peak RSS above idle (MiB)"),
-                             QStringLiteral("Longest stall (ms)")}};
+    QList<QStringList> rows{
+        {QStringLiteral("Job"), QStringLiteral("Input"), QStringLiteral("Written (MiB)"),
+         QStringLiteral("Job (ms)"), QStringLiteral("Copy + fsync (ms)"), QStringLiteral("Ratio"),
+         QStringLiteral("Peak RSS above idle (MiB)"), QStringLiteral("Longest stall (ms)")}};
     double worstRatio = 0;
     double worstMemory = 0;
     double worstStall = 0;
@@ -407,7 +410,8 @@ int benchMain(int argc, char *argv[])
         const Result &result = results[size_t(i)];
         rows.append({row.label, row.inputLabel, fixed(double(row.copy.bytes) / double(MiB), 1),
                      fixed(median(result.jobMs), 0), fixed(median(result.copyMs), 0),
-                     fixed(result.ratio(), 2), fixed(result.memoryMiB, 1), fixed(result.stallMs, 1)});
+                     fixed(result.ratio(), 2), fixed(result.memoryMiB, 1),
+                     fixed(result.stallMs, 1)});
         worstRatio = std::max(worstRatio, result.ratio());
         worstMemory = std::max(worstMemory, result.memoryMiB);
         worstStall = std::max(worstStall, result.stallMs);
@@ -424,9 +428,10 @@ int benchMain(int argc, char *argv[])
     out() << "Load average " << startLoad << " at the start, " << loadAverage() << " at the end; "
           << QThread::idealThreadCount() << " cores.\n\n";
 
-    const auto verdict = [](bool met) { return met ? QStringLiteral("met") : QStringLiteral("MISSED"); };
-    out() << "Time within " << TimeRatioTarget << "x the synced copy: worst " << fixed(worstRatio, 2)
-          << "x, " << verdict(worstRatio <= TimeRatioTarget) << ".\n";
+    const auto verdict
+        = [](bool met) { return met ? QStringLiteral("met") : QStringLiteral("MISSED"); };
+    out() << "Time within " << TimeRatioTarget << "x the synced copy: worst "
+          << fixed(worstRatio, 2) << "x, " << verdict(worstRatio <= TimeRatioTarget) << ".\n";
     out() << "Peak memory under " << MemoryTargetMiB
           << " MiB above idle, not growing with the input: worst " << fixed(worstMemory, 1)
           << " MiB, growth " << fixed(worstGrowth, 1) << " MiB, "

@@ -16,6 +16,8 @@ namespace tollmere {
 qint64 ModuleForSlot(qint32 moduleCount, int slot, DeviceType device)
 {
     const qint32 base = SoundBase(moduleCount);
+    if (moduleCount < base + 2)
+        return -1; // no sound block: the patcher refuses such a file too
     for (qint32 j = 0; j < base; ++j) {
         if (SlotForModule(j, device) == slot) {
             const qint64 module = qint64{moduleCount} - base + j;

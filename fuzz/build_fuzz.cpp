@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (lowerCase)
             name = name.toLower();
         const QByteArray part = k < input.files.size() ? input.files[k]
-                                : fillEmpty            ? QByteArray()
+            : fillEmpty                                ? QByteArray()
                                                        : QByteArray(fuzz::MissingPart);
         samplePaths.push_back(folder + name);
         fuzz::PlaceFile(samplePaths.back(), part);
@@ -62,9 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     if (done) {
         Require(complete && !ui.quitAsked, "a voice is built only from 59 samples");
-        Require(fuzz::ReadBytes(voicePath) == fuzz::Container(samples), "the voice holds exactly the samples");
+        Require(fuzz::ReadBytes(voicePath) == fuzz::Container(samples),
+                "the voice holds exactly the samples");
         Require(ui.beeps == 1 && ui.errors == 0, "a finished job beeps and shows no error");
-        Require(ui.lastStatus == QLatin1String("Done - 59 compiled."), "the count of samples is shown last");
+        Require(ui.lastStatus == QLatin1String("Done - 59 compiled."),
+                "the count of samples is shown last");
         std::vector<QString> entriesAfter = entriesBefore;
         if (!earlierVoice) {
             entriesAfter.push_back(QStringLiteral("myvoice.chk"));
@@ -75,9 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     Require(ui.beeps == 0, "an unfinished job does not beep");
-    Require(fuzz::FolderEntries(folder) == entriesBefore, "an unfinished job leaves no file behind");
+    Require(fuzz::FolderEntries(folder) == entriesBefore,
+            "an unfinished job leaves no file behind");
     if (earlierVoice)
-        Require(fuzz::ReadBytes(voicePath) == input.container, "an unfinished job keeps the earlier voice");
+        Require(fuzz::ReadBytes(voicePath) == input.container,
+                "an unfinished job keeps the earlier voice");
     if (!ui.quitAsked && !ui.conversionDeclined) {
         Require(!complete, "a voice is built from 59 samples unless the user quits");
         Require(ui.errors == 1, "a missing sample is named");

@@ -59,9 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (size_t k = 0; k < VoiceSampleCount; ++k) {
         const std::optional<QByteArray> now = fuzz::ReadBytes(folder + sampleName(k));
         const bool wasThere = k < placed && input.files[k] != fuzz::MissingPart;
-        const bool unchanged = wasThere ? (input.files[k] == fuzz::FolderPart ? !now : now == input.files[k])
-                                        : !now.has_value();
-        const bool module = extractable && now == layout->modules[layout->count - VoiceSampleCount + k];
+        const bool unchanged = wasThere
+            ? (input.files[k] == fuzz::FolderPart ? !now : now == input.files[k])
+            : !now.has_value();
+        const bool module
+            = extractable && now == layout->modules[layout->count - VoiceSampleCount + k];
         Require(unchanged || module, "a sample file holds its module or what it held before");
     }
     std::vector<QString> entriesAfter = fuzz::FolderEntries(folder);
@@ -70,30 +72,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (at != entriesAfter.end())
             entriesAfter.erase(at);
     }
-    Require(entriesAfter == std::vector<QString>{QStringLiteral("voice.chk")}, "no temporary file is left");
+    Require(entriesAfter == std::vector<QString>{QStringLiteral("voice.chk")},
+            "no temporary file is left");
 
     if (done) {
-        Require(extractable && !folderInTheWay && !ui.quitAsked, "only a voice container is taken apart");
+        Require(extractable && !folderInTheWay && !ui.quitAsked,
+                "only a voice container is taken apart");
         for (size_t k = 0; k < VoiceSampleCount; ++k)
-            Require(fuzz::ReadBytes(folder + sampleName(k)) == layout->modules[layout->count - VoiceSampleCount + k],
+            Require(fuzz::ReadBytes(folder + sampleName(k))
+                        == layout->modules[layout->count - VoiceSampleCount + k],
                     "every sample is written");
         Require(ui.beeps == 1 && ui.errors == 0, "a finished job beeps and shows no error");
-        Require(ui.lastStatus == QLatin1String("Done - 59 files written."), "the count of files is shown last");
+        Require(ui.lastStatus == QLatin1String("Done - 59 files written."),
+                "the count of files is shown last");
         return 0;
     }
 
     Require(ui.beeps == 0, "an unfinished job does not beep");
     if (!ui.quitAsked) {
-        Require(!extractable || folderInTheWay, "a voice container is taken apart unless the user quits");
-        Require(ui.errors == 1 && ui.lastStatus == QLatin1String("Aborted!"), "a refusal shows one error");
-        const QRegularExpressionMatch match =
-            QRegularExpression(QStringLiteral("\n(\\d+) of the 59 files were written\\.\n")).match(ui.lastErrorText);
+        Require(!extractable || folderInTheWay,
+                "a voice container is taken apart unless the user quits");
+        Require(ui.errors == 1 && ui.lastStatus == QLatin1String("Aborted!"),
+                "a refusal shows one error");
+        const QRegularExpressionMatch match
+            = QRegularExpression(QStringLiteral("\n(\\d+) of the 59 files were written\\.\n"))
+                  .match(ui.lastErrorText);
         Require(match.hasMatch(), "the refusal says how many files were written");
         const int written = match.captured(1).toInt();
         for (size_t k = 0; k < static_cast<size_t>(written); ++k)
             Require(extractable
                         && fuzz::ReadBytes(folder + sampleName(k))
-                               == layout->modules[layout->count - VoiceSampleCount + k],
+                            == layout->modules[layout->count - VoiceSampleCount + k],
                     "the files said to be written hold their modules");
     } else {
         Require(ui.errors == 0, "quitting shows no error");

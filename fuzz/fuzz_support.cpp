@@ -28,7 +28,8 @@ void QuietUi::setStatus(const QString &text)
     lastStatus = text;
 }
 
-tollmere::UiServices::Answer QuietUi::askConsent(Consent what, const QString &title, const QString &text)
+tollmere::UiServices::Answer QuietUi::askConsent(Consent what, const QString &title,
+                                                 const QString &text)
 {
     // Fuzzed sound files are taken as they are, and those the file has no
     // place for are left out, as the user would allow; one that happens to decode
@@ -129,7 +130,8 @@ std::vector<QString> FolderEntries(const QString &folder)
 void WriteBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    Require(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "the scratch folder takes a file");
+    Require(file.open(QIODevice::WriteOnly | QIODevice::Truncate),
+            "the scratch folder takes a file");
     Require(file.write(bytes) == bytes.size(), "the scratch folder takes the bytes");
 }
 
@@ -147,7 +149,8 @@ FuzzInput SplitInput(const std::uint8_t *data, std::size_t size)
     if (size == 0)
         return input;
     input.flags = data[0];
-    const QByteArray rest(reinterpret_cast<const char *>(data + 1), static_cast<qsizetype>(size - 1));
+    const QByteArray rest(reinterpret_cast<const char *>(data + 1),
+                          static_cast<qsizetype>(size - 1));
     const QByteArray separator(Separator);
     qsizetype start = 0;
     bool first = true;
@@ -213,7 +216,8 @@ std::optional<Layout> ReadLayout(const QByteArray &file)
     if (layout.count > 0 && layout.offsets.back() > size)
         return std::nullopt;
     for (std::uint32_t k = 0; k < layout.count; ++k)
-        layout.modules.push_back(file.mid(layout.offsets[k], layout.offsets[k + 1] - layout.offsets[k]));
+        layout.modules.push_back(
+            file.mid(layout.offsets[k], layout.offsets[k + 1] - layout.offsets[k]));
     return layout;
 }
 

@@ -100,8 +100,14 @@ std::optional<Layout> ReadLayout(const QByteArray &file);
 std::uint32_t LongAt(const QByteArray &bytes, qsizetype at);
 using testkit::BigEndian;
 // A container of these modules, laid out back to back behind its header.
-inline QByteArray Container(const std::vector<QByteArray> &modules) { return testkit::MakeContainer(modules); }
+inline QByteArray Container(const std::vector<QByteArray> &modules)
+{
+    return testkit::MakeContainer(modules);
+}
 // The POI sound module that wraps the given sound.
-inline QByteArray WrappedSound(const QByteArray &sound) { return testkit::MakeWrappedSound(sound); }
+inline QByteArray WrappedSound(const QByteArray &sound)
+{
+    return testkit::MakeWrappedSound(sound);
+}
 
 } // namespace fuzz

@@ -27,7 +27,7 @@ constexpr std::uint32_t KnownCounts[] = {102, 120, 123, 136, 140};
 // job must refuse the input.
 struct Expected {
     bool asksQuestion = false;
-    bool refused = false;  // with an error message
+    bool refused = false; // with an error message
     bool cancelled = false; // the question answered Cancel
     QByteArray output;
 };
@@ -52,7 +52,8 @@ Expected expectedRun(const fuzz::FuzzInput &input, DeviceType device, UiServices
         expected.refused = true;
         return expected;
     }
-    expected.asksQuestion = std::find(std::begin(KnownCounts), std::end(KnownCounts), count) == std::end(KnownCounts);
+    expected.asksQuestion
+        = std::find(std::begin(KnownCounts), std::end(KnownCounts), count) == std::end(KnownCounts);
     if (expected.asksQuestion && answer == UiServices::Answer::Cancel) {
         expected.cancelled = true;
         return expected;
@@ -67,8 +68,10 @@ Expected expectedRun(const fuzz::FuzzInput &input, DeviceType device, UiServices
     // the header; the sound block is laid out anew behind them.
     const std::uint32_t firstInBlock = count - soundBase; // module number, from 1
     const auto headerSize = static_cast<std::uint32_t>(4 * (count + 2));
-    QByteArray data = input.container.mid(headerSize, layout->offsets[firstInBlock - 1] - headerSize);
-    std::vector<std::uint32_t> offsets(layout->offsets.begin(), layout->offsets.begin() + firstInBlock - 1);
+    QByteArray data
+        = input.container.mid(headerSize, layout->offsets[firstInBlock - 1] - headerSize);
+    std::vector<std::uint32_t> offsets(layout->offsets.begin(),
+                                       layout->offsets.begin() + firstInBlock - 1);
     for (std::uint32_t j = 0; j <= soundBase; ++j) {
         offsets.push_back(headerSize + static_cast<std::uint32_t>(data.size()));
         int slot = -1;
@@ -76,8 +79,9 @@ Expected expectedRun(const fuzz::FuzzInput &input, DeviceType device, UiServices
             slot = static_cast<int>(j);
         if (device == DeviceType::Mobile && j >= 15 && j < 30)
             slot = static_cast<int>(j) - 15;
-        const bool replaced = j < soundBase && slot >= 0 && static_cast<size_t>(slot) < input.files.size()
-                              && input.files[static_cast<size_t>(slot)] != fuzz::NotGivenPart;
+        const bool replaced = j < soundBase && slot >= 0
+            && static_cast<size_t>(slot) < input.files.size()
+            && input.files[static_cast<size_t>(slot)] != fuzz::NotGivenPart;
         if (!replaced) {
             data += layout->modules[firstInBlock - 1 + j];
             continue;
@@ -136,18 +140,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Require(fuzz::ReadBytes(inputs.sourcePath) == input.container, "the source is never changed");
     for (size_t slot = 0; slot < input.files.size() && slot < SoundSlotNames.size(); ++slot) {
         if (!inputs.soundPaths[slot].isEmpty() && fuzz::IsFilePart(input.files[slot]))
-            Require(fuzz::ReadBytes(inputs.soundPaths[slot]) == input.files[slot], "a sound is never changed");
+            Require(fuzz::ReadBytes(inputs.soundPaths[slot]) == input.files[slot],
+                    "a sound is never changed");
     }
     Require(ui.questions <= 1, "the count is asked about at most once");
-    Require((ui.questions == 1) == expected.asksQuestion, "an unknown count is asked about, no other");
+    Require((ui.questions == 1) == expected.asksQuestion,
+            "an unknown count is asked about, no other");
 
     if (done) {
         Require(!ui.quitAsked, "a job asked to quit does not go on");
-        Require(!expected.refused && !expected.cancelled, "a job that should refuse does not finish");
-        Require(fuzz::ReadBytes(outputPath) == expected.output, "the patched copy holds exactly the right bytes");
+        Require(!expected.refused && !expected.cancelled,
+                "a job that should refuse does not finish");
+        Require(fuzz::ReadBytes(outputPath) == expected.output,
+                "the patched copy holds exactly the right bytes");
         Require(ui.beeps == 1 && ui.errors == 0, "a finished job beeps and shows no error");
-        Require(ui.lastStatus == QStringLiteral("Done - real new file size is %1").arg(expected.output.size()),
-                "the real size is shown last");
+        Require(
+            ui.lastStatus
+                == QStringLiteral("Done - real new file size is %1").arg(expected.output.size()),
+            "the real size is shown last");
         std::vector<QString> entriesAfter = entriesBefore;
         if (!earlierOutput) {
             entriesAfter.push_back(QStringLiteral("new_data.chk"));
@@ -158,14 +168,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     Require(ui.beeps == 0, "an unfinished job does not beep");
-    Require(fuzz::FolderEntries(folder) == entriesBefore, "an unfinished job leaves no file behind");
+    Require(fuzz::FolderEntries(folder) == entriesBefore,
+            "an unfinished job leaves no file behind");
     if (earlierOutput)
         Require(fuzz::ReadBytes(outputPath) == earlier, "an unfinished job keeps the earlier copy");
     if (ui.errors > 0)
         Require(ui.lastStatus == QLatin1String("Aborted!"), "a failure ends in Aborted!");
     if (!ui.quitAsked && !ui.conversionDeclined) {
-        Require(expected.refused || expected.cancelled, "a good input is patched unless the user quits");
-        Require(ui.errors == (expected.cancelled ? 0 : 1), "a refusal shows one error, a cancel none");
+        Require(expected.refused || expected.cancelled,
+                "a good input is patched unless the user quits");
+        Require(ui.errors == (expected.cancelled ? 0 : 1),
+                "a refusal shows one error, a cancel none");
     }
     return 0;
 }

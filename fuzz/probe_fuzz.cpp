@@ -16,16 +16,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Require(probe.bytes == bytes.size(), "the size is the bytes'");
     Require(probe.frames >= 0, "frames are never negative");
 
-    const bool vorbis = probe.format == QLatin1String("Ogg") && probe.codec == QLatin1String("Vorbis");
+    const bool vorbis
+        = probe.format == QLatin1String("Ogg") && probe.codec == QLatin1String("Vorbis");
     switch (probe.verdict) {
     case Verdict::Ready:
         Require(probe.reason.isEmpty(), "a ready sound has no reason");
-        Require(bytes.isEmpty() || (vorbis && bytes.size() <= SlotSizeLimit), "only a small Ogg Vorbis stream is ready");
+        Require(bytes.isEmpty() || (vorbis && bytes.size() <= SlotSizeLimit),
+                "only a small Ogg Vorbis stream is ready");
         break;
     case Verdict::NeedsConversion:
         Require(!probe.reason.isEmpty(), "a conversion is asked with its reason");
-        Require(!vorbis || bytes.size() > SlotSizeLimit, "Ogg Vorbis needs conversion only when too big");
-        Require(probe.channels > 0 && probe.sampleRate > 0, "a sound to convert has channels and a rate");
+        Require(!vorbis || bytes.size() > SlotSizeLimit,
+                "Ogg Vorbis needs conversion only when too big");
+        Require(probe.channels > 0 && probe.sampleRate > 0,
+                "a sound to convert has channels and a rate");
         break;
     case Verdict::NotASound:
         Require(!probe.reason.isEmpty(), "a refusal gives its reason");
@@ -38,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Require((unlimited.verdict == Verdict::NotASound) == (probe.verdict == Verdict::NotASound),
             "the limit does not change whether it is a sound");
     Require(unlimited.frames == probe.frames, "the limit does not change the frames");
-    Require(unlimited.verdict != Verdict::NeedsConversion || !vorbis, "Ogg Vorbis without a limit is ready");
+    Require(unlimited.verdict != Verdict::NeedsConversion || !vorbis,
+            "Ogg Vorbis without a limit is ready");
 
     const DecodeResult decoded = DecodeSound(bytes);
     if (probe.verdict == Verdict::NotASound) {
@@ -46,8 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Require(decoded.pcm.samples.empty(), "a refused sound has no samples");
     } else {
         Require(decoded.ok(), "what the probe takes decodes");
-        Require(decoded.pcm.frames() == probe.frames, "decoding gives the frames the probe counted");
-        Require(decoded.pcm.channels == probe.channels && decoded.pcm.sampleRate == probe.sampleRate,
+        Require(decoded.pcm.frames() == probe.frames,
+                "decoding gives the frames the probe counted");
+        Require(decoded.pcm.channels == probe.channels
+                    && decoded.pcm.sampleRate == probe.sampleRate,
                 "decoding gives the probe's channels and rate");
     }
     return 0;

@@ -36,7 +36,8 @@ std::vector<float> mapChannels(const audio::Pcm &pcm, int outChannels)
     return mapped;
 }
 
-std::vector<float> resample(const std::vector<float> &samples, int channels, int fromRate, int toRate)
+std::vector<float> resample(const std::vector<float> &samples, int channels, int fromRate,
+                            int toRate)
 {
     if (fromRate == toRate || samples.empty())
         return samples;
@@ -82,13 +83,14 @@ QByteArray ToOutputBytes(const audio::Pcm &pcm, const QAudioFormat &format)
     if (pcm.channels <= 0 || pcm.sampleRate <= 0 || format.channelCount() <= 0
         || format.sampleRate() <= 0)
         return {};
-    const std::vector<float> samples =
-        resample(mapChannels(pcm, format.channelCount()), format.channelCount(), pcm.sampleRate,
-            format.sampleRate());
+    const std::vector<float> samples
+        = resample(mapChannels(pcm, format.channelCount()), format.channelCount(), pcm.sampleRate,
+                   format.sampleRate());
     const auto count = static_cast<qsizetype>(samples.size());
     QByteArray bytes(count * format.bytesPerSample(), Qt::Uninitialized);
     for (qsizetype i = 0; i < count; ++i) {
-        const double s = std::clamp(static_cast<double>(samples[static_cast<size_t>(i)]), -1.0, 1.0);
+        const double s
+            = std::clamp(static_cast<double>(samples[static_cast<size_t>(i)]), -1.0, 1.0);
         switch (format.sampleFormat()) {
         case QAudioFormat::UInt8:
             store(bytes, i, static_cast<quint8>(std::lround(s * 127.0 + 128.0)));

@@ -80,7 +80,8 @@ bool SoundPlayer::play(const audio::Pcm &pcm, QString *error)
         format = device.preferredFormat();
     QByteArray bytes = ToOutputBytes(pcm, format);
     if (bytes.isEmpty())
-        return fail(QStringLiteral("The sound output takes no format this sound can be played in."));
+        return fail(
+            QStringLiteral("The sound output takes no format this sound can be played in."));
 
     // The sound playing now stops only once the new one has started.
     auto playing = std::make_unique<Playing>();
@@ -89,8 +90,7 @@ bool SoundPlayer::play(const audio::Pcm &pcm, QString *error)
     playing->buffer.open(QIODevice::ReadOnly);
     playing->sink = std::make_unique<QAudioSink>(device, format);
     playing->sink->start(&playing->buffer);
-    if (playing->sink->error() != QAudio::NoError
-        || playing->sink->state() == QAudio::StoppedState)
+    if (playing->sink->error() != QAudio::NoError || playing->sink->state() == QAudio::StoppedState)
         return fail(NoOutputText);
 
     stop();

@@ -104,9 +104,9 @@ void AboutWindowTest::layout()
     const QRect actual = widget->geometry();
     const QRect expected(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
     QVERIFY2(qAbs(actual.x() - expected.x()) <= 1 && qAbs(actual.y() - expected.y()) <= 1
-            && qAbs(actual.width() - expected.width()) <= 1
-            && qAbs(actual.height() - expected.height()) <= 1,
-        qPrintable(name));
+                 && qAbs(actual.width() - expected.width()) <= 1
+                 && qAbs(actual.height() - expected.height()) <= 1,
+             qPrintable(name));
     if (auto *label = qobject_cast<QLabel *>(widget)) {
         QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, alignment);
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
@@ -193,7 +193,7 @@ void AboutWindowTest::showsTheVersionOnceInOneWindow()
     QVERIFY(second->isVisible());
     QCOMPARE(second == first.data(), sameWindow);
     QCOMPARE(second->findChild<QLabel *>(QStringLiteral("lblver"))->text(),
-        QStringLiteral("Tollmere V0.3.12"));
+             QStringLiteral("Tollmere V0.3.12"));
 }
 
 void AboutWindowTest::mainWindowStaysUsable()

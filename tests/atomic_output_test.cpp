@@ -27,7 +27,7 @@ void PrintTo(const WindowCase &c, std::ostream *out)
     *out << c.name;
 }
 
-class WriteBehind : public testing::TestWithParam<WindowCase> {};
+class WriteBehind : public testing::TestWithParam<WindowCase> { };
 
 TEST_P(WriteBehind, OutputHoldsExactlyItsBytes)
 {

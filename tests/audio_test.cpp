@@ -112,17 +112,20 @@ QString Cut(const QString &name, const QString &whole)
 
 QString Flac()
 {
-    return Sound(QStringLiteral("tone.flac"), {SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 48000, 2, 2.0, Signal::Tone});
+    return Sound(QStringLiteral("tone.flac"),
+                 {SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 48000, 2, 2.0, Signal::Tone});
 }
 
 QString Mp3()
 {
-    return Sound(QStringLiteral("tone.mp3"), {SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 44100, 2, 3.0, Signal::Tone});
+    return Sound(QStringLiteral("tone.mp3"),
+                 {SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 44100, 2, 3.0, Signal::Tone});
 }
 
 QString Opus()
 {
-    return Sound(QStringLiteral("tone.opus"), {SF_FORMAT_OGG | SF_FORMAT_OPUS, 48000, 1, 2.0, Signal::Tone});
+    return Sound(QStringLiteral("tone.opus"),
+                 {SF_FORMAT_OGG | SF_FORMAT_OPUS, 48000, 1, 2.0, Signal::Tone});
 }
 
 // Fields compared one by one, so that a failure names the field.
@@ -169,7 +172,7 @@ void PrintTo(const ProbeCase &row, std::ostream *out)
     *out << row.name;
 }
 
-class Probe : public testing::TestWithParam<ProbeCase> {};
+class Probe : public testing::TestWithParam<ProbeCase> { };
 
 TEST_P(Probe, GivesVerdictAndReason)
 {
@@ -220,59 +223,72 @@ const QString PlaysOnly = QStringLiteral("; the device plays Ogg Vorbis only");
 INSTANTIATE_TEST_SUITE_P(
     Audio, Probe,
     testing::Values(
-        ProbeCase{"ogg_vorbis_is_ready", ToneVorbis, SlotSizeLimit, Verdict::Ready, "Ogg", "Vorbis", 1, 22050, 66150, ""},
-        ProbeCase{"empty_file_is_ready", [] { return Bytes("empty.ogg", {}); }, SlotSizeLimit, Verdict::Ready, "", "", 0, 0, 0, ""},
+        ProbeCase{"ogg_vorbis_is_ready", ToneVorbis, SlotSizeLimit, Verdict::Ready, "Ogg", "Vorbis",
+                  1, 22050, 66150, ""},
+        ProbeCase{"empty_file_is_ready", [] { return Bytes("empty.ogg", {}); }, SlotSizeLimit,
+                  Verdict::Ready, "", "", 0, 0, 0, ""},
         ProbeCase{"wav_needs_conversion",
-                  [] { return Sound("stereo.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 0.5}); },
+                  [] {
+                      return Sound("stereo.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 0.5});
+                  },
                   SlotSizeLimit, Verdict::NeedsConversion, "WAV", "16-bit PCM", 2, 44100, 22050,
                   "it is a WAV file" + PlaysOnly},
-        ProbeCase{"flac_needs_conversion", Flac, SlotSizeLimit, Verdict::NeedsConversion, "FLAC", "16-bit PCM", 2, 48000,
-                  96000, "it is a FLAC file" + PlaysOnly},
-        ProbeCase{"opus_needs_conversion", Opus, SlotSizeLimit, Verdict::NeedsConversion, "Ogg", "Opus", 1, 48000, 96000,
-                  "it is an Ogg Opus file" + PlaysOnly},
-        ProbeCase{"mp3_needs_conversion", Mp3, SlotSizeLimit, Verdict::NeedsConversion, "MP3", "MPEG layer III", 2, 44100,
-                  132300, "it is an MP3 file" + PlaysOnly},
+        ProbeCase{"flac_needs_conversion", Flac, SlotSizeLimit, Verdict::NeedsConversion, "FLAC",
+                  "16-bit PCM", 2, 48000, 96000, "it is a FLAC file" + PlaysOnly},
+        ProbeCase{"opus_needs_conversion", Opus, SlotSizeLimit, Verdict::NeedsConversion, "Ogg",
+                  "Opus", 1, 48000, 96000, "it is an Ogg Opus file" + PlaysOnly},
+        ProbeCase{"mp3_needs_conversion", Mp3, SlotSizeLimit, Verdict::NeedsConversion, "MP3",
+                  "MPEG layer III", 2, 44100, 132300, "it is an MP3 file" + PlaysOnly},
         ProbeCase{"aiff_needs_conversion",
-                  [] { return Sound("tone.aiff", {SF_FORMAT_AIFF | SF_FORMAT_PCM_24, 22050, 1, 0.5}); },
+                  [] {
+                      return Sound("tone.aiff", {SF_FORMAT_AIFF | SF_FORMAT_PCM_24, 22050, 1, 0.5});
+                  },
                   SlotSizeLimit, Verdict::NeedsConversion, "AIFF", "24-bit PCM", 1, 22050, 11025,
                   "it is an AIFF file" + PlaysOnly},
-        ProbeCase{"big_vorbis_needs_conversion_for_a_slot", RichVorbis, SlotSizeLimit, Verdict::NeedsConversion, "Ogg",
-                  "Vorbis", 1, 44100, 220500, "^it is 1\\d\\d\\d\\d\\d bytes, more than the 131056 bytes a slot holds$"},
-        ProbeCase{"big_vorbis_is_ready_without_limit", RichVorbis, NoSizeLimit, Verdict::Ready, "Ogg", "Vorbis", 1, 44100,
-                  220500, ""},
-        ProbeCase{"text_is_not_a_sound", [] { return Bytes("notes.ogg", "Turn left in 300 metres.\n"); }, SlotSizeLimit,
+        ProbeCase{"big_vorbis_needs_conversion_for_a_slot", RichVorbis, SlotSizeLimit,
+                  Verdict::NeedsConversion, "Ogg", "Vorbis", 1, 44100, 220500,
+                  "^it is 1\\d\\d\\d\\d\\d bytes, more than the 131056 bytes a slot holds$"},
+        ProbeCase{"big_vorbis_is_ready_without_limit", RichVorbis, NoSizeLimit, Verdict::Ready,
+                  "Ogg", "Vorbis", 1, 44100, 220500, ""},
+        ProbeCase{"text_is_not_a_sound",
+                  [] { return Bytes("notes.ogg", "Turn left in 300 metres.\n"); }, SlotSizeLimit,
                   Verdict::NotASound, "", "", 0, 0, 0, "^it is not a sound file: .+"},
-        ProbeCase{"container_is_not_a_sound",
-                  [] {
-                      return Bytes("data.chk", MakeContainer({MakeWrappedSound(ToneVorbisBytes()), Pattern(300, 1)}));
-                  },
-                  SlotSizeLimit, Verdict::NotASound, "", "", 0, 0, 0, "^it is not a sound file: .+"},
+        ProbeCase{
+            "container_is_not_a_sound",
+            [] {
+                return Bytes("data.chk",
+                             MakeContainer({MakeWrappedSound(ToneVorbisBytes()), Pattern(300, 1)}));
+            },
+            SlotSizeLimit, Verdict::NotASound, "", "", 0, 0, 0, "^it is not a sound file: .+"},
         ProbeCase{"vorbis_cut_in_its_headers_is_not_a_sound",
-                  [] { return Bytes("headers-cut.ogg", PagesOfVorbis().left(2000)); }, SlotSizeLimit,
-                  Verdict::NotASound, "", "", 0, 0, 0, "the sound is damaged after 0.0 s"},
-        ProbeCase{"cut_vorbis_is_not_a_sound", CutVorbis, SlotSizeLimit, Verdict::NotASound, "Ogg", "Vorbis", 1, 22050,
-                  -1, Damaged},
-        ProbeCase{"vorbis_without_its_last_page_is_not_a_sound", VorbisWithoutLastPage, SlotSizeLimit,
-                  Verdict::NotASound, "Ogg", "Vorbis", 1, 22050, -1, Damaged},
-        ProbeCase{"vorbis_with_its_last_page_damaged_is_not_a_sound", VorbisWithDamagedLastPage, SlotSizeLimit,
-                  Verdict::NotASound, "Ogg", "Vorbis", 1, 22050, -1, Damaged},
-        ProbeCase{"vorbis_with_a_tag_after_its_end_is_ready", VorbisWithTagAfterItsEnd, SlotSizeLimit, Verdict::Ready,
-                  "Ogg", "Vorbis", 1, 22050, 66150, ""},
-        ProbeCase{"damaged_vorbis_is_not_a_sound", DamagedVorbis, SlotSizeLimit, Verdict::NotASound, "Ogg", "Vorbis", 1,
-                  22050, -1, Damaged},
-        ProbeCase{"cut_flac_is_not_a_sound", [] { return Cut("cut.flac", Flac()); }, SlotSizeLimit, Verdict::NotASound,
-                  "FLAC", "16-bit PCM", 2, 48000, -1, Damaged},
-        ProbeCase{"cut_mp3_is_not_a_sound", [] { return Cut("cut.mp3", Mp3()); }, SlotSizeLimit, Verdict::NotASound,
-                  "MP3", "MPEG layer III", 2, 44100, -1, Damaged}),
+                  [] { return Bytes("headers-cut.ogg", PagesOfVorbis().left(2000)); },
+                  SlotSizeLimit, Verdict::NotASound, "", "", 0, 0, 0,
+                  "the sound is damaged after 0.0 s"},
+        ProbeCase{"cut_vorbis_is_not_a_sound", CutVorbis, SlotSizeLimit, Verdict::NotASound, "Ogg",
+                  "Vorbis", 1, 22050, -1, Damaged},
+        ProbeCase{"vorbis_without_its_last_page_is_not_a_sound", VorbisWithoutLastPage,
+                  SlotSizeLimit, Verdict::NotASound, "Ogg", "Vorbis", 1, 22050, -1, Damaged},
+        ProbeCase{"vorbis_with_its_last_page_damaged_is_not_a_sound", VorbisWithDamagedLastPage,
+                  SlotSizeLimit, Verdict::NotASound, "Ogg", "Vorbis", 1, 22050, -1, Damaged},
+        ProbeCase{"vorbis_with_a_tag_after_its_end_is_ready", VorbisWithTagAfterItsEnd,
+                  SlotSizeLimit, Verdict::Ready, "Ogg", "Vorbis", 1, 22050, 66150, ""},
+        ProbeCase{"damaged_vorbis_is_not_a_sound", DamagedVorbis, SlotSizeLimit, Verdict::NotASound,
+                  "Ogg", "Vorbis", 1, 22050, -1, Damaged},
+        ProbeCase{"cut_flac_is_not_a_sound", [] { return Cut("cut.flac", Flac()); }, SlotSizeLimit,
+                  Verdict::NotASound, "FLAC", "16-bit PCM", 2, 48000, -1, Damaged},
+        ProbeCase{"cut_mp3_is_not_a_sound", [] { return Cut("cut.mp3", Mp3()); }, SlotSizeLimit,
+                  Verdict::NotASound, "MP3", "MPEG layer III", 2, 44100, -1, Damaged}),
     RowName());
 
 // A path without bytes to read: the probe, decoding and conversion all say why.
 TEST(Audio, PathWithoutBytesIsNotASound)
 {
-    const QString folder = Fixture(QStringLiteral("folder.ogg"), [](const QString &path) { QDir().mkpath(path); });
+    const QString folder
+        = Fixture(QStringLiteral("folder.ogg"), [](const QString &path) { QDir().mkpath(path); });
     const QString missing = Fixture(QStringLiteral("missing.ogg"), [](const QString &) {});
-    for (const auto &[path, reason] : {std::pair{folder, QStringLiteral("^it is not an ordinary file$")},
-                                       std::pair{missing, QStringLiteral("^it cannot be opened: .+")}}) {
+    for (const auto &[path, reason] :
+         {std::pair{folder, QStringLiteral("^it is not an ordinary file$")},
+          std::pair{missing, QStringLiteral("^it cannot be opened: .+")}}) {
         const SoundProbe probe = ProbeSound(path, SlotSizeLimit);
         EXPECT_EQ(probe.verdict, Verdict::NotASound);
         ExpectText(probe.reason, reason);
@@ -288,14 +304,18 @@ TEST(Audio, SizeLimitIncludesItsLastByte)
     EXPECT_EQ(ProbeSound(ToneVorbis(), size).verdict, Verdict::Ready);
     const SoundProbe over = ProbeSound(ToneVorbis(), size - 1);
     EXPECT_EQ(over.verdict, Verdict::NeedsConversion);
-    EXPECT_EQ(over.reason, QStringLiteral("it is %1 bytes, more than the %2 bytes a slot holds").arg(size).arg(size - 1));
+    EXPECT_EQ(over.reason,
+              QStringLiteral("it is %1 bytes, more than the %2 bytes a slot holds")
+                  .arg(size)
+                  .arg(size - 1));
 }
 
 // The damage is placed where the stream breaks off, not at its start or end.
 TEST(Audio, DamageIsPlacedWhereTheStreamBreaksOff)
 {
-    const QRegularExpressionMatch seconds =
-        QRegularExpression(QStringLiteral("after (\\d+\\.\\d) s")).match(ProbeSound(CutVorbis(), NoSizeLimit).reason);
+    const QRegularExpressionMatch seconds
+        = QRegularExpression(QStringLiteral("after (\\d+\\.\\d) s"))
+              .match(ProbeSound(CutVorbis(), NoSizeLimit).reason);
     ASSERT_TRUE(seconds.hasMatch());
     EXPECT_GT(seconds.captured(1).toDouble(), 0.5);
     EXPECT_LT(seconds.captured(1).toDouble(), 2.5);
@@ -305,7 +325,8 @@ TEST(Audio, DamageIsPlacedWhereTheStreamBreaksOff)
 
 TEST(Audio, DecodingGivesTheSamplesWritten)
 {
-    const QString path = Sound(QStringLiteral("exact.wav"), {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 32000, 2, 0.25});
+    const QString path
+        = Sound(QStringLiteral("exact.wav"), {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 32000, 2, 0.25});
     const DecodeResult decoded = DecodeSound(path);
     ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
     EXPECT_EQ(decoded.pcm.sampleRate, 32000);
@@ -346,7 +367,7 @@ void PrintTo(const ResampleCase &row, std::ostream *out)
     *out << row.name;
 }
 
-class Resample : public testing::TestWithParam<ResampleCase> {};
+class Resample : public testing::TestWithParam<ResampleCase> { };
 
 // The duration is kept to the frame, and so is the tone's level.
 TEST_P(Resample, KeepsDurationAndLevel)
@@ -366,12 +387,13 @@ TEST_P(Resample, KeepsDurationAndLevel)
     EXPECT_NEAR(energy / double(resampled.frames()), 0.125, 0.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(Audio, Resample,
-                         testing::Values(ResampleCase{"down_by_half", 44100, 22050, 44101, 22051},
-                                         ResampleCase{"down_to_the_lowest", 44100, 8000, 88200, 16000},
-                                         ResampleCase{"up", 8000, 44100, 4000, 22050},
-                                         ResampleCase{"between_families", 11025, 8000, 11025, 8000}),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Audio, Resample,
+    testing::Values(ResampleCase{"down_by_half", 44100, 22050, 44101, 22051},
+                    ResampleCase{"down_to_the_lowest", 44100, 8000, 88200, 16000},
+                    ResampleCase{"up", 8000, 44100, 4000, 22050},
+                    ResampleCase{"between_families", 11025, 8000, 11025, 8000}),
+    RowName());
 
 // ---------------------------------------------------------------- convert
 
@@ -380,10 +402,10 @@ struct ConvertCase {
     std::function<QString()> file;
     qint64 maxBytes = SlotSizeLimit;
     double sourceSeconds = 0;
-    int sampleRate = 0;      // expected rate; 0: below sourceRate
+    int sampleRate = 0; // expected rate; 0: below sourceRate
     int sourceRate = 0;
-    double quality = -1;     // expected quality; -1: below the best
-    QString error;           // expected error (a "^" pattern); empty: converted
+    double quality = -1; // expected quality; -1: below the best
+    QString error; // expected error (a "^" pattern); empty: converted
 };
 
 void PrintTo(const ConvertCase &row, std::ostream *out)
@@ -391,7 +413,7 @@ void PrintTo(const ConvertCase &row, std::ostream *out)
     *out << row.name;
 }
 
-class Convert : public testing::TestWithParam<ConvertCase> {};
+class Convert : public testing::TestWithParam<ConvertCase> { };
 
 TEST_P(Convert, GivesMonoVorbisOfTheSameDurationThatFits)
 {
@@ -427,53 +449,104 @@ TEST_P(Convert, GivesMonoVorbisOfTheSameDurationThatFits)
 
 QString TooLong(double seconds)
 {
-    return QStringLiteral("^The sound lasts %1 s; at most \\d+\\.\\d s fits in a slot\\.$").arg(seconds, 0, 'f', 1);
+    return QStringLiteral("^The sound lasts %1 s; at most \\d+\\.\\d s fits in a slot\\.$")
+        .arg(seconds, 0, 'f', 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Audio, Convert,
     testing::Values(
-        ConvertCase{"stereo_wav_at_the_best_quality",
-                    [] { return Sound("short.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 1.0}); },
-                    SlotSizeLimit, 1.0, 44100, 44100, BestQuality, {}},
+        ConvertCase{
+            "stereo_wav_at_the_best_quality",
+            [] {
+                return Sound("short.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 1.0});
+            },
+            SlotSizeLimit,
+            1.0,
+            44100,
+            44100,
+            BestQuality,
+            {}},
         ConvertCase{"too_big_at_a_lower_quality",
-                    [] { return Sound("rich5.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 5.0, Signal::Rich}); },
-                    SlotSizeLimit, 5.0, 44100, 44100, -1, {}},
+                    [] {
+                        return Sound(
+                            "rich5.wav",
+                            {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 5.0, Signal::Rich});
+                    },
+                    SlotSizeLimit,
+                    5.0,
+                    44100,
+                    44100,
+                    -1,
+                    {}},
         ConvertCase{"too_big_at_any_quality_at_a_lower_rate",
-                    [] { return Sound("rich30.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 30.0, Signal::Rich}); },
-                    SlotSizeLimit, 30.0, 0, 44100, -1, {}},
+                    [] {
+                        return Sound(
+                            "rich30.wav",
+                            {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 30.0, Signal::Rich});
+                    },
+                    SlotSizeLimit,
+                    30.0,
+                    0,
+                    44100,
+                    -1,
+                    {}},
         ConvertCase{"mp3", Mp3, SlotSizeLimit, 3.0, 44100, 44100, BestQuality, {}},
         ConvertCase{"ogg_opus", Opus, SlotSizeLimit, 2.0, 48000, 48000, BestQuality, {}},
         ConvertCase{"big_vorbis_for_a_slot", RichVorbis, SlotSizeLimit, 5.0, 44100, 44100, -1, {}},
-        ConvertCase{"without_limit_at_the_source_rate", Flac, NoSizeLimit, 2.0, 48000, 48000, UnlimitedQuality, {}},
+        ConvertCase{"without_limit_at_the_source_rate",
+                    Flac,
+                    NoSizeLimit,
+                    2.0,
+                    48000,
+                    48000,
+                    UnlimitedQuality,
+                    {}},
         ConvertCase{"rate_below_the_lowest_step_raised_to_it",
-                    [] { return Sound("low.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 6000, 1, 1.0}); }, SlotSizeLimit,
-                    1.0, 8000, 6000, BestQuality, {}},
+                    [] {
+                        return Sound("low.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 6000, 1, 1.0});
+                    },
+                    SlotSizeLimit,
+                    1.0,
+                    8000,
+                    6000,
+                    BestQuality,
+                    {}},
         ConvertCase{"too_long_for_any_setting",
-                    [] { return Sound("rich90.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 90.0, Signal::Rich}); },
+                    [] {
+                        return Sound(
+                            "rich90.wav",
+                            {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 90.0, Signal::Rich});
+                    },
                     SlotSizeLimit, 90.0, 0, 8000, -1, TooLong(90.0)},
-        ConvertCase{"far_too_long_refused_from_its_length",
-                    [] { return Sound("long.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 600.0}); },
-                    SlotSizeLimit, 600.0, 0, 8000, -1, TooLong(600.0)},
-        ConvertCase{"not_a_sound", [] { return Bytes("notes.ogg", "Turn left in 300 metres.\n"); }, SlotSizeLimit, 0, 0,
-                    0, -1, "^it is not a sound file: .+"},
-        ConvertCase{"cut_flac", [] { return Cut("cut.flac", Flac()); }, SlotSizeLimit, 0, 0, 0, -1, Damaged}),
+        ConvertCase{
+            "far_too_long_refused_from_its_length",
+            [] {
+                return Sound("long.wav", {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 600.0});
+            },
+            SlotSizeLimit, 600.0, 0, 8000, -1, TooLong(600.0)},
+        ConvertCase{"not_a_sound", [] { return Bytes("notes.ogg", "Turn left in 300 metres.\n"); },
+                    SlotSizeLimit, 0, 0, 0, -1, "^it is not a sound file: .+"},
+        ConvertCase{"cut_flac", [] { return Cut("cut.flac", Flac()); }, SlotSizeLimit, 0, 0, 0, -1,
+                    Damaged}),
     RowName());
 
 TEST(Audio, TooLongGivesTheLongestThatFits)
 {
-    const Conversion conversion = ConvertToOggVorbis(
-        Sound(QStringLiteral("rich90.wav"), {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 90.0, Signal::Rich}),
-        SlotSizeLimit);
-    const QRegularExpressionMatch longest =
-        QRegularExpression(QStringLiteral("at most (\\d+\\.\\d) s")).match(conversion.error);
+    const Conversion conversion
+        = ConvertToOggVorbis(Sound(QStringLiteral("rich90.wav"),
+                                   {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 90.0, Signal::Rich}),
+                             SlotSizeLimit);
+    const QRegularExpressionMatch longest
+        = QRegularExpression(QStringLiteral("at most (\\d+\\.\\d) s")).match(conversion.error);
     ASSERT_TRUE(longest.hasMatch()) << conversion.error.toStdString();
     const double seconds = longest.captured(1).toDouble();
     EXPECT_LT(seconds, 90.0);
 
     // The first part of that length does fit, and a part a tenth longer does not.
-    const DecodeResult whole = DecodeSound(
-        Sound(QStringLiteral("rich90.wav"), {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 90.0, Signal::Rich}));
+    const DecodeResult whole
+        = DecodeSound(Sound(QStringLiteral("rich90.wav"),
+                            {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 90.0, Signal::Rich}));
     ASSERT_TRUE(whole.ok());
     for (const double share : {0.95, 1.1}) {
         detail::MonoSound part;
@@ -495,8 +568,9 @@ TEST(Audio, TooLongGivesTheLongestThatFits)
 TEST(Audio, ChosenSettingIsTheBestThatFits)
 {
     for (const double seconds : {5.0, 30.0}) {
-        const QString path = Sound(QStringLiteral("rich%1.wav").arg(seconds),
-                                   {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, seconds, Signal::Rich});
+        const QString path
+            = Sound(QStringLiteral("rich%1.wav").arg(seconds),
+                    {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, seconds, Signal::Rich});
         const Conversion conversion = ConvertToOggVorbis(path, SlotSizeLimit);
         ASSERT_TRUE(conversion.ok()) << conversion.error.toStdString();
         const DecodeResult source = DecodeSound(path);
@@ -504,15 +578,22 @@ TEST(Audio, ChosenSettingIsTheBestThatFits)
         detail::MonoSound mono{source.pcm.sampleRate, source.pcm.samples};
         const detail::MonoSound atRate = detail::Resample(mono, conversion.sampleRate);
 
-        EXPECT_LE(detail::EncodeVorbis(atRate, conversion.quality, NoSizeLimit).bytes, SlotSizeLimit) << seconds;
+        EXPECT_LE(detail::EncodeVorbis(atRate, conversion.quality, NoSizeLimit).bytes,
+                  SlotSizeLimit)
+            << seconds;
         if (conversion.quality < BestQuality) {
-            EXPECT_GT(detail::EncodeVorbis(atRate, conversion.quality + QualityStep, NoSizeLimit).bytes, SlotSizeLimit)
+            EXPECT_GT(
+                detail::EncodeVorbis(atRate, conversion.quality + QualityStep, NoSizeLimit).bytes,
+                SlotSizeLimit)
                 << seconds;
         }
         if (conversion.sampleRate < 44100) {
-            const int *above = std::find(std::begin(RateSteps), std::end(RateSteps), conversion.sampleRate) - 1;
-            EXPECT_GT(detail::EncodeVorbis(detail::Resample(mono, *above), LowestQuality, NoSizeLimit).bytes,
-                      SlotSizeLimit)
+            const int *above
+                = std::find(std::begin(RateSteps), std::end(RateSteps), conversion.sampleRate) - 1;
+            EXPECT_GT(
+                detail::EncodeVorbis(detail::Resample(mono, *above), LowestQuality, NoSizeLimit)
+                    .bytes,
+                SlotSizeLimit)
                 << seconds;
         }
     }
@@ -520,7 +601,8 @@ TEST(Audio, ChosenSettingIsTheBestThatFits)
 
 TEST(Audio, EmptyFileConvertsToEmptySound)
 {
-    const Conversion conversion = ConvertToOggVorbis(Bytes(QStringLiteral("empty.ogg"), {}), SlotSizeLimit);
+    const Conversion conversion
+        = ConvertToOggVorbis(Bytes(QStringLiteral("empty.ogg"), {}), SlotSizeLimit);
     EXPECT_TRUE(conversion.ok());
     EXPECT_TRUE(conversion.ogg.isEmpty());
 }
@@ -544,13 +626,15 @@ TEST(Audio, ConvertAllKeepsTheOrderOfThePaths)
     for (size_t i = 0; i < conversions.size(); ++i) {
         const Conversion &conversion = conversions[i];
         if (expected[i].rate == 0) {
-            EXPECT_EQ(conversion.error, ConvertToOggVorbis(paths[qsizetype(i)], SlotSizeLimit).error);
+            EXPECT_EQ(conversion.error,
+                      ConvertToOggVorbis(paths[qsizetype(i)], SlotSizeLimit).error);
             EXPECT_FALSE(conversion.ok());
             continue;
         }
         ASSERT_TRUE(conversion.ok()) << i << ": " << conversion.error.toStdString();
         EXPECT_EQ(conversion.sampleRate, expected[i].rate) << i;
-        EXPECT_NEAR(ProbeSound(conversion.ogg, SlotSizeLimit).seconds(), expected[i].seconds, 0.030) << i;
+        EXPECT_NEAR(ProbeSound(conversion.ogg, SlotSizeLimit).seconds(), expected[i].seconds, 0.030)
+            << i;
     }
 }
 

@@ -10,10 +10,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -171,7 +171,7 @@ void PrintTo(const UsageCase &row, std::ostream *out)
     *out << row.name;
 }
 
-class CliUsage : public CliTest, public testing::WithParamInterface<UsageCase> {};
+class CliUsage : public CliTest, public testing::WithParamInterface<UsageCase> { };
 
 // "100, 200, ..., Then": the sample names without ".ogg", as a usage error lists them.
 QString SampleNameList()
@@ -205,47 +205,71 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"file_missing", {"info"}, "info needs a FILE"},
         UsageCase{"empty_file", {"extract", ""}, "extract needs a FILE"},
         UsageCase{"folder_missing", {"build"}, "build needs a FOLDER"},
-        UsageCase{"two_files", {"extract", "data.chk", "b.chk"},
+        UsageCase{"two_files",
+                  {"extract", "data.chk", "b.chk"},
                   "extract takes one FILE; 'b.chk' is one too many"},
-        UsageCase{"unknown_option", {"info", "--verbose", "data.chk"}, "unknown option '--verbose'"},
-        UsageCase{"patch_without_device", {"patch", "data.chk", "--sound", "0=a.ogg"},
+        UsageCase{
+            "unknown_option", {"info", "--verbose", "data.chk"}, "unknown option '--verbose'"},
+        UsageCase{"patch_without_device",
+                  {"patch", "data.chk", "--sound", "0=a.ogg"},
                   "patch needs --device go or --device mobile"},
-        UsageCase{"device_neither_go_nor_mobile", {"patch", "data.chk", "--device", "rider"},
+        UsageCase{"device_neither_go_nor_mobile",
+                  {"patch", "data.chk", "--device", "rider"},
                   "--device takes go or mobile, not 'rider'"},
-        UsageCase{"device_without_value", {"patch", "data.chk", "--device"},
+        UsageCase{"device_without_value",
+                  {"patch", "data.chk", "--device"},
                   "option '--device' needs a value"},
-        UsageCase{"sound_without_slot", {"patch", "data.chk", "-d", "go", "--sound", "a.ogg"},
+        UsageCase{"sound_without_slot",
+                  {"patch", "data.chk", "-d", "go", "--sound", "a.ogg"},
                   "--sound takes SLOT=PATH, not 'a.ogg'"},
-        UsageCase{"slot_15", {"patch", "data.chk", "-d", "go", "--sound=15=a.ogg"},
+        UsageCase{"slot_15",
+                  {"patch", "data.chk", "-d", "go", "--sound=15=a.ogg"},
                   "no sound slot '15': give 0 to 14 or a name from \"Beep 1\" to \"Polite 3\""},
-        UsageCase{"slot_minus_1", {"patch", "data.chk", "-d", "go", "-s", "-1=a.ogg"},
+        UsageCase{"slot_minus_1",
+                  {"patch", "data.chk", "-d", "go", "-s", "-1=a.ogg"},
                   "no sound slot '-1': give 0 to 14 or a name from \"Beep 1\" to \"Polite 3\""},
-        UsageCase{"slot_of_no_name", {"patch", "data.chk", "-d", "go", "-s", "Gong=a.ogg"},
+        UsageCase{"slot_of_no_name",
+                  {"patch", "data.chk", "-d", "go", "-s", "Gong=a.ogg"},
                   "no sound slot 'Gong': give 0 to 14 or a name from \"Beep 1\" to \"Polite 3\""},
         UsageCase{"slot_twice_by_number_and_name",
                   {"patch", "data.chk", "-d", "go", "-s", "0=a.ogg", "-s", "beep 1=a.ogg"},
                   "sound slot 0 (Beep 1) is given twice"},
-        UsageCase{"sound_without_file", {"patch", "data.chk", "-d", "go", "-s", "Cow="},
+        UsageCase{"sound_without_file",
+                  {"patch", "data.chk", "-d", "go", "-s", "Cow="},
                   "--sound Cow= names no file"},
-        UsageCase{"device_on_extract", {"extract", "data.chk", "--device", "go"},
+        UsageCase{"device_on_extract",
+                  {"extract", "data.chk", "--device", "go"},
                   "option '--device' belongs to the patch, export and play commands"},
-        UsageCase{"device_twice", {"patch", "data.chk", "-d", "go", "--device", "mobile"},
+        UsageCase{"device_twice",
+                  {"patch", "data.chk", "-d", "go", "--device", "mobile"},
                   "--device is given 2 times; give it once"},
-        UsageCase{"export_without_folder", {"export", "data.chk", "-d", "go"}, "export needs a FILE and a FOLDER"},
-        UsageCase{"export_without_device", {"export", "data.chk", "out"}, "export needs --device go or --device mobile"},
-        UsageCase{"voice_without_replacement", {"voice", "voice.chk"}, "voice needs at least one --replace NAME=PATH"},
-        UsageCase{"voice_sample_of_no_name", {"voice", "voice.chk", "--replace", "TurnAround=a.ogg"},
+        UsageCase{"export_without_folder",
+                  {"export", "data.chk", "-d", "go"},
+                  "export needs a FILE and a FOLDER"},
+        UsageCase{"export_without_device",
+                  {"export", "data.chk", "out"},
+                  "export needs --device go or --device mobile"},
+        UsageCase{"voice_without_replacement",
+                  {"voice", "voice.chk"},
+                  "voice needs at least one --replace NAME=PATH"},
+        UsageCase{"voice_sample_of_no_name",
+                  {"voice", "voice.chk", "--replace", "TurnAround=a.ogg"},
                   "no voice sample 'TurnAround'; the samples are: " + SampleNameList()},
         UsageCase{"voice_sample_twice_in_other_case",
-                  {"voice", "voice.chk", "--replace", "TurnLeft=a.ogg", "--replace", "turnleft.OGG=b.ogg"},
+                  {"voice", "voice.chk", "--replace", "TurnLeft=a.ogg", "--replace",
+                   "turnleft.OGG=b.ogg"},
                   "voice sample TurnLeft.ogg is given twice"},
-        UsageCase{"play_slot_without_device", {"play", "data.chk", "--slot", "Cow"},
+        UsageCase{"play_slot_without_device",
+                  {"play", "data.chk", "--slot", "Cow"},
                   "play --slot needs --device go or --device mobile"},
-        UsageCase{"play_slot_of_no_name", {"play", "data.chk", "--slot", "Gong", "-d", "go"},
+        UsageCase{"play_slot_of_no_name",
+                  {"play", "data.chk", "--slot", "Gong", "-d", "go"},
                   "no sound slot 'Gong': give 0 to 14 or a name from \"Beep 1\" to \"Polite 3\""},
-        UsageCase{"overwrite_on_patch", {"patch", "data.chk", "-d", "go", "--overwrite"},
+        UsageCase{"overwrite_on_patch",
+                  {"patch", "data.chk", "-d", "go", "--overwrite"},
                   "option '--overwrite' belongs to the extract and export commands"},
-        UsageCase{"yes_on_build", {"-y", "build", "."}, "option '--yes' belongs to the patch command"}),
+        UsageCase{
+            "yes_on_build", {"-y", "build", "."}, "option '--yes' belongs to the patch command"}),
     RowName());
 
 TEST_F(CliTest, HelpGoesToStandardOutput)
@@ -256,8 +280,9 @@ TEST_F(CliTest, HelpGoesToStandardOutput)
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.err, QString());
         EXPECT_TRUE(run.out.startsWith("Usage: tollmere-cli info FILE\n")) << run.out.toStdString();
-        for (const char *usage : {"tollmere-cli patch FILE --device go|mobile", "tollmere-cli extract FILE",
-                                  "tollmere-cli build FOLDER", "--sound SLOT=PATH", "--yes"})
+        for (const char *usage :
+             {"tollmere-cli patch FILE --device go|mobile", "tollmere-cli extract FILE",
+              "tollmere-cli build FOLDER", "--sound SLOT=PATH", "--yes"})
             EXPECT_TRUE(run.out.contains(QLatin1String(usage))) << usage;
         for (const char *slotName : SoundSlotNames)
             EXPECT_TRUE(run.out.contains(QLatin1String(slotName))) << slotName;
@@ -337,7 +362,7 @@ void PrintTo(const DamagedCase &row, std::ostream *out)
     *out << row.name;
 }
 
-class CliDamagedSource : public CliTest, public testing::WithParamInterface<DamagedCase> {};
+class CliDamagedSource : public CliTest, public testing::WithParamInterface<DamagedCase> { };
 
 // Every command opens a container through the same routine as the window's
 // jobs, and refuses a damaged one with the text that its job shows.
@@ -359,7 +384,8 @@ TEST_P(CliDamagedSource, IsRefusedByEveryCommandWithItsJobsText)
              window.answers.push_back(UiServices::Answer::Ok);
              return Shown(GenerateNewFile(inputs, window), window);
          }},
-        {{"extract", file}, [&](RecordingUi &window) { return Shown(ExtractVoice(file, window), window); }},
+        {{"extract", file},
+         [&](RecordingUi &window) { return Shown(ExtractVoice(file, window), window); }},
     };
 
     for (const auto &[arguments, job] : commands) {
@@ -400,8 +426,8 @@ TEST_F(CliTest, InfoOnAMissingFileFails)
     const CliRun run = RunCli({"info", path("absent.chk")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, QString());
-    EXPECT_TRUE(run.err.startsWith("tollmere-cli: The file " + path("absent.chk")
-                                   + "\ncannot be opened: "))
+    EXPECT_TRUE(
+        run.err.startsWith("tollmere-cli: The file " + path("absent.chk") + "\ncannot be opened: "))
         << run.err.toStdString();
 }
 
@@ -420,7 +446,7 @@ void PrintTo(const PatchCase &row, std::ostream *out)
     *out << row.name;
 }
 
-class CliPatch : public CliTest, public testing::WithParamInterface<PatchCase> {};
+class CliPatch : public CliTest, public testing::WithParamInterface<PatchCase> { };
 
 TEST_P(CliPatch, WritesTheWindowsFile)
 {
@@ -429,8 +455,8 @@ TEST_P(CliPatch, WritesTheWindowsFile)
     const QByteArray source = MakeContainer(Modules(row.moduleCount));
     WriteFile(file, source);
     // The sounds are bytes, not sounds: both take them as they are.
-    QStringList arguments = {"patch", file, "--device",
-                             row.device == DeviceType::Go ? "go" : "Mobile", "--as-is"};
+    QStringList arguments
+        = {"patch", file, "--device", row.device == DeviceType::Go ? "go" : "Mobile", "--as-is"};
     if (row.yes)
         arguments << "--yes";
 
@@ -469,11 +495,19 @@ TEST_P(CliPatch, WritesTheWindowsFile)
 INSTANTIATE_TEST_SUITE_P(
     Inputs, CliPatch,
     testing::Values(
-        PatchCase{"go_slots_by_number", 140, DeviceType::Go, {{"0", 0}, {"7", 7}, {"14", 14}}, false},
-        PatchCase{"mobile_slots_by_name_in_any_case", 123, DeviceType::Mobile,
-                  {{"beep 1", 0}, {"CUCKOO", 11}, {"Polite 3", 14}}, false},
+        PatchCase{
+            "go_slots_by_number", 140, DeviceType::Go, {{"0", 0}, {"7", 7}, {"14", 14}}, false},
+        PatchCase{"mobile_slots_by_name_in_any_case",
+                  123,
+                  DeviceType::Mobile,
+                  {{"beep 1", 0}, {"CUCKOO", 11}, {"Polite 3", 14}},
+                  false},
         PatchCase{"no_sounds", 136, DeviceType::Go, {}, false},
-        PatchCase{"102_modules_on_go_leaves_out_polite_1", 102, DeviceType::Go, {{"11", 11}, {"Polite 1", 12}}, true},
+        PatchCase{"102_modules_on_go_leaves_out_polite_1",
+                  102,
+                  DeviceType::Go,
+                  {{"11", 11}, {"Polite 1", 12}},
+                  true},
         PatchCase{"unknown_count_with_yes", 100, DeviceType::Mobile, {{"Bell 2", 6}}, true}),
     RowName());
 
@@ -490,7 +524,7 @@ void PrintTo(const RefusedPatchCase &row, std::ostream *out)
     *out << row.name;
 }
 
-class CliRefusedPatch : public CliTest, public testing::WithParamInterface<RefusedPatchCase> {};
+class CliRefusedPatch : public CliTest, public testing::WithParamInterface<RefusedPatchCase> { };
 
 TEST_P(CliRefusedPatch, FailsWithStatus1AndKeepsTheEarlierFile)
 {
@@ -546,7 +580,9 @@ protected:
     }
     QStringList arguments() const
     {
-        return {"patch", path("data.chk"), "--device", "go", "--sound", "bugle=" + path("bugle.ogg"), "--as-is"};
+        return {"patch",  path("data.chk"), "--device",
+                "go",     "--sound",        "bugle=" + path("bugle.ogg"),
+                "--as-is"};
     }
     QStringList before;
 };
@@ -651,12 +687,15 @@ TEST_F(CliTest, ExtractRefusesAContainerOfTooFewModules)
 
 // Starts the program with arguments given as raw bytes, its standard output
 // and error going to files; the child's process id.
-pid_t SpawnCli(const std::vector<QByteArray> &arguments, const QString &outFile, const QString &errFile)
+pid_t SpawnCli(const std::vector<QByteArray> &arguments, const QString &outFile,
+               const QString &errFile)
 {
     const pid_t child = fork();
     if (child == 0) {
-        const int out = ::open(QFile::encodeName(outFile).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = ::open(QFile::encodeName(errFile).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int out
+            = ::open(QFile::encodeName(outFile).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err
+            = ::open(QFile::encodeName(errFile).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int none = ::open("/dev/null", O_RDONLY);
         ::dup2(none, 0);
         ::dup2(out, 1);
@@ -695,12 +734,13 @@ TEST_F(CliTest, NameThatIsNotTextIsRefusedAndNoOtherFileIsRead)
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 1) << command;
         EXPECT_EQ(ReadFile(path("out.txt")), QByteArray()) << command;
-        EXPECT_TRUE(ReadFile(path("err.txt")).contains("cannot be handled")) << ReadFile(path("err.txt")).constData();
+        EXPECT_TRUE(ReadFile(path("err.txt")).contains("cannot be handled"))
+            << ReadFile(path("err.txt")).constData();
     }
     EXPECT_EQ(entries().filter(".ogg"), QStringList()) << "nothing was extracted";
 }
 
-class CliSignal : public CliTest, public testing::WithParamInterface<int> {};
+class CliSignal : public CliTest, public testing::WithParamInterface<int> { };
 
 TEST_P(CliSignal, EndsTheJobCleanlyAndTheProgramByTheSignal)
 {
@@ -754,10 +794,14 @@ TEST_P(CliSignal, EndsTheJobCleanlyAndTheProgramByTheSignal)
 INSTANTIATE_TEST_SUITE_P(Signals, CliSignal, testing::Values(SIGHUP, SIGINT, SIGPIPE, SIGTERM),
                          [](const testing::TestParamInfo<int> &row) {
                              switch (row.param) {
-                             case SIGHUP: return std::string("hang_up");
-                             case SIGINT: return std::string("interrupt");
-                             case SIGPIPE: return std::string("broken_pipe");
-                             default: return std::string("terminate");
+                             case SIGHUP:
+                                 return std::string("hang_up");
+                             case SIGINT:
+                                 return std::string("interrupt");
+                             case SIGPIPE:
+                                 return std::string("broken_pipe");
+                             default:
+                                 return std::string("terminate");
                              }
                          });
 
@@ -775,7 +819,7 @@ void PrintTo(const DiskOrderCase &row, std::ostream *out)
     *out << row.name;
 }
 
-class CliDiskOrder : public CliTest, public testing::WithParamInterface<DiskOrderCase> {};
+class CliDiskOrder : public CliTest, public testing::WithParamInterface<DiskOrderCase> { };
 
 TEST_P(CliDiskOrder, SyncsEveryOutputThenRenamesThemTogetherThenSyncsTheFolder)
 {
@@ -792,8 +836,12 @@ TEST_P(CliDiskOrder, SyncsEveryOutputThenRenamesThemTogetherThenSyncsTheFolder)
     for (size_t k = 0; k < VoiceSampleCount; ++k)
         WriteFile(path("samples/") + VoiceSampleNames[k], voice[k + 1]);
 
-    QStringList arguments = {"-f", "-e", "trace=fsync,fdatasync,rename,renameat,renameat2", "-o",
-                             path("trace.log"), QStringLiteral(TOLLMERE_CLI)};
+    QStringList arguments = {"-f",
+                             "-e",
+                             "trace=fsync,fdatasync,rename,renameat,renameat2",
+                             "-o",
+                             path("trace.log"),
+                             QStringLiteral(TOLLMERE_CLI)};
     for (const QString &argument : row.arguments)
         arguments << QString(argument).replace("%1", dir.path());
     QProcess process;
@@ -812,8 +860,9 @@ TEST_P(CliDiskOrder, SyncsEveryOutputThenRenamesThemTogetherThenSyncsTheFolder)
     // The calls by name, each run of one name counted: 59 fsync, 59 rename, 1 fsync.
     QStringList calls;
     for (const QByteArray &line : ReadFile(path("trace.log")).split('\n')) {
-        const QRegularExpressionMatch call =
-            QRegularExpression(R"(^\d+\s+(fsync|fdatasync|rename\w*)\()").match(QString::fromUtf8(line));
+        const QRegularExpressionMatch call
+            = QRegularExpression(R"(^\d+\s+(fsync|fdatasync|rename\w*)\()")
+                  .match(QString::fromUtf8(line));
         if (call.hasMatch())
             calls << (call.captured(1).startsWith("rename") ? "rename" : "sync");
     }
@@ -825,8 +874,9 @@ TEST_P(CliDiskOrder, SyncsEveryOutputThenRenamesThemTogetherThenSyncsTheFolder)
         runs << QStringLiteral("%1 %2").arg(end - k).arg(calls[k]);
         k = end;
     }
-    EXPECT_EQ(runs, QStringList({QStringLiteral("%1 sync").arg(row.outputs), QStringLiteral("%1 rename").arg(row.outputs),
-                                 "1 sync"}));
+    EXPECT_EQ(runs,
+              QStringList({QStringLiteral("%1 sync").arg(row.outputs),
+                           QStringLiteral("%1 rename").arg(row.outputs), "1 sync"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -850,7 +900,7 @@ void PrintTo(const ExportCase &row, std::ostream *out)
     *out << row.name;
 }
 
-class CliExport : public CliTest, public testing::WithParamInterface<ExportCase> {};
+class CliExport : public CliTest, public testing::WithParamInterface<ExportCase> { };
 
 TEST_P(CliExport, WritesEachSlotsSoundExactlyAndReplacesOnlyWithOverwrite)
 {
@@ -874,20 +924,23 @@ TEST_P(CliExport, WritesEachSlotsSoundExactlyAndReplacesOnlyWithOverwrite)
     EXPECT_EQ(run.out, QStringLiteral("Done - %1 sounds written.\n").arg(sounds.size()));
     EXPECT_EQ(FolderEntries(path("sounds")).size(), static_cast<qsizetype>(sounds.size()));
     for (const auto &[slot, bytes] : sounds)
-        EXPECT_EQ(ReadFile(path("sounds/") + SoundSlotNames[static_cast<size_t>(slot)] + ".ogg"), bytes);
+        EXPECT_EQ(ReadFile(path("sounds/") + SoundSlotNames[static_cast<size_t>(slot)] + ".ogg"),
+                  bytes);
     for (int slot : row.skipped)
         EXPECT_TRUE(run.err.contains(QStringLiteral("%1: this file has no module for it; skipped")
                                          .arg(SoundSlotNames[static_cast<size_t>(slot)])))
             << run.err.toStdString();
 
     // A file changed since is replaced only with --overwrite.
-    const QString first = path("sounds/") + SoundSlotNames[static_cast<size_t>(sounds.begin()->first)] + ".ogg";
+    const QString first
+        = path("sounds/") + SoundSlotNames[static_cast<size_t>(sounds.begin()->first)] + ".ogg";
     WriteFile(first, "my own edit");
     const CliRun refused = RunCli({"export", file, path("sounds"), "--device", device});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_TRUE(refused.err.contains("give --overwrite")) << refused.err.toStdString();
     EXPECT_EQ(ReadFile(first), "my own edit");
-    EXPECT_EQ(RunCli({"export", file, path("sounds"), "--device", device, "--overwrite"}).exitCode, 0);
+    EXPECT_EQ(RunCli({"export", file, path("sounds"), "--device", device, "--overwrite"}).exitCode,
+              0);
     EXPECT_EQ(ReadFile(first), sounds.begin()->second);
 }
 
@@ -914,8 +967,9 @@ protected:
 
 TEST_F(CliVoice, WritesWhatBuildVoiceWouldFromTheSameSamples)
 {
-    const CliRun run = RunCli({"voice", path("voice.chk"), "--replace", "turnleft=" + path("new left.ogg"),
-                               "--replace", "Then.ogg=" + path("new then.ogg"), "--as-is"});
+    const CliRun run
+        = RunCli({"voice", path("voice.chk"), "--replace", "turnleft=" + path("new left.ogg"),
+                  "--replace", "Then.ogg=" + path("new then.ogg"), "--as-is"});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, "Done - 59 compiled, 2 replaced.\n");
 
@@ -940,15 +994,19 @@ TEST_F(CliVoice, WritesWhatBuildVoiceWouldFromTheSameSamples)
 TEST_F(CliVoice, IsRefusedWithoutConsentOrOverItsSource)
 {
     const QStringList before = entries();
-    const CliRun notSounds = RunCli({"voice", path("voice.chk"), "--replace", "TurnLeft=" + path("new left.ogg")});
+    const CliRun notSounds
+        = RunCli({"voice", path("voice.chk"), "--replace", "TurnLeft=" + path("new left.ogg")});
     EXPECT_EQ(notSounds.exitCode, 1);
-    EXPECT_TRUE(notSounds.err.contains("TurnLeft.ogg: " + path("new left.ogg"))) << notSounds.err.toStdString();
+    EXPECT_TRUE(notSounds.err.contains("TurnLeft.ogg: " + path("new left.ogg")))
+        << notSounds.err.toStdString();
     EXPECT_TRUE(notSounds.err.contains("give --as-is")) << notSounds.err.toStdString();
 
-    const CliRun overSource = RunCli({"voice", path("voice.chk"), "--replace", "TurnLeft=" + path("new left.ogg"),
-                                      "--as-is", "--output", path("voice.chk")});
+    const CliRun overSource
+        = RunCli({"voice", path("voice.chk"), "--replace", "TurnLeft=" + path("new left.ogg"),
+                  "--as-is", "--output", path("voice.chk")});
     EXPECT_EQ(overSource.exitCode, 1);
-    EXPECT_TRUE(overSource.err.contains("is the source file itself")) << overSource.err.toStdString();
+    EXPECT_TRUE(overSource.err.contains("is the source file itself"))
+        << overSource.err.toStdString();
     EXPECT_EQ(entries(), before);
     EXPECT_EQ(ReadFile(path("voice.chk")), MakeContainer(modules));
 }
@@ -973,7 +1031,8 @@ TEST_F(CliBuild, WritesTheWindowsVoiceForEveryWayOfNamingTheFolder)
 
     for (const QString &folder : {path("voice/"), path("voice"), QStringLiteral("voice")}) {
         ASSERT_TRUE(QFile::remove(path("voice/myvoice.chk")));
-        const CliRun run = RunCli({"build", folder, "--as-is"}, dir.path()); // the samples are bytes
+        const CliRun run
+            = RunCli({"build", folder, "--as-is"}, dir.path()); // the samples are bytes
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         ExpectStatusesSplit(run, ui.statuses);
         EXPECT_EQ(ReadFile(path("voice/myvoice.chk")), windowsFile) << folder.toStdString();
@@ -989,7 +1048,8 @@ TEST_F(CliBuild, AMissingSampleIsReportedAndNothingIsWritten)
 
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, QString());
-    EXPECT_EQ(run.err, "tollmere-cli: File " + path("voice/Arrive.ogg") + " is missing!\n\nAborting\n");
+    EXPECT_EQ(run.err,
+              "tollmere-cli: File " + path("voice/Arrive.ogg") + " is missing!\n\nAborting\n");
     EXPECT_EQ(FolderEntries(path("voice")), before);
 }
 

@@ -19,7 +19,7 @@ struct LongCase {
     quint32 value;
 };
 
-class BigEndianLongs : public testing::TestWithParam<LongCase> {};
+class BigEndianLongs : public testing::TestWithParam<LongCase> { };
 
 TEST_P(BigEndianLongs, ReadAndWriteAgree)
 {
@@ -138,7 +138,7 @@ struct SizeCase {
     const char *text;
 };
 
-class FileSizeCheck : public testing::TestWithParam<SizeCase> {};
+class FileSizeCheck : public testing::TestWithParam<SizeCase> { };
 
 TEST_P(FileSizeCheck, GivesTheStatusText)
 {
@@ -146,13 +146,16 @@ TEST_P(FileSizeCheck, GivesTheStatusText)
     EXPECT_EQ(CheckFileSize(c.endOffset, c.actualSize), QString::fromLatin1(c.text));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, FileSizeCheck,
-    testing::Values(SizeCase{"sizes_agree", 4096, 4096, "File size confirmed"},
-                    SizeCase{"four_bytes_more", 4096, 4100, "File size mismatch!  Reported:1000 Actual:4100"},
-                    SizeCase{"hex_in_capitals", 1000, 1004, "File size mismatch!  Reported:3E8 Actual:1004"},
-                    SizeCase{"file_shorter", 0x7FFFFFFF, 16, "File size mismatch!  Reported:7FFFFFFF Actual:16"}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Texts, FileSizeCheck,
+                         testing::Values(SizeCase{"sizes_agree", 4096, 4096, "File size confirmed"},
+                                         SizeCase{"four_bytes_more", 4096, 4100,
+                                                  "File size mismatch!  Reported:1000 Actual:4100"},
+                                         SizeCase{"hex_in_capitals", 1000, 1004,
+                                                  "File size mismatch!  Reported:3E8 Actual:1004"},
+                                         SizeCase{
+                                             "file_shorter", 0x7FFFFFFF, 16,
+                                             "File size mismatch!  Reported:7FFFFFFF Actual:16"}),
+                         RowName());
 
 TEST(CopyBytes, CopiesARangeInBlocksAndKeepsTheWindowLive)
 {
@@ -208,7 +211,7 @@ struct DeviceFaultCase {
     const char *says;
 };
 
-class CopyBytesFault : public testing::TestWithParam<DeviceFaultCase> {};
+class CopyBytesFault : public testing::TestWithParam<DeviceFaultCase> { };
 
 TEST_P(CopyBytesFault, FailsNamingTheDeviceAndItsReason)
 {
@@ -221,16 +224,19 @@ TEST_P(CopyBytesFault, FailsNamingTheDeviceAndItsReason)
     RecordingUi ui;
     const Outcome outcome = CopyBytes(source, 0, source.size(), output, ui);
     EXPECT_EQ(outcome.kind(), Outcome::Kind::Failed);
-    EXPECT_EQ(outcome.message(),
-              QStringLiteral("The file (memory)\n%1: %2").arg(c.says, testkit::FailingDevice::Reason));
+    EXPECT_EQ(
+        outcome.message(),
+        QStringLiteral("The file (memory)\n%1: %2").arg(c.says, testkit::FailingDevice::Reason));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, CopyBytesFault,
-    testing::Values(DeviceFaultCase{"read_fails_in_the_second_block", 1024 * 1024 + 5, -1, "cannot be read"},
-                    DeviceFaultCase{"read_fails_at_once", 0, -1, "cannot be read"},
-                    DeviceFaultCase{"write_fails_in_the_middle", -1, 2 * 1024 * 1024 + 1, "cannot be written"}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Faults, CopyBytesFault,
+                         testing::Values(DeviceFaultCase{"read_fails_in_the_second_block",
+                                                         1024 * 1024 + 5, -1, "cannot be read"},
+                                         DeviceFaultCase{"read_fails_at_once", 0, -1,
+                                                         "cannot be read"},
+                                         DeviceFaultCase{"write_fails_in_the_middle", -1,
+                                                         2 * 1024 * 1024 + 1, "cannot be written"}),
+                         RowName());
 
 TEST(CopyBytes, QuitStopsTheCopy)
 {

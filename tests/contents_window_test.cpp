@@ -14,11 +14,11 @@
 #include "test_files.h"
 
 #include <QApplication>
+#include <QAudioDevice>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QMenu>
 #include <QMimeData>
@@ -78,8 +78,9 @@ QAction *findAction(QMenu *menu, const QString &text)
 bool hasCopy(QMenu *menu)
 {
     const QList<QAction *> actions = menu->actions();
-    return std::any_of(actions.begin(), actions.end(),
-        [](QAction *action) { return action->text().startsWith(QLatin1String("&Copy")); });
+    return std::any_of(actions.begin(), actions.end(), [](QAction *action) {
+        return action->text().startsWith(QLatin1String("&Copy"));
+    });
 }
 
 QString cell(const ContentsModel *model, int row, int column)
@@ -158,7 +159,8 @@ void ContentsWindowTest::initTestCase()
     } specs[] = {{0.25, 1, 22050}, {0.5, 2, 44100}, {0.3, 1, 11025}};
     for (const auto &spec : specs) {
         const QString file = made.filePath(QStringLiteral("sound.ogg"));
-        WriteSound(file, {SF_FORMAT_OGG | SF_FORMAT_VORBIS, spec.rate, spec.channels, spec.seconds});
+        WriteSound(file,
+                   {SF_FORMAT_OGG | SF_FORMAT_VORBIS, spec.rate, spec.channels, spec.seconds});
         sounds.push_back({ReadFile(file), spec.seconds, spec.channels, spec.rate});
         QVERIFY(!sounds.back().bytes.isEmpty());
     }
@@ -205,12 +207,17 @@ QString ContentsWindowTest::writeDataFile(const QString &name)
         const int slot = module - 110;
         if (slot >= 0 && slot < SoundSlotCount) {
             const Sound &sound = sounds[static_cast<size_t>(slot % 3)];
-            row = {MakeWrappedSound(sound.bytes), QStringLiteral("wrapped sound"), sound.bytes,
-                sound.seconds, sound.channels, sound.rate};
+            row = {MakeWrappedSound(sound.bytes),
+                   QStringLiteral("wrapped sound"),
+                   sound.bytes,
+                   sound.seconds,
+                   sound.channels,
+                   sound.rate};
         } else if (module == 126) {
             const Sound &sound = sounds[1];
-            row = {sound.bytes, QStringLiteral("Ogg sound"), sound.bytes, sound.seconds,
-                sound.channels, sound.rate};
+            row = {sound.bytes,    QStringLiteral("Ogg sound"),
+                   sound.bytes,    sound.seconds,
+                   sound.channels, sound.rate};
         } else if (module == 127) {
             row.kind = QStringLiteral("empty");
         } else {
@@ -262,11 +269,16 @@ void ContentsWindowTest::slotMenus_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("chosen");
     QTest::addColumn<bool>("source");
-    QTest::newRow("nothing chosen, no source: label") << "lblSound" << "mouse" << false << false;
-    QTest::newRow("nothing chosen, no source: box") << "txtSound" << "mouse" << false << false;
-    QTest::newRow("a chosen sound: box, Menu key") << "txtSound" << "Menu key" << true << false;
-    QTest::newRow("a source: box, Shift+F10") << "txtSound" << "Shift+F10" << false << true;
-    QTest::newRow("both: label") << "lblSound" << "mouse" << true << true;
+    QTest::newRow("nothing chosen, no source: label") << "lblSound"
+                                                      << "mouse" << false << false;
+    QTest::newRow("nothing chosen, no source: box") << "txtSound"
+                                                    << "mouse" << false << false;
+    QTest::newRow("a chosen sound: box, Menu key") << "txtSound"
+                                                   << "Menu key" << true << false;
+    QTest::newRow("a source: box, Shift+F10") << "txtSound"
+                                              << "Shift+F10" << false << true;
+    QTest::newRow("both: label") << "lblSound"
+                                 << "mouse" << true << true;
 }
 
 void ContentsWindowTest::slotMenus()
@@ -334,9 +346,12 @@ void ContentsWindowTest::deviceSoundRefused_data()
     QTest::addColumn<int>("slot");
     QTest::addColumn<QString>("text");
     QTest::newRow("no module for the slot on a Mobile with 102 modules")
-        << 102 << false << 3 << "data.chk has 102 modules: on a TomTom Mobile it has no module for Beep 4.";
+        << 102 << false << 3
+        << "data.chk has 102 modules: on a TomTom Mobile it has no module for Beep 4.";
     QTest::newRow("the slot's module is other data")
-        << 140 << true << 0 << "Module 110 of data.chk, where the device keeps Beep 1, is not a wrapped sound (other data).";
+        << 140 << true << 0
+        << "Module 110 of data.chk, where the device keeps Beep 1, is not a wrapped sound (other "
+           "data).";
     QTest::newRow("the slot's module is damaged")
         << 140 << true << 1
         << "Module 111 of data.chk, where the device keeps Beep 2, is not a wrapped sound "
@@ -356,14 +371,16 @@ void ContentsWindowTest::deviceSoundRefused()
     if (count > 110)
         modules[110] = MakeWrappedSound(QByteArray(20, 'x')) + QByteArray(4, '\0');
     WriteFile(path(QStringLiteral("data.chk")), MakeContainer(modules));
-    form->findChild<QLineEdit *>(QStringLiteral("txtDatachk"))->setText(path(QStringLiteral("data.chk")));
+    form->findChild<QLineEdit *>(QStringLiteral("txtDatachk"))
+        ->setText(path(QStringLiteral("data.chk")));
     form->findChild<QCheckBox *>(QStringLiteral("chkTTG"))->setChecked(go);
 
     for (const QString &action : {QStringLiteral("Play the device's sound"),
-             QStringLiteral("Export the device's sound...")}) {
+                                  QStringLiteral("Export the device's sound...")}) {
         messages.clear();
         dialogAnswer = path(QStringLiteral("out.ogg"));
-        QMenu *menu = openMenu(form->findChild<QWidget *>(indexed("lblSound", slot)), QStringLiteral("mouse"));
+        QMenu *menu = openMenu(form->findChild<QWidget *>(indexed("lblSound", slot)),
+                               QStringLiteral("mouse"));
         QVERIFY(menu);
         findAction(menu, action)->trigger();
         menu->close();
@@ -386,7 +403,8 @@ void ContentsWindowTest::exportDeviceSound()
         const QString slotName = QString::fromLatin1(SoundSlotNames[static_cast<size_t>(slot)]);
         dialogStarts.clear();
         dialogAnswer = path(QStringLiteral("exported %1.ogg").arg(slot));
-        QMenu *menu = openMenu(form->findChild<QWidget *>(indexed("txtSound", slot)), QStringLiteral("mouse"));
+        QMenu *menu = openMenu(form->findChild<QWidget *>(indexed("txtSound", slot)),
+                               QStringLiteral("mouse"));
         QVERIFY(menu);
         findAction(menu, QStringLiteral("Export the device's sound..."))->trigger();
         menu->close();
@@ -398,7 +416,8 @@ void ContentsWindowTest::exportDeviceSound()
     const QByteArray before = ReadFile(source);
     for (const QString &answer : {QString(), source}) {
         dialogAnswer = answer;
-        QMenu *menu = openMenu(form->findChild<QWidget *>(indexed("txtSound", 2)), QStringLiteral("mouse"));
+        QMenu *menu
+            = openMenu(form->findChild<QWidget *>(indexed("txtSound", 2)), QStringLiteral("mouse"));
         findAction(menu, QStringLiteral("Export the device's sound..."))->trigger();
         menu->close();
     }
@@ -419,8 +438,9 @@ void ContentsWindowTest::playFromTheMenus()
 
     QSignalSpy finished(form->player(), &SoundPlayer::finished);
     for (const QString &action :
-        {QStringLiteral("Play chosen sound"), QStringLiteral("Play the device's sound")}) {
-        QMenu *menu = openMenu(form->findChild<QWidget *>(indexed("lblSound", 5)), QStringLiteral("mouse"));
+         {QStringLiteral("Play chosen sound"), QStringLiteral("Play the device's sound")}) {
+        QMenu *menu
+            = openMenu(form->findChild<QWidget *>(indexed("lblSound", 5)), QStringLiteral("mouse"));
         findAction(menu, action)->trigger();
         menu->close();
         QVERIFY(form->player()->isPlaying());
@@ -430,13 +450,14 @@ void ContentsWindowTest::playFromTheMenus()
     QVERIFY(messages.isEmpty());
     // A chosen file that is not a sound is refused with the decoder's reason.
     WriteFile(chosen, "not a sound at all");
-    QMenu *menu = openMenu(form->findChild<QWidget *>(indexed("lblSound", 5)), QStringLiteral("mouse"));
+    QMenu *menu
+        = openMenu(form->findChild<QWidget *>(indexed("lblSound", 5)), QStringLiteral("mouse"));
     findAction(menu, QStringLiteral("Play chosen sound"))->trigger();
     menu->close();
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].title, QStringLiteral("Bell 1"));
-    QCOMPARE(messages[0].text, QStringLiteral("chosen.ogg cannot be played: ")
-                                   + audio::DecodeSound(chosen).error);
+    QCOMPARE(messages[0].text,
+             QStringLiteral("chosen.ogg cannot be played: ") + audio::DecodeSound(chosen).error);
     QVERIFY(!form->player()->isPlaying());
 }
 
@@ -447,12 +468,13 @@ void ContentsWindowTest::playWithoutOutput()
         QSKIP("a sound output is there");
     const QString source = writeDataFile();
     form->findChild<QLineEdit *>(QStringLiteral("txtDatachk"))->setText(source);
-    QMenu *menu = openMenu(form->findChild<QWidget *>(indexed("lblSound", 0)), QStringLiteral("mouse"));
+    QMenu *menu
+        = openMenu(form->findChild<QWidget *>(indexed("lblSound", 0)), QStringLiteral("mouse"));
     findAction(menu, QStringLiteral("Play the device's sound"))->trigger();
     menu->close();
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].text,
-        QStringLiteral("The device's sound cannot be played: No sound output is available."));
+             QStringLiteral("The device's sound cannot be played: No sound output is available."));
 
     ContentsWindow *window = openContents(source);
     QVERIFY(window);
@@ -460,7 +482,7 @@ void ContentsWindowTest::playWithoutOutput()
     QTest::keyClick(window->table(), Qt::Key_Space);
     QCOMPARE(messages.size(), 2);
     QCOMPARE(messages[1].text,
-        QStringLiteral("Module 110 cannot be played: No sound output is available."));
+             QStringLiteral("Module 110 cannot be played: No sound output is available."));
     QVERIFY(!window->player()->isPlaying());
 }
 
@@ -484,7 +506,7 @@ void ContentsWindowTest::rowsOfADataFile()
     const ContentsModel *model = window->model();
     QCOMPARE(model->rowCount(), 140);
     QCOMPARE(model->headerData(ContentsModel::Name, Qt::Horizontal, Qt::DisplayRole).toString(),
-        QStringLiteral("slot"));
+             QStringLiteral("slot"));
     qint64 offset = 4 * (140 + 2);
     for (int row = 0; row < 140; ++row) {
         const Expected &want = expected[static_cast<size_t>(row)];
@@ -505,14 +527,16 @@ void ContentsWindowTest::rowsOfADataFile()
             QVERIFY(details->waveform.isEmpty());
             continue;
         }
-        QVERIFY2(std::fabs(details->seconds - want.seconds) < 0.001, qPrintable(QString::number(row)));
+        QVERIFY2(std::fabs(details->seconds - want.seconds) < 0.001,
+                 qPrintable(QString::number(row)));
         QCOMPARE(cell(model, row, ContentsModel::Duration),
-            QStringLiteral("%1 s").arg(want.seconds, 0, 'f', 2));
+                 QStringLiteral("%1 s").arg(want.seconds, 0, 'f', 2));
         QCOMPARE(cell(model, row, ContentsModel::Channels), QString::number(want.channels));
         QCOMPARE(cell(model, row, ContentsModel::Rate), QStringLiteral("%1 Hz").arg(want.rate));
         // A 440 Hz tone at half scale fills the waveform to about half its height.
         QCOMPARE(details->waveform.high.size(), size_t(Waveform::Columns));
-        const float peak = *std::max_element(details->waveform.high.begin(), details->waveform.high.end());
+        const float peak
+            = *std::max_element(details->waveform.high.begin(), details->waveform.high.end());
         QVERIFY(peak > 0.4f && peak < 0.6f);
     }
     // The waveforms paint.
@@ -532,15 +556,15 @@ void ContentsWindowTest::rowsOfAVoice()
     const ContentsModel *model = window->model();
     QCOMPARE(model->rowCount(), 61);
     QCOMPARE(model->headerData(ContentsModel::Name, Qt::Horizontal, Qt::DisplayRole).toString(),
-        QStringLiteral("sample"));
+             QStringLiteral("sample"));
     QCOMPARE(cell(model, 0, ContentsModel::Name), QString());
     QCOMPARE(cell(model, 1, ContentsModel::Kind), QStringLiteral("other data"));
     for (int sample = 0; sample < VoiceSampleCount; ++sample) {
         QCOMPARE(cell(model, sample + 2, ContentsModel::Name),
-            QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(sample)]));
+                 QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(sample)]));
         QCOMPARE(cell(model, sample + 2, ContentsModel::Kind), QStringLiteral("Ogg sound"));
         QCOMPARE(cell(model, sample + 2, ContentsModel::Rate),
-            QStringLiteral("%1 Hz").arg(sounds[static_cast<size_t>(sample % 3)].rate));
+                 QStringLiteral("%1 Hz").arg(sounds[static_cast<size_t>(sample % 3)].rate));
     }
 }
 
@@ -563,8 +587,11 @@ void ContentsWindowTest::tableComesBeforeTheDetails()
     const ContentsModel *model = window->model();
     QCOMPARE(model->rowCount(), 140);
     QCOMPARE(cell(model, 111, ContentsModel::Offset),
-        QString::number(4 * 142 + std::accumulate(expected.begin(), expected.begin() + 111, qint64{0},
-            [](qint64 sum, const Expected &row) { return sum + row.module.size(); })));
+             QString::number(4 * 142
+                             + std::accumulate(expected.begin(), expected.begin() + 111, qint64{0},
+                                               [](qint64 sum, const Expected &row) {
+                                                   return sum + row.module.size();
+                                               })));
     QCOMPARE(cell(model, 111, ContentsModel::Name), QStringLiteral("Beep 3"));
     QCOMPARE(cell(model, 111, ContentsModel::Kind), QString());
     QCOMPARE(cell(model, 111, ContentsModel::Duration), QString());
@@ -606,12 +633,13 @@ void ContentsWindowTest::damagedModule()
     QFETCH(QByteArray, module);
     QFETCH(QString, kind);
     WriteFile(path(QStringLiteral("damaged.chk")),
-        MakeContainer({sounds[0].bytes, module, MakeWrappedSound(sounds[2].bytes)}));
+              MakeContainer({sounds[0].bytes, module, MakeWrappedSound(sounds[2].bytes)}));
     ContentsWindow *window = openContents(path(QStringLiteral("damaged.chk")));
     QVERIFY(window);
     QVERIFY(waitForDetails(window));
     const ContentsModel *model = window->model();
-    QVERIFY2(cell(model, 1, ContentsModel::Kind).startsWith(kind), qPrintable(cell(model, 1, ContentsModel::Kind)));
+    QVERIFY2(cell(model, 1, ContentsModel::Kind).startsWith(kind),
+             qPrintable(cell(model, 1, ContentsModel::Kind)));
     QVERIFY(cell(model, 1, ContentsModel::Kind).size() > 10);
     QVERIFY(cell(model, 1, ContentsModel::Duration).isEmpty());
     QCOMPARE(cell(model, 0, ContentsModel::Kind), QStringLiteral("Ogg sound"));
@@ -654,7 +682,8 @@ void ContentsWindowTest::exportSounds_data()
     QTest::newRow("none selected: every sound") << QList<int>{} << all;
     QTest::newRow("two slots and other data")
         << QList<int>{110, 0, 123} << QStringList{"Beep 2.ogg", "Polite 3.ogg"};
-    QTest::newRow("an Ogg module without a name") << QList<int>{125} << QStringList{"module 126.ogg"};
+    QTest::newRow("an Ogg module without a name")
+        << QList<int>{125} << QStringList{"module 126.ogg"};
 }
 
 // Each sound is written as exactly its bytes, under its slot's name.
@@ -669,7 +698,8 @@ void ContentsWindowTest::exportSounds()
     dialogAnswer = folder;
     for (const int row : selected)
         window->table()->selectionModel()->select(window->model()->index(row, 0),
-            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                                                  QItemSelectionModel::Select
+                                                      | QItemSelectionModel::Rows);
     window->findChild<QPushButton *>(QStringLiteral("cmdExport"))->click();
     QVERIFY(messages.isEmpty());
     QStringList written = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
@@ -677,11 +707,14 @@ void ContentsWindowTest::exportSounds()
     want.sort();
     QCOMPARE(written, want);
     for (const QString &name : names) {
-        const int row = name.startsWith(QLatin1String("module"))
-            ? 125
-            : 109 + static_cast<int>(std::find_if(SoundSlotNames.begin(), SoundSlotNames.end(),
-                        [&](const char *slot) { return name == QString::fromLatin1(slot) + ".ogg"; })
-                        - SoundSlotNames.begin());
+        const int row = name.startsWith(QLatin1String("module")) ? 125
+                                                                 : 109
+                + static_cast<int>(std::find_if(SoundSlotNames.begin(), SoundSlotNames.end(),
+                                                [&](const char *slot) {
+                                                    return name
+                                                        == QString::fromLatin1(slot) + ".ogg";
+                                                })
+                                   - SoundSlotNames.begin());
         QCOMPARE(ReadFile(QDir(folder).filePath(name)), expected[static_cast<size_t>(row)].sound);
     }
 }
@@ -708,7 +741,8 @@ void ContentsWindowTest::exportAsksBeforeReplacing()
     answerMessage = [answer](const Message &) { return answer; };
     for (const int row : {110, 111})
         window->table()->selectionModel()->select(window->model()->index(row, 0),
-            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                                                  QItemSelectionModel::Select
+                                                      | QItemSelectionModel::Rows);
     window->exportSounds();
     if (sameContents) {
         QVERIFY(messages.isEmpty());
@@ -720,7 +754,7 @@ void ContentsWindowTest::exportAsksBeforeReplacing()
     }
     const bool written = sameContents || answer == Answer::Ok;
     QCOMPARE(ReadFile(QDir(folder).filePath(QStringLiteral("Beep 2.ogg"))),
-        written ? expected[110].sound : earlier);
+             written ? expected[110].sound : earlier);
     QCOMPARE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("Beep 3.ogg"))), written);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), written ? 2 : 1);
 }
@@ -759,7 +793,8 @@ void ContentsWindowTest::dropAnotherContainer()
     QVERIFY(window);
     WriteFile(path(QStringLiteral("small.chk")), MakeContainer({sounds[0].bytes, Pattern(9, 1)}));
     QSignalSpy loaded(window, &ContentsWindow::containerLoaded);
-    for (const QString &file : {path(QStringLiteral("small.chk")), path(QStringLiteral("missing.chk"))}) {
+    for (const QString &file :
+         {path(QStringLiteral("small.chk")), path(QStringLiteral("missing.chk"))}) {
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(file)});
         const QPoint at = window->rect().center();

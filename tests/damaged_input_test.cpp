@@ -29,7 +29,7 @@ struct DamageCase {
     const char *name;
     QByteArray file;
     const char *reason; // what the message says is wrong with the file
-    int questions;      // Generate: unknown-count questions answered OK before the refusal
+    int questions; // Generate: unknown-count questions answered OK before the refusal
     // Extract: its own refusal of a file that holds too few modules for a
     // voice (the text behind the path); null where it gives the reason above.
     const char *voiceReason;
@@ -62,22 +62,31 @@ std::vector<DamageCase> DamageCases()
     pastEnd.replace(4 + 4 * 120, 4, BigEndian(static_cast<quint32>(good.size() + 1)));
     const QByteArray shortHeader = good.left(4 + 4 * 100); // 100 of the 121 offsets
     return {
-        {"empty_file", QByteArray(), "it is 0 bytes long, too short to hold a module count.", 0, nullptr},
-        {"three_bytes", QByteArray("\0\0\1", 3), "it is 3 bytes long, too short to hold a module count.", 0, nullptr},
-        {"count_top_bit", BigEndian(0x80000000) + tail, "its module count 2147483648 is out of range.", 0, nullptr},
-        {"count_all_ones", BigEndian(0xFFFFFFFF) + tail, "its module count 4294967295 is out of range.", 0, nullptr},
+        {"empty_file", QByteArray(), "it is 0 bytes long, too short to hold a module count.", 0,
+         nullptr},
+        {"three_bytes", QByteArray("\0\0\1", 3),
+         "it is 3 bytes long, too short to hold a module count.", 0, nullptr},
+        {"count_top_bit", BigEndian(0x80000000) + tail,
+         "its module count 2147483648 is out of range.", 0, nullptr},
+        {"count_all_ones", BigEndian(0xFFFFFFFF) + tail,
+         "its module count 4294967295 is out of range.", 0, nullptr},
         {"header_larger_than_file", BigEndian(0x7FFFFFFF) + tail,
          "a header for 2147483647 modules does not fit in its", 0, nullptr},
         {"header_longer_than_the_file", shortHeader,
          "a header for 120 modules does not fit in its 404 bytes.", 0, nullptr},
         {"count_zero", MakeContainer({}), "it has 0 modules; a data file has at least 32.", 0,
          "holds 0 modules, fewer than the 59 samples of a voice."},
-        {"count_below_sound_block", MakeContainer(SmallModules(31)), "it has 31 modules; a data file has at least 32.",
-         0, "holds 31 modules, fewer than the 59 samples of a voice."},
-        {"offset_top_bit", topBitOffset, "the offset of module 51 (80000010) is out of range.", 0, nullptr},
-        {"decreasing_offsets", decreasing, "the offset of module 101 is smaller than the one before it.", 0, nullptr},
-        {"first_offset_inside_header", insideHeader, "the first module starts inside the header.", 0, nullptr},
-        {"last_module_past_end", pastEnd, "module 120 reaches past the end of the file.", 0, nullptr},
+        {"count_below_sound_block", MakeContainer(SmallModules(31)),
+         "it has 31 modules; a data file has at least 32.", 0,
+         "holds 31 modules, fewer than the 59 samples of a voice."},
+        {"offset_top_bit", topBitOffset, "the offset of module 51 (80000010) is out of range.", 0,
+         nullptr},
+        {"decreasing_offsets", decreasing,
+         "the offset of module 101 is smaller than the one before it.", 0, nullptr},
+        {"first_offset_inside_header", insideHeader, "the first module starts inside the header.",
+         0, nullptr},
+        {"last_module_past_end", pastEnd, "module 120 reaches past the end of the file.", 0,
+         nullptr},
     };
 }
 
@@ -112,13 +121,13 @@ TEST_P(DamagedSource, IsRefusedWithItsReason)
     EXPECT_EQ(error.title, "Error");
     const bool ownReason = kind == JobKind::Extract && c.voiceReason;
     const QString expectedStart = "The file " + job.source + "\n"
-                                  + (ownReason ? QString::fromLatin1(c.voiceReason)
-                                               : "is damaged or is not a container file:\n"
-                                                     + QString::fromLatin1(c.reason));
+        + (ownReason ? QString::fromLatin1(c.voiceReason)
+                     : "is damaged or is not a container file:\n" + QString::fromLatin1(c.reason));
     EXPECT_TRUE(error.text.startsWith(expectedStart)) << error.text.toStdString();
     EXPECT_TRUE(error.text.endsWith(FailureEnding(kind))) << error.text.toStdString();
     EXPECT_EQ(ui.statuses.last(), "Aborted!");
-    EXPECT_FALSE(ui.statuses.contains(kind == JobKind::Generate ? "Writing CHK file " : "Writing individual sounds"));
+    EXPECT_FALSE(ui.statuses.contains(kind == JobKind::Generate ? "Writing CHK file "
+                                                                : "Writing individual sounds"));
     EXPECT_EQ(ui.beeps, 0);
     EXPECT_EQ(SnapshotFolder(dir.path()), before);
 }
@@ -145,9 +154,10 @@ TEST_P(BytesAfterTheEnd, AreReportedAndLeftOut)
     EXPECT_TRUE(RunJob(job, ui));
 
     ASSERT_GE(ui.statuses.size(), 2);
-    EXPECT_EQ(ui.statuses[1], QStringLiteral("File size mismatch!  Reported:%1 Actual:%2")
-                                  .arg(QString::number(container.size(), 16).toUpper())
-                                  .arg(container.size() + 4));
+    EXPECT_EQ(ui.statuses[1],
+              QStringLiteral("File size mismatch!  Reported:%1 Actual:%2")
+                  .arg(QString::number(container.size(), 16).toUpper())
+                  .arg(container.size() + 4));
     for (const auto &[path, bytes] : job.outputs)
         EXPECT_EQ(ReadFile(path), bytes) << path.toStdString();
     EXPECT_EQ(ReadFile(job.source), container + "tail");
@@ -155,7 +165,8 @@ TEST_P(BytesAfterTheEnd, AreReportedAndLeftOut)
     EXPECT_EQ(ui.beeps, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Jobs, BytesAfterTheEnd, testing::Values(JobKind::Generate, JobKind::Extract),
+INSTANTIATE_TEST_SUITE_P(Jobs, BytesAfterTheEnd,
+                         testing::Values(JobKind::Generate, JobKind::Extract),
                          [](const auto &row) { return JobName(row.param); });
 
 // Files that cannot be used at all: the job names the file with the system's
@@ -164,10 +175,10 @@ INSTANTIATE_TEST_SUITE_P(Jobs, BytesAfterTheEnd, testing::Values(JobKind::Genera
 enum class Unusable {
     SourceIsAFolder,
     SourceMissing,
-    SourceUnreadable,  // no permission to read it
-    SourceReadFails,   // opens, but reading fails (the process's own memory file)
-    SourceIsAPipe,     // opening it would wait for a writer that never comes
-    InputMissing,      // the sound or the sample
+    SourceUnreadable, // no permission to read it
+    SourceReadFails, // opens, but reading fails (the process's own memory file)
+    SourceIsAPipe, // opening it would wait for a writer that never comes
+    InputMissing, // the sound or the sample
     InputIsAFolder,
     InputUnreadable,
     InputIsAPipe,
@@ -180,14 +191,15 @@ constexpr const char *CannotRead = "\ncannot be read: ";
 // The build's presence check names the sample and what is wrong with it.
 constexpr const char *IsMissing = " is missing!\n\nAborting";
 constexpr const char *IsAFolder = " is a folder, not a sound file.\n\nAborting";
-constexpr const char *NotOrdinary = " is not an ordinary file: it is a pipe, a socket or a device.\n\nAborting";
+constexpr const char *NotOrdinary
+    = " is not an ordinary file: it is a pipe, a socket or a device.\n\nAborting";
 constexpr const char *DanglingLink = " is a link to ";
 
 struct UnusableCase {
     const char *name;
     JobKind kind;
     Unusable what;
-    const char *text;   // what follows the path in the message
+    const char *text; // what follows the path in the message
     const char *reason; // the system's reason, somewhere after it
 };
 
@@ -223,11 +235,14 @@ TEST_P(UnusableFile, IsNamedAndNothingIsWritten)
     case Unusable::InputUnreadable:
         // The unprivileged user may use the folder and every file in it, but
         // may not read this one.
-        ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                          | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
+        ASSERT_TRUE(QFile::setPermissions(dir.path(),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                              | QFile::ReadOther | QFile::WriteOther
+                                              | QFile::ExeOther));
         for (const QString &name : FolderEntries(dir.path())) {
-            ASSERT_TRUE(QFile::setPermissions(dir.filePath(name), QFile::ReadOwner | QFile::WriteOwner
-                                                                      | QFile::ReadOther | QFile::WriteOther));
+            ASSERT_TRUE(QFile::setPermissions(dir.filePath(name),
+                                              QFile::ReadOwner | QFile::WriteOwner
+                                                  | QFile::ReadOther | QFile::WriteOther));
         }
         ASSERT_TRUE(QFile::setPermissions(named, {}));
         unprivileged = true;
@@ -258,7 +273,8 @@ TEST_P(UnusableFile, IsNamedAndNothingIsWritten)
     std::vector<RecordedMessage> messages;
     int beeps = 0;
     if (unprivileged) {
-        const ChildRun run = RunInChild(DropToUnprivilegedUser, [&](RecordingUi &ui) { return RunJob(job, ui); });
+        const ChildRun run
+            = RunInChild(DropToUnprivilegedUser, [&](RecordingUi &ui) { return RunJob(job, ui); });
         ASSERT_TRUE(run.started);
         done = run.done;
         statuses = run.statuses;
@@ -285,7 +301,8 @@ TEST_P(UnusableFile, IsNamedAndNothingIsWritten)
         EXPECT_TRUE(statuses.isEmpty());
     } else {
         EXPECT_TRUE(text.startsWith("The file " + named + c.text)) << text.toStdString();
-        EXPECT_TRUE(text.indexOf(QString::fromLatin1(c.reason)) > named.size()) << text.toStdString();
+        EXPECT_TRUE(text.indexOf(QString::fromLatin1(c.reason)) > named.size())
+            << text.toStdString();
         EXPECT_TRUE(text.endsWith(FailureEnding(c.kind))) << text.toStdString();
         EXPECT_EQ(statuses.last(), "Aborted!");
     }
@@ -298,44 +315,47 @@ TEST_P(UnusableFile, IsNamedAndNothingIsWritten)
 INSTANTIATE_TEST_SUITE_P(
     Paths, UnusableFile,
     testing::Values(
-        UnusableCase{"source_is_a_folder_generate", JobKind::Generate, Unusable::SourceIsAFolder, CannotOpen,
-                     "directory"},
-        UnusableCase{"source_is_a_folder_extract", JobKind::Extract, Unusable::SourceIsAFolder, CannotOpen,
-                     "directory"},
-        UnusableCase{"source_missing_extract", JobKind::Extract, Unusable::SourceMissing, CannotOpen,
-                     "No such file"},
-        UnusableCase{"source_unreadable_generate", JobKind::Generate, Unusable::SourceUnreadable, CannotOpen,
-                     "Permission denied"},
-        UnusableCase{"source_unreadable_extract", JobKind::Extract, Unusable::SourceUnreadable, CannotOpen,
-                     "Permission denied"},
-        UnusableCase{"source_read_fails_generate", JobKind::Generate, Unusable::SourceReadFails, CannotRead,
-                     "Input/output error"},
-        UnusableCase{"source_read_fails_extract", JobKind::Extract, Unusable::SourceReadFails, CannotRead,
-                     "Input/output error"},
-        UnusableCase{"source_is_a_pipe_generate", JobKind::Generate, Unusable::SourceIsAPipe, CannotOpen,
-                     "not an ordinary file"},
-        UnusableCase{"source_is_a_pipe_extract", JobKind::Extract, Unusable::SourceIsAPipe, CannotOpen,
-                     "not an ordinary file"},
-        UnusableCase{"sound_is_a_pipe_generate", JobKind::Generate, Unusable::InputIsAPipe, CannotOpen,
-                     "not an ordinary file"},
-        UnusableCase{"sample_is_a_pipe_build", JobKind::Build, Unusable::InputIsAPipe, NotOrdinary, ""},
-        UnusableCase{"sample_links_to_a_device_build", JobKind::Build, Unusable::InputLinksToDevice, NotOrdinary, ""},
-        UnusableCase{"sample_is_a_dangling_link_build", JobKind::Build, Unusable::InputDanglingLink, DanglingLink,
-                     "gone.ogg, which does not exist."},
-        UnusableCase{"sound_is_a_dangling_link_generate", JobKind::Generate, Unusable::InputDanglingLink,
+        UnusableCase{"source_is_a_folder_generate", JobKind::Generate, Unusable::SourceIsAFolder,
+                     CannotOpen, "directory"},
+        UnusableCase{"source_is_a_folder_extract", JobKind::Extract, Unusable::SourceIsAFolder,
+                     CannotOpen, "directory"},
+        UnusableCase{"source_missing_extract", JobKind::Extract, Unusable::SourceMissing,
                      CannotOpen, "No such file"},
-        UnusableCase{"sound_links_to_a_device_generate", JobKind::Generate, Unusable::InputLinksToDevice,
+        UnusableCase{"source_unreadable_generate", JobKind::Generate, Unusable::SourceUnreadable,
+                     CannotOpen, "Permission denied"},
+        UnusableCase{"source_unreadable_extract", JobKind::Extract, Unusable::SourceUnreadable,
+                     CannotOpen, "Permission denied"},
+        UnusableCase{"source_read_fails_generate", JobKind::Generate, Unusable::SourceReadFails,
+                     CannotRead, "Input/output error"},
+        UnusableCase{"source_read_fails_extract", JobKind::Extract, Unusable::SourceReadFails,
+                     CannotRead, "Input/output error"},
+        UnusableCase{"source_is_a_pipe_generate", JobKind::Generate, Unusable::SourceIsAPipe,
                      CannotOpen, "not an ordinary file"},
-        UnusableCase{"sound_missing_generate", JobKind::Generate, Unusable::InputMissing, CannotOpen,
-                     "No such file"},
-        UnusableCase{"sound_is_a_folder_generate", JobKind::Generate, Unusable::InputIsAFolder, CannotOpen,
-                     "directory"},
-        UnusableCase{"sound_unreadable_generate", JobKind::Generate, Unusable::InputUnreadable, CannotOpen,
-                     "Permission denied"},
+        UnusableCase{"source_is_a_pipe_extract", JobKind::Extract, Unusable::SourceIsAPipe,
+                     CannotOpen, "not an ordinary file"},
+        UnusableCase{"sound_is_a_pipe_generate", JobKind::Generate, Unusable::InputIsAPipe,
+                     CannotOpen, "not an ordinary file"},
+        UnusableCase{"sample_is_a_pipe_build", JobKind::Build, Unusable::InputIsAPipe, NotOrdinary,
+                     ""},
+        UnusableCase{"sample_links_to_a_device_build", JobKind::Build, Unusable::InputLinksToDevice,
+                     NotOrdinary, ""},
+        UnusableCase{"sample_is_a_dangling_link_build", JobKind::Build, Unusable::InputDanglingLink,
+                     DanglingLink, "gone.ogg, which does not exist."},
+        UnusableCase{"sound_is_a_dangling_link_generate", JobKind::Generate,
+                     Unusable::InputDanglingLink, CannotOpen, "No such file"},
+        UnusableCase{"sound_links_to_a_device_generate", JobKind::Generate,
+                     Unusable::InputLinksToDevice, CannotOpen, "not an ordinary file"},
+        UnusableCase{"sound_missing_generate", JobKind::Generate, Unusable::InputMissing,
+                     CannotOpen, "No such file"},
+        UnusableCase{"sound_is_a_folder_generate", JobKind::Generate, Unusable::InputIsAFolder,
+                     CannotOpen, "directory"},
+        UnusableCase{"sound_unreadable_generate", JobKind::Generate, Unusable::InputUnreadable,
+                     CannotOpen, "Permission denied"},
         UnusableCase{"sample_missing_build", JobKind::Build, Unusable::InputMissing, IsMissing, ""},
-        UnusableCase{"sample_is_a_folder_build", JobKind::Build, Unusable::InputIsAFolder, IsAFolder, ""},
-        UnusableCase{"sample_unreadable_build", JobKind::Build, Unusable::InputUnreadable, CannotOpen,
-                     "Permission denied"}),
+        UnusableCase{"sample_is_a_folder_build", JobKind::Build, Unusable::InputIsAFolder,
+                     IsAFolder, ""},
+        UnusableCase{"sample_unreadable_build", JobKind::Build, Unusable::InputUnreadable,
+                     CannotOpen, "Permission denied"}),
     RowName());
 
 } // namespace

@@ -85,7 +85,7 @@ struct LayoutCase {
     DeviceType device;
 };
 
-class SlotLayout : public GenerateNewFileTest, public testing::WithParamInterface<LayoutCase> {};
+class SlotLayout : public GenerateNewFileTest, public testing::WithParamInterface<LayoutCase> { };
 
 TEST_P(SlotLayout, EverySlotLandsInItsModule)
 {
@@ -115,7 +115,8 @@ TEST_P(SlotLayout, EverySlotLandsInItsModule)
     EXPECT_EQ(ReadFile(sourcePath), source);
     EXPECT_EQ(ui.messages.size(), (known ? 0u : 1u) + (leftOut ? 1u : 0u));
     EXPECT_EQ(ui.beeps, 1);
-    EXPECT_EQ(ui.statuses.last(), QStringLiteral("Done - real new file size is %1").arg(expectedFile.size()));
+    EXPECT_EQ(ui.statuses.last(),
+              QStringLiteral("Done - real new file size is %1").arg(expectedFile.size()));
     EXPECT_EQ(FolderEntries(dir.path()).size(), 17); // source, output, 15 sounds
 }
 
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LayoutCase{100, DeviceType::Go}, LayoutCase{100, DeviceType::Mobile}),
     [](const auto &row) {
         return std::to_string(row.param.count)
-               + (row.param.device == DeviceType::Go ? "_go" : "_mobile");
+            + (row.param.device == DeviceType::Go ? "_go" : "_mobile");
     });
 
 TEST_F(GenerateNewFileTest, StatusTextsComeInOrder)
@@ -142,7 +143,9 @@ TEST_F(GenerateNewFileTest, StatusTextsComeInOrder)
 
     const qint64 newSize = ReadFile(path("new_data.chk")).size();
     const QStringList expected = {
-        QStringLiteral("%1 Number of modules: 140 File size: %2").arg(sourcePath).arg(source.size()),
+        QStringLiteral("%1 Number of modules: 140 File size: %2")
+            .arg(sourcePath)
+            .arg(source.size()),
         "File size confirmed",
         "Calculating new parameters",
         "Verifying " + inputs.soundPaths[13],
@@ -223,7 +226,9 @@ TEST_F(GenerateNewFileTest, UnknownCountCancelledWritesNothing)
               "the resulting file will work.\n\n"
               "You can continue or cancel, the choice is yours");
     EXPECT_EQ(ui.statuses,
-              QStringList({QStringLiteral("%1 Number of modules: 100 File size: %2").arg(sourcePath).arg(source.size())}));
+              QStringList({QStringLiteral("%1 Number of modules: 100 File size: %2")
+                               .arg(sourcePath)
+                               .arg(source.size())}));
     EXPECT_EQ(ui.beeps, 0);
     expectNothingWritten(sourcePath, before);
     EXPECT_EQ(ReadFile(path("new_data.chk")), "earlier");
@@ -244,7 +249,8 @@ TEST_F(GenerateNewFileTest, SoundTooLargeAbortsBeforeWriting)
     EXPECT_EQ(ui.messages[0].form, UiServices::Box::Error);
     EXPECT_EQ(ui.messages[0].title, "File to large");
     EXPECT_EQ(ui.messages[0].text,
-              "The file " + inputs.soundPaths[4] + "\nis too big to be included.\n\nI have to abort");
+              "The file " + inputs.soundPaths[4]
+                  + "\nis too big to be included.\n\nI have to abort");
     EXPECT_EQ(ui.statuses.last(), "Aborted!");
     EXPECT_EQ(ui.statuses.filter("Verifying ").size(), 5); // later slots are not examined
     expectNothingWritten(sourcePath, before);
@@ -255,7 +261,8 @@ TEST_F(GenerateNewFileTest, MissingSourceIsNamed)
 {
     Shown(GenerateNewFile(inputsFor(path("nothing.chk")), ui), ui);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_TRUE(ui.messages[0].text.startsWith("The file " + path("nothing.chk") + "\ncannot be opened: No such file"))
+    EXPECT_TRUE(ui.messages[0].text.startsWith("The file " + path("nothing.chk")
+                                               + "\ncannot be opened: No such file"))
         << ui.messages[0].text.toStdString();
     EXPECT_EQ(ui.statuses, QStringList({"Aborted!"}));
     EXPECT_TRUE(FolderEntries(dir.path()).isEmpty());

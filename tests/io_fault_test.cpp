@@ -52,7 +52,7 @@ public:
     {
         return ::mount(nullptr, QFile::encodeName(m_dir.path()).constData(), nullptr,
                        MS_REMOUNT | MS_RDONLY, nullptr)
-               == 0;
+            == 0;
     }
 
 private:
@@ -70,8 +70,9 @@ std::string JobRowName(const testing::TestParamInfo<JobKind> &row)
 
 // Checks that a failed job told the user why, naming the path, and that it
 // replaced no file.
-void ExpectRefused(JobKind kind, const QStringList &statuses, const std::vector<RecordedMessage> &messages,
-                   int beeps, const QString &named, const char *reason)
+void ExpectRefused(JobKind kind, const QStringList &statuses,
+                   const std::vector<RecordedMessage> &messages, int beeps, const QString &named,
+                   const char *reason)
 {
     ASSERT_FALSE(messages.empty());
     const QString &text = messages.back().text;
@@ -90,7 +91,7 @@ void ExpectRefused(JobKind kind, const RecordingUi &ui, const QString &named, co
 }
 
 // A disk that fails the job's writes.
-class DiskFaults : public testing::TestWithParam<JobKind> {};
+class DiskFaults : public testing::TestWithParam<JobKind> { };
 
 TEST_P(DiskFaults, FullDiskLeavesNoPartialOutput)
 {
@@ -98,14 +99,16 @@ TEST_P(DiskFaults, FullDiskLeavesNoPartialOutput)
     if (!disk.mounted())
         GTEST_SKIP() << "cannot mount a tmpfs here (" << disk.error().toStdString()
                      << "); the file-size limit row covers a failing write";
-    const JobFolder job = LayOutJob(GetParam(), disk.path(), 145 * 1024); // the output does not fit beside it
+    const JobFolder job
+        = LayOutJob(GetParam(), disk.path(), 145 * 1024); // the output does not fit beside it
     const FolderSnapshot before = SnapshotFolder(disk.path());
     RecordingUi ui;
 
     EXPECT_FALSE(RunJob(job, ui));
 
     ExpectRefused(GetParam(), ui, disk.path() + "/", "No space left on device");
-    EXPECT_TRUE(ui.messages.back().text.contains("\ncannot be written: ")) << ui.messages.back().text.toStdString();
+    EXPECT_TRUE(ui.messages.back().text.contains("\ncannot be written: "))
+        << ui.messages.back().text.toStdString();
     EXPECT_EQ(SnapshotFolder(disk.path()), before);
 }
 
@@ -122,7 +125,8 @@ TEST_P(DiskFaults, ReadOnlyFileSystemIsNamed)
 
     EXPECT_FALSE(RunJob(job, ui));
 
-    ExpectRefused(GetParam(), ui, job.earlierOutput + "\ncannot be written: ", "Read-only file system");
+    ExpectRefused(GetParam(), ui,
+                  job.earlierOutput + "\ncannot be written: ", "Read-only file system");
     EXPECT_EQ(SnapshotFolder(disk.path()), before);
 }
 
@@ -131,16 +135,17 @@ TEST_P(DiskFaults, FolderThatTheUserMayNotWriteToIsNamed)
     QTemporaryDir dir;
     const JobFolder job = LayOutJob(GetParam(), dir.path(), 4096);
     // Readable and enterable for everyone, writable for no one but root.
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
-                                                      | QFile::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(
+        dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
     const FolderSnapshot before = SnapshotFolder(dir.path());
 
-    const ChildRun run = RunInChild(DropToUnprivilegedUser, [&](RecordingUi &ui) { return RunJob(job, ui); });
+    const ChildRun run
+        = RunInChild(DropToUnprivilegedUser, [&](RecordingUi &ui) { return RunJob(job, ui); });
 
     ASSERT_TRUE(run.started);
     EXPECT_FALSE(run.done);
-    ExpectRefused(GetParam(), run.statuses, run.messages, run.beeps, job.earlierOutput + "\ncannot be written: ",
-                  "Permission denied");
+    ExpectRefused(GetParam(), run.statuses, run.messages, run.beeps,
+                  job.earlierOutput + "\ncannot be written: ", "Permission denied");
     EXPECT_EQ(SnapshotFolder(dir.path()), before);
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
@@ -163,9 +168,10 @@ TEST_P(DiskFaults, FileSizeLimitLeavesTheEarlierOutput)
 
     ASSERT_TRUE(run.started);
     EXPECT_FALSE(run.done);
-    ExpectRefused(GetParam(), run.statuses, run.messages, run.beeps, job.earlierOutput + "\ncannot be written: ",
-                  "File too large");
-    EXPECT_TRUE(run.messages.back().text.startsWith("The file " + job.earlierOutput + "\ncannot be written: "))
+    ExpectRefused(GetParam(), run.statuses, run.messages, run.beeps,
+                  job.earlierOutput + "\ncannot be written: ", "File too large");
+    EXPECT_TRUE(run.messages.back().text.startsWith("The file " + job.earlierOutput
+                                                    + "\ncannot be written: "))
         << run.messages.back().text.toStdString();
     EXPECT_EQ(SnapshotFolder(dir.path()), before);
 }
@@ -177,8 +183,8 @@ enum class Change {
     QuitAtTheFirstPass,
     QuitAtTheLastPass, // every byte is copied, nothing is in place yet
     SourceCutShort,
-    SourceRemoved,     // the job still reads it through the file it holds open
-    InputRemoved,      // the sound or the sample, after it was measured
+    SourceRemoved, // the job still reads it through the file it holds open
+    InputRemoved, // the sound or the sample, after it was measured
     InputCutShort,
 };
 
@@ -242,7 +248,8 @@ TEST_P(ChangingFiles, LoseNothing)
         // Once every input has been measured and copying has begun.
         ui.onStatus = [&](const QString &text) {
             if (text == "Writing CHK file - Sounds" || text == "Merging After.ogg") {
-                EXPECT_TRUE(c.change == Change::InputRemoved ? QFile::remove(input) : QFile::resize(input, 3));
+                EXPECT_TRUE(c.change == Change::InputRemoved ? QFile::remove(input)
+                                                             : QFile::resize(input, 3));
             }
         };
         break;
@@ -286,18 +293,28 @@ TEST_P(ChangingFiles, LoseNothing)
 INSTANTIATE_TEST_SUITE_P(
     Jobs, ChangingFiles,
     testing::Values(
-        ChangeCase{"quit_at_the_first_pass_generate", JobKind::Generate, Change::QuitAtTheFirstPass, nullptr},
-        ChangeCase{"quit_at_the_first_pass_extract", JobKind::Extract, Change::QuitAtTheFirstPass, nullptr},
-        ChangeCase{"quit_at_the_first_pass_build", JobKind::Build, Change::QuitAtTheFirstPass, nullptr},
-        ChangeCase{"quit_at_the_last_pass_generate", JobKind::Generate, Change::QuitAtTheLastPass, nullptr},
-        ChangeCase{"quit_at_the_last_pass_extract", JobKind::Extract, Change::QuitAtTheLastPass, nullptr},
-        ChangeCase{"quit_at_the_last_pass_build", JobKind::Build, Change::QuitAtTheLastPass, nullptr},
-        ChangeCase{"source_cut_short_generate", JobKind::Generate, Change::SourceCutShort, "ended early"},
-        ChangeCase{"source_cut_short_extract", JobKind::Extract, Change::SourceCutShort, "ended early"},
+        ChangeCase{"quit_at_the_first_pass_generate", JobKind::Generate, Change::QuitAtTheFirstPass,
+                   nullptr},
+        ChangeCase{"quit_at_the_first_pass_extract", JobKind::Extract, Change::QuitAtTheFirstPass,
+                   nullptr},
+        ChangeCase{"quit_at_the_first_pass_build", JobKind::Build, Change::QuitAtTheFirstPass,
+                   nullptr},
+        ChangeCase{"quit_at_the_last_pass_generate", JobKind::Generate, Change::QuitAtTheLastPass,
+                   nullptr},
+        ChangeCase{"quit_at_the_last_pass_extract", JobKind::Extract, Change::QuitAtTheLastPass,
+                   nullptr},
+        ChangeCase{"quit_at_the_last_pass_build", JobKind::Build, Change::QuitAtTheLastPass,
+                   nullptr},
+        ChangeCase{"source_cut_short_generate", JobKind::Generate, Change::SourceCutShort,
+                   "ended early"},
+        ChangeCase{"source_cut_short_extract", JobKind::Extract, Change::SourceCutShort,
+                   "ended early"},
         ChangeCase{"source_removed_generate", JobKind::Generate, Change::SourceRemoved, nullptr},
         ChangeCase{"source_removed_extract", JobKind::Extract, Change::SourceRemoved, nullptr},
-        ChangeCase{"sound_removed_generate", JobKind::Generate, Change::InputRemoved, "No such file"},
-        ChangeCase{"sound_cut_short_generate", JobKind::Generate, Change::InputCutShort, "ended early"},
+        ChangeCase{"sound_removed_generate", JobKind::Generate, Change::InputRemoved,
+                   "No such file"},
+        ChangeCase{"sound_cut_short_generate", JobKind::Generate, Change::InputCutShort,
+                   "ended early"},
         ChangeCase{"sample_removed_build", JobKind::Build, Change::InputRemoved, "No such file"},
         ChangeCase{"sample_cut_short_build", JobKind::Build, Change::InputCutShort, "ended early"}),
     RowName());

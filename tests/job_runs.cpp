@@ -32,8 +32,9 @@ std::string JobName(JobKind kind)
 
 QString FailureEnding(JobKind kind)
 {
-    return kind == JobKind::Extract ? QStringLiteral("\n0 of the 59 files were written.\n\nI have to abort")
-                                    : QStringLiteral("\n\nI have to abort");
+    return kind == JobKind::Extract
+        ? QStringLiteral("\n0 of the 59 files were written.\n\nI have to abort")
+        : QStringLiteral("\n\nI have to abort");
 }
 
 namespace {
@@ -76,7 +77,8 @@ JobFolder LayOutJob(JobKind kind, const QString &folder, qsizetype dataSize)
         job.earlierOutput = in + "After.ogg";
         WriteFile(job.source, MakeContainer(job.parts));
         for (int k = 0; k < VoiceSampleCount; ++k)
-            job.outputs[in + VoiceSampleNames[static_cast<size_t>(k)]] = job.parts[static_cast<size_t>(k + 1)];
+            job.outputs[in + VoiceSampleNames[static_cast<size_t>(k)]]
+                = job.parts[static_cast<size_t>(k + 1)];
         break;
     }
     case JobKind::Build: {
@@ -84,7 +86,8 @@ JobFolder LayOutJob(JobKind kind, const QString &folder, qsizetype dataSize)
         job.soundOrSample = in + "Charge.ogg";
         job.earlierOutput = in + "myvoice.chk";
         for (int k = 0; k < VoiceSampleCount; ++k)
-            WriteFile(in + VoiceSampleNames[static_cast<size_t>(k)], job.parts[static_cast<size_t>(k)]);
+            WriteFile(in + VoiceSampleNames[static_cast<size_t>(k)],
+                      job.parts[static_cast<size_t>(k)]);
         job.outputs[job.earlierOutput] = MakeContainer(job.parts);
         break;
     }
@@ -143,7 +146,8 @@ bool writeAll(int fd, const QByteArray &bytes)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        const ssize_t written
+            = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
         if (written <= 0)
             return false;
         done += written;
@@ -153,7 +157,8 @@ bool writeAll(int fd, const QByteArray &bytes)
 
 } // namespace
 
-ChildRun RunInChild(const std::function<bool()> &prepare, const std::function<bool(RecordingUi &)> &job)
+ChildRun RunInChild(const std::function<bool()> &prepare,
+                    const std::function<bool(RecordingUi &)> &job)
 {
     ChildRun run;
     int pipeFds[2];
@@ -213,5 +218,5 @@ bool DropToUnprivilegedUser()
     constexpr uid_t nobody = 65534;
     constexpr gid_t nogroup = 65534;
     return ::setgroups(0, nullptr) == 0 && ::setresgid(nogroup, nogroup, nogroup) == 0
-           && ::setresuid(nobody, nobody, nobody) == 0;
+        && ::setresuid(nobody, nobody, nobody) == 0;
 }

@@ -14,8 +14,8 @@
 
 #include <functional>
 #include <map>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -77,7 +77,8 @@ struct ChildRun {
 
 // Runs the job in a child process, after prepare() has run there (to lower a
 // limit or drop privileges; false stops the child before the job).
-ChildRun RunInChild(const std::function<bool()> &prepare, const std::function<bool(RecordingUi &)> &job);
+ChildRun RunInChild(const std::function<bool()> &prepare,
+                    const std::function<bool(RecordingUi &)> &job);
 
 // Makes the calling process an unprivileged user (nobody), as setpriv
 // --reuid=65534 --regid=65534 --clear-groups would: file permissions then

@@ -32,8 +32,8 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <memory>
 
 using namespace tollmere;
@@ -323,7 +323,7 @@ void MainWindowTest::layout_data()
     QTest::addColumn<QString>("toolTip");
 
     const auto row = [](const QString &name, QRect twips, const QString &text = {},
-                         const QString &toolTip = {}) {
+                        const QString &toolTip = {}) {
         QTest::newRow(qPrintable(name)) << name << twips << text << toolTip;
     };
     row("Label2(0)", {0, 120, 9135, 375},
@@ -342,8 +342,9 @@ void MainWindowTest::layout_data()
         "If you use TomTom Mobile rather than a TomTom GO uncheck this box");
     row("Frame1(1)", {0, 2640, 8655, 135});
     row("Label2(2)", {0, 2880, 9135, 375}, "3. Select your new sounds (click name)");
-    const char *names[] = {"Beep 1", "Beep 2", "Beep 3", "Beep 4", "Beep 5", "Bell 1", "Bell 2",
-        "Bell 3", "Boing", "Bugle", "Cow", "Cuckoo", "Polite 1", "Polite 2", "Polite 3"};
+    const char *names[]
+        = {"Beep 1", "Beep 2", "Beep 3", "Beep 4", "Beep 5",   "Bell 1",   "Bell 2",  "Bell 3",
+           "Boing",  "Bugle",  "Cow",    "Cuckoo", "Polite 1", "Polite 2", "Polite 3"};
     const int lefts[] = {120, 4560};
     for (int i = 0; i < 15; ++i) {
         const int left = lefts[i / 8];
@@ -379,14 +380,14 @@ void MainWindowTest::layout()
     const QRect expected(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
     const QRect actual = widget->geometry();
     QVERIFY2(qAbs(actual.x() - expected.x()) <= 1 && qAbs(actual.y() - expected.y()) <= 1
-            && qAbs(actual.width() - expected.width()) <= 1
-            && qAbs(actual.height() - expected.height()) <= 1,
-        qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
-                       .arg(name)
-                       .arg(actual.x())
-                       .arg(actual.y())
-                       .arg(actual.width())
-                       .arg(actual.height())));
+                 && qAbs(actual.width() - expected.width()) <= 1
+                 && qAbs(actual.height() - expected.height()) <= 1,
+             qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
+                            .arg(name)
+                            .arg(actual.x())
+                            .arg(actual.y())
+                            .arg(actual.width())
+                            .arg(actual.height())));
     QCOMPARE(caption(widget), text);
     QCOMPARE(widget->toolTip(), toolTip);
     if (name.startsWith(QLatin1String("Frame1")))
@@ -394,8 +395,8 @@ void MainWindowTest::layout()
     if (name.startsWith(QLatin1String("Label2("))) {
         QCOMPARE(widget->font().pointSizeF(), 13.5);
         QCOMPARE(widget->font().weight(), QFont::Normal);
-        QVERIFY(
-            !widget->font().italic() && !widget->font().underline() && !widget->font().strikeOut());
+        QVERIFY(!widget->font().italic() && !widget->font().underline()
+                && !widget->font().strikeOut());
     }
 }
 
@@ -409,7 +410,7 @@ void MainWindowTest::window()
     const Qt::WindowFlags flags = form->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
     for (Qt::WindowType unwanted : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
-             Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+                                    Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
         QVERIFY(!flags.testFlag(unwanted));
     const QList<QSize> iconSizes = form->windowIcon().availableSizes();
     QVERIFY(iconSizes.contains(QSize(16, 16)));
@@ -560,10 +561,10 @@ void MainWindowTest::colourRule()
 
 void MainWindowTest::dropFile_data()
 {
-    QTest::addColumn<QString>("target");    // where the drag ends
-    QTest::addColumn<QList<QUrl>>("urls");   // what it carries
-    QTest::addColumn<QString>("box");       // the path box that it fills
-    QTest::addColumn<QString>("text");      // the box's text afterwards
+    QTest::addColumn<QString>("target"); // where the drag ends
+    QTest::addColumn<QList<QUrl>>("urls"); // what it carries
+    QTest::addColumn<QString>("box"); // the path box that it fills
+    QTest::addColumn<QString>("text"); // the box's text afterwards
 
     const QString file = QStringLiteral("/maps/data.chk");
     QTest::newRow("file on the source box")
@@ -577,11 +578,14 @@ void MainWindowTest::dropFile_data()
     QTest::newRow("two files are not taken")
         << "lblSound(2)"
         << QList<QUrl>{QUrl::fromLocalFile("/s/a.ogg"), QUrl::fromLocalFile("/s/b.ogg")}
-        << "txtSound(2)" << "";
+        << "txtSound(2)"
+        << "";
     QTest::newRow("a web address is not taken")
-        << "lblSound(9)" << QList<QUrl>{QUrl("https://example.org/a.ogg")} << "txtSound(9)" << "";
+        << "lblSound(9)" << QList<QUrl>{QUrl("https://example.org/a.ogg")} << "txtSound(9)"
+        << "";
     QTest::newRow("nothing happens on a heading")
-        << "Label2(0)" << QList<QUrl>{QUrl::fromLocalFile(file)} << "txtDatachk" << "";
+        << "Label2(0)" << QList<QUrl>{QUrl::fromLocalFile(file)} << "txtDatachk"
+        << "";
 }
 
 void MainWindowTest::dropFile()
@@ -642,7 +646,7 @@ void MainWindowTest::enterPressesTheFocusedButtonOrBrowse()
 
     QCOMPARE(browseCalls.size(), browse ? 1 : 0);
     QCOMPARE(control<QLineEdit>("txtDatachk")->text(),
-        browse ? QStringLiteral("/maps/data.chk") : QString());
+             browse ? QStringLiteral("/maps/data.chk") : QString());
     QCOMPARE(control<QCheckBox>("chkTTG")->isChecked(), checked);
     bool aboutShown = false;
     for (QWidget *window : QApplication::topLevelWidgets())
@@ -839,24 +843,24 @@ void MainWindowTest::generate()
         QCOMPARE(messages[0].form, Box::OkCancel);
         QCOMPARE(messages[0].title, QStringLiteral("Unknown file version"));
         QCOMPARE(messages[0].text,
-            QStringLiteral("This DATA.CHK file appears to have 100 modules.\n"
-                           "Since I haven't seen this number before I can't be sure that\n"
-                           "the resulting file will work.\n\n"
-                           "You can continue or cancel, the choice is yours"));
+                 QStringLiteral("This DATA.CHK file appears to have 100 modules.\n"
+                                "Since I haven't seen this number before I can't be sure that\n"
+                                "the resulting file will work.\n\n"
+                                "You can continue or cancel, the choice is yours"));
     } else {
         QVERIFY(messages.isEmpty());
     }
     if (!confirm) {
         QCOMPARE(statuses(), expected);
-        QCOMPARE(
-            ReadFile(path("new_data.chk")), QByteArray("an earlier, longer output that must go"));
+        QCOMPARE(ReadFile(path("new_data.chk")),
+                 QByteArray("an earlier, longer output that must go"));
         return;
     }
 
     std::vector<QByteArray> modules = sourceModules;
     for (int slot : soundSlots)
-        modules[static_cast<size_t>(moduleForSlot(count, go, slot) - 1)] =
-            MakeWrappedSound(soundBytes(slot));
+        modules[static_cast<size_t>(moduleForSlot(count, go, slot) - 1)]
+            = MakeWrappedSound(soundBytes(slot));
     const QByteArray output = MakeContainer(modules);
     QCOMPARE(ReadFile(path("new_data.chk")), output);
     QCOMPARE(ReadFile(sourcePath), source);
@@ -873,7 +877,7 @@ void MainWindowTest::generate()
     for (int slot : soundSlots)
         expected << QStringLiteral("Including %1 for %2")
                         .arg(path(QStringLiteral("sound%1.ogg").arg(slot)),
-                            control<QLabel>(indexed("lblSound", slot))->text());
+                             control<QLabel>(indexed("lblSound", slot))->text());
     expected << QStringLiteral("Done - real new file size is %1").arg(output.size());
     QCOMPARE(statuses(), expected);
     QCOMPARE(control<QLabel>("lblLog")->text(), expected.last());
@@ -1044,8 +1048,8 @@ void MainWindowTest::realMessageBoxes()
     QCOMPARE(shownButtons, buttons);
     QCOMPARE(shownIcon, icon);
     QVERIFY(textIsPlain);
-    const QString output =
-        situation == QLatin1String("extract voice") ? path("100.ogg") : path("new_data.chk");
+    const QString output
+        = situation == QLatin1String("extract voice") ? path("100.ogg") : path("new_data.chk");
     QCOMPARE(QFile::exists(output), written);
     if (situation == QLatin1String("sound too large"))
         QCOMPARE(statuses().last(), QStringLiteral("Aborted!"));
@@ -1066,12 +1070,12 @@ void MainWindowTest::extractVoice()
     QCOMPARE(messages[0].form, Box::Ok);
     QCOMPARE(messages[0].title, QStringLiteral("Voice Extraction"));
     QCOMPARE(messages[0].text,
-        QStringLiteral("Voice files will be saved in the same folder\n"
-                       "as the data file. They will be named with shortnames\n"
-                       "of their content - eg: 100.ogg"));
+             QStringLiteral("Voice files will be saved in the same folder\n"
+                            "as the data file. They will be named with shortnames\n"
+                            "of their content - eg: 100.ogg"));
     for (int k = 0; k < VoiceSampleCount; ++k)
         QCOMPARE(ReadFile(path(QLatin1String(VoiceSampleNames[static_cast<size_t>(k)]))),
-            sourceModules[static_cast<size_t>(70 - VoiceSampleCount + k)]);
+                 sourceModules[static_cast<size_t>(70 - VoiceSampleCount + k)]);
     QCOMPARE(control<QLabel>("lblLog")->text(), statuses().last());
 }
 
@@ -1092,7 +1096,7 @@ void MainWindowTest::buildVoice()
         samples.push_back(Pattern(k + 5, 300 + k));
         QVERIFY(writeFile(path(QStringLiteral("samples/%1")
                                    .arg(QLatin1String(VoiceSampleNames[static_cast<size_t>(k)]))),
-            samples.back()));
+                          samples.back()));
     }
     showForm();
     QTest::keyClicks(control("txtDatachk"), "a source");
@@ -1101,9 +1105,9 @@ void MainWindowTest::buildVoice()
         sourceDuringNotice = control<QLineEdit>("txtDatachk")->text();
         return Answer::Ok;
     };
-    browseAnswers.append(choose
-            ? path(QStringLiteral("samples/%1").arg(QLatin1String(VoiceSampleNames[7])))
-            : QString());
+    browseAnswers.append(
+        choose ? path(QStringLiteral("samples/%1").arg(QLatin1String(VoiceSampleNames[7])))
+               : QString());
     QTest::mouseClick(control("cmdBuild"), Qt::LeftButton);
     if (choose)
         QVERIFY(waitForJob());
@@ -1112,9 +1116,9 @@ void MainWindowTest::buildVoice()
     QCOMPARE(messages[0].form, Box::Ok);
     QCOMPARE(messages[0].title, QStringLiteral("Voice Builder"));
     QCOMPARE(messages[0].text,
-        QStringLiteral("Select one of the OGG files used to build a Voice.\n"
-                       "Te resulting folder will be used to search for the\n"
-                       "required OGG files."));
+             QStringLiteral("Select one of the OGG files used to build a Voice.\n"
+                            "Te resulting folder will be used to search for the\n"
+                            "required OGG files."));
     QCOMPARE(sourceDuringNotice, QString());
     QCOMPARE(browseCalls.size(), 1);
     QCOMPARE(browseCalls[0].filter, OggFilter);
@@ -1144,8 +1148,9 @@ void MainWindowTest::buildChosenWhileAJobRunsStartsNothing()
         return path(QStringLiteral("samples/%1").arg(QLatin1String(VoiceSampleNames[0])));
     });
     QTest::mouseClick(control("cmdBuild"), Qt::LeftButton);
-    const bool told = std::any_of(messages.begin(), messages.end(),
-        [](const Message &message) { return message.title == QLatin1String("Job running"); });
+    const bool told = std::any_of(messages.begin(), messages.end(), [](const Message &message) {
+        return message.title == QLatin1String("Job running");
+    });
     QVERIFY(told);
     QVERIFY(waitForJob());
 
@@ -1186,7 +1191,8 @@ void MainWindowTest::endingSignalStopsTheJobAsQuitDoes()
             ::raise(signal);
     });
     QTest::mouseClick(control("cmdGenerate"), Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor([&] { return received != 0 && !form->jobRunning() && !form->isVisible(); }, 20000));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return received != 0 && !form->jobRunning() && !form->isVisible(); }, 20000));
 
     QCOMPARE(received, signal);
     QCOMPARE(ReadFile(path("new_data.chk")), earlier);
@@ -1318,9 +1324,8 @@ void MainWindowTest::generateByKeyboardAlone()
     const QString sourcePath = writeSource(140);
     QVERIFY(writeFile(path("sound12.ogg"), soundBytes(12)));
     showForm();
-    const auto keys = [](const QString &text) {
-        QTest::keyClicks(QApplication::focusWidget(), text);
-    };
+    const auto keys
+        = [](const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); };
     const auto key = [](Qt::Key pressed, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), pressed, modifiers);
     };
@@ -1341,8 +1346,8 @@ void MainWindowTest::generateByKeyboardAlone()
     QVERIFY(waitForJob());
 
     std::vector<QByteArray> modules = sourceModules;
-    modules[static_cast<size_t>(moduleForSlot(140, false, 12) - 1)] =
-        MakeWrappedSound(soundBytes(12));
+    modules[static_cast<size_t>(moduleForSlot(140, false, 12) - 1)]
+        = MakeWrappedSound(soundBytes(12));
     QCOMPARE(ReadFile(path("new_data.chk")), MakeContainer(modules));
 }
 
@@ -1380,14 +1385,18 @@ void MainWindowTest::keyboardOpensTheDialogs_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("filter");
 
-    QTest::newRow("Ctrl+O in the source box browses for a chk file")
-        << "txtDatachk" << "ctrl+o" << "txtDatachk" << ChkFilter;
-    QTest::newRow("Ctrl+O in a sound box browses for its sound")
-        << "txtSound(3)" << "ctrl+o" << "txtSound(3)" << OggFilter;
-    QTest::newRow("Ctrl+O in the last sound box") << "txtSound(14)" << "ctrl+o" << "txtSound(14)"
-                                                  << OggFilter;
-    QTest::newRow("pressing a sound's name browses for its sound")
-        << "lblSound(9)" << "press" << "txtSound(9)" << OggFilter;
+    QTest::newRow("Ctrl+O in the source box browses for a chk file") << "txtDatachk"
+                                                                     << "ctrl+o"
+                                                                     << "txtDatachk" << ChkFilter;
+    QTest::newRow("Ctrl+O in a sound box browses for its sound") << "txtSound(3)"
+                                                                 << "ctrl+o"
+                                                                 << "txtSound(3)" << OggFilter;
+    QTest::newRow("Ctrl+O in the last sound box") << "txtSound(14)"
+                                                  << "ctrl+o"
+                                                  << "txtSound(14)" << OggFilter;
+    QTest::newRow("pressing a sound's name browses for its sound") << "lblSound(9)"
+                                                                   << "press"
+                                                                   << "txtSound(9)" << OggFilter;
 }
 
 void MainWindowTest::keyboardOpensTheDialogs()
@@ -1412,9 +1421,9 @@ void MainWindowTest::keyboardOpensTheDialogs()
     QTRY_COMPARE(browseCalls.size(), 1);
     QCOMPARE(browseCalls[0].filter, filter);
     for (const QString &name : {QStringLiteral("txtDatachk"), indexed("txtSound", 3),
-             indexed("txtSound", 9), indexed("txtSound", 14)})
+                                indexed("txtSound", 9), indexed("txtSound", 14)})
         QCOMPARE(control<QLineEdit>(name)->text(),
-            name == box ? QStringLiteral("/dev/device/chosen.file") : QString());
+                 name == box ? QStringLiteral("/dev/device/chosen.file") : QString());
 }
 
 void MainWindowTest::accessibleNamesAndRoles_data()
@@ -1474,7 +1483,7 @@ void MainWindowTest::everyReachableControlIsNamed()
         if (child->state().focusable) {
             focusable.append(child->object()->objectName());
             QVERIFY2(!child->text(QAccessible::Name).isEmpty(),
-                qPrintable(child->object()->objectName()));
+                     qPrintable(child->object()->objectName()));
         }
     }
     // The boxes that are never shown are nowhere to be met: not in the tree,
@@ -1484,8 +1493,8 @@ void MainWindowTest::everyReachableControlIsNamed()
     QVERIFY(children.contains(QStringLiteral("txtSound(14)")));
     QCOMPARE(control("txtSound(15)")->focusPolicy(), Qt::NoFocus);
     QCOMPARE(control("txtSound(16)")->focusPolicy(), Qt::NoFocus);
-    QStringList expected = {"txtDatachk", "cmdBrowse", "chkTTG", "Command2", "cmdGenerate",
-        "Command3", "cmdBuild", "Command1"};
+    QStringList expected = {"txtDatachk",  "cmdBrowse", "chkTTG",   "Command2",
+                            "cmdGenerate", "Command3",  "cmdBuild", "Command1"};
     for (int i = 0; i < 15; ++i)
         expected.append(indexed("txtSound", i));
     expected.sort();
@@ -1500,12 +1509,21 @@ void MainWindowTest::slotStateInWords_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("empty: the device's own sound") << 0 << "type" << "" << "device's own sound";
-    QTest::newRow("typed name") << 4 << "type" << "beep.ogg" << "chosen: beep.ogg";
-    QTest::newRow("chosen path: its file name")
-        << 10 << "choose" << "/sounds/farm/cow.ogg" << "chosen: cow.ogg";
-    QTest::newRow("dropped file") << 14 << "drop" << "/s/polite.ogg" << "chosen: polite.ogg";
-    QTest::newRow("emptied again") << 7 << "type" << "b\b" << "device's own sound";
+    QTest::newRow("empty: the device's own sound") << 0 << "type"
+                                                   << ""
+                                                   << "device's own sound";
+    QTest::newRow("typed name") << 4 << "type"
+                                << "beep.ogg"
+                                << "chosen: beep.ogg";
+    QTest::newRow("chosen path: its file name") << 10 << "choose"
+                                                << "/sounds/farm/cow.ogg"
+                                                << "chosen: cow.ogg";
+    QTest::newRow("dropped file") << 14 << "drop"
+                                  << "/s/polite.ogg"
+                                  << "chosen: polite.ogg";
+    QTest::newRow("emptied again") << 7 << "type"
+                                   << "b\b"
+                                   << "device's own sound";
 }
 
 void MainWindowTest::slotStateInWords()
@@ -1536,7 +1554,7 @@ void MainWindowTest::slotStateInWords()
     for (int i = 0; i < 15; ++i)
         if (i != slot)
             QCOMPARE(accessible(control(indexed("txtSound", i)))->text(QAccessible::Description),
-                QStringLiteral("device's own sound"));
+                     QStringLiteral("device's own sound"));
 }
 
 void MainWindowTest::statusLineTellsTheScreenReader()
@@ -1549,7 +1567,7 @@ void MainWindowTest::statusLineTellsTheScreenReader()
     control<QLineEdit>("txtDatachk")->setText(sourcePath);
     QStringList named;
     connect(form.get(), &Form1::statusChanged, form.get(),
-        [&] { named.append(accessible(control("lblLog"))->text(QAccessible::Name)); });
+            [&] { named.append(accessible(control("lblLog"))->text(QAccessible::Name)); });
     QTest::mouseClick(control("Command3"), Qt::LeftButton);
     QVERIFY(waitForJob());
 
@@ -1587,8 +1605,8 @@ void MainWindowTest::progressOnTheStatusLine()
     QCOMPARE(log->text(), QStringLiteral("Writing CHK file - Sounds - 75%"));
     // The status texts themselves never carry the percentage.
     QCOMPARE(statuses(),
-        (QStringList{
-            QStringLiteral("Writing CHK file "), QStringLiteral("Writing CHK file - Sounds")}));
+             (QStringList{QStringLiteral("Writing CHK file "),
+                          QStringLiteral("Writing CHK file - Sounds")}));
 }
 
 void MainWindowTest::progressIsThrottled()
@@ -1616,7 +1634,7 @@ void MainWindowTest::progressIsThrottled()
 
     // At most one per interval, plus the first.
     QVERIFY2(progress.count() <= elapsed / QtUiServices::ProgressInterval + 1,
-        qPrintable(QStringLiteral("%1 updates in %2 ms").arg(progress.count()).arg(elapsed)));
+             qPrintable(QStringLiteral("%1 updates in %2 ms").arg(progress.count()).arg(elapsed)));
     int last = -1;
     for (const QList<QVariant> &arguments : progress) {
         QVERIFY(arguments.at(0).toInt() > last); // each a change, in order
@@ -1643,10 +1661,10 @@ void MainWindowTest::slotTextReadableInADarkTheme()
         QWidget *label = control(indexed("lblSound", i));
         const QPalette palette = label->palette();
         QCOMPARE(palette.color(QPalette::Window), i == 5 ? Yellow : Red);
-        const double ratio =
-            contrast(palette.color(QPalette::WindowText), palette.color(QPalette::Window));
+        const double ratio
+            = contrast(palette.color(QPalette::WindowText), palette.color(QPalette::Window));
         QVERIFY2(ratio >= 4.5,
-            qPrintable(QStringLiteral("%1: %2:1").arg(label->objectName()).arg(ratio)));
+                 qPrintable(QStringLiteral("%1: %2:1").arg(label->objectName()).arg(ratio)));
         // What is painted is that colour: dark text, none of the theme's light grey.
         const QImage image = label->grab().toImage();
         const QRect inside = label->contentsRect();
@@ -1660,10 +1678,10 @@ void MainWindowTest::slotTextReadableInADarkTheme()
             }
         }
         QVERIFY2(dark > 10 && light == 0,
-            qPrintable(QStringLiteral("%1: %2 dark, %3 light")
-                           .arg(label->objectName())
-                           .arg(dark)
-                           .arg(light)));
+                 qPrintable(QStringLiteral("%1: %2 dark, %3 light")
+                                .arg(label->objectName())
+                                .arg(dark)
+                                .arg(light)));
     }
     QApplication::setPalette(themePalette);
 }
@@ -1681,8 +1699,8 @@ void MainWindowTest::placeInside_data()
         << window << QRect(0, 0, 1280, 720) << QPoint(371, 160);
     QTest::newRow("narrow screen: moved left")
         << window << QRect(0, 0, 800, 900) << QPoint(220, 188);
-    QTest::newRow("panel at the top: moved down") << QRect(371, 10, 580, 560)
-                                                  << QRect(0, 32, 1920, 1048) << QPoint(371, 32);
+    QTest::newRow("panel at the top: moved down")
+        << QRect(371, 10, 580, 560) << QRect(0, 32, 1920, 1048) << QPoint(371, 32);
     QTest::newRow("second screen on the left")
         << QRect(-200, 188, 580, 560) << QRect(-1280, 0, 1280, 1024) << QPoint(-580, 188);
     QTest::newRow("larger than the screen: top left inside")
@@ -1771,10 +1789,14 @@ void MainWindowTest::chosenSoundShowsWhatItIs_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("verdict");
-    QTest::newRow("ogg vorbis is ready") << "vorbis" << "ready";
-    QTest::newRow("empty file is ready") << "empty" << "ready";
-    QTest::newRow("wav needs conversion") << "wav" << "needs conversion (it is a WAV file";
-    QTest::newRow("text is not a sound") << "text" << "not a sound (it is not a sound file";
+    QTest::newRow("ogg vorbis is ready") << "vorbis"
+                                         << "ready";
+    QTest::newRow("empty file is ready") << "empty"
+                                         << "ready";
+    QTest::newRow("wav needs conversion") << "wav"
+                                          << "needs conversion (it is a WAV file";
+    QTest::newRow("text is not a sound") << "text"
+                                         << "not a sound (it is not a sound file";
 }
 
 void MainWindowTest::chosenSoundShowsWhatItIs()
@@ -1787,7 +1809,8 @@ void MainWindowTest::chosenSoundShowsWhatItIs()
     else if (kind == QLatin1String("wav"))
         WriteSound(sound, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 0.5, Signal::Tone, -1});
     else
-        QVERIFY(writeFile(sound, kind == QLatin1String("text") ? QByteArray("a note\n") : QByteArray()));
+        QVERIFY(writeFile(sound,
+                          kind == QLatin1String("text") ? QByteArray("a note\n") : QByteArray()));
     QSignalSpy probed(form.get(), &Form1::slotProbed);
 
     chooseSound(3, sound);

@@ -22,8 +22,8 @@ namespace {
 
 enum class Setup {
     LinkToAFileElsewhere, // the output's name is a link to a file in another folder
-    DanglingLink,         // ... to a file that is not there
-    OwnedByAnotherUser,   // the earlier output belongs to nobody, mode 0640
+    DanglingLink, // ... to a file that is not there
+    OwnedByAnotherUser, // the earlier output belongs to nobody, mode 0640
 };
 
 struct PlaceCase {
@@ -76,7 +76,8 @@ TEST_P(OutputPlace, IsARegularFileInTheFolderAndNothingElseIsWritten)
     const QStringList elsewhereBefore = FolderEntries(elsewhere.path());
 
     RecordingUi ui;
-    ASSERT_TRUE(RunJob(job, ui)) << (ui.messages.empty() ? "" : ui.messages.back().text.toStdString());
+    ASSERT_TRUE(RunJob(job, ui)) << (ui.messages.empty() ? ""
+                                                         : ui.messages.back().text.toStdString());
 
     for (const auto &[path, bytes] : job.outputs) {
         EXPECT_TRUE(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink()) << path.toStdString();
@@ -92,12 +93,14 @@ TEST_P(OutputPlace, IsARegularFileInTheFolderAndNothingElseIsWritten)
         EXPECT_EQ(status.st_gid, 65534u);
         EXPECT_EQ(status.st_mode & 07777, 0640u);
     }
-    EXPECT_EQ(FolderEntries(dir.path()).filter(".tollmere-"), QStringList()) << "temporary files left";
+    EXPECT_EQ(FolderEntries(dir.path()).filter(".tollmere-"), QStringList())
+        << "temporary files left";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Outputs, OutputPlace,
-    testing::Combine(testing::Values(PlaceCase{"link_to_a_file_elsewhere", Setup::LinkToAFileElsewhere},
+    testing::Combine(testing::Values(PlaceCase{"link_to_a_file_elsewhere",
+                                               Setup::LinkToAFileElsewhere},
                                      PlaceCase{"dangling_link", Setup::DanglingLink},
                                      PlaceCase{"owned_by_another_user", Setup::OwnedByAnotherUser}),
                      testing::Values(JobKind::Generate, JobKind::Extract, JobKind::Build)),
@@ -110,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct InputCase {
     std::string name;
     JobKind kind;
-    bool hardLink; // a hard link to the input in place of the output; else the input is the output's name
+    bool hardLink; // a hard link to the input in place of the output; else the input is the
+                   // output's name
 };
 
 void PrintTo(const InputCase &c, std::ostream *out)
@@ -145,7 +149,8 @@ TEST_P(OutputOverInput, IsRefusedAndEveryInputIsKept)
 
     ASSERT_EQ(ui.messages.size(), 1u);
     const QString &text = ui.messages[0].text;
-    EXPECT_TRUE(text.startsWith("The file " + job.earlierOutput + "\nwould replace ")) << text.toStdString();
+    EXPECT_TRUE(text.startsWith("The file " + job.earlierOutput + "\nwould replace "))
+        << text.toStdString();
     EXPECT_TRUE(text.contains(job.soundOrSample + ", one of the files it is made from"));
     EXPECT_EQ(SnapshotFolder(dir.path()), before);
 }
@@ -168,7 +173,8 @@ TEST(OutputNames, SourceNameOfTheLongestLengthIsPatchedTwice)
     const QString output = dir.filePath("new_" + name);
     for (int run = 0; run < 2; ++run) {
         RecordingUi ui;
-        ASSERT_TRUE(RunJob(job, ui)) << (ui.messages.empty() ? "" : ui.messages.back().text.toStdString());
+        ASSERT_TRUE(RunJob(job, ui))
+            << (ui.messages.empty() ? "" : ui.messages.back().text.toStdString());
         EXPECT_EQ(ReadFile(output), job.outputs.at(job.earlierOutput));
     }
     EXPECT_EQ(FolderEntries(dir.path()).filter(".tollmere-"), QStringList());

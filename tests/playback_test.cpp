@@ -91,8 +91,9 @@ void PlaybackTest::init()
 
 bool PlaybackTest::startRecording(QProcess &parec, const QString &path)
 {
-    parec.start(QStringLiteral("parec"), {QStringLiteral("-d"), QStringLiteral("test.monitor"),
-        QStringLiteral("--file-format=wav"), QStringLiteral("--latency-msec=20"), path});
+    parec.start(QStringLiteral("parec"),
+                {QStringLiteral("-d"), QStringLiteral("test.monitor"),
+                 QStringLiteral("--file-format=wav"), QStringLiteral("--latency-msec=20"), path});
     if (!parec.waitForStarted())
         return false;
     // Until the recording stream runs, what is played would not be heard.
@@ -127,7 +128,8 @@ void PlaybackTest::outputConversion_data()
     QTest::addColumn<int>("outChannels");
     QTest::addColumn<int>("outRate");
     QTest::addColumn<int>("sampleFormat");
-    QTest::newRow("as it is: mono 16-bit at 22050 Hz") << 1 << 1 << 22050 << int(QAudioFormat::Int16);
+    QTest::newRow("as it is: mono 16-bit at 22050 Hz")
+        << 1 << 1 << 22050 << int(QAudioFormat::Int16);
     QTest::newRow("mono spread to stereo") << 1 << 2 << 22050 << int(QAudioFormat::Int16);
     QTest::newRow("stereo mixed to mono") << 2 << 1 << 22050 << int(QAudioFormat::Int16);
     QTest::newRow("up to 48000 Hz, float") << 1 << 2 << 48000 << int(QAudioFormat::Float);
@@ -189,7 +191,8 @@ void PlaybackTest::outputConversion()
             if (f > 0 && (samples[(f - 1) * outCh + c] < 0) != (samples[f * outCh + c] < 0))
                 ++crossings;
         }
-        QVERIFY2(std::fabs(peak - 0.5f) < 0.03f, qPrintable(QString::number(static_cast<double>(peak))));
+        QVERIFY2(std::fabs(peak - 0.5f) < 0.03f,
+                 qPrintable(QString::number(static_cast<double>(peak))));
         QVERIFY2(std::abs(crossings - 440) <= 3, qPrintable(QString::number(crossings)));
     }
     QVERIFY(ToOutputBytes(audio::Pcm{}, format).isEmpty());
@@ -234,10 +237,10 @@ void PlaybackTest::heardToTheEnd()
     QVERIFY2(decoded.ok(), qPrintable(decoded.error));
     const Heard heard = measure(decoded.pcm);
     qInfo("played %.3f s, heard %.3f s (peak %.2f), finished after %.3f s in %s", seconds,
-        heard.seconds, static_cast<double>(heard.peak), untilFinished,
-        qPrintable(QStringLiteral("%1 Hz, %2 channels")
-                       .arg(player.outputFormat().sampleRate())
-                       .arg(player.outputFormat().channelCount())));
+          heard.seconds, static_cast<double>(heard.peak), untilFinished,
+          qPrintable(QStringLiteral("%1 Hz, %2 channels")
+                         .arg(player.outputFormat().sampleRate())
+                         .arg(player.outputFormat().channelCount())));
     QVERIFY2(heard.peak > 0.3f, "the recording is silence");
     QVERIFY2(std::fabs(heard.seconds - seconds) < 0.1, "the recording is not the sound's length");
     QVERIFY(untilFinished >= seconds);

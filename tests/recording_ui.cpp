@@ -27,8 +27,8 @@ tollmere::UiServices::Answer RecordingUi::showMessage(Box form, const QString &t
 tollmere::UiServices::Answer RecordingUi::askConsent(Consent what, const QString &title,
                                                      const QString &text)
 {
-    const bool aboutBytes =
-        what == Consent::IncludeAsIs || what == Consent::NotAVoice || what == Consent::Overwrite;
+    const bool aboutBytes
+        = what == Consent::IncludeAsIs || what == Consent::NotAVoice || what == Consent::Overwrite;
     if (aboutBytes && letBytesIn)
         return Answer::Ok;
     return UiServices::askConsent(what, title, text);

@@ -24,7 +24,8 @@ std::vector<float> MakeSignal(Signal signal, int rate, int channels, double seco
                 const double pitch = 440 + 110 * channel + 200 * std::sin(3 * t);
                 value = 0.3 * std::sin(2 * std::numbers::pi * pitch * t) + noise(random);
             }
-            samples[frame * static_cast<size_t>(channels) + static_cast<size_t>(channel)] = static_cast<float>(value);
+            samples[frame * static_cast<size_t>(channels) + static_cast<size_t>(channel)]
+                = static_cast<float>(value);
         }
     }
     return samples;
@@ -42,8 +43,10 @@ void WriteSound(const QString &path, const SoundSpec &spec)
         double level = 1.0 - spec.quality;
         sf_command(file, SFC_SET_COMPRESSION_LEVEL, &level, sizeof level);
     }
-    const std::vector<float> samples = MakeSignal(spec.signal, spec.rate, spec.channels, spec.seconds);
-    const auto frames = static_cast<sf_count_t>(samples.size() / static_cast<size_t>(spec.channels));
+    const std::vector<float> samples
+        = MakeSignal(spec.signal, spec.rate, spec.channels, spec.seconds);
+    const auto frames
+        = static_cast<sf_count_t>(samples.size() / static_cast<size_t>(spec.channels));
     EXPECT_EQ(sf_writef_float(file, samples.data(), frames), frames) << sf_strerror(file);
     EXPECT_EQ(sf_close(file), 0);
 }

@@ -90,7 +90,8 @@ TEST_P(SoundIntakeInGenerate, FollowsTheVerdictAndTheAnswer)
     if (c.questionTitle) {
         ASSERT_GE(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].title, QLatin1String(c.questionTitle));
-        EXPECT_TRUE(ui.messages[0].text.contains("Beep 1: " + sound)) << ui.messages[0].text.toStdString();
+        EXPECT_TRUE(ui.messages[0].text.contains("Beep 1: " + sound))
+            << ui.messages[0].text.toStdString();
         if (c.kind == Kind::TextFile) {
             EXPECT_EQ(ui.messages[0].form, UiServices::Box::OkCancelDefaultCancel);
         }
@@ -99,7 +100,8 @@ TEST_P(SoundIntakeInGenerate, FollowsTheVerdictAndTheAnswer)
     }
     EXPECT_EQ(outcome.ok(), c.written) << outcome.text().toStdString();
     EXPECT_EQ(ReadFile(path("data.chk")), source);
-    const QStringList leftOver = FolderEntries(dir.path()).filter(QRegularExpression("^(?!data\\.chk$|chosen\\.snd$)"));
+    const QStringList leftOver
+        = FolderEntries(dir.path()).filter(QRegularExpression("^(?!data\\.chk$|chosen\\.snd$)"));
     if (!c.written) {
         EXPECT_EQ(leftOver, QStringList()) << "nothing is written";
         return;
@@ -129,17 +131,20 @@ TEST_P(SoundIntakeInGenerate, FollowsTheVerdictAndTheAnswer)
 
 INSTANTIATE_TEST_SUITE_P(
     Verdicts, SoundIntakeInGenerate,
-    testing::Values(
-        IntakeCase{"ready_vorbis_goes_in_as_it_is", Kind::VorbisTone, UiServices::Answer::Ok, nullptr, true, false},
-        IntakeCase{"empty_file_goes_in_as_it_is", Kind::EmptyFile, UiServices::Answer::Ok, nullptr, true, false},
-        IntakeCase{"wav_converted_on_ok", Kind::WavTone, UiServices::Answer::Ok, "Convert sounds", true, true},
-        IntakeCase{"wav_cancelled_writes_nothing", Kind::WavTone, UiServices::Answer::Cancel, "Convert sounds",
-                   false, false},
-        IntakeCase{"text_taken_as_it_is_on_ok", Kind::TextFile, UiServices::Answer::Ok, "Not a sound", true, false},
-        IntakeCase{"text_cancelled_writes_nothing", Kind::TextFile, UiServices::Answer::Cancel, "Not a sound", false,
-                   false},
-        IntakeCase{"sound_too_long_for_a_slot_is_refused", Kind::VeryLongWav, UiServices::Answer::Ok,
-                   "Convert sounds", false, false}),
+    testing::Values(IntakeCase{"ready_vorbis_goes_in_as_it_is", Kind::VorbisTone,
+                               UiServices::Answer::Ok, nullptr, true, false},
+                    IntakeCase{"empty_file_goes_in_as_it_is", Kind::EmptyFile,
+                               UiServices::Answer::Ok, nullptr, true, false},
+                    IntakeCase{"wav_converted_on_ok", Kind::WavTone, UiServices::Answer::Ok,
+                               "Convert sounds", true, true},
+                    IntakeCase{"wav_cancelled_writes_nothing", Kind::WavTone,
+                               UiServices::Answer::Cancel, "Convert sounds", false, false},
+                    IntakeCase{"text_taken_as_it_is_on_ok", Kind::TextFile, UiServices::Answer::Ok,
+                               "Not a sound", true, false},
+                    IntakeCase{"text_cancelled_writes_nothing", Kind::TextFile,
+                               UiServices::Answer::Cancel, "Not a sound", false, false},
+                    IntakeCase{"sound_too_long_for_a_slot_is_refused", Kind::VeryLongWav,
+                               UiServices::Answer::Ok, "Convert sounds", false, false}),
     RowName());
 
 TEST(SoundIntakeInBuild, ASampleThatIsNoVorbisIsConvertedIntoTheVoice)
@@ -149,9 +154,11 @@ TEST(SoundIntakeInBuild, ASampleThatIsNoVorbisIsConvertedIntoTheVoice)
     for (size_t k = 0; k < VoiceSampleCount; ++k) {
         const QString sample = dir.filePath(QString::fromLatin1(VoiceSampleNames[k]));
         if (k == 7)
-            WriteSound(sample, {SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 16000, 1, 0.5, Signal::Tone, -1});
+            WriteSound(sample,
+                       {SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 16000, 1, 0.5, Signal::Tone, -1});
         else
-            WriteSound(sample, {SF_FORMAT_OGG | SF_FORMAT_VORBIS, 16000, 1, 0.2, Signal::Tone, 0.2});
+            WriteSound(sample,
+                       {SF_FORMAT_OGG | SF_FORMAT_VORBIS, 16000, 1, 0.2, Signal::Tone, 0.2});
         samples.push_back(ReadFile(sample));
     }
     RecordingUi ui;
@@ -170,7 +177,8 @@ TEST(SoundIntakeInBuild, ASampleThatIsNoVorbisIsConvertedIntoTheVoice)
         ASSERT_TRUE(voice.file.seek(row.sourceOffset));
         const QByteArray module = voice.file.read(row.length);
         if (k != 8) {
-            EXPECT_EQ(module, samples[static_cast<size_t>(k - 1)]) << "ready samples go in as they are";
+            EXPECT_EQ(module, samples[static_cast<size_t>(k - 1)])
+                << "ready samples go in as they are";
             continue;
         }
         const audio::SoundProbe converted = audio::ProbeSound(module, audio::NoSizeLimit);

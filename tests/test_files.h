@@ -22,8 +22,7 @@ inline void PrintTo(const QString &text, std::ostream *out)
 
 // Names the rows of a table of cases after their name field.
 struct RowName {
-    template <class Case>
-    std::string operator()(const testing::TestParamInfo<Case> &row) const
+    template <class Case> std::string operator()(const testing::TestParamInfo<Case> &row) const
     {
         return row.param.name;
     }

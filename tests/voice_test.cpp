@@ -58,7 +58,7 @@ TEST(VoiceSampleNames, KnownPositions)
     EXPECT_EQ(folded.size(), VoiceSampleCount);
 }
 
-class ExtractCount : public VoiceTest, public testing::WithParamInterface<int> {};
+class ExtractCount : public VoiceTest, public testing::WithParamInterface<int> { };
 
 TEST_P(ExtractCount, WritesTheLast59Modules)
 {
@@ -74,10 +74,12 @@ TEST_P(ExtractCount, WritesTheLast59Modules)
 
     for (int k = 0; k < VoiceSampleCount; ++k)
         EXPECT_EQ(ReadFile(path(SampleName(k))), modules[static_cast<size_t>(count - 59 + k)]) << k;
-    QStringList expected = {
-        QStringLiteral("%1 Number of modules: %2 File size: %3").arg(path("voice.chk")).arg(count).arg(source.size()),
-        "File size confirmed", "Calculating new parameters", "Recalculating header ",
-        "Writing individual sounds"};
+    QStringList expected = {QStringLiteral("%1 Number of modules: %2 File size: %3")
+                                .arg(path("voice.chk"))
+                                .arg(count)
+                                .arg(source.size()),
+                            "File size confirmed", "Calculating new parameters",
+                            "Recalculating header ", "Writing individual sounds"};
     for (int k = 0; k < VoiceSampleCount; ++k)
         expected.append(SampleName(k));
     expected.append("Done - 59 files written.");
@@ -173,8 +175,10 @@ TEST_F(VoiceTest, SampleNamesDifferingInLetterCase)
     Shown(BuildVoice(folder(), second), second);
     ASSERT_EQ(second.messages.size(), 1u);
     const QString &text = second.messages[0].text;
-    EXPECT_TRUE(text.startsWith("File " + folder() + "TurnLeft.ogg is missing: ")) << text.toStdString();
-    EXPECT_TRUE(text.contains(folder() + "TURNLEFT.ogg") && text.contains(folder() + "turnleft.OGG"))
+    EXPECT_TRUE(text.startsWith("File " + folder() + "TurnLeft.ogg is missing: "))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(folder() + "TURNLEFT.ogg")
+                && text.contains(folder() + "turnleft.OGG"))
         << text.toStdString();
     EXPECT_TRUE(text.endsWith("either could be meant.\n\nAborting")) << text.toStdString();
 }
@@ -200,10 +204,12 @@ TEST_F(VoiceTest, HeaderOfMillionsOfModulesIsTakenApart)
         file[qsizetype{headerSize} + k] = static_cast<char>('A' + k % 26);
     WriteFile(path("voice.chk"), file);
 
-    EXPECT_TRUE(Shown(ExtractVoice(path("voice.chk"), ui), ui)) << ui.statuses.join('|').toStdString();
+    EXPECT_TRUE(Shown(ExtractVoice(path("voice.chk"), ui), ui))
+        << ui.statuses.join('|').toStdString();
 
     for (size_t k = 0; k < VoiceSampleCount; ++k)
-        EXPECT_EQ(ReadFile(path(VoiceSampleNames[k])), QByteArray(1, static_cast<char>('A' + k % 26)));
+        EXPECT_EQ(ReadFile(path(VoiceSampleNames[k])),
+                  QByteArray(1, static_cast<char>('A' + k % 26)));
 }
 
 TEST_F(VoiceTest, ContainerOfFewerThan59ModulesIsRefused)
@@ -215,9 +221,10 @@ TEST_F(VoiceTest, ContainerOfFewerThan59ModulesIsRefused)
 
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].form, UiServices::Box::Error);
-    EXPECT_EQ(ui.messages[0].text, "The file " + path("voice.chk")
-                                       + "\nholds 58 modules, fewer than the 59 samples of a voice.\n"
-                                         "0 of the 59 files were written.\n\nI have to abort");
+    EXPECT_EQ(ui.messages[0].text,
+              "The file " + path("voice.chk")
+                  + "\nholds 58 modules, fewer than the 59 samples of a voice.\n"
+                    "0 of the 59 files were written.\n\nI have to abort");
     EXPECT_EQ(ui.statuses.last(), "Aborted!");
     EXPECT_EQ(FolderEntries(dir.path()), QStringList({"voice.chk"}));
 }
@@ -248,8 +255,10 @@ TEST_F(VoiceTest, ExtractionThatCannotWriteReplacesNoFile)
 
     ASSERT_EQ(ui.messages.size(), 1u);
     const QString &text = ui.messages[0].text;
-    EXPECT_TRUE(text.startsWith("The file " + path("Meters.ogg") + "\ncannot be written: ")) << text.toStdString();
-    EXPECT_TRUE(text.endsWith("\n0 of the 59 files were written.\n\nI have to abort")) << text.toStdString();
+    EXPECT_TRUE(text.startsWith("The file " + path("Meters.ogg") + "\ncannot be written: "))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith("\n0 of the 59 files were written.\n\nI have to abort"))
+        << text.toStdString();
     EXPECT_EQ(ui.statuses.last(), "Aborted!");
     EXPECT_EQ(ui.beeps, 0);
     EXPECT_EQ(ReadFile(path("After.ogg")), "earlier");
@@ -264,7 +273,8 @@ TEST_F(VoiceTest, ExtractionNeverReplacesItsSource)
     Shown(ExtractVoice(path("Then.ogg"), ui), ui);
 
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_TRUE(ui.messages[0].text.contains("is the source file itself")) << ui.messages[0].text.toStdString();
+    EXPECT_TRUE(ui.messages[0].text.contains("is the source file itself"))
+        << ui.messages[0].text.toStdString();
     EXPECT_EQ(ReadFile(path("Then.ogg")), source);
     EXPECT_EQ(FolderEntries(dir.path()), QStringList({"Then.ogg"}));
 }

@@ -52,7 +52,7 @@ QRect labelTextRect(const QLabel *label)
 }
 
 struct TextPlace {
-    QRectF room;   // where the control may draw its text
+    QRectF room; // where the control may draw its text
     QRectF needed; // where the text goes, to the fraction of a pixel
 };
 
@@ -72,9 +72,10 @@ std::optional<TextPlace> textPlace(QWidget *widget)
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
-        const QRect room =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        return TextPlace{room,
+        const QRect room
+            = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        return TextPlace{
+            room,
             QFontMetricsF(button->font(), button)
                 .boundingRect(room, Qt::AlignCenter | Qt::TextShowMnemonic, button->text())};
     }
@@ -82,12 +83,12 @@ std::optional<TextPlace> textPlace(QWidget *widget)
         QStyleOptionButton option;
         option.initFrom(box);
         option.text = box->text();
-        const QRect room =
-            box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
         return TextPlace{room,
-            QFontMetricsF(box->font(), box)
-                .boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-                    box->text())};
+                         QFontMetricsF(box->font(), box)
+                             .boundingRect(room,
+                                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                                           box->text())};
     }
     return std::nullopt;
 }
@@ -139,8 +140,9 @@ void WindowTextFitTest::initTestCase()
     QVERIFY(services);
     services->setStatus(QStringLiteral("Including /media/anna/TOMTOM/sounds/cow.ogg for Polite 3"));
     services->setProgress(1, 1);
-    QTRY_VERIFY(m_form->findChild<QLabel *>(QStringLiteral("lblLog"))->text().endsWith(
-        QLatin1String(" - 100%")));
+    QTRY_VERIFY(m_form->findChild<QLabel *>(QStringLiteral("lblLog"))
+                    ->text()
+                    .endsWith(QLatin1String(" - 100%")));
 }
 
 void WindowTextFitTest::cleanupTestCase()
@@ -181,9 +183,9 @@ void WindowTextFitTest::textFits()
             .arg(rect.height());
     };
     QVERIFY2(place->room.contains(place->needed),
-        qPrintable(QStringLiteral("text at %1 runs out of %2 (font %3 at scale %4)")
-                       .arg(describe(place->needed), describe(place->room),
-                           widget->fontInfo().family(), scaleName())));
+             qPrintable(QStringLiteral("text at %1 runs out of %2 (font %3 at scale %4)")
+                            .arg(describe(place->needed), describe(place->room),
+                                 widget->fontInfo().family(), scaleName())));
     // Nor past the window's edge.
     const QRectF inWindow = place->needed.translated(widget->mapTo(top, QPoint(0, 0)));
     QVERIFY2(QRectF(top->rect()).contains(inWindow), qPrintable(describe(inWindow)));
@@ -193,13 +195,13 @@ void WindowTextFitTest::windowsOpenInsideTheScreen()
 {
     const QRect available = m_form->screen()->availableGeometry();
     QVERIFY2(available.contains(m_form->frameGeometry()),
-        qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
-                       .arg(m_form->frameGeometry().x())
-                       .arg(m_form->frameGeometry().y())
-                       .arg(m_form->frameGeometry().width())
-                       .arg(m_form->frameGeometry().height())
-                       .arg(available.width())
-                       .arg(available.height())));
+             qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                            .arg(m_form->frameGeometry().x())
+                            .arg(m_form->frameGeometry().y())
+                            .arg(m_form->frameGeometry().width())
+                            .arg(m_form->frameGeometry().height())
+                            .arg(available.width())
+                            .arg(available.height())));
     // The fonts the layout is made for: the designed face or Debian's Liberation Sans.
     QVERIFY2(
         QStringList({"MS Sans Serif", "Liberation Sans"}).contains(m_form->fontInfo().family()),
@@ -210,8 +212,7 @@ void WindowTextFitTest::savePictures()
 {
     for (const char *name : {"Form1", "Form2"}) {
         const char *picture = qstrcmp(name, "Form1") == 0 ? "main-window" : "about-window";
-        const QString file =
-            QStringLiteral("%1@%2x.png").arg(QLatin1String(picture), scaleName());
+        const QString file = QStringLiteral("%1@%2x.png").arg(QLatin1String(picture), scaleName());
         QVERIFY2(window(QLatin1String(name))->grab().save(file), qPrintable(file));
     }
     // And in a dark theme.

@@ -20,7 +20,7 @@ struct WrapCase {
     QByteArray firstBytes; // the 16-byte module header
 };
 
-class WrappedSound : public testing::TestWithParam<WrapCase> {};
+class WrappedSound : public testing::TestWithParam<WrapCase> { };
 
 TEST_P(WrappedSound, IsWrittenByteForByte)
 {
@@ -49,12 +49,14 @@ TEST_P(WrappedSound, IsWrittenByteForByte)
 
 INSTANTIATE_TEST_SUITE_P(
     Lengths, WrappedSound,
-    testing::Values(
-        WrapCase{"empty_sound", 0, 0, 3, QByteArray::fromHex("01000003000000010000000800000000")},
-        WrapCase{"four_bytes_no_fill", 4, 4, 4, QByteArray::fromHex("01000004000000010000000800000004")},
-        WrapCase{"five_bytes_three_fill", 5, 8, 5, QByteArray::fromHex("01000005000000010000000800000005")},
-        WrapCase{"largest_sound", 131056, 131056, 32767,
-                 QByteArray::fromHex("01007FFF00000001000000080001FFF0")}),
+    testing::Values(WrapCase{"empty_sound", 0, 0, 3,
+                             QByteArray::fromHex("01000003000000010000000800000000")},
+                    WrapCase{"four_bytes_no_fill", 4, 4, 4,
+                             QByteArray::fromHex("01000004000000010000000800000004")},
+                    WrapCase{"five_bytes_three_fill", 5, 8, 5,
+                             QByteArray::fromHex("01000005000000010000000800000005")},
+                    WrapCase{"largest_sound", 131056, 131056, 32767,
+                             QByteArray::fromHex("01007FFF00000001000000080001FFF0")}),
     RowName());
 
 TEST(WrappedSoundLimit, SoundOf131057BytesIsRefused)

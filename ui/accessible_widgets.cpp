@@ -13,7 +13,7 @@ const char *const NeverShownProperty = "tollmereNeverShown";
 // A label known to assistive technology by its text unless it has a name of its own.
 class LabelAccessible : public QAccessibleWidget {
 public:
-    LabelAccessible(QLabel *label, QAccessible::Role role) : QAccessibleWidget(label, role) {}
+    LabelAccessible(QLabel *label, QAccessible::Role role) : QAccessibleWidget(label, role) { }
 
     QString text(QAccessible::Text kind) const override
     {
@@ -26,10 +26,9 @@ public:
 
 class ClickableLabelAccessible : public LabelAccessible {
 public:
-    explicit ClickableLabelAccessible(ClickableLabel *label)
-        : LabelAccessible(label, QAccessible::Button)
-    {
-    }
+    explicit ClickableLabelAccessible(ClickableLabel *label) :
+        LabelAccessible(label, QAccessible::Button)
+    { }
 
     QStringList actionNames() const override
     {
@@ -51,7 +50,7 @@ public:
     QStringList keyBindingsForAction(const QString &action) const override
     {
         return action == pressAction() ? QStringList()
-                                        : LabelAccessible::keyBindingsForAction(action);
+                                       : LabelAccessible::keyBindingsForAction(action);
     }
 };
 
@@ -59,7 +58,7 @@ public:
 // no user ever meets.
 class WindowAccessible : public QAccessibleWidget {
 public:
-    explicit WindowAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) {}
+    explicit WindowAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) { }
 
     int childCount() const override { return static_cast<int>(children().size()); }
 

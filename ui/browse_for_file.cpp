@@ -51,8 +51,8 @@ QList<QUrl> SidebarFolders(const QStringList &mountRoots, const QString &home)
         const QString path = QDir::cleanPath(root);
         // A volume mounted by hand often sits at /mnt itself.
         bool removable = path == QLatin1String("/mnt");
-        for (const QLatin1String place : {QLatin1String("/media/"), QLatin1String("/run/media/"),
-                 QLatin1String("/mnt/")})
+        for (const QLatin1String place :
+             {QLatin1String("/media/"), QLatin1String("/run/media/"), QLatin1String("/mnt/")})
             removable |= path.startsWith(place) && path.size() > place.size();
         if (removable)
             folders.append(QUrl::fromLocalFile(path));
@@ -76,14 +76,14 @@ QStringList NameFilters(const QString &filter)
             if (pattern == QLatin1String("*.*"))
                 pattern = QStringLiteral("*");
         }
-        nameFilters.append(
-            parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));
+        nameFilters.append(parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' '))
+                           + QLatin1Char(')'));
     }
     return nameFilters;
 }
 
 QString BrowseForFile(const QString &filter, const QString &defaultExtension,
-    const QString &initialFolder, QFileDialog::Options flags, QWidget *owner)
+                      const QString &initialFolder, QFileDialog::Options flags, QWidget *owner)
 {
     if (browseHook())
         return chosen(browseHook()(filter, defaultExtension));
@@ -91,8 +91,8 @@ QString BrowseForFile(const QString &filter, const QString &defaultExtension,
     QFileDialog dialog(owner);
     // Qt's own dialog: it appends the default extension and shows each filter
     // by its description alone, on every platform.
-    dialog.setOptions(
-        flags | QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+    dialog.setOptions(flags | QFileDialog::DontUseNativeDialog
+                      | QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(NameFilters(filter));

@@ -26,7 +26,7 @@ namespace tollmere {
 // flags are added to the dialog's options. Without an owner the dialog blocks
 // no other window: the caller waits for it, but the windows stay usable.
 QString BrowseForFile(const QString &filter, const QString &defaultExtension,
-    const QString &initialFolder, QFileDialog::Options flags, QWidget *owner);
+                      const QString &initialFolder, QFileDialog::Options flags, QWidget *owner);
 
 // Qt's name filters for a filter text of BrowseForFile: "description (patterns)".
 // Qt takes the patterns from the last parentheses, so the description keeps its
@@ -43,8 +43,8 @@ QList<QUrl> SidebarFolders(const QStringList &mountRoots, const QString &home);
 // For tests and benchmarks: while set, answers every BrowseForFile in place of
 // the dialog, given the filter and the default extension. What it answers
 // counts as chosen.
-using BrowseForFileHook =
-    std::function<QString(const QString &filter, const QString &defaultExtension)>;
+using BrowseForFileHook
+    = std::function<QString(const QString &filter, const QString &defaultExtension)>;
 void SetBrowseForFileHook(BrowseForFileHook hook);
 
 } // namespace tollmere

@@ -40,7 +40,8 @@ Waveform peaksOf(const audio::Pcm &pcm)
         // Each column covers at least one frame, so a short sound still shows.
         const auto first = static_cast<size_t>(
             std::min<qint64>(frames - 1, frames * static_cast<qint64>(column) / Waveform::Columns));
-        const auto end = std::max(first + 1,
+        const auto end = std::max(
+            first + 1,
             static_cast<size_t>(frames * static_cast<qint64>(column + 1) / Waveform::Columns));
         float low = 1.0f;
         float high = -1.0f;
@@ -100,8 +101,8 @@ ContentsModel::Layout ContentsModel::LayoutOf(ChkContainer &container)
         bool allOgg = true;
         for (qint64 module = count - VoiceSampleCount + 1; module <= count && allOgg; ++module) {
             const ModuleEntry &entry = container.table.row(module);
-            const std::optional<ModuleSound> sound =
-                ClassifyModule(container.file, entry.sourceOffset, entry.length, nullptr);
+            const std::optional<ModuleSound> sound
+                = ClassifyModule(container.file, entry.sourceOffset, entry.length, nullptr);
             allOgg = sound && sound->kind == ModuleKind::OggSound;
         }
         if (allOgg)
@@ -111,8 +112,9 @@ ContentsModel::Layout ContentsModel::LayoutOf(ChkContainer &container)
 }
 
 ContentsModel::ContentsModel(const QString &path, const ChkContainer &container, Layout layout,
-    DeviceType device, QObject *parent)
-    : QAbstractTableModel(parent), m_path(path), m_layout(layout)
+                             DeviceType device, QObject *parent) :
+    QAbstractTableModel(parent),
+    m_path(path), m_layout(layout)
 {
     const qint32 count = container.moduleCount;
     m_rows.resize(static_cast<size_t>(count));
@@ -141,16 +143,18 @@ ContentsModel::ContentsModel(const QString &path, const ChkContainer &container,
     std::vector<int> rows(static_cast<size_t>(count));
     std::iota(rows.begin(), rows.end(), 0);
     // The named rows (the device's sounds, a voice's samples) first.
-    std::stable_partition(rows.begin(), rows.end(),
-        [this](int row) { return !m_rows[static_cast<size_t>(row)].name.isEmpty(); });
+    std::stable_partition(rows.begin(), rows.end(), [this](int row) {
+        return !m_rows[static_cast<size_t>(row)].name.isEmpty();
+    });
     const QString file = path;
     std::vector<Row> places = m_rows;
-    m_watcher.setFuture(QtConcurrent::mapped(&m_pool, std::move(rows),
-        [file, places = std::move(places)](int row) {
+    m_watcher.setFuture(
+        QtConcurrent::mapped(&m_pool, std::move(rows), [file, places = std::move(places)](int row) {
             if (const AnalysisHook &hook = analysisHook())
                 hook(row);
             const Row &place = places[static_cast<size_t>(row)];
-            return std::pair<int, ModuleDetails>(row, AnalyseModule(file, place.offset, place.length));
+            return std::pair<int, ModuleDetails>(row,
+                                                 AnalyseModule(file, place.offset, place.length));
         }));
 }
 
@@ -258,11 +262,13 @@ QVariant ContentsModel::data(const QModelIndex &index, int role) const
     case Channels:
         return sound && found->channels > 0 ? QVariant(found->channels) : QVariant();
     case Rate:
-        return sound && found->sampleRate > 0 ? QVariant(QStringLiteral("%1 Hz").arg(found->sampleRate))
-                                              : QVariant();
+        return sound && found->sampleRate > 0
+            ? QVariant(QStringLiteral("%1 Hz").arg(found->sampleRate))
+            : QVariant();
     case Wave:
         if (role == Qt::AccessibleTextRole && sound)
-            return found->waveform.isEmpty() ? QStringLiteral("silence") : QStringLiteral("waveform");
+            return found->waveform.isEmpty() ? QStringLiteral("silence")
+                                             : QStringLiteral("waveform");
         return {};
     default:
         return {};

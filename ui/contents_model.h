@@ -50,7 +50,7 @@ public:
 
     // Takes the opened container's table; reads the modules from path.
     ContentsModel(const QString &path, const ChkContainer &container, Layout layout,
-        DeviceType device, QObject *parent = nullptr);
+                  DeviceType device, QObject *parent = nullptr);
     // Stops the analysis that has not started yet and waits for the rest.
     ~ContentsModel() override;
 

@@ -28,7 +28,8 @@ namespace {
 // The path of the one local file that a drag carries; empty for anything else.
 QString droppedFile(const QMimeData *mime)
 {
-    if (!mime || !mime->hasUrls() || mime->urls().size() != 1 || !mime->urls().first().isLocalFile())
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1
+        || !mime->urls().first().isLocalFile())
         return {};
     return mime->urls().first().toLocalFile();
 }
@@ -45,7 +46,7 @@ bool holdsBytes(const QString &path, const QByteArray &bytes)
 } // namespace
 
 ContentsWindow *ContentsWindow::open(const QString &path, DeviceType device, UiServices &ui,
-    QWidget *parent)
+                                     QWidget *parent)
 {
     auto *window = new ContentsWindow(device, parent);
     if (!window->load(path, ui)) {
@@ -56,13 +57,13 @@ ContentsWindow *ContentsWindow::open(const QString &path, DeviceType device, UiS
     return window;
 }
 
-ContentsWindow::ContentsWindow(DeviceType device, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_device(device), m_services(new QtUiServices(this)),
-      m_table(new QTableView(this)), m_delegate(new WaveformDelegate(this)),
-      m_play(new QPushButton(QStringLiteral("&Play"), this)),
-      m_export(new QPushButton(QStringLiteral("&Export..."), this)),
-      m_close(new QPushButton(QStringLiteral("Close"), this)), m_status(new QLabel(this)),
-      m_player(new SoundPlayer(this))
+ContentsWindow::ContentsWindow(DeviceType device, QWidget *parent) :
+    QWidget(parent, Qt::Window), m_device(device), m_services(new QtUiServices(this)),
+    m_table(new QTableView(this)), m_delegate(new WaveformDelegate(this)),
+    m_play(new QPushButton(QStringLiteral("&Play"), this)),
+    m_export(new QPushButton(QStringLiteral("&Export..."), this)),
+    m_close(new QPushButton(QStringLiteral("Close"), this)), m_status(new QLabel(this)),
+    m_player(new SoundPlayer(this))
 {
     setObjectName(QStringLiteral("ContentsWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -131,7 +132,7 @@ bool ContentsWindow::load(const QString &path, UiServices &ui)
     m_table->setModel(model.get());
     m_model = std::move(model);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-        &ContentsWindow::updateButtons);
+            &ContentsWindow::updateButtons);
     connect(m_model.get(), &ContentsModel::rowAnalysed, this, &ContentsWindow::updateButtons);
 
     // Widths from sample texts, not from the rows: measuring every row of a
@@ -154,8 +155,8 @@ bool ContentsWindow::load(const QString &path, UiServices &ui)
     setWindowTitle(QStringLiteral("Contents of %1").arg(QFileInfo(path).fileName()));
     setStatus(QStringLiteral("%1 modules").arg(container.moduleCount));
     if (m_model->rowCount() > 0)
-        m_table->selectionModel()->setCurrentIndex(
-            m_model->index(0, 0), QItemSelectionModel::NoUpdate);
+        m_table->selectionModel()->setCurrentIndex(m_model->index(0, 0),
+                                                   QItemSelectionModel::NoUpdate);
     updateButtons();
     emit containerLoaded();
     return true;
@@ -197,17 +198,19 @@ void ContentsWindow::playSelected()
         showMessage(title, CannotOpenMessage(m_model->path(), file.errorString()));
         return;
     }
-    const std::optional<ModuleSound> sound =
-        ClassifyModule(file, m_model->moduleOffset(row), m_model->moduleLength(row), &error);
+    const std::optional<ModuleSound> sound
+        = ClassifyModule(file, m_model->moduleOffset(row), m_model->moduleLength(row), &error);
     if (!sound) {
         showMessage(title, CannotReadMessage(m_model->path(), error));
         return;
     }
     if (!sound->isSound()) {
-        showMessage(title, QStringLiteral("Module %1 is not a sound: %2.")
-                               .arg(row + 1)
-                               .arg(sound->kind == ModuleKind::Damaged ? QStringLiteral("damaged: ") + sound->damage
-                                                                       : ModuleKindText(sound->kind)));
+        showMessage(title,
+                    QStringLiteral("Module %1 is not a sound: %2.")
+                        .arg(row + 1)
+                        .arg(sound->kind == ModuleKind::Damaged
+                                 ? QStringLiteral("damaged: ") + sound->damage
+                                 : ModuleKindText(sound->kind)));
         return;
     }
     const std::optional<QByteArray> bytes = ReadSoundBytes(file, *sound, &error);
@@ -216,7 +219,8 @@ void ContentsWindow::playSelected()
         return;
     }
     if (!m_player->playBytes(*bytes, &error)) {
-        showMessage(title, QStringLiteral("Module %1 cannot be played: %2").arg(row + 1).arg(error));
+        showMessage(title,
+                    QStringLiteral("Module %1 cannot be played: %2").arg(row + 1).arg(error));
         return;
     }
     const QString name = m_model->moduleName(row);
@@ -253,8 +257,8 @@ void ContentsWindow::exportSounds()
     int skipped = 0;
     for (const int row : rows) {
         QString error;
-        const std::optional<ModuleSound> sound =
-            ClassifyModule(file, m_model->moduleOffset(row), m_model->moduleLength(row), &error);
+        const std::optional<ModuleSound> sound
+            = ClassifyModule(file, m_model->moduleOffset(row), m_model->moduleLength(row), &error);
         if (!sound) {
             showMessage(title, CannotReadMessage(m_model->path(), error));
             return;
@@ -271,13 +275,14 @@ void ContentsWindow::exportSounds()
         exports.push_back({m_model->exportName(row), std::move(*bytes)});
     }
     if (exports.empty()) {
-        showMessage(title, rows.size() == 1 ? QStringLiteral("The selected module is not a sound.")
-                                            : QStringLiteral("There are no sounds to export."));
+        showMessage(title,
+                    rows.size() == 1 ? QStringLiteral("The selected module is not a sound.")
+                                     : QStringLiteral("There are no sounds to export."));
         return;
     }
 
     const QString folder = ChooseFolder(this, QStringLiteral("Export sounds to"),
-        QFileInfo(m_model->path()).absolutePath());
+                                        QFileInfo(m_model->path()).absolutePath());
     if (folder.isEmpty())
         return;
     const QDir target(folder);
@@ -288,7 +293,8 @@ void ContentsWindow::exportSounds()
             different.append(sound.name);
     }
     if (!different.isEmpty()
-        && m_services->askConsent(UiServices::Consent::Overwrite, QStringLiteral("Replace files"),
+        && m_services->askConsent(
+               UiServices::Consent::Overwrite, QStringLiteral("Replace files"),
                QStringLiteral("%1 of the %2 sound files already exist with other contents "
                               "(the first is %3).\n\nReplace them?")
                    .arg(different.size())
@@ -306,7 +312,9 @@ void ContentsWindow::exportSounds()
             return;
         }
     }
-    QString done = QStringLiteral("Exported %1 sound(s) to %2").arg(exports.size()).arg(QDir::toNativeSeparators(folder));
+    QString done = QStringLiteral("Exported %1 sound(s) to %2")
+                       .arg(exports.size())
+                       .arg(QDir::toNativeSeparators(folder));
     if (skipped > 0)
         done += QStringLiteral("; %1 damaged module(s) left out").arg(skipped);
     setStatus(done);

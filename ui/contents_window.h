@@ -31,7 +31,7 @@ public:
     // cannot be read is refused in a message box through ui, the same as the
     // jobs refuse it, and there is no window: nullptr.
     static ContentsWindow *open(const QString &path, DeviceType device, UiServices &ui,
-        QWidget *parent = nullptr);
+                                QWidget *parent = nullptr);
     ~ContentsWindow() override;
 
     ContentsModel *model() const { return m_model.get(); }

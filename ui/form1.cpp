@@ -14,14 +14,13 @@
 #include "sound_player.h"
 
 #include <QCheckBox>
-#include <QFutureWatcher>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFrame>
+#include <QFutureWatcher>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +30,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <vector>
 
@@ -72,8 +72,8 @@ void setBackground(QLabel *label, quint32 bgr)
 
 } // namespace
 
-Form1::Form1(QWidget *parent)
-    : QWidget(parent), m_services(new QtUiServices(this)), m_player(new SoundPlayer(this))
+Form1::Form1(QWidget *parent) :
+    QWidget(parent), m_services(new QtUiServices(this)), m_player(new SoundPlayer(this))
 {
     InstallAccessibleWidgets();
     setObjectName(QStringLiteral("Form1"));
@@ -123,15 +123,16 @@ void Form1::separator(int index, const QRect &geometry)
 void Form1::createSourceSection()
 {
     heading(0, QStringLiteral("1. Select your original data.chk file name or voice file*"),
-        Twips(0, 120, 9135, 375));
+            Twips(0, 120, 9135, 375));
     Label1 = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Source .chk file"),
-        Twips(120, 720, 1335, 255));
+                       Twips(120, 720, 1335, 255));
     txtDatachk = makeTextBox(this, QStringLiteral("txtDatachk"), Twips(1680, 600, 4935, 375));
     txtDatachk->installEventFilter(this);
     cmdBrowse = MakeButton(this, QStringLiteral("cmdBrowse"), QStringLiteral("&Browse"),
-        Twips(6720, 600, 975, 375), QStringLiteral("Browse for a data file"));
+                           Twips(6720, 600, 975, 375), QStringLiteral("Browse for a data file"));
     cmdBrowse->setDefault(true);
-    Label4 = MakeLabel(this, QStringLiteral("Label4"),
+    Label4 = MakeLabel(
+        this, QStringLiteral("Label4"),
         QStringLiteral("* only tested with V5.0 English voices -  I don't speak German, "
                        "French etc, so can't check if the voice extraction is correct."),
         Twips(0, 1080, 8655, 255));
@@ -147,12 +148,13 @@ void Form1::createSourceSection()
 void Form1::createDeviceSection()
 {
     heading(4, QStringLiteral("2. Is your device a TomTomGO?"), Twips(0, 1560, 9135, 375));
-    chkTTG =
-        new QCheckBox(QStringLiteral("&YES, my device is a TomTom GO (Go/300/500 etc.) -"), this);
+    chkTTG
+        = new QCheckBox(QStringLiteral("&YES, my device is a TomTom GO (Go/300/500 etc.) -"), this);
     chkTTG->setObjectName(QStringLiteral("chkTTG"));
     chkTTG->setGeometry(Twips(240, 2040, 4455, 375));
     chkTTG->setChecked(true);
-    Label3 = MakeLabel(this, QStringLiteral("Label3"),
+    Label3 = MakeLabel(
+        this, QStringLiteral("Label3"),
         QStringLiteral("If you use TomTom Mobile rather than a TomTom GO uncheck this box"),
         Twips(5160, 2040, 3255, 495));
     separator(1, Twips(0, 2640, 8655, 135));
@@ -178,13 +180,13 @@ void Form1::createSoundsSection()
         label->installEventFilter(this);
         label->setAcceptDrops(true);
         lblSound[slot] = label;
-        txtSound[slot] =
-            makeTextBox(this, indexed("txtSound", i), Twips(1440 + column, top, 2655, 285));
+        txtSound[slot]
+            = makeTextBox(this, indexed("txtSound", i), Twips(1440 + column, top, 2655, 285));
         txtSound[slot]->installEventFilter(this);
     }
     for (int i = SoundSlotCount; i < SoundSlotCount + 2; ++i) {
-        txtSound[static_cast<size_t>(i)] =
-            makeTextBox(this, indexed("txtSound", i), Twips(5880, 5880, 2655, 285));
+        txtSound[static_cast<size_t>(i)]
+            = makeTextBox(this, indexed("txtSound", i), Twips(5880, 5880, 2655, 285));
         HideForGood(txtSound[static_cast<size_t>(i)]);
     }
     separator(2, Twips(0, 6240, 8655, 135));
@@ -195,24 +197,26 @@ void Form1::createJobsSection()
 {
     heading(3, QStringLiteral("4. Generate your new file"), Twips(0, 6480, 9015, 375));
     Command2 = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("&Quit"),
-        Twips(120, 6960, 855, 495), QStringLiteral("Exit the application"));
-    cmdGenerate =
-        MakeButton(this, QStringLiteral("cmdGenerate"), QStringLiteral("&Generate new file"),
-            Twips(1440, 6960, 2415, 495), QStringLiteral("Generate patched data.chk"));
-    Command3 = MakeButton(this, QStringLiteral("Command3"), QStringLiteral("Extract Voice"),
-        Twips(4560, 6960, 1335, 495), QStringLiteral("Break a voice into its parts"));
+                          Twips(120, 6960, 855, 495), QStringLiteral("Exit the application"));
+    cmdGenerate
+        = MakeButton(this, QStringLiteral("cmdGenerate"), QStringLiteral("&Generate new file"),
+                     Twips(1440, 6960, 2415, 495), QStringLiteral("Generate patched data.chk"));
+    Command3
+        = MakeButton(this, QStringLiteral("Command3"), QStringLiteral("Extract Voice"),
+                     Twips(4560, 6960, 1335, 495), QStringLiteral("Break a voice into its parts"));
     cmdBuild = MakeButton(this, QStringLiteral("cmdBuild"), QStringLiteral("Build Voice"),
-        Twips(6000, 6960, 1335, 495), QStringLiteral("Create a new voice from individual files"));
+                          Twips(6000, 6960, 1335, 495),
+                          QStringLiteral("Create a new voice from individual files"));
     Command1 = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("&Info"),
-        Twips(7440, 6960, 1095, 495), QStringLiteral("About this application"));
+                          Twips(7440, 6960, 1095, 495), QStringLiteral("About this application"));
     separator(3, Twips(0, 7440, 8655, 135));
 }
 
 // The status line.
 void Form1::createStatusSection()
 {
-    lblStatus = MakeLabel(
-        this, QStringLiteral("lblStatus"), QStringLiteral("Status"), Twips(0, 7680, 615, 255));
+    lblStatus = MakeLabel(this, QStringLiteral("lblStatus"), QStringLiteral("Status"),
+                          Twips(0, 7680, 615, 255));
     lblLog = new StatusLine(this);
     lblLog->setObjectName(QStringLiteral("lblLog"));
     lblLog->setTextFormat(Qt::PlainText);
@@ -251,9 +255,9 @@ void Form1::connectControls()
     connect(txtDatachk, &QLineEdit::textChanged, this, &Form1::txtDatachk_Change);
     for (int i = 0; i < SoundSlotCount; ++i) {
         connect(lblSound[static_cast<size_t>(i)], &ClickableLabel::clicked, this,
-            [this, i] { lblSound_Click(i); });
+                [this, i] { lblSound_Click(i); });
         connect(txtSound[static_cast<size_t>(i)], &QLineEdit::textChanged, this,
-            [this, i] { txtSound_Change(i); });
+                [this, i] { txtSound_Change(i); });
     }
     connect(cmdGenerate, &QPushButton::clicked, this, &Form1::cmdGenerate_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
@@ -291,7 +295,8 @@ void Form1::Form_Load()
 // The path of the one local file that a drag carries; empty for anything else.
 QString Form1::droppedFile(const QMimeData *mime)
 {
-    if (!mime || !mime->hasUrls() || mime->urls().size() != 1 || !mime->urls().first().isLocalFile())
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1
+        || !mime->urls().first().isLocalFile())
         return {};
     return mime->urls().first().toLocalFile();
 }
@@ -417,11 +422,11 @@ void Form1::createContextMenus()
     txtDatachk->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(txtDatachk, &QWidget::customContextMenuRequested, this, &Form1::showSourceMenu);
     for (int i = 0; i < SoundSlotCount; ++i) {
-        for (QWidget *widget : std::initializer_list<QWidget *>{
-                 lblSound[static_cast<size_t>(i)], txtSound[static_cast<size_t>(i)]}) {
+        for (QWidget *widget : std::initializer_list<QWidget *>{lblSound[static_cast<size_t>(i)],
+                                                                txtSound[static_cast<size_t>(i)]}) {
             widget->setContextMenuPolicy(Qt::CustomContextMenu);
             connect(widget, &QWidget::customContextMenuRequested, this,
-                [this, i, widget](const QPoint &pos) { showSlotMenu(i, widget, pos); });
+                    [this, i, widget](const QPoint &pos) { showSlotMenu(i, widget, pos); });
         }
     }
 }
@@ -454,14 +459,14 @@ void Form1::showSlotMenu(int slot, QWidget *widget, const QPoint &pos)
     if (box)
         menu->addSeparator();
     const bool haveSource = !txtDatachk->text().isEmpty();
-    QAction *playChosen = menu->addAction(QStringLiteral("Play chosen sound"),
-        this, [this, slot] { playChosenSound(slot); });
+    QAction *playChosen = menu->addAction(QStringLiteral("Play chosen sound"), this,
+                                          [this, slot] { playChosenSound(slot); });
     playChosen->setEnabled(!txtSound[index]->text().isEmpty());
-    QAction *playDevice = menu->addAction(QStringLiteral("Play the device's sound"),
-        this, [this, slot] { playDeviceSound(slot); });
+    QAction *playDevice = menu->addAction(QStringLiteral("Play the device's sound"), this,
+                                          [this, slot] { playDeviceSound(slot); });
     playDevice->setEnabled(haveSource);
-    QAction *exportDevice = menu->addAction(QStringLiteral("Export the device's sound..."),
-        this, [this, slot] { exportDeviceSound(slot); });
+    QAction *exportDevice = menu->addAction(QStringLiteral("Export the device's sound..."), this,
+                                            [this, slot] { exportDeviceSound(slot); });
     exportDevice->setEnabled(haveSource);
     popUp(menu, widget, pos);
 }
@@ -473,7 +478,8 @@ void Form1::showSourceMenu(const QPoint &pos)
     QMenu *menu = txtDatachk->createStandardContextMenu();
     menu->setObjectName(QStringLiteral("sourceMenu"));
     menu->addSeparator();
-    QAction *contents = menu->addAction(QStringLiteral("Show contents..."), this, &Form1::showContents);
+    QAction *contents
+        = menu->addAction(QStringLiteral("Show contents..."), this, &Form1::showContents);
     contents->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     contents->setEnabled(!txtDatachk->text().isEmpty());
     popUp(menu, txtDatachk, pos);
@@ -503,13 +509,14 @@ void Form1::playChosenSound(int slot)
     QString error;
     if (!m_player->playFile(path, &error))
         showError(lblSound[index]->text(),
-            QStringLiteral("%1 cannot be played: %2").arg(QFileInfo(path).fileName(), error));
+                  QStringLiteral("%1 cannot be played: %2").arg(QFileInfo(path).fileName(), error));
 }
 
 void Form1::playDeviceSound(int slot)
 {
     QByteArray sound;
-    const Outcome read = ReadDeviceSound(txtDatachk->text(), deviceType(), slot, *m_services, sound);
+    const Outcome read
+        = ReadDeviceSound(txtDatachk->text(), deviceType(), slot, *m_services, sound);
     if (!read.ok()) {
         if (read.isError())
             showError(read.title(), read.text());
@@ -518,7 +525,7 @@ void Form1::playDeviceSound(int slot)
     QString error;
     if (!m_player->playBytes(sound, &error))
         showError(lblSound[static_cast<size_t>(slot)]->text(),
-            QStringLiteral("The device's sound cannot be played: %1").arg(error));
+                  QStringLiteral("The device's sound cannot be played: %1").arg(error));
 }
 
 void Form1::exportDeviceSound(int slot)
@@ -532,10 +539,12 @@ void Form1::exportDeviceSound(int slot)
             showError(read.title(), read.text());
         return;
     }
-    const QString suggested = QFileInfo(sourcePath).absoluteDir().filePath(
-        lblSound[index]->text() + QStringLiteral(".ogg"));
-    const QString target = ChooseSaveFile(this, QStringLiteral("Export the device's sound"),
-        suggested, QStringLiteral("ogg sound files (*.ogg);;All files (*)"));
+    const QString suggested = QFileInfo(sourcePath)
+                                  .absoluteDir()
+                                  .filePath(lblSound[index]->text() + QStringLiteral(".ogg"));
+    const QString target
+        = ChooseSaveFile(this, QStringLiteral("Export the device's sound"), suggested,
+                         QStringLiteral("ogg sound files (*.ogg);;All files (*)"));
     if (target.isEmpty())
         return;
     Outcome written = CheckNotSource(target, sourcePath);
@@ -586,8 +595,8 @@ void Form1::txtDatachk_Change()
 void Form1::txtSound_Change(int index)
 {
     const auto slot = static_cast<size_t>(index);
-    setBackground(
-        lblSound[slot], txtSound[slot]->text().isEmpty() ? EmptySlotColour : ChosenSlotColour);
+    setBackground(lblSound[slot],
+                  txtSound[slot]->text().isEmpty() ? EmptySlotColour : ChosenSlotColour);
     describeSlot(slot);
     probeSlot(slot);
 }
@@ -644,9 +653,9 @@ void Form1::Command3_Click()
     if (m_job)
         return;
     m_services->showMessage(UiServices::Box::Ok, QStringLiteral("Voice Extraction"),
-        QStringLiteral("Voice files will be saved in the same folder\n"
-                       "as the data file. They will be named with shortnames\n"
-                       "of their content - eg: 100.ogg"));
+                            QStringLiteral("Voice files will be saved in the same folder\n"
+                                           "as the data file. They will be named with shortnames\n"
+                                           "of their content - eg: 100.ogg"));
     const QString sourcePath = txtDatachk->text();
     runJob([sourcePath](UiServices &ui) { return ExtractVoice(sourcePath, ui); });
 }
@@ -657,15 +666,16 @@ void Form1::cmdBuild_Click()
         return;
     txtDatachk->setText(QString());
     m_services->showMessage(UiServices::Box::Ok, QStringLiteral("Voice Builder"),
-        QStringLiteral("Select one of the OGG files used to build a Voice.\n"
-                       "Te resulting folder will be used to search for the\n"
-                       "required OGG files."));
+                            QStringLiteral("Select one of the OGG files used to build a Voice.\n"
+                                           "Te resulting folder will be used to search for the\n"
+                                           "required OGG files."));
     const QString sample = BrowseForFile(OggFilter, QStringLiteral("ogg"), QString(), {}, nullptr);
     const auto clearSource = [this] { txtDatachk->setText(QString()); };
     if (!sample.isEmpty() && m_job) {
         // Another job started while the dialog was open: this one is not
         // started, and the window is left as that job needs it.
-        m_services->showMessage(UiServices::Box::Ok, QStringLiteral("Job running"),
+        m_services->showMessage(
+            UiServices::Box::Ok, QStringLiteral("Job running"),
             QStringLiteral("Another job is still running, so Build Voice was not started.\n"
                            "Wait until it has ended, or press Escape to stop it."));
         return;

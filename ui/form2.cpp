@@ -18,7 +18,7 @@ Form2::Form2(QWidget *parent) : QWidget(parent)
     setWindowIcon(AboutWindowIcon());
     // Title bar with its menu and close box, no minimise or maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(WindowFont());
     setFixedSize(364, 251);
@@ -26,15 +26,18 @@ Form2::Form2(QWidget *parent) : QWidget(parent)
     const auto centred = Qt::AlignHCenter | Qt::AlignTop;
     const auto left = Qt::AlignLeft | Qt::AlignTop;
     lblver = MakeLabel(this, QStringLiteral("lblver"), QStringLiteral("Tollmere V"),
-        Twips(0, 240, 5535, 255), centred);
-    Label2 = MakeLabel(this, QStringLiteral("Label2"),
+                       Twips(0, 240, 5535, 255), centred);
+    Label2 = MakeLabel(
+        this, QStringLiteral("Label2"),
         QStringLiteral("Written by the Tollmere developers, alias Kestrelwick and Quillon"),
         Twips(0, 720, 5535, 255), centred);
-    Label3 = MakeLabel(this, QStringLiteral("Label3"),
+    Label3 = MakeLabel(
+        this, QStringLiteral("Label3"),
         QStringLiteral("Based on code that Orla Fenmarch posted on the Wayside Tinkerers "
                        "message board"),
         Twips(240, 1200, 5055, 375), left);
-    Label5 = MakeLabel(this, QStringLiteral("Label5"),
+    Label5 = MakeLabel(
+        this, QStringLiteral("Label5"),
         QStringLiteral("This version has been tested on the TomTom Go Classic ONLY, its "
                        "use is entirely at your own risk."),
         Twips(360, 1800, 4695, 495), left);
@@ -42,10 +45,11 @@ Form2::Form2(QWidget *parent) : QWidget(parent)
     warning.setColor(QPalette::WindowText, BgrColour(0x000000C0));
     Label5->setPalette(warning);
     Label6 = MakeLabel(this, QStringLiteral("Label6"),
-        QStringLiteral("ALWAYS BACKUP YOUR FILES FIRST"), Twips(960, 2640, 3255, 255), centred);
+                       QStringLiteral("ALWAYS BACKUP YOUR FILES FIRST"),
+                       Twips(960, 2640, 3255, 255), centred);
 
-    Command1 = MakeButton(
-        this, QStringLiteral("Command1"), QStringLiteral("&Ok"), Twips(4080, 3240, 1215, 375));
+    Command1 = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("&Ok"),
+                          Twips(4080, 3240, 1215, 375));
     // Not a default button, but Enter presses it while it has the focus.
     Command1->setAutoDefault(true);
     Command1->setAccessibleName(PlainCaption(Command1->text()));
@@ -58,10 +62,10 @@ Form2::Form2(QWidget *parent) : QWidget(parent)
 void Form2::Form_Load()
 {
     lblver->setText(lblver->text()
-        + QStringLiteral("%1.%2.%3")
-              .arg(TOLLMERE_VERSION_MAJOR)
-              .arg(TOLLMERE_VERSION_MINOR)
-              .arg(TOLLMERE_VERSION_REVISION));
+                    + QStringLiteral("%1.%2.%3")
+                          .arg(TOLLMERE_VERSION_MAJOR)
+                          .arg(TOLLMERE_VERSION_MINOR)
+                          .arg(TOLLMERE_VERSION_REVISION));
 }
 
 void Form2::keyPressEvent(QKeyEvent *event)

@@ -19,7 +19,8 @@ int main(int argc, char *argv[])
         if (endedBy != 0)
             return;
         endedBy = signal;
-        std::fprintf(stderr, "tollmere: ended by signal %d; no file was left half-written\n", signal);
+        std::fprintf(stderr, "tollmere: ended by signal %d; no file was left half-written\n",
+                     signal);
         window.close();
     });
 

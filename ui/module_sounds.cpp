@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QIODevice>
 
+#include <algorithm>
+
 namespace tollmere {
 
 namespace {
@@ -67,8 +69,9 @@ std::optional<ModuleSound> ClassifyModule(QIODevice &file, qint64 offset, qint64
         const std::optional<qint32> soundLength = ReadWrappedSoundLength(head, length);
         if (!soundLength) {
             sound.kind = ModuleKind::Damaged;
-            sound.damage = QStringLiteral("its sound's header does not agree with its length of %1 bytes")
-                               .arg(length);
+            sound.damage
+                = QStringLiteral("its sound's header does not agree with its length of %1 bytes")
+                      .arg(length);
             return sound;
         }
         sound.kind = ModuleKind::WrappedSound;
@@ -113,14 +116,7 @@ bool HasSoundBlock(qint32 moduleCount)
 
 qint64 SlotModule(qint32 moduleCount, DeviceType device, int slot)
 {
-    if (!HasSoundBlock(moduleCount))
-        return 0;
-    const qint32 base = SoundBase(moduleCount);
-    for (qint32 j = 0; j < base; ++j) {
-        if (SlotForModule(j, device) == slot)
-            return qint64{moduleCount} - base + j;
-    }
-    return 0;
+    return std::max<qint64>(0, ModuleForSlot(moduleCount, slot, device));
 }
 
 int ModuleSlot(qint32 moduleCount, DeviceType device, qint64 module)
@@ -139,7 +135,8 @@ Outcome ReadDeviceSound(const QString &sourcePath, DeviceType device, int slot, 
 {
     const QString slotName = QString::fromLatin1(SoundSlotNames[static_cast<size_t>(slot)]);
     if (sourcePath.isEmpty())
-        return Outcome::refused(slotName,
+        return Outcome::refused(
+            slotName,
             QStringLiteral("Choose the source .chk file first: the device's sounds are in it."),
             QString(), false);
     ChkContainer container;
@@ -149,7 +146,8 @@ Outcome ReadDeviceSound(const QString &sourcePath, DeviceType device, int slot, 
         return opened;
     const qint64 module = SlotModule(container.moduleCount, device, slot);
     if (module == 0)
-        return Outcome::refused(slotName,
+        return Outcome::refused(
+            slotName,
             QStringLiteral("%1 has %2 modules: on a %3 it has no module for %4.")
                 .arg(QFileInfo(sourcePath).fileName())
                 .arg(container.moduleCount)
@@ -157,16 +155,19 @@ Outcome ReadDeviceSound(const QString &sourcePath, DeviceType device, int slot, 
             QString(), false);
     const ModuleEntry &entry = container.table.row(module);
     QString error;
-    const std::optional<ModuleSound> found =
-        ClassifyModule(container.file, entry.sourceOffset, entry.length, &error);
+    const std::optional<ModuleSound> found
+        = ClassifyModule(container.file, entry.sourceOffset, entry.length, &error);
     if (!found)
         return Outcome::failed(CannotReadMessage(sourcePath, error));
     if (found->kind != ModuleKind::WrappedSound)
-        return Outcome::refused(slotName,
-            QStringLiteral("Module %1 of %2, where the device keeps %3, is not a wrapped sound (%4).")
+        return Outcome::refused(
+            slotName,
+            QStringLiteral(
+                "Module %1 of %2, where the device keeps %3, is not a wrapped sound (%4).")
                 .arg(module)
                 .arg(QFileInfo(sourcePath).fileName(), slotName,
-                    found->kind == ModuleKind::Damaged ? found->damage : ModuleKindText(found->kind)),
+                     found->kind == ModuleKind::Damaged ? found->damage
+                                                        : ModuleKindText(found->kind)),
             QString(), false);
     const std::optional<QByteArray> bytes = ReadSoundBytes(container.file, *found, &error);
     if (!bytes)

@@ -26,7 +26,10 @@ struct ModuleSound {
     qint64 soundOffset = 0; // where the sound's bytes begin in the file
     qint64 soundLength = 0;
     QString damage; // when damaged: what is wrong, in words
-    bool isSound() const { return kind == ModuleKind::WrappedSound || kind == ModuleKind::OggSound; }
+    bool isSound() const
+    {
+        return kind == ModuleKind::WrappedSound || kind == ModuleKind::OggSound;
+    }
 };
 
 // Reads the first bytes of the module that starts at offset and is length
@@ -51,13 +54,13 @@ int ModuleSlot(qint32 moduleCount, DeviceType device, qint64 module);
 // to the window's services. For looking into a file outside the jobs.
 class QuietServices : public UiServices {
 public:
-    explicit QuietServices(UiServices &shown) : m_shown(shown) {}
-    void setStatus(const QString &) override {}
+    explicit QuietServices(UiServices &shown) : m_shown(shown) { }
+    void setStatus(const QString &) override { }
     Answer showMessage(Box form, const QString &title, const QString &text) override
     {
         return m_shown.showMessage(form, title, text);
     }
-    void beep() override {}
+    void beep() override { }
     bool keepLive() override { return true; }
 
 private:

@@ -148,7 +148,8 @@ UiServices::Answer QtUiServices::askToStop()
 {
     if (m_stopQuestion)
         return Answer::Cancel; // already asked; that question answers
-    return showBox(Box::OkCancel, QStringLiteral("Tollmere"),
+    return showBox(
+        Box::OkCancel, QStringLiteral("Tollmere"),
         QStringLiteral("Stop the job that is running?\n"
                        "Nothing of it is written; files written earlier stay as they were."),
         Answer::Cancel, &m_stopQuestion);
@@ -164,7 +165,7 @@ void QtUiServices::endJob()
 }
 
 UiServices::Answer QtUiServices::showBox(Box form, const QString &title, const QString &text,
-    Answer defaultAnswer, QPointer<QMessageBox> *shownAs)
+                                         Answer defaultAnswer, QPointer<QMessageBox> *shownAs)
 {
     if (messageHook())
         return messageHook()(form, title, text);

@@ -67,7 +67,7 @@ signals:
 private:
     // shownAs points at the box while it is open.
     Answer showBox(Box form, const QString &title, const QString &text,
-        Answer defaultAnswer = Answer::Ok, QPointer<QMessageBox> *shownAs = nullptr);
+                   Answer defaultAnswer = Answer::Ok, QPointer<QMessageBox> *shownAs = nullptr);
     void showProgress();
 
     QWidget *m_window;

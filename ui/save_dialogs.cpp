@@ -20,7 +20,7 @@ void SetSaveDialogHook(SaveDialogHook hook)
 }
 
 QString ChooseSaveFile(QWidget *owner, const QString &title, const QString &suggestedPath,
-    const QString &nameFilter)
+                       const QString &nameFilter)
 {
     if (saveHook())
         return saveHook()(title, suggestedPath);

@@ -10,11 +10,11 @@
 namespace tollmere {
 
 void WaveformDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-    const QModelIndex &index) const
+                             const QModelIndex &index) const
 {
     QStyledItemDelegate::paint(painter, option, index); // background and selection
-    const auto *wave =
-        static_cast<const Waveform *>(index.data(ContentsModel::WaveformRole).value<const void *>());
+    const auto *wave = static_cast<const Waveform *>(
+        index.data(ContentsModel::WaveformRole).value<const void *>());
     if (!wave || wave->isEmpty())
         return;
     const QRect area = option.rect.adjusted(2, 2, -2, -2);

@@ -11,7 +11,7 @@ QFont WindowFont()
 {
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-        QStringLiteral("DejaVu Sans")});
+                      QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
     return font;
@@ -24,7 +24,7 @@ QPoint PlaceInside(const QRect &frame, const QRect &available)
     const int lastLeft = available.right() + 1 - frame.width();
     const int lastTop = available.bottom() + 1 - frame.height();
     return QPoint(std::max(available.left(), std::min(frame.left(), lastLeft)),
-        std::max(available.top(), std::min(frame.top(), lastTop)));
+                  std::max(available.top(), std::min(frame.top(), lastTop)));
 }
 
 QString PlainCaption(const QString &caption)
@@ -39,7 +39,7 @@ QString PlainCaption(const QString &caption)
 }
 
 QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
-    Qt::Alignment alignment)
+                  Qt::Alignment alignment)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -51,7 +51,7 @@ QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text, con
 }
 
 QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &caption,
-    const QRect &geometry, const QString &toolTip)
+                        const QRect &geometry, const QString &toolTip)
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);

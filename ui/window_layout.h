@@ -24,7 +24,7 @@ constexpr QRect Twips(int left, int top, int width, int height)
 constexpr QColor BgrColour(quint32 bgr)
 {
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-        static_cast<int>((bgr >> 16) & 0xFF));
+                  static_cast<int>((bgr >> 16) & 0xFF));
 }
 
 // The windows' default font: a plain sans-serif face at 8 points, which the
@@ -43,8 +43,8 @@ QString PlainCaption(const QString &caption);
 
 // A plain-text label that wraps at word boundaries, its text aligned as given.
 QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
-    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &caption,
-    const QRect &geometry, const QString &toolTip = {});
+                        const QRect &geometry, const QString &toolTip = {});
 
 } // namespace tollmere
