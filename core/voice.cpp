@@ -31,7 +31,7 @@ using SampleOutputs = std::vector<std::unique_ptr<AtomicOutput>>;
 
 // Opens a voice, keeping the rows of its last 59 modules, its samples; one of
 // fewer modules is refused.
-Outcome OpenVoice(const QString &path, ChkContainer &voice, UiServices &ui)
+Outcome openVoice(const QString &path, ChkContainer &voice, UiServices &ui)
 {
     ContainerRequest request;
     request.firstRow
@@ -104,7 +104,7 @@ Outcome writeSamples(const QString &sourcePath, UiServices &ui, SampleOutputs &o
 {
     const QString folder = FolderOf(sourcePath);
     ChkContainer source;
-    Outcome step = OpenVoice(sourcePath, source, ui);
+    Outcome step = openVoice(sourcePath, source, ui);
     if (!step.ok())
         return step;
     const qint32 count = source.moduleCount;
@@ -327,7 +327,7 @@ Outcome EditVoice(const VoiceEdit &edit, UiServices &ui)
         ? FolderOf(edit.sourcePath) + QStringLiteral("myvoice.chk")
         : edit.outputPath;
     ChkContainer source;
-    Outcome step = OpenVoice(edit.sourcePath, source, ui);
+    Outcome step = openVoice(edit.sourcePath, source, ui);
     if (!step.ok())
         return step;
     const qint32 count = source.moduleCount;
