@@ -11,7 +11,8 @@
 // Contents window on it, offscreen, and measures from the request to the
 // table shown (the window open and its rows painted once), to the 15 sound rows
 // complete (duration, format and waveform), and to every row complete.
-// Reported: each run and the medians.
+// Reported: each run and the medians; then the median time of exporting the
+// 15 sounds to a folder, as tollmere-cli export does.
 
 #include "audio.h"
 #include "chk_format.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -270,6 +272,38 @@ int main(int argc, char **argv)
                  .arg(median(table), 11, 'f', 1)
                  .arg(median(sounds), 12, 'f', 1)
                  .arg(median(all), 11, 'f', 1)
+          << Qt::endl;
+
+    // The export of the 15 sounds, as tollmere-cli export does it: each file
+    // written and synced, renamed, the folder synced once.
+    class Quiet : public UiServices {
+    public:
+        void setStatus(const QString &) override {}
+        Answer showMessage(Box, const QString &, const QString &) override { return Answer::Ok; }
+        void beep() override {}
+        bool keepLive() override { return true; }
+    } quiet;
+    std::vector<double> exports;
+    for (int i = 0; i <= runs; ++i) {
+        const QString target = dir.filePath(QStringLiteral("export-%1").arg(i));
+        QElapsedTimer timer;
+        timer.start();
+        const Outcome outcome = ExportDeviceSounds(path, DeviceType::Go, target, quiet);
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        if (!outcome.ok()) {
+            out() << "export failed: " << outcome.text() << Qt::endl;
+            return 1;
+        }
+        if (i > 0) // the first run is unmeasured
+            exports.push_back(ms);
+    }
+    qint64 exported = 0;
+    for (const QString &name : QDir(dir.filePath(QStringLiteral("export-1"))).entryList(QDir::Files))
+        exported += QFileInfo(dir.filePath(QStringLiteral("export-1/") + name)).size();
+    out() << QStringLiteral("export of the %1 sounds (%2 bytes): median %3 ms")
+                 .arg(SoundSlotCount)
+                 .arg(exported)
+                 .arg(median(exports), 0, 'f', 1)
           << Qt::endl;
     return 0;
 }
