@@ -61,11 +61,8 @@ Form2::Form2(QWidget *parent) : QWidget(parent)
 
 void Form2::Form_Load()
 {
-    lblver->setText(lblver->text()
-                    + QStringLiteral("%1.%2.%3")
-                          .arg(TOLLMERE_VERSION_MAJOR)
-                          .arg(TOLLMERE_VERSION_MINOR)
-                          .arg(TOLLMERE_VERSION_REVISION));
+    // Major, minor and revision: the file version's first, second and fourth numbers.
+    lblver->setText(lblver->text() + QStringLiteral(TOLLMERE_VERSION_TEXT));
 }
 
 void Form2::keyPressEvent(QKeyEvent *event)
