@@ -107,6 +107,7 @@ Replacement AnalyseSoundFile(const QString &path)
         analysed.details.sound.damage = decoded.error;
         return analysed;
     }
+    // A sound, whatever its format: the row shows what it decodes to.
     analysed.details.sound.kind = ModuleKind::OggSound;
     analysed.details.decoded = true;
     analysed.details.seconds = decoded.pcm.seconds();
