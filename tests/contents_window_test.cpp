@@ -29,10 +29,10 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QTest>
 #include <QThread>
 #include <QUrl>
+#include <QtEndian>
 
 #include <mutex>
 #include <set>
@@ -935,15 +935,13 @@ void ContentsWindowTest::editVoice()
                  QStringLiteral("replaced: ") + QFileInfo(file).fileName());
     }
     QCOMPARE(filters.size(), 2);
-    QCOMPARE(filters[0],
-             QStringLiteral("ogg sound files (*.ogg)|*.ogg|All files (*.*)|*.*/ogg"));
-    // The rows show the new files once they are decoded, off this thread.
+    QCOMPARE(filters[0], QStringLiteral("ogg sound files (*.ogg)|*.ogg|All files (*.*)|*.*/ogg"));
+    // The rows show the new files once they are decoded.
     QTRY_COMPARE(cell(model, wavSample + 1, ContentsModel::Rate), QStringLiteral("16000 Hz"));
     QTRY_COMPARE(cell(model, oggSample + 1, ContentsModel::Rate), QStringLiteral("11025 Hz"));
     QCOMPARE(cell(model, wavSample + 1, ContentsModel::Duration), QStringLiteral("0.40 s"));
     const QString wavTip
-        = model->data(model->index(wavSample + 1, ContentsModel::Kind), Qt::ToolTipRole)
-              .toString();
+        = model->data(model->index(wavSample + 1, ContentsModel::Kind), Qt::ToolTipRole).toString();
     QVERIFY2(wavTip.contains(QLatin1String("needs conversion")), qPrintable(wavTip));
     QVERIFY(window->statusText().contains(QLatin1String("needs conversion")));
     // Space plays the replacement, where there is a sound output.
@@ -1009,9 +1007,8 @@ void ContentsWindowTest::sourceAsOutputRefused()
     ContentsWindow *window = openContents(source);
     QVERIFY(window);
     choose(window, 5);
-    SetBrowseForFileHook([this](const QString &, const QString &) {
-        return path(QStringLiteral("new.ogg"));
-    });
+    SetBrowseForFileHook(
+        [this](const QString &, const QString &) { return path(QStringLiteral("new.ogg")); });
     window->replaceSample();
     dialogAnswer = source;
     window->saveAsNewVoice();
@@ -1040,10 +1037,12 @@ void ContentsWindowTest::dropOnASample()
     QCOMPARE(loaded.count(), 0);
     QCOMPARE(window->model()->replacements(), (std::map<int, QString>{{row - 1, notes}}));
     QCOMPARE(window->table()->currentIndex().row(), row);
-    QCOMPARE(cell(window->model(), row, ContentsModel::Kind), QStringLiteral("replaced: notes.txt"));
+    QCOMPARE(cell(window->model(), row, ContentsModel::Kind),
+             QStringLiteral("replaced: notes.txt"));
     QTRY_VERIFY(window->model()->replacement(row)->analysed);
     const QString tip
-        = window->model()->data(window->model()->index(row, ContentsModel::Name), Qt::ToolTipRole)
+        = window->model()
+              ->data(window->model()->index(row, ContentsModel::Name), Qt::ToolTipRole)
               .toString();
     QVERIFY2(tip.contains(QLatin1String("not a sound")), qPrintable(tip));
     QVERIFY(cell(window->model(), row, ContentsModel::Duration).isEmpty());

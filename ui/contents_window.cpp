@@ -277,8 +277,9 @@ void ContentsWindow::playSelected()
     if (const Replacement *replaced = m_model->replacement(row)) {
         QString error;
         if (!m_player->playFile(replaced->path, &error)) {
-            showMessage(title, QStringLiteral("%1 cannot be played: %2")
-                                   .arg(QDir::toNativeSeparators(replaced->path), error));
+            showMessage(title,
+                        QStringLiteral("%1 cannot be played: %2")
+                            .arg(QDir::toNativeSeparators(replaced->path), error));
             return;
         }
         setStatus(QStringLiteral("Playing module %1, %2, replaced by %3")
@@ -452,10 +453,10 @@ void ContentsWindow::saveAsNewVoice()
     if (!m_model || m_job || m_model->replacedCount() == 0)
         return;
     const QString source = m_model->path();
-    const QString output = ChooseSaveFile(
-        this, QStringLiteral("Save as new voice"),
-        QFileInfo(source).absoluteDir().filePath(QStringLiteral("myvoice.chk")),
-        QStringLiteral("chk files (*.chk);;All files (*)"));
+    const QString output
+        = ChooseSaveFile(this, QStringLiteral("Save as new voice"),
+                         QFileInfo(source).absoluteDir().filePath(QStringLiteral("myvoice.chk")),
+                         QStringLiteral("chk files (*.chk);;All files (*)"));
     if (output.isEmpty())
         return;
     // The job refuses it too; this says so before anything starts.
@@ -539,8 +540,8 @@ void ContentsWindow::dropEvent(QDropEvent *event)
     event->acceptProposedAction();
     // A file other than a container, dropped on a voice's sample, replaces it.
     const QPoint at = m_table->viewport()->mapFrom(this, event->position().toPoint());
-    const QModelIndex index = m_table->viewport()->rect().contains(at) ? m_table->indexAt(at)
-                                                                       : QModelIndex();
+    const QModelIndex index
+        = m_table->viewport()->rect().contains(at) ? m_table->indexAt(at) : QModelIndex();
     if (m_model && index.isValid() && m_model->sampleIndex(index.row()) >= 0
         && QFileInfo(file).suffix().compare(QLatin1String("chk"), Qt::CaseInsensitive) != 0) {
         m_table->setCurrentIndex(index);
