@@ -4,6 +4,8 @@
 // sound server; the tests that need one skip without it, and
 // playWithoutOutput runs where there is none.
 
+#include "audio.h"
+#include "browse_for_file.h"
 #include "contents_window.h"
 #include "form1.h"
 #include "qt_ui_services.h"
@@ -30,6 +32,7 @@
 #include <QTest>
 #include <QThread>
 #include <QUrl>
+#include <QtEndian>
 
 #include <mutex>
 #include <set>
@@ -88,6 +91,21 @@ QString cell(const ContentsModel *model, int row, int column)
     return model->data(model->index(row, column)).toString();
 }
 
+// The modules of a container, read here from its header alone.
+std::vector<QByteArray> modulesOf(const QByteArray &container)
+{
+    const auto longAt = [&container](qsizetype at) {
+        return qFromBigEndian<quint32>(container.constData() + at);
+    };
+    std::vector<QByteArray> modules;
+    const quint32 count = longAt(0);
+    for (quint32 i = 0; i < count; ++i) {
+        const quint32 start = longAt(4 + 4 * qsizetype{i});
+        modules.push_back(container.mid(start, longAt(8 + 4 * qsizetype{i}) - start));
+    }
+    return modules;
+}
+
 } // namespace
 
 class ContentsWindowTest : public QObject {
@@ -123,6 +141,12 @@ private slots:
     void dropAnotherContainer();
     void escapeCloses();
 
+    void editVoice_data();
+    void editVoice();
+    void sourceAsOutputRefused();
+    void dropOnASample();
+    void closeDuringTheJob();
+
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
     // A data file of 140 modules: other data, then the GO's 15 sounds wrapped
@@ -131,6 +155,11 @@ private:
     QMenu *openMenu(QWidget *widget, const QString &how);
     ContentsWindow *openContents(const QString &file);
     bool waitForDetails(ContentsWindow *window);
+    // A voice of 60 modules: other data, then the 59 samples, sample k being
+    // sounds[k % 3]. The samples, in their order, in *samples.
+    QString writeVoice(std::vector<QByteArray> *samples = nullptr);
+    void choose(ContentsWindow *window, int row);
+    void dropOn(ContentsWindow *window, int row, const QString &file);
 
     // Three real sounds, made once.
     struct Sound {
@@ -196,6 +225,7 @@ void ContentsWindowTest::cleanup()
             delete window;
     QtUiServices::setMessageHook(nullptr);
     SetSaveDialogHook(nullptr);
+    SetBrowseForFileHook(nullptr);
     dir.reset();
 }
 
@@ -823,6 +853,233 @@ void ContentsWindowTest::escapeCloses()
         QVERIFY(!button->accessibleName().isEmpty());
     QTest::keyClick(window->table(), Qt::Key_Escape);
     QTRY_VERIFY(!window);
+}
+
+QString ContentsWindowTest::writeVoice(std::vector<QByteArray> *samples)
+{
+    std::vector<QByteArray> modules;
+    for (int sample = 0; sample < VoiceSampleCount; ++sample)
+        modules.push_back(sounds[static_cast<size_t>(sample % 3)].bytes);
+    if (samples)
+        *samples = modules;
+    modules.insert(modules.begin(), Pattern(40, 1));
+    WriteFile(path(QStringLiteral("voice.chk")), MakeContainer(modules));
+    return path(QStringLiteral("voice.chk"));
+}
+
+void ContentsWindowTest::choose(ContentsWindow *window, int row)
+{
+    window->table()->setCurrentIndex(window->model()->index(row, 0));
+}
+
+void ContentsWindowTest::dropOn(ContentsWindow *window, int row, const QString &file)
+{
+    QTableView *table = window->table();
+    table->scrollTo(window->model()->index(row, ContentsModel::Name));
+    const QPoint at = table->viewport()->mapTo(
+        window, table->visualRect(window->model()->index(row, ContentsModel::Name)).center());
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(file)});
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+}
+
+void ContentsWindowTest::editVoice_data()
+{
+    QTest::addColumn<bool>("keepWav");
+    QTest::newRow("the Ogg sound kept: byte for byte") << false;
+    QTest::newRow("the WAV kept: converted with consent") << true;
+}
+
+// Two samples replaced, one of them undone, saved under the name offered:
+// the new voice is the one that its 59 samples make, and the voice shown is
+// unchanged.
+void ContentsWindowTest::editVoice()
+{
+    QFETCH(bool, keepWav);
+    std::vector<QByteArray> samples;
+    const QString source = writeVoice(&samples);
+    const QByteArray before = ReadFile(source);
+    const QString ogg = path(QStringLiteral("new.ogg"));
+    WriteFile(ogg, sounds[2].bytes); // in place of sounds[0]
+    const QString wav = path(QStringLiteral("new.wav"));
+    WriteSound(wav, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 16000, 1, 0.4});
+    const int oggSample = 0;
+    const int wavSample = 40; // "TurnLeft.ogg" and the like: one of the last half
+    ContentsWindow *window = openContents(source);
+    QVERIFY(window);
+    QVERIFY(waitForDetails(window));
+    const ContentsModel *model = window->model();
+    auto *replace = window->findChild<QPushButton *>(QStringLiteral("cmdReplaceSample"));
+    auto *undo = window->findChild<QPushButton *>(QStringLiteral("cmdUndoReplacement"));
+    auto *save = window->findChild<QPushButton *>(QStringLiteral("cmdSaveVoice"));
+    QVERIFY(replace && undo && save);
+    QVERIFY(!save->isEnabled());
+    choose(window, 0);
+    QVERIFY(!replace->isEnabled()); // other data, not a sample
+
+    QString chosen;
+    QStringList filters;
+    SetBrowseForFileHook([&](const QString &filter, const QString &extension) {
+        filters.append(filter + QLatin1Char('/') + extension);
+        return chosen;
+    });
+    for (const auto &[sample, file] : {std::pair{oggSample, ogg}, std::pair{wavSample, wav}}) {
+        choose(window, sample + 1);
+        chosen = file;
+        replace->click();
+        QCOMPARE(cell(model, sample + 1, ContentsModel::Kind),
+                 QStringLiteral("replaced: ") + QFileInfo(file).fileName());
+    }
+    QCOMPARE(filters.size(), 2);
+    QCOMPARE(filters[0], QStringLiteral("ogg sound files (*.ogg)|*.ogg|All files (*.*)|*.*/ogg"));
+    // The rows show the new files once they are decoded.
+    QTRY_COMPARE(cell(model, wavSample + 1, ContentsModel::Rate), QStringLiteral("16000 Hz"));
+    QTRY_COMPARE(cell(model, oggSample + 1, ContentsModel::Rate), QStringLiteral("11025 Hz"));
+    QCOMPARE(cell(model, wavSample + 1, ContentsModel::Duration), QStringLiteral("0.40 s"));
+    const QString wavTip
+        = model->data(model->index(wavSample + 1, ContentsModel::Kind), Qt::ToolTipRole).toString();
+    QVERIFY2(wavTip.contains(QLatin1String("needs conversion")), qPrintable(wavTip));
+    QVERIFY(window->statusText().contains(QLatin1String("needs conversion")));
+    // Space plays the replacement, where there is a sound output.
+    if (haveSoundOutput()) {
+        choose(window, oggSample + 1);
+        QTest::keyClick(window->table(), Qt::Key_Space);
+        QVERIFY(window->player()->isPlaying());
+        QCOMPARE(window->statusText(),
+                 QStringLiteral("Playing module 2, %1, replaced by new.ogg")
+                     .arg(QLatin1String(VoiceSampleNames[static_cast<size_t>(oggSample)])));
+        window->player()->stop();
+    }
+
+    const int undone = keepWav ? oggSample : wavSample;
+    const int kept = keepWav ? wavSample : oggSample;
+    choose(window, undone + 1);
+    QVERIFY(undo->isEnabled());
+    undo->click();
+    QVERIFY(!undo->isEnabled());
+    QCOMPARE(cell(model, undone + 1, ContentsModel::Kind), QStringLiteral("Ogg sound"));
+    QCOMPARE(cell(model, undone + 1, ContentsModel::Rate),
+             QStringLiteral("%1 Hz").arg(sounds[static_cast<size_t>(undone % 3)].rate));
+
+    dialogAnswer = path(QStringLiteral("myvoice.chk"));
+    QSignalSpy finished(window, &ContentsWindow::jobFinished);
+    save->click();
+    // No second job, and no change to the inputs, while it runs.
+    QVERIFY(window->jobRunning());
+    QVERIFY(!save->isEnabled() && !replace->isEnabled() && !undo->isEnabled());
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(dialogStarts, QStringList{path(QStringLiteral("myvoice.chk"))});
+    QCOMPARE(window->statusText(), QStringLiteral("Done - 59 compiled, 1 replaced."));
+    QVERIFY(save->isEnabled());
+    QCOMPARE(ReadFile(source), before);
+
+    const QByteArray written = ReadFile(path(QStringLiteral("myvoice.chk")));
+    if (keepWav) {
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].form, Box::OkCancel);
+        QCOMPARE(messages[0].title, QStringLiteral("Convert sounds"));
+        QVERIFY(messages[0].text.contains(QLatin1String("new.wav")));
+        const std::vector<QByteArray> modules = modulesOf(written);
+        QCOMPARE(modules.size(), size_t(VoiceSampleCount));
+        const audio::SoundProbe converted
+            = audio::ProbeSound(modules[static_cast<size_t>(kept)], audio::NoSizeLimit);
+        QCOMPARE(converted.verdict, audio::Verdict::Ready);
+        QCOMPARE(converted.sampleRate, 16000);
+        QVERIFY(std::fabs(converted.seconds() - 0.4) < 0.01);
+        samples[static_cast<size_t>(kept)] = modules[static_cast<size_t>(kept)];
+    } else {
+        QVERIFY(messages.isEmpty());
+        samples[static_cast<size_t>(kept)] = sounds[2].bytes;
+    }
+    QCOMPARE(written, MakeContainer(samples));
+}
+
+// The voice shown is never the output: refused before any job starts.
+void ContentsWindowTest::sourceAsOutputRefused()
+{
+    const QString source = writeVoice();
+    const QByteArray before = ReadFile(source);
+    WriteFile(path(QStringLiteral("new.ogg")), sounds[1].bytes);
+    ContentsWindow *window = openContents(source);
+    QVERIFY(window);
+    choose(window, 5);
+    SetBrowseForFileHook(
+        [this](const QString &, const QString &) { return path(QStringLiteral("new.ogg")); });
+    window->replaceSample();
+    dialogAnswer = source;
+    window->saveAsNewVoice();
+    QVERIFY(!window->jobRunning());
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].form, Box::Error);
+    QCOMPARE(messages[0].text, CheckNotSource(source, source).text());
+    QCOMPARE(ReadFile(source), before);
+    QCOMPARE(FolderEntries(dir->path()), (QStringList{"new.ogg", "voice.chk"}));
+}
+
+// A file dropped on a sample's row replaces that sample; one that is no sound
+// says so in its row, and saving asks first (Cancel by default): Cancel
+// writes nothing.
+void ContentsWindowTest::dropOnASample()
+{
+    const QString source = writeVoice();
+    ContentsWindow *window = openContents(source);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QString notes = path(QStringLiteral("notes.txt"));
+    WriteFile(notes, "not a sound at all, only text\n");
+    QSignalSpy loaded(window, &ContentsWindow::containerLoaded);
+    const int row = 30;
+    dropOn(window, row, notes);
+    QCOMPARE(loaded.count(), 0);
+    QCOMPARE(window->model()->replacements(), (std::map<int, QString>{{row - 1, notes}}));
+    QCOMPARE(window->table()->currentIndex().row(), row);
+    QCOMPARE(cell(window->model(), row, ContentsModel::Kind),
+             QStringLiteral("replaced: notes.txt"));
+    QTRY_VERIFY(window->model()->replacement(row)->analysed);
+    const QString tip
+        = window->model()
+              ->data(window->model()->index(row, ContentsModel::Name), Qt::ToolTipRole)
+              .toString();
+    QVERIFY2(tip.contains(QLatin1String("not a sound")), qPrintable(tip));
+    QVERIFY(cell(window->model(), row, ContentsModel::Duration).isEmpty());
+
+    answerMessage = [](const Message &) { return Answer::Cancel; };
+    dialogAnswer = path(QStringLiteral("myvoice.chk"));
+    QSignalSpy finished(window, &ContentsWindow::jobFinished);
+    window->findChild<QPushButton *>(QStringLiteral("cmdSaveVoice"))->click();
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].form, Box::OkCancelDefaultCancel);
+    QCOMPARE(messages[0].title, QStringLiteral("Not a sound"));
+    QCOMPARE(FolderEntries(dir->path()), (QStringList{"notes.txt", "voice.chk"}));
+    QVERIFY(window->statusText() != QStringLiteral("Aborted!"));
+}
+
+// Closing the window while the job waits on its question stops the job:
+// nothing is written, and the window goes once the job has ended.
+void ContentsWindowTest::closeDuringTheJob()
+{
+    const QString source = writeVoice();
+    const QString wav = path(QStringLiteral("new.wav"));
+    WriteSound(wav, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 16000, 1, 0.4});
+    QPointer<ContentsWindow> window = openContents(source);
+    QVERIFY(window);
+    choose(window, 3);
+    SetBrowseForFileHook([&wav](const QString &, const QString &) { return wav; });
+    window->replaceSample();
+    answerMessage = [&window](const Message &) {
+        window->close();
+        return Answer::Ok;
+    };
+    dialogAnswer = path(QStringLiteral("myvoice.chk"));
+    window->saveAsNewVoice();
+    QTRY_VERIFY_WITH_TIMEOUT(!window, 30000);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(FolderEntries(dir->path()), (QStringList{"new.wav", "voice.chk"}));
 }
 
 QTEST_MAIN(ContentsWindowTest)

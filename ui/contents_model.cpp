@@ -1,11 +1,13 @@
 #include "contents_model.h"
 
 #include "audio.h"
+#include "sound_intake.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -89,6 +91,32 @@ ModuleDetails AnalyseModule(const QString &path, qint64 offset, qint64 length)
     return details;
 }
 
+Replacement AnalyseSoundFile(const QString &path)
+{
+    Replacement analysed;
+    analysed.path = path;
+    analysed.analysed = true;
+    analysed.probe = audio::ProbeSound(path, audio::NoSizeLimit);
+    if (analysed.probe.verdict == audio::Verdict::NotASound) {
+        analysed.details.sound.kind = ModuleKind::OtherData;
+        return analysed;
+    }
+    const audio::DecodeResult decoded = audio::DecodeSound(path);
+    if (!decoded.ok()) {
+        analysed.details.sound.kind = ModuleKind::Damaged;
+        analysed.details.sound.damage = decoded.error;
+        return analysed;
+    }
+    // A sound, whatever its format: the row shows what it decodes to.
+    analysed.details.sound.kind = ModuleKind::OggSound;
+    analysed.details.decoded = true;
+    analysed.details.seconds = decoded.pcm.seconds();
+    analysed.details.channels = decoded.pcm.channels;
+    analysed.details.sampleRate = decoded.pcm.sampleRate;
+    analysed.details.waveform = peaksOf(decoded.pcm);
+    return analysed;
+}
+
 void ContentsModel::setAnalysisHook(AnalysisHook hook)
 {
     analysisHook() = std::move(hook);
@@ -163,6 +191,74 @@ ContentsModel::~ContentsModel()
     m_watcher.disconnect(this);
     m_watcher.cancel();
     m_watcher.waitForFinished();
+    // The replacements' analyses run on the same pool; their watchers go
+    // with this model.
+    for (QObject *child : children())
+        child->disconnect(this);
+    m_pool.waitForDone();
+}
+
+int ContentsModel::sampleIndex(int row) const
+{
+    const int first = rowCount() - VoiceSampleCount;
+    if (m_layout != Layout::Voice || row < first || row >= rowCount())
+        return -1;
+    return row - first;
+}
+
+bool ContentsModel::replaceSample(int row, const QString &file)
+{
+    if (sampleIndex(row) < 0 || file.isEmpty())
+        return false;
+    Replacement &replaced = m_replacements[row];
+    replaced = Replacement{};
+    replaced.path = file;
+    const quint64 number = ++m_lastReplacement;
+    m_replacementNumbers[row] = number;
+
+    auto *watcher = new QFutureWatcher<Replacement>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, row, number] {
+        watcher->deleteLater();
+        const auto found = m_replacementNumbers.find(row);
+        if (found == m_replacementNumbers.end() || found->second != number)
+            return; // replaced again, or undone, meanwhile
+        m_replacements[row] = watcher->result();
+        rowChanged(row);
+        emit replacementAnalysed(row);
+    });
+    watcher->setFuture(QtConcurrent::run(&m_pool, [file] { return AnalyseSoundFile(file); }));
+    rowChanged(row);
+    emit replacementsChanged();
+    return true;
+}
+
+bool ContentsModel::undoReplacement(int row)
+{
+    if (m_replacements.erase(row) == 0)
+        return false;
+    m_replacementNumbers.erase(row);
+    rowChanged(row);
+    emit replacementsChanged();
+    return true;
+}
+
+const Replacement *ContentsModel::replacement(int row) const
+{
+    const auto found = m_replacements.find(row);
+    return found == m_replacements.end() ? nullptr : &found->second;
+}
+
+std::map<int, QString> ContentsModel::replacements() const
+{
+    std::map<int, QString> bySample;
+    for (const auto &[row, replaced] : m_replacements)
+        bySample[sampleIndex(row)] = replaced.path;
+    return bySample;
+}
+
+void ContentsModel::rowChanged(int row)
+{
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
 }
 
 void ContentsModel::resultReady(int index)
@@ -226,7 +322,10 @@ QVariant ContentsModel::data(const QModelIndex &index, int role) const
         return {};
     const int row = index.row();
     const Row &place = m_rows[static_cast<size_t>(row)];
-    const ModuleDetails *found = details(row);
+    // A replaced sample shows its new file: what it is once analysed.
+    const Replacement *replaced = replacement(row);
+    const ModuleDetails *found
+        = replaced ? (replaced->analysed ? &replaced->details : nullptr) : details(row);
     const bool sound = found && found->sound.isSound() && found->decoded;
 
     if (role == Qt::TextAlignmentRole) {
@@ -236,6 +335,10 @@ QVariant ContentsModel::data(const QModelIndex &index, int role) const
     }
     if (role == WaveformRole && index.column() == Wave && sound)
         return QVariant::fromValue(static_cast<const void *>(&found->waveform));
+    if (role == Qt::ToolTipRole && replaced)
+        return replaced->analysed
+            ? QStringLiteral("%1: %2").arg(replaced->path, DescribeProbe(replaced->probe))
+            : QStringLiteral("%1: being probed").arg(replaced->path);
     if (role == Qt::ToolTipRole && index.column() == Kind && found
         && found->sound.kind == ModuleKind::Damaged)
         return found->sound.damage;
@@ -250,6 +353,8 @@ QVariant ContentsModel::data(const QModelIndex &index, int role) const
     case Length:
         return place.length;
     case Kind:
+        if (replaced)
+            return QStringLiteral("replaced: ") + QFileInfo(replaced->path).fileName();
         if (!found)
             return {};
         if (found->sound.kind == ModuleKind::Damaged)

@@ -6,6 +6,7 @@
 // soon as the model is; what a module holds is read and decoded on a thread
 // pool, row by row, so that a large file shows at once.
 
+#include "audio.h"
 #include "module_sounds.h"
 
 #include <QAbstractTableModel>
@@ -13,6 +14,7 @@
 #include <QThreadPool>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -35,6 +37,15 @@ struct ModuleDetails {
     int channels = 0;
     int sampleRate = 0;
     Waveform waveform;
+};
+
+// A voice's sample replaced by another sound file, to go into a new voice
+// when it is saved. The file is probed and decoded on the model's pool.
+struct Replacement {
+    QString path;
+    bool analysed = false;
+    audio::SoundProbe probe; // once analysed
+    ModuleDetails details; // once analysed; decoded only when the file is a sound
 };
 
 class ContentsModel : public QAbstractTableModel {
@@ -75,6 +86,22 @@ public:
     bool analysed(int row) const { return details(row) != nullptr; }
     bool allAnalysed() const { return m_analysedCount == rowCount(); }
 
+    // A voice's samples (its last 59 modules) can be replaced by other sound
+    // files; the container itself never changes.
+    bool isVoice() const { return m_layout == Layout::Voice; }
+    // The sample (0 to 58) that the row holds, or -1.
+    int sampleIndex(int row) const;
+    // Marks the row's sample as replaced by the file (in place of an earlier
+    // replacement) and probes and decodes the file off this thread. False for
+    // a row that holds no sample.
+    bool replaceSample(int row, const QString &file);
+    // The row shows the voice's own sample again. False when it was not replaced.
+    bool undoReplacement(int row);
+    const Replacement *replacement(int row) const;
+    // Sample index (0 to 58) -> the file that replaces it.
+    std::map<int, QString> replacements() const;
+    int replacedCount() const { return static_cast<int>(m_replacements.size()); }
+
     // For tests: called on the pool's thread before a row is analysed.
     using AnalysisHook = std::function<void(int row)>;
     static void setAnalysisHook(AnalysisHook hook);
@@ -83,6 +110,10 @@ signals:
     // A row's details have come in (on the window's thread).
     void rowAnalysed(int row);
     void analysisFinished();
+    // A replacement was made or undone.
+    void replacementsChanged();
+    // A replacement's file has been probed and decoded (on the window's thread).
+    void replacementAnalysed(int row);
 
 private:
     struct Row {
@@ -91,6 +122,7 @@ private:
         QString name;
     };
     void resultReady(int index);
+    void rowChanged(int row);
 
     QString m_path;
     Layout m_layout;
@@ -99,10 +131,18 @@ private:
     int m_analysedCount = 0;
     QThreadPool m_pool;
     QFutureWatcher<std::pair<int, ModuleDetails>> m_watcher;
+    // By row. Each replacement has its number, so that the analysis of a
+    // file replaced again, or undone, is dropped when it comes in.
+    std::map<int, Replacement> m_replacements;
+    std::map<int, quint64> m_replacementNumbers;
+    quint64 m_lastReplacement = 0;
 };
 
 // Reads and decodes the module: its kind, and for a sound its duration,
 // format and waveform; a damaged module says why.
 ModuleDetails AnalyseModule(const QString &path, qint64 offset, qint64 length);
+// Probes a sound file as a voice sample (any size) and, when it is a sound,
+// decodes it for its duration, format and waveform.
+Replacement AnalyseSoundFile(const QString &path);
 
 } // namespace tollmere

@@ -1,11 +1,14 @@
 #include "contents_window.h"
 
+#include "browse_for_file.h"
 #include "qt_ui_services.h"
 #include "save_dialogs.h"
+#include "sound_intake.h"
 #include "sound_player.h"
 #include "waveform_delegate.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -18,12 +21,15 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableView>
+#include <QThread>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace tollmere {
 
 namespace {
+
+const QString SoundFilter = QStringLiteral("ogg sound files (*.ogg)|*.ogg|All files (*.*)|*.*");
 
 // The path of the one local file that a drag carries; empty for anything else.
 QString droppedFile(const QMimeData *mime)
@@ -62,8 +68,14 @@ ContentsWindow::ContentsWindow(DeviceType device, QWidget *parent) :
     m_table(new QTableView(this)), m_delegate(new WaveformDelegate(this)),
     m_play(new QPushButton(QStringLiteral("&Play"), this)),
     m_export(new QPushButton(QStringLiteral("&Export..."), this)),
-    m_close(new QPushButton(QStringLiteral("Close"), this)), m_status(new QLabel(this)),
-    m_player(new SoundPlayer(this))
+    m_replace(new QPushButton(QStringLiteral("&Replace sample..."), this)),
+    m_undo(new QPushButton(QStringLiteral("&Undo replacement"), this)),
+    m_save(new QPushButton(QStringLiteral("&Save as new voice..."), this)),
+    m_close(new QPushButton(QStringLiteral("Close"), this)),
+    m_replaceAction(new QAction(QStringLiteral("Replace sample..."), this)),
+    m_undoAction(new QAction(QStringLiteral("Undo replacement"), this)),
+    m_saveAction(new QAction(QStringLiteral("Save as new voice..."), this)),
+    m_status(new QLabel(this)), m_player(new SoundPlayer(this))
 {
     setObjectName(QStringLiteral("ContentsWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -94,9 +106,39 @@ ContentsWindow::ContentsWindow(DeviceType device, QWidget *parent) :
     connect(m_export, &QPushButton::clicked, this, &ContentsWindow::exportSounds);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
 
+    // A voice's samples: the buttons, and the same as actions of the table's
+    // context menu and keys.
+    m_replace->setObjectName(QStringLiteral("cmdReplaceSample"));
+    m_replace->setAccessibleName(QStringLiteral("Replace the selected sample"));
+    m_undo->setObjectName(QStringLiteral("cmdUndoReplacement"));
+    m_undo->setAccessibleName(QStringLiteral("Undo the selected sample's replacement"));
+    m_save->setObjectName(QStringLiteral("cmdSaveVoice"));
+    m_save->setAccessibleName(QStringLiteral("Save as new voice"));
+    m_replaceAction->setObjectName(QStringLiteral("actReplaceSample"));
+    m_replaceAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    m_undoAction->setObjectName(QStringLiteral("actUndoReplacement"));
+    m_undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m_saveAction->setObjectName(QStringLiteral("actSaveVoice"));
+    m_saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    for (QAction *action : {m_replaceAction, m_undoAction, m_saveAction}) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        m_table->addAction(action);
+    }
+    m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(m_replace, &QPushButton::clicked, this, &ContentsWindow::replaceSample);
+    connect(m_replaceAction, &QAction::triggered, this, &ContentsWindow::replaceSample);
+    connect(m_undo, &QPushButton::clicked, this, &ContentsWindow::undoReplacement);
+    connect(m_undoAction, &QAction::triggered, this, &ContentsWindow::undoReplacement);
+    connect(m_save, &QPushButton::clicked, this, &ContentsWindow::saveAsNewVoice);
+    connect(m_saveAction, &QAction::triggered, this, &ContentsWindow::saveAsNewVoice);
+    connect(m_services, &QtUiServices::statusChanged, this, &ContentsWindow::setStatus);
+
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_play);
     buttons->addWidget(m_export);
+    buttons->addWidget(m_replace);
+    buttons->addWidget(m_undo);
+    buttons->addWidget(m_save);
     buttons->addWidget(m_status, 1);
     buttons->addWidget(m_close);
     auto *layout = new QVBoxLayout(this);
@@ -104,11 +146,21 @@ ContentsWindow::ContentsWindow(DeviceType device, QWidget *parent) :
     layout->addLayout(buttons);
     setTabOrder(m_table, m_play);
     setTabOrder(m_play, m_export);
-    setTabOrder(m_export, m_close);
+    setTabOrder(m_export, m_replace);
+    setTabOrder(m_replace, m_undo);
+    setTabOrder(m_undo, m_save);
+    setTabOrder(m_save, m_close);
 }
 
 ContentsWindow::~ContentsWindow()
 {
+    // A job still running stops, and leaves nothing of its output.
+    if (m_job) {
+        m_services->requestStop();
+        m_job->wait();
+        delete m_job;
+        m_job = nullptr;
+    }
     // Qt's PulseAudio sink runs the event loop while it closes: it goes while
     // the window is still whole.
     m_player->stop();
@@ -128,12 +180,25 @@ bool ContentsWindow::load(const QString &path, UiServices &ui)
     }
     const ContentsModel::Layout layout = ContentsModel::LayoutOf(container);
     m_player->stop();
+    if (m_job)
+        return false; // the job's voice stays shown while it is written
     auto model = std::make_unique<ContentsModel>(path, container, layout, m_device);
     m_table->setModel(model.get());
     m_model = std::move(model);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ContentsWindow::updateButtons);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &ContentsWindow::updateButtons);
     connect(m_model.get(), &ContentsModel::rowAnalysed, this, &ContentsWindow::updateButtons);
+    connect(m_model.get(), &ContentsModel::replacementsChanged, this,
+            &ContentsWindow::updateButtons);
+    connect(m_model.get(), &ContentsModel::replacementAnalysed, this, [this](int row) {
+        // A bad choice is seen at once.
+        const Replacement *replaced = m_model->replacement(row);
+        if (replaced && m_table->currentIndex().row() == row)
+            setStatus(QStringLiteral("%1: %2").arg(m_model->moduleName(row),
+                                                   DescribeProbe(replaced->probe)));
+    });
 
     // Widths from sample texts, not from the rows: measuring every row of a
     // file of many modules, again as each fills in, would hold the window up.
@@ -164,8 +229,25 @@ bool ContentsWindow::load(const QString &path, UiServices &ui)
 
 void ContentsWindow::updateButtons()
 {
-    m_export->setEnabled(m_model && m_model->rowCount() > 0);
+    const bool idle = !m_job;
+    m_export->setEnabled(idle && m_model && m_model->rowCount() > 0);
     m_play->setEnabled(m_model && m_table->currentIndex().isValid());
+    const bool voice = m_model && m_model->isVoice();
+    const int row = m_table->currentIndex().isValid() ? m_table->currentIndex().row() : -1;
+    const bool sample = voice && m_model->sampleIndex(row) >= 0;
+    const bool replaced = sample && m_model->replacement(row);
+    const bool anyReplaced = voice && m_model->replacedCount() > 0;
+    for (QWidget *button : {static_cast<QWidget *>(m_replace), static_cast<QWidget *>(m_undo),
+                            static_cast<QWidget *>(m_save)})
+        button->setVisible(voice);
+    for (QAction *action : {m_replaceAction, m_undoAction, m_saveAction})
+        action->setVisible(voice);
+    m_replace->setEnabled(idle && sample);
+    m_replaceAction->setEnabled(idle && sample);
+    m_undo->setEnabled(idle && replaced);
+    m_undoAction->setEnabled(idle && replaced);
+    m_save->setEnabled(idle && anyReplaced);
+    m_saveAction->setEnabled(idle && anyReplaced);
 }
 
 QString ContentsWindow::statusText() const
@@ -192,6 +274,19 @@ void ContentsWindow::playSelected()
         return;
     const int row = current.row();
     const QString title = QStringLiteral("Play");
+    if (const Replacement *replaced = m_model->replacement(row)) {
+        QString error;
+        if (!m_player->playFile(replaced->path, &error)) {
+            showMessage(title,
+                        QStringLiteral("%1 cannot be played: %2")
+                            .arg(QDir::toNativeSeparators(replaced->path), error));
+            return;
+        }
+        setStatus(QStringLiteral("Playing module %1, %2, replaced by %3")
+                      .arg(row + 1)
+                      .arg(m_model->moduleName(row), QFileInfo(replaced->path).fileName()));
+        return;
+    }
     QFile file(m_model->path());
     QString error;
     if (!file.open(QIODevice::ReadOnly)) {
@@ -321,6 +416,95 @@ void ContentsWindow::exportSounds()
     emit exported();
 }
 
+void ContentsWindow::replaceSample()
+{
+    if (!m_model || m_job)
+        return;
+    const int row = m_table->currentIndex().row();
+    if (m_model->sampleIndex(row) < 0)
+        return;
+    const QString file = BrowseForFile(SoundFilter, QStringLiteral("ogg"), QString(), {}, this);
+    if (!file.isEmpty())
+        replaceRow(row, file);
+}
+
+void ContentsWindow::replaceRow(int row, const QString &file)
+{
+    if (m_job || !m_model->replaceSample(row, file))
+        return;
+    m_player->stop();
+    setStatus(QStringLiteral("%1 replaced by %2")
+                  .arg(m_model->moduleName(row), QDir::toNativeSeparators(file)));
+}
+
+void ContentsWindow::undoReplacement()
+{
+    if (!m_model || m_job)
+        return;
+    const int row = m_table->currentIndex().row();
+    if (!m_model->undoReplacement(row))
+        return;
+    m_player->stop();
+    setStatus(QStringLiteral("%1: the voice's own sample again").arg(m_model->moduleName(row)));
+}
+
+void ContentsWindow::saveAsNewVoice()
+{
+    if (!m_model || m_job || m_model->replacedCount() == 0)
+        return;
+    const QString source = m_model->path();
+    const QString output
+        = ChooseSaveFile(this, QStringLiteral("Save as new voice"),
+                         QFileInfo(source).absoluteDir().filePath(QStringLiteral("myvoice.chk")),
+                         QStringLiteral("chk files (*.chk);;All files (*)"));
+    if (output.isEmpty())
+        return;
+    // The job refuses it too; this says so before anything starts.
+    const Outcome notSource = CheckNotSource(output, source);
+    if (!notSource.ok()) {
+        showMessage(notSource.title(), notSource.text());
+        return;
+    }
+
+    // The job takes its inputs now: later changes in the window do not reach it.
+    const VoiceEdit edit{source, m_model->replacements(), output};
+    m_player->stop();
+    m_services->beginJob();
+    m_jobOutcome = Outcome::cancelled();
+    m_job = QThread::create([this, edit] { m_jobOutcome = EditVoice(edit, *m_services); });
+    connect(m_job, &QThread::finished, this, &ContentsWindow::jobEnded);
+    updateButtons();
+    m_job->start();
+}
+
+void ContentsWindow::jobEnded()
+{
+    m_job->wait();
+    delete m_job;
+    m_job = nullptr;
+    m_services->endJob();
+    if (!m_closing)
+        ShowOutcome(m_jobOutcome, *m_services);
+    updateButtons();
+    emit jobFinished();
+    if (m_closing)
+        close();
+}
+
+void ContentsWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_job) {
+        // The job stops at its next block and leaves no output; the window
+        // goes once it has.
+        m_closing = true;
+        m_services->requestStop();
+        hide();
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
 bool ContentsWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_table && event->type() == QEvent::KeyPress) {
@@ -351,9 +535,19 @@ void ContentsWindow::dragEnterEvent(QDragEnterEvent *event)
 void ContentsWindow::dropEvent(QDropEvent *event)
 {
     const QString file = droppedFile(event->mimeData());
-    if (file.isEmpty())
+    if (file.isEmpty() || m_job)
         return;
     event->acceptProposedAction();
+    // A file other than a container, dropped on a voice's sample, replaces it.
+    const QPoint at = m_table->viewport()->mapFrom(this, event->position().toPoint());
+    const QModelIndex index
+        = m_table->viewport()->rect().contains(at) ? m_table->indexAt(at) : QModelIndex();
+    if (m_model && index.isValid() && m_model->sampleIndex(index.row()) >= 0
+        && QFileInfo(file).suffix().compare(QLatin1String("chk"), Qt::CaseInsensitive) != 0) {
+        m_table->setCurrentIndex(index);
+        replaceRow(index.row(), file);
+        return;
+    }
     load(file, *m_services);
 }
 

@@ -5,16 +5,24 @@
 // or a double-click plays the selected sound; Export... writes the selected
 // sounds (all when none is selected) to a folder as Ogg files. A container
 // dropped on the window takes the place of the one shown. Escape closes it.
+//
+// In a voice, a sample can be replaced by another sound file (Replace
+// sample..., or a sound file dropped on its row) and the replacement undone;
+// Save as new voice... writes a new voice with the replacements (EditVoice,
+// on a thread of its own) and never touches the voice shown.
 
 #include "contents_model.h"
+#include "outcome.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <memory>
 
+class QAction;
 class QLabel;
 class QPushButton;
+class QThread;
 class QTableView;
 
 namespace tollmere {
@@ -44,15 +52,26 @@ public:
     // Asks for a folder and writes the selected sounds (all, when none is
     // selected) into it, each under its slot's or sample's name.
     void exportSounds();
+    // Asks for a sound file and marks the current row's sample as replaced by it.
+    void replaceSample();
+    // The current row shows the voice's own sample again.
+    void undoReplacement();
+    // Asks where to write the new voice ("myvoice.chk" beside the voice, at
+    // first) and writes it with the replacements on a thread of its own.
+    void saveAsNewVoice();
+    bool jobRunning() const { return m_job != nullptr; }
 
 signals:
     // A new container is shown: the model has been replaced.
     void containerLoaded();
     void exported();
+    // The new voice's job has ended, however it ended.
+    void jobFinished();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -64,6 +83,8 @@ private:
     void showMessage(const QString &title, const QString &text);
     void setStatus(const QString &text);
     void updateButtons();
+    void replaceRow(int row, const QString &file);
+    void jobEnded();
 
     DeviceType m_device;
     QtUiServices *m_services;
@@ -72,9 +93,19 @@ private:
     WaveformDelegate *m_delegate;
     QPushButton *m_play;
     QPushButton *m_export;
+    QPushButton *m_replace;
+    QPushButton *m_undo;
+    QPushButton *m_save;
     QPushButton *m_close;
+    QAction *m_replaceAction;
+    QAction *m_undoAction;
+    QAction *m_saveAction;
     QLabel *m_status;
     SoundPlayer *m_player;
+    // The new voice's job, while it runs, and how it ended.
+    QThread *m_job = nullptr;
+    Outcome m_jobOutcome = Outcome::cancelled();
+    bool m_closing = false; // the window closes once the job has stopped
 };
 
 } // namespace tollmere
