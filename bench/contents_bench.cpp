@@ -278,9 +278,9 @@ int main(int argc, char **argv)
     // written and synced, renamed, the folder synced once.
     class Quiet : public UiServices {
     public:
-        void setStatus(const QString &) override {}
+        void setStatus(const QString &) override { }
         Answer showMessage(Box, const QString &, const QString &) override { return Answer::Ok; }
-        void beep() override {}
+        void beep() override { }
         bool keepLive() override { return true; }
     } quiet;
     std::vector<double> exports;
@@ -298,7 +298,8 @@ int main(int argc, char **argv)
             exports.push_back(ms);
     }
     qint64 exported = 0;
-    for (const QString &name : QDir(dir.filePath(QStringLiteral("export-1"))).entryList(QDir::Files))
+    for (const QString &name :
+         QDir(dir.filePath(QStringLiteral("export-1"))).entryList(QDir::Files))
         exported += QFileInfo(dir.filePath(QStringLiteral("export-1/") + name)).size();
     out() << QStringLiteral("export of the %1 sounds (%2 bytes): median %3 ms")
                  .arg(SoundSlotCount)
