@@ -1,19 +1,26 @@
 // Saves pictures of the main window and the About window, as they look when
-// the program starts: tollmere_screenshots FOLDER
+// the program starts, and of the Contents window of a container when one is
+// given: tollmere_screenshots FOLDER [CONTAINER]
 
+#include "contents_window.h"
 #include "form1.h"
+#include "qt_ui_services.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
 #include <QTextStream>
+
+#include <algorithm>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() != 2) {
-        QTextStream(stderr) << "usage: tollmere_screenshots FOLDER\n";
+    if (arguments.size() != 2 && arguments.size() != 3) {
+        QTextStream(stderr) << "usage: tollmere_screenshots FOLDER [CONTAINER]\n";
         return 2;
     }
     const QDir folder(arguments[1]);
@@ -31,11 +38,33 @@ int main(int argc, char *argv[])
             aboutWindow = window;
     QApplication::processEvents();
 
+    // The Contents window once every row has been read.
+    QWidget *contentsWindow = nullptr;
+    tollmere::QtUiServices services(&mainWindow);
+    if (arguments.size() == 3) {
+        auto *contents
+            = tollmere::ContentsWindow::open(arguments[2], tollmere::DeviceType::Go, services);
+        if (!contents)
+            return 1;
+        contents->show();
+        QTest::qWait(1500);
+        // The sounds of a data file lie near its end.
+        const int rows = contents->model()->rowCount();
+        contents->table()->scrollTo(contents->model()->index(std::max(0, rows - 32), 0),
+                                    QAbstractItemView::PositionAtTop);
+        QApplication::processEvents();
+        contentsWindow = contents;
+    }
+
     const struct {
         QWidget *window;
         const char *file;
-    } shots[] = {{&mainWindow, "main-window.png"}, {aboutWindow, "about-window.png"}};
+    } shots[] = {{&mainWindow, "main-window.png"},
+                 {aboutWindow, "about-window.png"},
+                 {contentsWindow, "contents-window.png"}};
     for (const auto &shot : shots) {
+        if (shot.window == contentsWindow && arguments.size() == 2)
+            continue;
         const QString path = folder.filePath(QString::fromLatin1(shot.file));
         if (!shot.window || !shot.window->grab().save(path)) {
             QTextStream(stderr) << "cannot save " << path << "\n";
