@@ -7,6 +7,7 @@
 #include "ending_signals.h"
 #include "form1.h"
 #include "qt_ui_services.h"
+#include "save_dialogs.h"
 #include "sound_files.h"
 #include "test_files.h"
 #include "tollmere.h"
@@ -159,6 +160,8 @@ private slots:
     void generate();
     void chosenSoundShowsWhatItIs_data();
     void chosenSoundShowsWhatItIs();
+    void saveDialogAddsItsExtension_data();
+    void saveDialogAddsItsExtension();
     void jobIgnoresClicksAndEditsWhileItRuns();
     void quitDuringJob_data();
     void quitDuringJob();
@@ -735,6 +738,33 @@ void MainWindowTest::browseDialogTypedName()
 
     QVERIFY(sawDialog);
     QCOMPARE(control<QLineEdit>(box)->text(), chosen.isEmpty() ? QString() : path(chosen));
+}
+
+// The save dialog of the exports and of a new voice gives a name typed
+// without an extension its own, as the open dialog does.
+void MainWindowTest::saveDialogAddsItsExtension_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("name without extension gets .chk") << "mine" << "mine.chk";
+    QTest::newRow("name with an extension is kept") << "mine.bin" << "mine.bin";
+}
+
+void MainWindowTest::saveDialogAddsItsExtension()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    SetSaveDialogHook(nullptr);
+    onFileDialog(form.get(), [&](QFileDialog *dialog) {
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(nameEdit);
+        nameEdit->setText(typed);
+        QTest::keyClick(nameEdit, Qt::Key_Return);
+    });
+    const QString saved = ChooseSaveFile(form.get(), QStringLiteral("Save as new voice"), path("myvoice.chk"),
+                                         QStringLiteral("chk files (*.chk);;All files (*)"), QStringLiteral("chk"));
+    QCOMPARE(saved, path(chosen));
 }
 
 void MainWindowTest::browseDialogFilters_data()

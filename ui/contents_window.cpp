@@ -456,7 +456,7 @@ void ContentsWindow::saveAsNewVoice()
     const QString output
         = ChooseSaveFile(this, QStringLiteral("Save as new voice"),
                          QFileInfo(source).absoluteDir().filePath(QStringLiteral("myvoice.chk")),
-                         QStringLiteral("chk files (*.chk);;All files (*)"));
+                         QStringLiteral("chk files (*.chk);;All files (*)"), QStringLiteral("chk"));
     if (output.isEmpty())
         return;
     // The job refuses it too; this says so before anything starts.

@@ -544,7 +544,7 @@ void Form1::exportDeviceSound(int slot)
                                   .filePath(lblSound[index]->text() + QStringLiteral(".ogg"));
     const QString target
         = ChooseSaveFile(this, QStringLiteral("Export the device's sound"), suggested,
-                         QStringLiteral("ogg sound files (*.ogg);;All files (*)"));
+                         QStringLiteral("ogg sound files (*.ogg);;All files (*)"), QStringLiteral("ogg"));
     if (target.isEmpty())
         return;
     Outcome written = CheckNotSource(target, sourcePath);

@@ -1,6 +1,7 @@
 #include "save_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace tollmere {
 
@@ -20,11 +21,17 @@ void SetSaveDialogHook(SaveDialogHook hook)
 }
 
 QString ChooseSaveFile(QWidget *owner, const QString &title, const QString &suggestedPath,
-                       const QString &nameFilter)
+                       const QString &nameFilter, const QString &defaultSuffix)
 {
     if (saveHook())
         return saveHook()(title, suggestedPath);
-    return QFileDialog::getSaveFileName(owner, title, suggestedPath, nameFilter);
+    QFileDialog dialog(owner, title, QFileInfo(suggestedPath).absolutePath(), nameFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.selectFile(QFileInfo(suggestedPath).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
 }
 
 QString ChooseFolder(QWidget *owner, const QString &title, const QString &startFolder)

@@ -11,9 +11,10 @@ class QWidget;
 namespace tollmere {
 
 // Asks where to save a file, starting at suggestedPath (a folder and a file
-// name). Empty when the user cancels.
+// name); a name typed without an extension gets defaultSuffix. Empty when the
+// user cancels.
 QString ChooseSaveFile(QWidget *owner, const QString &title, const QString &suggestedPath,
-                       const QString &nameFilter);
+                       const QString &nameFilter, const QString &defaultSuffix);
 // Asks for a folder, starting in startFolder. Empty when the user cancels.
 QString ChooseFolder(QWidget *owner, const QString &title, const QString &startFolder);
 
