@@ -44,28 +44,27 @@ Outcome PrintModuleTable(ChkContainer &container,
         return Outcome::failed(CannotReadMessage(file.fileName(), offsets.errorString()));
     quint32 previous = 0;
     Outcome outcome = Outcome::done();
-    const bool complete
-        = ScanOffsets(offsets, container.moduleCount, [&](qint64 k, quint32 offset) {
-              if (k > 1 && outcome.ok()) {
-                  const qint64 start = previous;
-                  const qint64 length = qint64{offset} - start;
-                  const qint64 want = std::min<qint64>(length, WrappedSoundHeaderSize);
-                  QByteArray head;
-                  if (want > 0) {
-                      if (!file.seek(start) || (head = file.read(want)).size() != want) {
-                          outcome = failed();
-                          return;
-                      }
-                  }
-                  printLine(QStringLiteral("%1 %2 %3  %4")
-                                .arg(k - 1, NumberWidth)
-                                .arg(start, NumberWidth)
-                                .arg(length, NumberWidth)
-                                .arg(DescribeModule(head, length)));
-              }
-              previous = offset;
-          });
-    if (!complete && outcome.ok())
+    const ScanEnd end = ScanOffsets(offsets, container.moduleCount, [&](qint64 k, quint32 offset) {
+        if (k > 1 && outcome.ok()) {
+            const qint64 start = previous;
+            const qint64 length = qint64{offset} - start;
+            const qint64 want = std::min<qint64>(length, WrappedSoundHeaderSize);
+            QByteArray head;
+            if (want > 0) {
+                if (!file.seek(start) || (head = file.read(want)).size() != want) {
+                    outcome = failed();
+                    return;
+                }
+            }
+            printLine(QStringLiteral("%1 %2 %3  %4")
+                          .arg(k - 1, NumberWidth)
+                          .arg(start, NumberWidth)
+                          .arg(length, NumberWidth)
+                          .arg(DescribeModule(head, length)));
+        }
+        previous = offset;
+    });
+    if (end != ScanEnd::Complete && outcome.ok())
         return Outcome::failed(CannotReadMessage(offsets.fileName(), offsets.errorString()));
     return outcome;
 }

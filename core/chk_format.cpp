@@ -40,24 +40,28 @@ void WriteLongBE(QByteArray &out, quint32 value)
     out.append(bytes, 4);
 }
 
-bool ScanOffsets(QIODevice &in, qint32 moduleCount,
-                 const std::function<void(qint64 k, quint32 offset)> &visit)
+ScanEnd ScanOffsets(QIODevice &in, qint32 moduleCount,
+                    const std::function<void(qint64 k, quint32 offset)> &visit,
+                    const std::function<bool()> &keepGoing)
 {
     const qint64 total = qint64{moduleCount} + 1;
     QByteArray block;
     for (qint64 first = 1; first <= total; first += OffsetBlock) {
+        if (first > 1 && keepGoing && !keepGoing())
+            return ScanEnd::Stopped;
         const qint64 count = std::min(OffsetBlock, total - first + 1);
         block = in.read(4 * count);
         if (block.size() != 4 * count)
-            return false;
+            return ScanEnd::FileTooShort;
         for (qint64 j = 0; j < count; ++j)
             visit(first + j, ReadLongBE(block.constData() + 4 * j));
     }
-    return true;
+    return ScanEnd::Complete;
 }
 
 std::optional<ModuleTableReading> ReadModuleTable(QIODevice &in, qint32 moduleCount,
-                                                  qint64 actualSize, qint64 keepFrom)
+                                                  qint64 actualSize, qint64 keepFrom,
+                                                  const std::function<bool()> &keepGoing)
 {
     ModuleTableReading reading;
     try {
@@ -74,36 +78,41 @@ std::optional<ModuleTableReading> ReadModuleTable(QIODevice &in, qint32 moduleCo
     QString orderDamage;
     QString pastEnd;
     quint32 previous = 0;
-    const bool complete = ScanOffsets(in, moduleCount, [&](qint64 k, quint32 offset) {
-        const auto what = [&] {
-            return k <= moduleCount ? QStringLiteral("the offset of module %1").arg(k)
-                                    : QStringLiteral("the end offset");
-        };
-        if (orderDamage.isEmpty()) {
-            if (offset > MaxLong)
-                orderDamage = QStringLiteral("%1 (%2) is out of range.")
-                                  .arg(what(), QString::number(offset, 16).toUpper());
-            else if (k == 1 && offset < HeaderSize(moduleCount))
-                orderDamage = QStringLiteral("the first module starts inside the header.");
-            else if (k > 1 && offset < previous)
-                orderDamage = QStringLiteral("%1 is smaller than the one before it.").arg(what());
-        }
-        if (pastEnd.isEmpty() && k > 1 && offset > actualSize)
-            pastEnd = QStringLiteral("module %1 reaches past the end of the file.").arg(k - 1);
-        if (k >= reading.table.firstRow() && offset <= MaxLong) {
-            ModuleEntry &entry = reading.table.row(k);
-            entry.offset = static_cast<qint32>(offset);
-            entry.sourceOffset = entry.offset;
-            if (k > reading.table.firstRow()) {
-                ModuleEntry &before = reading.table.row(k - 1);
-                before.length = static_cast<qint32>(qint64{offset} - before.offset);
+    const ScanEnd end = ScanOffsets(
+        in, moduleCount,
+        [&](qint64 k, quint32 offset) {
+            const auto what = [&] {
+                return k <= moduleCount ? QStringLiteral("the offset of module %1").arg(k)
+                                        : QStringLiteral("the end offset");
+            };
+            if (orderDamage.isEmpty()) {
+                if (offset > MaxLong)
+                    orderDamage = QStringLiteral("%1 (%2) is out of range.")
+                                      .arg(what(), QString::number(offset, 16).toUpper());
+                else if (k == 1 && offset < HeaderSize(moduleCount))
+                    orderDamage = QStringLiteral("the first module starts inside the header.");
+                else if (k > 1 && offset < previous)
+                    orderDamage
+                        = QStringLiteral("%1 is smaller than the one before it.").arg(what());
             }
-        }
-        previous = offset;
-        reading.endOffset = offset;
-    });
-    if (!complete)
+            if (pastEnd.isEmpty() && k > 1 && offset > actualSize)
+                pastEnd = QStringLiteral("module %1 reaches past the end of the file.").arg(k - 1);
+            if (k >= reading.table.firstRow() && offset <= MaxLong) {
+                ModuleEntry &entry = reading.table.row(k);
+                entry.offset = static_cast<qint32>(offset);
+                entry.sourceOffset = entry.offset;
+                if (k > reading.table.firstRow()) {
+                    ModuleEntry &before = reading.table.row(k - 1);
+                    before.length = static_cast<qint32>(qint64{offset} - before.offset);
+                }
+            }
+            previous = offset;
+            reading.endOffset = offset;
+        },
+        keepGoing);
+    if (end == ScanEnd::FileTooShort)
         return std::nullopt;
+    reading.stopped = end == ScanEnd::Stopped;
     reading.damage = orderDamage.isEmpty() ? pastEnd : orderDamage;
     return reading;
 }

@@ -72,6 +72,7 @@ struct ModuleTableReading {
     // What is wrong with the offsets of a file of that size, or empty. Bytes
     // after the end offset are not wrong: they are only reported.
     QString damage;
+    bool stopped = false; // keepGoing said no before the last offset was read
 };
 
 // Reads the N + 1 offsets that follow the count, from the device's current
@@ -81,14 +82,19 @@ struct ModuleTableReading {
 // actualSize. Only rows keepFrom .. N + 1 are kept. Nothing when the device
 // holds fewer bytes. The caller checks beforehand that the header fits in the
 // file.
+// keepGoing, when given, is asked between blocks: a header of millions of
+// offsets can be given up.
 std::optional<ModuleTableReading> ReadModuleTable(QIODevice &in, qint32 moduleCount,
-                                                  qint64 actualSize, qint64 keepFrom = 1);
+                                                  qint64 actualSize, qint64 keepFrom = 1,
+                                                  const std::function<bool()> &keepGoing = {});
 
 // Calls visit(k, offset) for each offset k = 1 .. N + 1 of the header, read in
-// blocks from the device's current position (right behind the count). False
-// when the device holds fewer bytes.
-bool ScanOffsets(QIODevice &in, qint32 moduleCount,
-                 const std::function<void(qint64 k, quint32 offset)> &visit);
+// blocks from the device's current position (right behind the count), asking
+// keepGoing (when given) between blocks.
+enum class ScanEnd { Complete, FileTooShort, Stopped };
+ScanEnd ScanOffsets(QIODevice &in, qint32 moduleCount,
+                    const std::function<void(qint64 k, quint32 offset)> &visit,
+                    const std::function<bool()> &keepGoing = {});
 
 // "File size confirmed", or the mismatch text with the end offset in hex.
 QString CheckFileSize(quint32 endOffset, qint64 actualSize);

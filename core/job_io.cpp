@@ -187,13 +187,17 @@ Outcome OpenContainer(const QString &path, UiServices &ui, ChkContainer &contain
     }
 
     const qint64 firstRow = request.firstRow ? request.firstRow(container.moduleCount) : 1;
+    // Quit can stop the reading of a header of millions of offsets.
     std::optional<ModuleTableReading> reading
-        = ReadModuleTable(container.file, container.moduleCount, container.actualSize, firstRow);
+        = ReadModuleTable(container.file, container.moduleCount, container.actualSize, firstRow,
+                          [&ui] { return ui.keepLive(); });
     if (!reading) {
         const bool ended = container.file.error() == QFileDevice::NoError;
         return Outcome::failed(CannotReadMessage(
             path, ended ? QStringLiteral("the file ended early.") : container.file.errorString()));
     }
+    if (reading->stopped)
+        return Outcome::cancelled();
     ui.setStatus(CheckFileSize(reading->endOffset, container.actualSize));
     if (!reading->damage.isEmpty())
         return Outcome::refused(DamagedMessage(path, reading->damage));

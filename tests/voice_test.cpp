@@ -183,9 +183,9 @@ TEST_F(VoiceTest, SampleNamesDifferingInLetterCase)
     EXPECT_TRUE(text.endsWith("either could be meant.\n\nAborting")) << text.toStdString();
 }
 
-// A header of five million modules is read in blocks, and the extraction
-// keeps only the rows of its 59 samples: no table the size of the file is made.
-TEST_F(VoiceTest, HeaderOfMillionsOfModulesIsTakenApart)
+// A voice of five million modules: all empty but the last 59, of one byte
+// each, "A" to "Z" in turn.
+QByteArray HugeVoice()
 {
     constexpr quint32 count = 5'000'000;
     const quint32 headerSize = 4 * (count + 2);
@@ -202,14 +202,32 @@ TEST_F(VoiceTest, HeaderOfMillionsOfModulesIsTakenApart)
         putLong(4 * qsizetype{count - 59 + 1 + k}, headerSize + k);
     for (int k = 0; k < 59; ++k)
         file[qsizetype{headerSize} + k] = static_cast<char>('A' + k % 26);
-    WriteFile(path("voice.chk"), file);
+    return file;
+}
 
-    EXPECT_TRUE(Shown(ExtractVoice(path("voice.chk"), ui), ui))
-        << ui.statuses.join('|').toStdString();
+// The header is read in blocks, and the extraction keeps only the rows of
+// its 59 samples: no table the size of the file is made.
+TEST_F(VoiceTest, HeaderOfMillionsOfModulesIsTakenApart)
+{
+    WriteFile(path("voice.chk"), HugeVoice());
+
+    EXPECT_TRUE(Shown(ExtractVoice(path("voice.chk"), ui), ui)) << ui.statuses.join('|').toStdString();
 
     for (size_t k = 0; k < VoiceSampleCount; ++k)
-        EXPECT_EQ(ReadFile(path(VoiceSampleNames[k])),
-                  QByteArray(1, static_cast<char>('A' + k % 26)));
+        EXPECT_EQ(ReadFile(path(VoiceSampleNames[k])), QByteArray(1, static_cast<char>('A' + k % 26)));
+}
+
+// Quit while such a header is read stops the reading between its blocks.
+TEST_F(VoiceTest, QuitWhileAHugeHeaderIsReadStopsAtOnce)
+{
+    WriteFile(path("voice.chk"), HugeVoice());
+    ui.onKeepLive = [](int) { return false; };
+
+    EXPECT_EQ(ExtractVoice(path("voice.chk"), ui).kind(), Outcome::Kind::Cancelled);
+
+    EXPECT_EQ(ui.keepLiveCalls, 1);
+    EXPECT_EQ(ui.statuses.size(), 1); // the header summary, no size check
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList({"voice.chk"}));
 }
 
 TEST_F(VoiceTest, ContainerOfFewerThan59ModulesIsRefused)
