@@ -145,6 +145,8 @@ private slots:
     void editVoice();
     void sourceAsOutputRefused();
     void dropOnASample();
+    void containerDroppedOverUnsavedReplacements_data();
+    void containerDroppedOverUnsavedReplacements();
     void closeDuringTheJob();
 
 private:
@@ -1057,6 +1059,41 @@ void ContentsWindowTest::dropOnASample()
     QCOMPARE(messages[0].title, QStringLiteral("Not a sound"));
     QCOMPARE(FolderEntries(dir->path()), (QStringList{"notes.txt", "voice.chk"}));
     QVERIFY(window->statusText() != QStringLiteral("Aborted!"));
+}
+
+// A container dropped on a voice whose replacements are not saved replaces
+// it only when the user says so.
+void ContentsWindowTest::containerDroppedOverUnsavedReplacements_data()
+{
+    QTest::addColumn<bool>("discard");
+    QTest::newRow("Cancel keeps the voice and its replacements") << false;
+    QTest::newRow("OK shows the other container") << true;
+}
+
+void ContentsWindowTest::containerDroppedOverUnsavedReplacements()
+{
+    QFETCH(bool, discard);
+    const QString source = writeVoice();
+    ContentsWindow *window = openContents(source);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QString notes = path(QStringLiteral("notes.txt"));
+    WriteFile(notes, "text\n");
+    dropOn(window, 30, notes);
+    QCOMPARE(window->model()->replacedCount(), 1);
+    const QString other = path(QStringLiteral("other.chk"));
+    WriteFile(other, MakeContainer({"a", "b"}));
+    answerMessage = [&](const Message &) { return discard ? Answer::Ok : Answer::Cancel; };
+    QSignalSpy loaded(window, &ContentsWindow::containerLoaded);
+
+    dropOn(window, 5, other);
+
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].form, Box::OkCancelDefaultCancel);
+    QCOMPARE(messages[0].title, QStringLiteral("Replacements not saved"));
+    QCOMPARE(loaded.count(), discard ? 1 : 0);
+    QCOMPARE(window->model()->path(), discard ? other : source);
+    QCOMPARE(window->model()->replacedCount(), discard ? 0 : 1);
 }
 
 // Closing the window while the job waits on its question stops the job:

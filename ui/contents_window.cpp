@@ -548,6 +548,17 @@ void ContentsWindow::dropEvent(QDropEvent *event)
         replaceRow(index.row(), file);
         return;
     }
+    // Another container in place of a voice with samples replaced and not
+    // saved: only once the user says so.
+    if (m_model && m_model->replacedCount() > 0
+        && m_services->showMessage(
+               UiServices::Box::OkCancelDefaultCancel, QStringLiteral("Replacements not saved"),
+               QStringLiteral("%1 samples of this voice are replaced and not saved as a new "
+                              "voice.\n\nShow %2 and drop the replacements?")
+                   .arg(m_model->replacedCount())
+                   .arg(file))
+            != UiServices::Answer::Ok)
+        return;
     load(file, *m_services);
 }
 
