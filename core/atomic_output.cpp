@@ -106,9 +106,9 @@ Outcome AtomicOutput::open()
 
 Outcome AtomicOutput::write(const QByteArray &bytes)
 {
-    const Outcome written = WriteBytes(m_file, bytes);
+    const Outcome written = WriteBytes(m_file, bytes); // names the output, not its temporary file
     if (!written.ok())
-        return failed(m_file.errorString());
+        discard();
     return written;
 }
 
@@ -160,6 +160,28 @@ Outcome OpenOutputOverNoInput(AtomicOutput &output, const QStringList &inputs)
             return step;
     }
     return output.open();
+}
+
+CommitResult CommitTogether(const std::vector<std::unique_ptr<AtomicOutput>> &outputs)
+{
+    CommitResult result;
+    for (const auto &output : outputs) {
+        result.outcome = output->finish();
+        if (!result.outcome.ok())
+            return result;
+    }
+    {
+        const platform::HoldEndingSignals hold;
+        for (const auto &output : outputs) {
+            result.outcome = output->replace();
+            if (!result.outcome.ok())
+                return result;
+            ++result.replaced;
+        }
+    }
+    if (!outputs.empty())
+        result.outcome = SyncFolderOf(outputs.front()->path());
+    return result;
 }
 
 Outcome SyncFolderOf(const QString &path)

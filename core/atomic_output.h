@@ -17,6 +17,9 @@
 #include <QFile>
 #include <QStringList>
 
+#include <memory>
+#include <vector>
+
 namespace tollmere {
 
 // Outputs are sent to disk in windows of this many bytes while they are
@@ -100,6 +103,16 @@ private:
 // Opens the output once it is known not to replace any of the job's inputs
 // (empty paths are passed over).
 Outcome OpenOutputOverNoInput(AtomicOutput &output, const QStringList &inputs);
+
+// Outputs of one folder that replace their files together: each finished
+// (on disk), then all moved into place back to back with the ending signals
+// held off, then the folder synced once. A cut leaves the old files or the
+// new ones, never a mix. replaced: how many had been moved into place.
+struct CommitResult {
+    Outcome outcome = Outcome::done();
+    int replaced = 0;
+};
+CommitResult CommitTogether(const std::vector<std::unique_ptr<AtomicOutput>> &outputs);
 
 // Syncs the folder of the path, after outputs were renamed into it.
 Outcome SyncFolderOf(const QString &path);

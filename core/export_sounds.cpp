@@ -2,7 +2,6 @@
 // exactly as it lies inside its wrapped module, as "<slot name>.ogg".
 
 #include "atomic_output.h"
-#include "platform.h"
 #include "tollmere.h"
 
 #include <QDir>
@@ -141,24 +140,12 @@ Outcome ExportDeviceSounds(const QString &sourcePath, DeviceType device, const Q
         step = output->open();
         if (step.ok())
             step = output->write(sound.bytes);
-        if (step.ok())
-            step = output->finish();
         if (!step.ok())
             return step;
     }
-    {
-        const platform::HoldEndingSignals hold;
-        for (auto &output : outputs) {
-            step = output->replace();
-            if (!step.ok())
-                return step;
-        }
-    }
-    if (!outputs.empty()) {
-        step = SyncFolderOf(outputs.front()->path());
-        if (!step.ok())
-            return step;
-    }
+    step = CommitTogether(outputs).outcome;
+    if (!step.ok())
+        return step;
     return Outcome::done(QStringLiteral("Done - %1 sounds written.").arg(sounds.size()));
 }
 

@@ -88,14 +88,6 @@ Outcome confirmModuleCount(const QString &path, qint32 count, UiServices &ui)
     return Outcome::done();
 }
 
-Outcome tooLarge(const QString &soundPath)
-{
-    return Outcome::refused(
-        QStringLiteral("File to large"),
-        QStringLiteral("The file %1\nis too big to be included.").arg(soundPath),
-        QStringLiteral("\n\nI have to abort"), true);
-}
-
 // Asks before leaving out chosen sounds that this file has no module for (a
 // TomTom Mobile file of 102 modules, slots 12 to 14 of a TomTom GO one).
 Outcome confirmSlotsLeftOut(const GenerateInputs &inputs, const SoundBlock &block, UiServices &ui)
@@ -156,7 +148,7 @@ Outcome sizeSounds(const GenerateInputs &inputs, const SoundBlock &block, Module
         const SoundIntake &sound = intake.sounds[k];
         const std::optional<WrappedSoundSize> size = SizeWrappedSound(sound.length);
         if (!size)
-            return tooLarge(sound.path);
+            return SoundTooLarge(sound.path);
         ModuleEntry &entry = table.row(block.module(modules[k]));
         entry.soundLength = static_cast<qint32>(sound.length);
         entry.wordCount = size->wordCount;

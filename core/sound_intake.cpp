@@ -16,6 +16,13 @@ QString listLine(const SoundChoice &choice, const QString &reason)
 
 } // namespace
 
+Outcome SoundTooLarge(const QString &path)
+{
+    return Outcome::refused(QStringLiteral("File to large"),
+                            QStringLiteral("The file %1\nis too big to be included.").arg(path),
+                            QStringLiteral("\n\nI have to abort"), true);
+}
+
 QString DescribeProbe(const audio::SoundProbe &probe)
 {
     QString text;
@@ -65,10 +72,7 @@ IntakeResult TakeInSounds(const std::vector<SoundChoice> &choices, qint64 sizeLi
             // Such a file can go in only as it is: one too big for a slot is
             // refused before anyone is asked.
             if (sizeLimit != audio::NoSizeLimit && sound.length > sizeLimit) {
-                result.outcome = Outcome::refused(
-                    QStringLiteral("File to large"),
-                    QStringLiteral("The file %1\nis too big to be included.").arg(choice.path),
-                    QStringLiteral("\n\nI have to abort"), true);
+                result.outcome = SoundTooLarge(choice.path);
                 return result;
             }
             notSounds.append(listLine(choice, probe.reason));

@@ -48,6 +48,9 @@ struct IntakeResult {
 IntakeResult TakeInSounds(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
                           const QString &statusPrefix, UiServices &ui);
 
+// The refusal of a sound that no slot can hold as it is: "File to large".
+Outcome SoundTooLarge(const QString &path);
+
 // A sound's probe in a line: "WAV, 16-bit PCM, 2 channels, 44100 Hz, 5.0 s,
 // 882044 bytes: needs conversion (it is a WAV file; ...)".
 QString DescribeProbe(const audio::SoundProbe &probe);

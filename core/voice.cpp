@@ -2,7 +2,6 @@
 // kept as separate files under the names of VoiceSampleNames.
 
 #include "atomic_output.h"
-#include "platform.h"
 #include "sound_intake.h"
 #include "tollmere.h"
 
@@ -144,31 +143,6 @@ Outcome writeSamples(const QString &sourcePath, UiServices &ui, SampleOutputs &o
         output->startWriteback();
     }
     return Outcome::done();
-}
-
-// Moves every sample into place once all of them are complete and on disk:
-// the renames run back to back with the ending signals held off, and the
-// folder is synced once, so that a cut leaves the old voice or the new one,
-// never a mix. Waiting for the disk once, for all of them, is also much
-// faster than once per file.
-Outcome replaceSamples(SampleOutputs &outputs)
-{
-    for (auto &output : outputs) {
-        const Outcome step = output->finish();
-        if (!step.ok())
-            return withWrittenCount(step, 0);
-    }
-    int replaced = 0;
-    {
-        const platform::HoldEndingSignals hold;
-        for (auto &output : outputs) {
-            const Outcome step = output->replace();
-            if (!step.ok())
-                return withWrittenCount(step, replaced);
-            ++replaced;
-        }
-    }
-    return withWrittenCount(SyncFolderOf(outputs.front()->path()), replaced);
 }
 
 // A sample as the build finds it: its path, or why there is none to take.
@@ -376,9 +350,11 @@ Outcome ExtractVoice(const QString &sourcePath, UiServices &ui)
     Outcome step = writeSamples(sourcePath, ui, outputs);
     if (!step.ok())
         return withWrittenCount(step, 0);
-    step = replaceSamples(outputs);
-    if (!step.ok())
-        return step;
+    // All 59 replace their files together (see CommitTogether); waiting for
+    // the disk once, for all of them, is also much faster than once per file.
+    const CommitResult committed = CommitTogether(outputs);
+    if (!committed.outcome.ok())
+        return withWrittenCount(committed.outcome, committed.replaced);
     return Outcome::done(QStringLiteral("Done - %1 files written.").arg(VoiceSampleCount));
 }
 
