@@ -20,6 +20,7 @@
 // start.
 
 #include "audio.h"
+#include "report.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,38 +46,14 @@
 
 using namespace tollmere::audio;
 
+using namespace tollmere::bench;
+
 namespace {
 
 constexpr int SoundCount = 15;
 constexpr int Rate = 44100;
 constexpr double ConversionRatioGoal = 0.75;
 constexpr double ProbeGoalMs = 10;
-
-QTextStream &out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-QString fixed(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals);
-}
-
-QString loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("?");
-    return QString::fromLatin1(file.readAll().split(' ').mid(0, 3).join(' '));
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 // The resident set figures of this process, in KiB.
 qint64 statusKb(const char *field)

@@ -18,6 +18,7 @@
 #include "chk_format.h"
 #include "contents_window.h"
 #include "qt_ui_services.h"
+#include "report.h"
 #include "tollmere.h"
 #include "wrapped_sound.h"
 
@@ -37,17 +38,13 @@
 
 using namespace tollmere;
 
+using namespace tollmere::bench;
+
 namespace {
 
 constexpr qint64 GiB = qint64{1} << 30;
 constexpr int ModuleCount = 140;
 constexpr int FirstSound = 110;
-
-QTextStream &out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
 
 // A 16-bit mono WAV file of a tone, for the converter to encode.
 bool writeTone(const QString &path, double seconds, double pitch)
@@ -207,13 +204,6 @@ std::optional<Run> measure(const QString &path)
     delete window;
     QtUiServices::setMessageHook(nullptr);
     return run;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 
 #include "bench_inputs.h"
 #include "measure.h"
+#include "report.h"
 #include "tollmere.h"
 
 #include <QApplication>
@@ -63,37 +64,11 @@ constexpr double StallTargetMs = 50;
 // largest input of a job does not grow with the input.
 constexpr double MemoryGrowthSlackMiB = 4;
 
-QTextStream &out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
 QString sizeText(qint64 bytes)
 {
     if (bytes >= 1024 * MiB && bytes % (1024 * MiB) == 0)
         return QStringLiteral("%1 GiB").arg(bytes / (1024 * MiB));
     return QStringLiteral("%1 MiB").arg(double(bytes) / double(MiB), 0, 'f', bytes % MiB ? 1 : 0);
-}
-
-QString fixed(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals);
-}
-
-QString loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("?");
-    return QString::fromLatin1(file.readAll().split(' ').mid(0, 3).join(' '));
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 // Runs the request in a measuring process.
