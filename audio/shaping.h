@@ -1,0 +1,75 @@
+#pragma once
+
+// Making a sound right for the car: silence trimmed off both ends, the level
+// set to a target loudness (EBU R128, libebur128) with the true peak kept at
+// or below -1 dBTP, and a take (a recording, a synthesized phrase) encoded as
+// a mono Ogg Vorbis sound. Steps on buffers; nothing here writes a file.
+
+#include "audio.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <limits>
+#include <vector>
+
+namespace tollmere::audio {
+
+// The level a voice made from scratch is set to, and any sound whose
+// target cannot be measured.
+inline constexpr double DefaultTargetLufs = -16.0;
+// No converted sound's true peak goes above this.
+inline constexpr double MaxTruePeakDbtp = -1.0;
+
+struct Loudness {
+    // Integrated loudness in LUFS; -inf for silence or a sound too short to measure.
+    double integratedLufs = -std::numeric_limits<double>::infinity();
+    // True peak (4x oversampled) in dBTP; -inf for silence.
+    double truePeakDbtp = -std::numeric_limits<double>::infinity();
+    bool measured() const { return integratedLufs > -std::numeric_limits<double>::infinity(); }
+};
+
+// Loudness of mono samples at the given rate.
+Loudness MeasureLoudness(const std::vector<float> &mono, int sampleRate);
+// Loudness of any decoded sound (all its channels).
+Loudness MeasureLoudness(const Pcm &pcm);
+// Decodes the bytes (a whole sound file) and measures them; not measured
+// when they do not decode.
+Loudness MeasureLoudness(const QByteArray &soundFile);
+
+// The median integrated loudness of the sounds that could be measured;
+// DefaultTargetLufs when none could.
+double MedianLoudness(const std::vector<Loudness> &sounds);
+
+// Trim: the first and last frame (end exclusive) of the part of a mono
+// sound that is not silence. Silence is quieter than a threshold set
+// relative to the sound's own peak (so quiet speech is kept), with a short
+// margin kept at each end. begin == end for a sound that is all silence.
+struct TrimRange {
+    qint64 begin = 0;
+    qint64 end = 0;
+};
+TrimRange FindSoundRange(const std::vector<float> &mono, int sampleRate);
+// Removes what lies outside FindSoundRange.
+void TrimSilence(std::vector<float> &mono, int sampleRate);
+
+// Level: scales the mono sound to targetLufs, then keeps its true peak at or
+// below MaxTruePeakDbtp (a reduction of gain, or a look-ahead limiter where
+// only a few peaks stand out). No sample ends outside -1..1. A sound that
+// cannot be measured (silence) is left as it is.
+void SetLoudness(std::vector<float> &mono, int sampleRate, double targetLufs);
+
+// A take shaped and encoded for a voice: mixed to mono, trimmed, levelled to
+// targetLufs and encoded as a mono Ogg Vorbis stream without a size limit.
+struct Take {
+    QByteArray ogg; // the sound file's bytes
+    double secondsBefore = 0; // the take as given
+    double secondsAfter = 0; // after trimming
+    int sampleRate = 0;
+    Loudness loudness; // of the encoded result
+    QString error; // set when there is nothing to keep: silence, a failed encoder
+    bool ok() const { return error.isEmpty(); }
+};
+Take ShapeTake(const Pcm &pcm, double targetLufs);
+
+} // namespace tollmere::audio

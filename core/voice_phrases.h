@@ -1,0 +1,39 @@
+#pragma once
+
+// What each of a voice's 59 samples says, in the languages the program knows
+// (English, German, French and Dutch), a sentence of the device's that uses
+// it, and the phrases.tsv file that a voice folder keeps them in (one line a
+// sample: name, tab, phrase).
+
+#include "outcome.h"
+#include "voice_samples.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace tollmere {
+
+using VoicePhrases = std::array<QString, VoiceSampleCount>;
+
+// "en", "de", "fr", "nl".
+QStringList PhraseLanguages();
+// The words of sample (0 to 58) in the language; the English ones for a
+// language without a table of its own ("en-us" takes "en", "de-ch" takes "de").
+QString DefaultPhrase(int sample, const QString &language);
+VoicePhrases DefaultPhrases(const QString &language);
+// A sentence the device makes with the sample, in the language, as the
+// samples are joined: "After two hundred metres turn left."
+QString ExampleSentence(int sample, const QString &language);
+
+// The name of the phrase file in a voice folder.
+inline constexpr char PhraseFileName[] = "phrases.tsv";
+// Reads folder/phrases.tsv over phrases: lines of an unknown name or without
+// a tab are skipped, names missing from the file keep what phrases holds.
+// Done when the file is missing; failed when it cannot be read.
+Outcome ReadPhrases(const QString &folder, VoicePhrases &phrases);
+// Writes folder/phrases.tsv atomically, in table order.
+Outcome WritePhrases(const QString &folder, const VoicePhrases &phrases);
+
+} // namespace tollmere

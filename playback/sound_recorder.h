@@ -1,0 +1,44 @@
+#pragma once
+
+// Recording one take from the default audio input with Qt Multimedia's
+// QAudioSource, on the thread the recorder lives in, without blocking it.
+
+#include "audio.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace tollmere {
+
+class SoundRecorder : public QObject {
+    Q_OBJECT
+public:
+    explicit SoundRecorder(QObject *parent = nullptr);
+    ~SoundRecorder() override;
+
+    // Starts recording from the default input, mono. False, with a short
+    // reason in *error ("No sound input is available."), when there is no
+    // input; nothing else changes then. The recording stops by itself after
+    // maxSeconds, or after a second of silence that follows speech.
+    bool start(double maxSeconds, QString *error);
+    // Stops it; finished() follows.
+    void stop();
+    bool isRecording() const;
+
+    static const QString NoInputText; // "No sound input is available."
+
+signals:
+    // A few times a second while recording: the peak of the latest block, 0 to 1.
+    void levelChanged(float peak);
+    // Recording has stopped, by stop(), on silence after speech or at its
+    // length; the take as recorded (untrimmed).
+    void finished(const tollmere::audio::Pcm &take);
+
+private:
+    struct Recording;
+    std::unique_ptr<Recording> m_recording;
+};
+
+} // namespace tollmere
