@@ -59,6 +59,14 @@ struct DecodeResult {
 DecodeResult DecodeSound(const QString &path);
 DecodeResult DecodeSound(const QByteArray &bytes);
 
+// The sound on that many channels: a mono sound copied to each, more
+// channels mixed down to their mean for one, and otherwise the first ones
+// kept (silence on channels the sound does not have).
+Pcm ToChannels(const Pcm &pcm, int channels);
+// The same sound at another rate, with libsoxr: as many frames as its
+// duration asks at the new rate.
+Pcm ToRate(const Pcm &pcm, int sampleRate);
+
 struct Conversion {
     QByteArray ogg; // the Ogg Vorbis stream, mono
     int sampleRate = 0; // the rate it was encoded at

@@ -37,6 +37,9 @@ MonoResult DecodeToMono(SoundReader &reader, qint64 maxFrames);
 // The same sound at another rate, with libsoxr; as many frames as the duration
 // asks at the new rate. The sound itself when the rate is its own.
 MonoSound Resample(const MonoSound &sound, int rate);
+// The same for interleaved samples of any number of channels.
+std::vector<float> ResampleInterleaved(const std::vector<float> &samples, int channels,
+                                       int fromRate, int toRate);
 
 // The sound as an Ogg Vorbis stream at the given quality (0 to 1), encoded by
 // libsndfile. With a budget (not NoSizeLimit), encoding stops as soon as the

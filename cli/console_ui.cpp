@@ -5,13 +5,8 @@
 #include <QByteArray>
 
 #include <atomic>
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <optional>
-
-#include <poll.h>
-#include <unistd.h>
 
 namespace tollmere::cli {
 
@@ -25,18 +20,6 @@ extern "C" void onInterrupt(int signal)
     interruptSignal.store(signal);
 }
 
-void installHandler(int signal)
-{
-    struct sigaction previous = {};
-    if (sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN)
-        return;
-    struct sigaction action = {};
-    action.sa_handler = onInterrupt;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;
-    sigaction(signal, &action, nullptr);
-}
-
 void printLine(std::FILE *stream, const QString &text)
 {
     const QByteArray bytes = text.toLocal8Bit() + '\n';
@@ -44,50 +27,11 @@ void printLine(std::FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
-// One line from standard input, without its line break; nothing at its end,
-// on a read error or once a signal asks to stop. The interrupting signals stay
-// blocked except inside ppoll(), so one that comes just before the wait
-// still ends it.
-std::optional<QByteArray> readAnswer()
-{
-    sigset_t interrupts;
-    sigset_t previous;
-    sigemptyset(&interrupts);
-    for (int signal : platform::EndingSignals)
-        sigaddset(&interrupts, signal);
-    sigprocmask(SIG_BLOCK, &interrupts, &previous);
-    std::optional<QByteArray> line = QByteArray();
-    for (;;) {
-        if (InterruptSignal() != 0) {
-            line.reset();
-            break;
-        }
-        pollfd input = {STDIN_FILENO, POLLIN, 0};
-        if (ppoll(&input, 1, nullptr, &previous) < 0) {
-            if (errno == EINTR)
-                continue;
-            line.reset();
-            break;
-        }
-        char c = 0;
-        if (read(STDIN_FILENO, &c, 1) != 1) {
-            line.reset();
-            break;
-        }
-        if (c == '\n')
-            break;
-        line->append(c);
-    }
-    sigprocmask(SIG_SETMASK, &previous, nullptr);
-    return line;
-}
-
 } // namespace
 
 void InstallInterruptHandlers()
 {
-    for (int signal : platform::EndingSignals)
-        installHandler(signal);
+    platform::CatchEndingSignals(onInterrupt, false, true);
 }
 
 int InterruptSignal()
@@ -179,7 +123,7 @@ UiServices::Answer ConsoleUi::askConsent(Consent what, const QString &title, con
 
 UiServices::Answer ConsoleUi::ask(const QString &title, const QString &text)
 {
-    if (!isatty(STDIN_FILENO)) {
+    if (!platform::InputIsTerminal()) {
         PrintError(text);
         PrintError(QStringLiteral("not going on without an answer, and standard input is no "
                                   "terminal to ask on; give --yes to go on"));
@@ -189,7 +133,8 @@ UiServices::Answer ConsoleUi::ask(const QString &title, const QString &text)
     PrintStatus(text);
     std::fputs("Go on? [y/N] ", stderr);
     std::fflush(stderr);
-    const std::optional<QByteArray> answer = readAnswer();
+    const std::optional<QByteArray> answer
+        = platform::ReadInputLine([] { return InterruptSignal() != 0; });
     if (!answer)
         std::fputs("\n", stderr);
     const QByteArray word = answer.value_or(QByteArray()).trimmed().toLower();

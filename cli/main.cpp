@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "console_ui.h"
 #include "container_info.h"
+#include "platform.h"
 
 #include "sound_intake.h"
 #include "sound_player.h"
@@ -13,8 +14,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
-
-#include <csignal>
 
 using namespace tollmere;
 using namespace tollmere::cli;
@@ -46,8 +45,7 @@ int finish(const Outcome &outcome)
     if (const int signal = InterruptSignal()) {
         PrintError(QStringLiteral("interrupted; no file was left half-written"));
         // End by the signal itself, so that a calling shell sees what stopped us.
-        std::signal(signal, SIG_DFL);
-        std::raise(signal);
+        platform::EndBySignal(signal);
     }
     return ExitFailed;
 }

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -141,6 +142,88 @@ HoldEndingSignals::HoldEndingSignals()
 HoldEndingSignals::~HoldEndingSignals()
 {
     pthread_sigmask(SIG_SETMASK, reinterpret_cast<sigset_t *>(m_previous), nullptr);
+}
+
+void CatchEndingSignals(void (*handler)(int), bool restart, bool keepIgnored)
+{
+    for (int signal : EndingSignals) {
+        struct sigaction previous = {};
+        if (keepIgnored && sigaction(signal, nullptr, &previous) == 0
+            && previous.sa_handler == SIG_IGN)
+            continue;
+        struct sigaction action = {};
+        action.sa_handler = handler;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = restart ? SA_RESTART : 0;
+        sigaction(signal, &action, nullptr);
+    }
+}
+
+void ResetEndingSignals()
+{
+    for (int signal : EndingSignals)
+        ::signal(signal, SIG_DFL);
+}
+
+void EndBySignal(int signal)
+{
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
+bool InputIsTerminal()
+{
+    return ::isatty(STDIN_FILENO) != 0;
+}
+
+bool MakeSignalPipe(int ends[2])
+{
+    return ::pipe2(ends, O_CLOEXEC | O_NONBLOCK) == 0;
+}
+
+void WriteSignalByte(int handle, unsigned char byte)
+{
+    const ssize_t written = ::write(handle, &byte, 1);
+    (void)written;
+}
+
+bool ReadSignalByte(int handle, unsigned char &byte)
+{
+    return ::read(handle, &byte, 1) == 1;
+}
+
+std::optional<QByteArray> ReadInputLine(const std::function<bool()> &stopRequested)
+{
+    sigset_t interrupts;
+    sigset_t previous;
+    sigemptyset(&interrupts);
+    for (int signal : EndingSignals)
+        sigaddset(&interrupts, signal);
+    sigprocmask(SIG_BLOCK, &interrupts, &previous);
+    std::optional<QByteArray> line = QByteArray();
+    for (;;) {
+        if (stopRequested()) {
+            line.reset();
+            break;
+        }
+        pollfd input = {STDIN_FILENO, POLLIN, 0};
+        if (ppoll(&input, 1, nullptr, &previous) < 0) {
+            if (errno == EINTR)
+                continue;
+            line.reset();
+            break;
+        }
+        char c = 0;
+        if (::read(STDIN_FILENO, &c, 1) != 1) {
+            line.reset();
+            break;
+        }
+        if (c == '\n')
+            break;
+        line->append(c);
+    }
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
+    return line;
 }
 
 } // namespace tollmere::platform

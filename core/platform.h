@@ -5,7 +5,11 @@
 // holding off the signals that end the program. On systems without them the
 // hints do nothing.
 
+#include <QByteArray>
 #include <QString>
+
+#include <functional>
+#include <optional>
 
 namespace tollmere::platform {
 
@@ -57,5 +61,33 @@ private:
 // The signals that end the program, for the handlers of both programs.
 inline constexpr int EndingSignalCount = 4;
 extern const int EndingSignals[EndingSignalCount];
+
+// Catches the ending signals with handler, a plain function that only stores
+// a number or writes to a pipe. With restart, system calls that a signal
+// interrupts go on; with keepIgnored, a signal the program was started with
+// ignored (a shell's nohup) stays ignored.
+void CatchEndingSignals(void (*handler)(int), bool restart, bool keepIgnored);
+// Gives the ending signals back their default action.
+void ResetEndingSignals();
+// Ends the program by the signal itself, so that a calling shell sees what
+// stopped it. Returns only when the signal does not end it.
+void EndBySignal(int signal);
+// Whether standard input is a terminal that a question can be asked on.
+bool InputIsTerminal();
+
+// A pipe that a signal handler writes the signal's number into and an event
+// loop reads: both ends non-blocking and closed on exec. False when it cannot
+// be made.
+bool MakeSignalPipe(int ends[2]);
+// From a signal handler: one byte into the pipe.
+void WriteSignalByte(int handle, unsigned char byte);
+// One byte from the pipe without waiting; false when there is none.
+bool ReadSignalByte(int handle, unsigned char &byte);
+
+// One line from standard input, without its line break; nothing at its end,
+// on a read error, or once stopRequested() says so after a signal. The ending
+// signals stay blocked except while it waits, so one that comes just before
+// the wait still ends it.
+std::optional<QByteArray> ReadInputLine(const std::function<bool()> &stopRequested);
 
 } // namespace tollmere::platform

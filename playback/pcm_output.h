@@ -14,10 +14,9 @@ namespace tollmere {
 // at the sound's own rate and channels.
 QAudioFormat NativeFormat(const audio::Pcm &pcm);
 
-// The samples as the output takes them. A mono sound is copied to every
-// channel; more channels than the output has are mixed down (extra ones
-// dropped when the output has more than one); the rate is changed by linear
-// interpolation. Empty when the format is not one of Qt's sample formats.
+// The samples as the output takes them: on its channels (audio::ToChannels)
+// and at its rate (audio::ToRate). Empty when the format is not one of Qt's
+// sample formats.
 QByteArray ToOutputBytes(const audio::Pcm &pcm, const QAudioFormat &format);
 
 } // namespace tollmere

@@ -29,7 +29,6 @@ struct DamageCase {
     const char *name;
     QByteArray file;
     const char *reason; // what the message says is wrong with the file
-    int questions; // Generate: unknown-count questions answered OK before the refusal
     // Extract: its own refusal of a file that holds too few modules for a
     // voice (the text behind the path); null where it gives the reason above.
     const char *voiceReason;
@@ -62,31 +61,30 @@ std::vector<DamageCase> DamageCases()
     pastEnd.replace(4 + 4 * 120, 4, BigEndian(static_cast<quint32>(good.size() + 1)));
     const QByteArray shortHeader = good.left(4 + 4 * 100); // 100 of the 121 offsets
     return {
-        {"empty_file", QByteArray(), "it is 0 bytes long, too short to hold a module count.", 0,
+        {"empty_file", QByteArray(), "it is 0 bytes long, too short to hold a module count.",
          nullptr},
         {"three_bytes", QByteArray("\0\0\1", 3),
-         "it is 3 bytes long, too short to hold a module count.", 0, nullptr},
+         "it is 3 bytes long, too short to hold a module count.", nullptr},
         {"count_top_bit", BigEndian(0x80000000) + tail,
-         "its module count 2147483648 is out of range.", 0, nullptr},
+         "its module count 2147483648 is out of range.", nullptr},
         {"count_all_ones", BigEndian(0xFFFFFFFF) + tail,
-         "its module count 4294967295 is out of range.", 0, nullptr},
+         "its module count 4294967295 is out of range.", nullptr},
         {"header_larger_than_file", BigEndian(0x7FFFFFFF) + tail,
-         "a header for 2147483647 modules does not fit in its", 0, nullptr},
+         "a header for 2147483647 modules does not fit in its", nullptr},
         {"header_longer_than_the_file", shortHeader,
-         "a header for 120 modules does not fit in its 404 bytes.", 0, nullptr},
-        {"count_zero", MakeContainer({}), "it has 0 modules; a data file has at least 32.", 0,
+         "a header for 120 modules does not fit in its 404 bytes.", nullptr},
+        {"count_zero", MakeContainer({}), "it has 0 modules; a data file has at least 32.",
          "holds 0 modules, fewer than the 59 samples of a voice."},
         {"count_below_sound_block", MakeContainer(SmallModules(31)),
-         "it has 31 modules; a data file has at least 32.", 0,
+         "it has 31 modules; a data file has at least 32.",
          "holds 31 modules, fewer than the 59 samples of a voice."},
-        {"offset_top_bit", topBitOffset, "the offset of module 51 (80000010) is out of range.", 0,
+        {"offset_top_bit", topBitOffset, "the offset of module 51 (80000010) is out of range.",
          nullptr},
         {"decreasing_offsets", decreasing,
-         "the offset of module 101 is smaller than the one before it.", 0, nullptr},
+         "the offset of module 101 is smaller than the one before it.", nullptr},
         {"first_offset_inside_header", insideHeader, "the first module starts inside the header.",
-         0, nullptr},
-        {"last_module_past_end", pastEnd, "module 120 reaches past the end of the file.", 0,
          nullptr},
+        {"last_module_past_end", pastEnd, "module 120 reaches past the end of the file.", nullptr},
     };
 }
 
@@ -109,13 +107,9 @@ TEST_P(DamagedSource, IsRefusedWithItsReason)
     const JobFolder job = LayOutJob(kind, dir.path(), 4096);
     WriteFile(job.source, c.file);
     const FolderSnapshot before = SnapshotFolder(dir.path());
-    const int questions = kind == JobKind::Generate ? c.questions : 0;
-    for (int i = 0; i < questions; ++i)
-        ui.answers.push_back(UiServices::Answer::Ok);
-
     EXPECT_FALSE(RunJob(job, ui));
 
-    ASSERT_EQ(ui.messages.size(), static_cast<size_t>(questions) + 1);
+    ASSERT_EQ(ui.messages.size(), 1u);
     const RecordedMessage &error = ui.messages.back();
     EXPECT_EQ(error.form, UiServices::Box::Error);
     EXPECT_EQ(error.title, "Error");
@@ -186,20 +180,26 @@ enum class Unusable {
     InputLinksToDevice,
 };
 
-constexpr const char *CannotOpen = "\ncannot be opened: ";
-constexpr const char *CannotRead = "\ncannot be read: ";
-// The build's presence check names the sample and what is wrong with it.
-constexpr const char *IsMissing = " is missing!\n\nAborting";
-constexpr const char *IsAFolder = " is a folder, not a sound file.\n\nAborting";
-constexpr const char *NotOrdinary
-    = " is not an ordinary file: it is a pipe, a socket or a device.\n\nAborting";
-constexpr const char *DanglingLink = " is a link to ";
+// What follows the path in the message, and who says it: the job as it opens
+// or reads the file ("The file <path>", then "Aborted!" on the status line),
+// or the build's presence check before it opens anything ("File <path>").
+struct Wording {
+    const char *text;
+    bool presenceCheck;
+};
+constexpr Wording CannotOpen{"\ncannot be opened: ", false};
+constexpr Wording CannotRead{"\ncannot be read: ", false};
+constexpr Wording IsMissing{" is missing!\n\nAborting", true};
+constexpr Wording IsAFolder{" is a folder, not a sound file.\n\nAborting", true};
+constexpr Wording NotOrdinary{
+    " is not an ordinary file: it is a pipe, a socket or a device.\n\nAborting", true};
+constexpr Wording DanglingLink{" is a link to ", true};
 
 struct UnusableCase {
     const char *name;
     JobKind kind;
     Unusable what;
-    const char *text; // what follows the path in the message
+    Wording text;
     const char *reason; // the system's reason, somewhere after it
 };
 
@@ -293,14 +293,13 @@ TEST_P(UnusableFile, IsNamedAndNothingIsWritten)
     EXPECT_EQ(messages[0].form, UiServices::Box::Error);
     EXPECT_EQ(messages[0].title, "Error");
     const QString &text = messages[0].text;
-    if (QLatin1String(c.text).startsWith(QLatin1String(" is "))) {
-        // The build's presence check, before it opens anything.
-        EXPECT_TRUE(text.startsWith("File " + named + c.text)) << text.toStdString();
+    if (c.text.presenceCheck) {
+        EXPECT_TRUE(text.startsWith("File " + named + c.text.text)) << text.toStdString();
         EXPECT_TRUE(text.contains(QString::fromLatin1(c.reason))) << text.toStdString();
         EXPECT_TRUE(text.endsWith("\n\nAborting")) << text.toStdString();
         EXPECT_TRUE(statuses.isEmpty());
     } else {
-        EXPECT_TRUE(text.startsWith("The file " + named + c.text)) << text.toStdString();
+        EXPECT_TRUE(text.startsWith("The file " + named + c.text.text)) << text.toStdString();
         EXPECT_TRUE(text.indexOf(QString::fromLatin1(c.reason)) > named.size())
             << text.toStdString();
         EXPECT_TRUE(text.endsWith(FailureEnding(c.kind))) << text.toStdString();

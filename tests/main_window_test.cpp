@@ -64,13 +64,6 @@ QString indexed(const char *name, int index)
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(bytes) == bytes.size();
-}
-
 // Modules of varied small lengths, each with its own bytes.
 std::vector<QByteArray> dataModules(int count)
 {
@@ -87,10 +80,11 @@ QByteArray soundBytes(int slot)
     return Pattern(slot * 7 + 3, 200 + slot);
 }
 
-// The module a slot's sound replaces, for the counts other than 102.
+// The module a slot's sound replaces.
 int moduleForSlot(int count, bool go, int slot)
 {
-    return go ? count - 30 + slot : count - 15 + slot;
+    return static_cast<int>(
+        SoundBlock(count).moduleForSlot(slot, go ? DeviceType::Go : DeviceType::Mobile).value());
 }
 
 QColor background(QWidget *widget)
@@ -264,8 +258,7 @@ QString MainWindowTest::writeSource(int count, const QString &name)
 {
     sourceModules = dataModules(count);
     const QString sourcePath = path(name);
-    if (!writeFile(sourcePath, MakeContainer(sourceModules)))
-        qWarning("cannot write the source");
+    WriteFile(sourcePath, MakeContainer(sourceModules));
     return sourcePath;
 }
 
@@ -281,8 +274,7 @@ QString MainWindowTest::writeLargeSource()
     for (int k = 1; k <= 140; ++k)
         sourceModules.push_back(QByteArray(512 * 1024, static_cast<char>(k)));
     const QString sourcePath = path("data.chk");
-    if (!writeFile(sourcePath, MakeContainer(sourceModules)))
-        qWarning("cannot write the source");
+    WriteFile(sourcePath, MakeContainer(sourceModules));
     return sourcePath;
 }
 
@@ -746,8 +738,10 @@ void MainWindowTest::saveDialogAddsItsExtension_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("chosen");
-    QTest::newRow("name without extension gets .chk") << "mine" << "mine.chk";
-    QTest::newRow("name with an extension is kept") << "mine.bin" << "mine.bin";
+    QTest::newRow("name without extension gets .chk") << "mine"
+                                                      << "mine.chk";
+    QTest::newRow("name with an extension is kept") << "mine.bin"
+                                                    << "mine.bin";
 }
 
 void MainWindowTest::saveDialogAddsItsExtension()
@@ -762,8 +756,9 @@ void MainWindowTest::saveDialogAddsItsExtension()
         nameEdit->setText(typed);
         QTest::keyClick(nameEdit, Qt::Key_Return);
     });
-    const QString saved = ChooseSaveFile(form.get(), QStringLiteral("Save as new voice"), path("myvoice.chk"),
-                                         QStringLiteral("chk files (*.chk);;All files (*)"), QStringLiteral("chk"));
+    const QString saved
+        = ChooseSaveFile(form.get(), QStringLiteral("Save as new voice"), path("myvoice.chk"),
+                         QStringLiteral("chk files (*.chk);;All files (*)"), QStringLiteral("chk"));
     QCOMPARE(saved, path(chosen));
 }
 
@@ -788,7 +783,7 @@ void MainWindowTest::browseDialogFilters()
     QFETCH(QStringList, firstFilterFiles);
 
     for (const char *name : {"data.chk", "beep.ogg", "README", "notes.txt"})
-        QVERIFY(writeFile(path(QLatin1String(name)), "x"));
+        WriteFile(path(QLatin1String(name)), "x");
     const QStringList allFiles = {"README", "beep.ogg", "data.chk", "notes.txt"};
 
     SetBrowseForFileHook(nullptr);
@@ -848,7 +843,7 @@ void MainWindowTest::generate()
 
     const QString sourcePath = writeSource(count);
     const QByteArray source = MakeContainer(sourceModules);
-    QVERIFY(writeFile(path("new_data.chk"), "an earlier, longer output that must go"));
+    WriteFile(path("new_data.chk"), "an earlier, longer output that must go");
     answerMessage = [&](const Message &) { return confirm ? Answer::Ok : Answer::Cancel; };
 
     showForm();
@@ -857,7 +852,7 @@ void MainWindowTest::generate()
     if (!go)
         QTest::mouseClick(control("chkTTG"), Qt::LeftButton);
     for (int slot : soundSlots) {
-        QVERIFY(writeFile(path(QStringLiteral("sound%1.ogg").arg(slot)), soundBytes(slot)));
+        WriteFile(path(QStringLiteral("sound%1.ogg").arg(slot)), soundBytes(slot));
         chooseSound(slot, path(QStringLiteral("sound%1.ogg").arg(slot)));
     }
     QTest::mouseClick(control("cmdGenerate"), Qt::LeftButton);
@@ -918,7 +913,7 @@ void MainWindowTest::jobIgnoresClicksAndEditsWhileItRuns()
     // The unknown count holds the job at its question; meanwhile the user
     // clicks every job button and changes every input.
     const QString sourcePath = writeSource(100);
-    QVERIFY(writeFile(path("sound0.ogg"), soundBytes(0)));
+    WriteFile(path("sound0.ogg"), soundBytes(0));
     showForm();
     QTest::keyClicks(control("txtDatachk"), sourcePath);
     QTest::keyClicks(control("txtSound(0)"), path("sound0.ogg"));
@@ -968,9 +963,9 @@ void MainWindowTest::quitDuringJob()
     for (int k = 1; k <= 140; ++k)
         modules.push_back(QByteArray(512 * 1024, static_cast<char>(k)));
     const QString sourcePath = path("data.chk");
-    QVERIFY(writeFile(sourcePath, MakeContainer(modules)));
+    WriteFile(sourcePath, MakeContainer(modules));
     const QByteArray earlier("the output of an earlier run");
-    QVERIFY(writeFile(path("new_data.chk"), earlier));
+    WriteFile(path("new_data.chk"), earlier);
     const QStringList entries = FolderEntries(dir->path());
 
     showForm();
@@ -1049,7 +1044,7 @@ void MainWindowTest::realMessageBoxes()
     showForm();
     control<QLineEdit>("txtDatachk")->setText(sourcePath);
     if (situation == QLatin1String("sound too large")) {
-        QVERIFY(writeFile(path("big.ogg"), QByteArray(131057, 'b')));
+        WriteFile(path("big.ogg"), QByteArray(131057, 'b'));
         control<QLineEdit>("txtSound(2)")->setText(path("big.ogg"));
     }
 
@@ -1124,9 +1119,9 @@ void MainWindowTest::buildVoice()
     std::vector<QByteArray> samples;
     for (int k = 0; k < VoiceSampleCount; ++k) {
         samples.push_back(Pattern(k + 5, 300 + k));
-        QVERIFY(writeFile(path(QStringLiteral("samples/%1")
-                                   .arg(QLatin1String(VoiceSampleNames[static_cast<size_t>(k)]))),
-                          samples.back()));
+        WriteFile(path(QStringLiteral("samples/%1")
+                           .arg(QLatin1String(VoiceSampleNames[static_cast<size_t>(k)]))),
+                  samples.back());
     }
     showForm();
     QTest::keyClicks(control("txtDatachk"), "a source");
@@ -1168,7 +1163,7 @@ void MainWindowTest::buildChosenWhileAJobRunsStartsNothing()
 {
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("samples")));
     for (const char *name : VoiceSampleNames)
-        QVERIFY(writeFile(path(QStringLiteral("samples/%1").arg(QLatin1String(name))), "x"));
+        WriteFile(path(QStringLiteral("samples/%1").arg(QLatin1String(name))), "x");
     const QString sourcePath = writeLargeSource();
     showForm();
     SetBrowseForFileHook([&](const QString &, const QString &) {
@@ -1206,7 +1201,7 @@ void MainWindowTest::endingSignalStopsTheJobAsQuitDoes()
     QFETCH(int, signal);
     const QString sourcePath = writeLargeSource();
     const QByteArray earlier("the output of an earlier run");
-    QVERIFY(writeFile(path("new_data.chk"), earlier));
+    WriteFile(path("new_data.chk"), earlier);
     showForm();
     EndingSignals endingSignals;
     int received = 0;
@@ -1245,7 +1240,7 @@ void MainWindowTest::escapeDuringJob()
 
     const QString sourcePath = writeLargeSource();
     const QByteArray earlier("the output of an earlier run");
-    QVERIFY(writeFile(path("new_data.chk"), earlier));
+    WriteFile(path("new_data.chk"), earlier);
     const QStringList entries = FolderEntries(dir->path());
     answerMessage = [&](const Message &message) {
         return message.title == QLatin1String("Tollmere") && !stop ? Answer::Cancel : Answer::Ok;
@@ -1352,7 +1347,7 @@ void MainWindowTest::generateByKeyboardAlone()
 {
     // Every key goes to the control that has the focus, as a user's would.
     const QString sourcePath = writeSource(140);
-    QVERIFY(writeFile(path("sound12.ogg"), soundBytes(12)));
+    WriteFile(path("sound12.ogg"), soundBytes(12));
     showForm();
     const auto keys
         = [](const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); };
@@ -1752,7 +1747,7 @@ void MainWindowTest::browseDialogStartsInTheLastChosenFolder()
 {
     QDir folder(dir->path());
     QVERIFY(folder.mkpath(QStringLiteral("maps")) && folder.mkpath(QStringLiteral("sounds")));
-    QVERIFY(writeFile(path("sounds/horn.ogg"), "x"));
+    WriteFile(path("sounds/horn.ogg"), "x");
     showForm();
 
     // Chosen in the source's dialog...
@@ -1839,8 +1834,7 @@ void MainWindowTest::chosenSoundShowsWhatItIs()
     else if (kind == QLatin1String("wav"))
         WriteSound(sound, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 0.5, Signal::Tone, -1});
     else
-        QVERIFY(writeFile(sound,
-                          kind == QLatin1String("text") ? QByteArray("a note\n") : QByteArray()));
+        WriteFile(sound, kind == QLatin1String("text") ? QByteArray("a note\n") : QByteArray());
     QSignalSpy probed(form.get(), &Form1::slotProbed);
 
     chooseSound(3, sound);

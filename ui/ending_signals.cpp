@@ -4,11 +4,6 @@
 
 #include <QSocketNotifier>
 
-#include <csignal>
-
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace tollmere {
 
 namespace {
@@ -19,36 +14,27 @@ int signalPipe[2] = {-1, -1};
 
 extern "C" void onEndingSignal(int signal)
 {
-    const unsigned char number = static_cast<unsigned char>(signal);
-    const ssize_t written = ::write(signalPipe[1], &number, 1);
-    (void)written;
+    platform::WriteSignalByte(signalPipe[1], static_cast<unsigned char>(signal));
 }
 
 } // namespace
 
 EndingSignals::EndingSignals(QObject *parent) : QObject(parent)
 {
-    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+    if (!platform::MakeSignalPipe(signalPipe))
         return;
     m_notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &EndingSignals::readSignal);
-    for (int signal : platform::EndingSignals) {
-        struct sigaction action = {};
-        action.sa_handler = onEndingSignal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        ::sigaction(signal, &action, nullptr);
-    }
+    platform::CatchEndingSignals(onEndingSignal, true, false);
 }
 
 EndingSignals::~EndingSignals()
 {
-    for (int signal : platform::EndingSignals)
-        ::signal(signal, SIG_DFL);
+    platform::ResetEndingSignals();
     delete m_notifier;
     if (signalPipe[0] >= 0) {
-        ::close(signalPipe[0]);
-        ::close(signalPipe[1]);
+        platform::CloseFile(signalPipe[0]);
+        platform::CloseFile(signalPipe[1]);
         signalPipe[0] = signalPipe[1] = -1;
     }
 }
@@ -56,7 +42,7 @@ EndingSignals::~EndingSignals()
 void EndingSignals::readSignal()
 {
     unsigned char number = 0;
-    while (::read(signalPipe[0], &number, 1) == 1)
+    while (platform::ReadSignalByte(signalPipe[0], number))
         emit received(number);
 }
 

@@ -1,9 +1,9 @@
 #include "ending_signals.h"
 #include "form1.h"
+#include "platform.h"
 
 #include <QApplication>
 
-#include <csignal>
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -27,8 +27,7 @@ int main(int argc, char *argv[])
     window.show();
     const int status = QApplication::exec();
     if (endedBy != 0) {
-        std::signal(endedBy, SIG_DFL);
-        std::raise(endedBy);
+        tollmere::platform::EndBySignal(endedBy);
         return 128 + endedBy;
     }
     return status;
