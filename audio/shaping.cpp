@@ -194,6 +194,19 @@ std::vector<float> limited(const std::vector<float> &source, const std::vector<f
     return out;
 }
 
+// The loudness of a sound too short for a gated measure (under 0.4 s), as
+// the sound repeated for a second would measure.
+double repeatedLoudness(const std::vector<float> &mono, int sampleRate)
+{
+    if (mono.empty() || sampleRate <= 0)
+        return -Infinity;
+    std::vector<float> repeated;
+    repeated.reserve(size_t(sampleRate) + mono.size());
+    while (repeated.size() < size_t(sampleRate))
+        repeated.insert(repeated.end(), mono.begin(), mono.end());
+    return measure(repeated.data(), qint64(repeated.size()), 1, sampleRate).integratedLufs;
+}
+
 // Keeps the range of the sound. What is left at a cut is below the
 // threshold already; a short fade keeps it from starting or stopping with a
 // click.
@@ -312,13 +325,25 @@ void TrimSilence(std::vector<float> &mono, int sampleRate)
 
 void SetLoudness(std::vector<float> &mono, int sampleRate, double targetLufs)
 {
-    const Loudness before = MeasureLoudness(mono, sampleRate);
+    LevelSound(mono, sampleRate, targetLufs);
+}
+
+Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<double> targetLufs)
+{
+    Loudness before = MeasureLoudness(mono, sampleRate);
+    if (!before.measured() && std::isfinite(before.truePeakDbtp))
+        before.integratedLufs = repeatedLoudness(mono, sampleRate);
     if (!before.measured())
-        return;
-    const double gainDb = targetLufs - before.integratedLufs;
+        return before;
+    const double target = targetLufs.value_or(before.integratedLufs);
+    const double gainDb = target - before.integratedLufs;
     if (before.truePeakDbtp + gainDb <= ShapedCeilingDbtp) {
-        scale(mono, dbToGain(gainDb));
-        return;
+        if (gainDb != 0)
+            scale(mono, dbToGain(gainDb));
+        Loudness after;
+        after.integratedLufs = target;
+        after.truePeakDbtp = before.truePeakDbtp + gainDb;
+        return after;
     }
 
     // The peaks would stand above the ceiling: limit them, and give back what
@@ -327,21 +352,26 @@ void SetLoudness(std::vector<float> &mono, int sampleRate, double targetLufs)
     const std::vector<float> envelope = truePeakEnvelope(source, sampleRate);
     const double ceiling = dbToGain(ShapedCeilingDbtp);
     double makeUpDb = 0;
+    Loudness after;
     for (int attempt = 0; attempt < LimitAttempts; ++attempt) {
         mono = limited(source, envelope, dbToGain(gainDb + makeUpDb), ceiling, sampleRate);
-        Loudness after = MeasureLoudness(mono, sampleRate);
+        after = MeasureLoudness(mono, sampleRate);
+        if (!after.measured())
+            after.integratedLufs = repeatedLoudness(mono, sampleRate);
         // The envelope is the oversampled sound's; should a peak still stand
         // out after limiting, the whole sound comes down by as much.
         if (after.truePeakDbtp > ShapedCeilingDbtp) {
             const double excessDb = after.truePeakDbtp - ShapedCeilingDbtp + 0.05;
             scale(mono, dbToGain(-excessDb));
             after.integratedLufs -= excessDb;
+            after.truePeakDbtp -= excessDb;
         }
-        const double shortfallDb = targetLufs - after.integratedLufs;
+        const double shortfallDb = target - after.integratedLufs;
         if (!after.measured() || shortfallDb < LimitedShortfallDb || makeUpDb >= MaxMakeUpDb)
-            return;
+            break;
         makeUpDb = std::min(MaxMakeUpDb, makeUpDb + shortfallDb);
     }
+    return after;
 }
 
 Take ShapeTake(const Pcm &pcm, double targetLufs)

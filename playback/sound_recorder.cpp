@@ -28,6 +28,8 @@ constexpr double SpeechAboveFloorDb = 12.0;
 constexpr double SpeechLevelDb = -35.0;
 // After speech, this much silence ends the recording.
 constexpr double TrailingSilenceSeconds = 1.0;
+// The input's buffer: how much it may deliver at once.
+constexpr qint64 BufferMicroseconds = 100000;
 // An input that delivers nothing still ends this long after the recording's length.
 constexpr int StallMarginMs = 2000;
 
@@ -153,6 +155,8 @@ bool SoundRecorder::start(double maxSeconds, QString *error)
     auto recording = std::make_unique<Recording>();
     recording->format = format;
     recording->source = std::make_unique<QAudioSource>(device, format);
+    // Small blocks, so that the level moves and a stop keeps what came just before it.
+    recording->source->setBufferSize(format.bytesForDuration(BufferMicroseconds));
     recording->input = recording->source->start();
     if (!recording->input || recording->source->error() != QAudio::NoError
         || recording->source->state() == QAudio::StoppedState)
@@ -245,6 +249,10 @@ void SoundRecorder::stop()
 {
     if (!m_recording)
         return;
+    // What the input holds by now belongs to the take.
+    std::vector<float> peaks;
+    if (m_recording->input)
+        m_recording->readAvailable(peaks);
     const std::unique_ptr<Recording> ended = std::move(m_recording);
     ended->stallTimer.stop();
     ended->source->disconnect(this);

@@ -7,6 +7,7 @@
 #include "speech.h"
 #include "test_files.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -98,6 +99,20 @@ float Largest(const std::vector<float> &samples)
     for (const float sample : samples)
         largest = std::max(largest, std::abs(sample));
     return largest;
+}
+
+// Where the sound is louder than a hundredth of its loudest sample (-40 dB):
+// the first sample and one past the last.
+std::pair<size_t, size_t> Heard(const std::vector<float> &samples)
+{
+    const float threshold = Largest(samples) / 100;
+    size_t first = 0;
+    while (first < samples.size() && std::abs(samples[first]) < threshold)
+        ++first;
+    size_t end = samples.size();
+    while (end > first && std::abs(samples[end - 1]) < threshold)
+        --end;
+    return {first, end};
 }
 
 Pcm Mono(int rate, std::vector<float> samples)
@@ -404,6 +419,183 @@ TEST(Take, SilenceOrNothingIsRefused)
     }
     EXPECT_EQ(ShapeTake(Mono(Rate, Silence(Rate, 2.0)), DefaultTargetLufs).error,
               QStringLiteral("the take is silence: nothing was heard"));
+}
+
+// ---------------------------------------------------------------- convert
+
+// A sound file for the conversion chain, written once per run.
+QString Written(const QString &name, int channels, const std::function<std::vector<float>()> &mono)
+{
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    if (!QFileInfo::exists(path)) {
+        std::vector<float> samples;
+        for (const float sample : mono())
+            samples.insert(samples.end(), size_t(channels), sample);
+        WriteSamples(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, Rate, channels, samples);
+    }
+    return path;
+}
+
+QString BurstAfterSilence()
+{
+    return Written("burst.wav", 1, [] {
+        return Joined({Silence(Rate, 1.0), AtLoudness(SpeechLike(Rate, 1.0, 0.5), Rate, -24),
+                       Silence(Rate, 0.5)});
+    });
+}
+
+QString AtLufs(double lufs)
+{
+    return Written(QStringLiteral("speech%1.wav").arg(lufs), 1,
+                   [lufs] { return AtLoudness(SpeechLike(Rate, 2.0, 0.5), Rate, lufs); });
+}
+
+// A square wave at full scale on both channels: every sample at -1 or +1.
+QString FullScaleStereo()
+{
+    return Written("full-scale.wav", 2, [] {
+        std::vector<float> sound = Sine(Rate, 1.5, 220, 1.0);
+        for (float &sample : sound)
+            sample = sample >= 0 ? 1.0f : -1.0f;
+        return sound;
+    });
+}
+
+const ConvertOptions KeepLevel{true, std::nullopt};
+const ConvertOptions AsItIs{false, std::nullopt};
+
+struct ShapedCase {
+    std::string name;
+    std::function<QString()> file;
+    qint64 maxBytes = SlotSizeLimit;
+    ConvertOptions options;
+    double seconds = 0; // the result's duration, to 30 ms
+    std::optional<double> lufs; // the result's loudness, to 1 LU; nullopt: the source's, to 0.5 LU
+    bool trimmed = true; // at most 30 ms before the sound, and less than 100 ms after it
+    bool levelChecked = true; // false: a level kept, but the peaks limited
+};
+
+void PrintTo(const ShapedCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class ShapedConversion : public testing::TestWithParam<ShapedCase> { };
+
+// Decoded again: mono, as long as the sound without its silence, at the
+// loudness asked, true peak at most -1 dBTP, no sample clipped.
+TEST_P(ShapedConversion, IsTrimmedAndLevelled)
+{
+    const ShapedCase &row = GetParam();
+    const Conversion conversion = ConvertToOggVorbis(row.file(), row.maxBytes, row.options);
+    ASSERT_TRUE(conversion.ok()) << conversion.error.toStdString();
+    if (row.maxBytes != NoSizeLimit) {
+        EXPECT_LE(conversion.ogg.size(), row.maxBytes);
+    }
+    const Pcm result = Decoded(conversion.ogg);
+    EXPECT_EQ(result.channels, 1);
+    EXPECT_NEAR(result.seconds(), row.seconds, 0.030);
+    EXPECT_LT(Largest(result.samples), 0.999f);
+
+    const Loudness loudness = MeasureLoudness(result);
+    const DecodeResult source = DecodeSound(row.file());
+    ASSERT_TRUE(source.ok());
+    const Loudness sourceLoudness = MeasureLoudness(source.pcm);
+    if (!sourceLoudness.measured()) {
+        EXPECT_FALSE(loudness.measured());
+        return;
+    }
+    EXPECT_LE(loudness.truePeakDbtp, MaxTruePeakDbtp);
+    if (!row.levelChecked) {
+        EXPECT_LT(loudness.integratedLufs, sourceLoudness.integratedLufs);
+    } else if (row.lufs) {
+        EXPECT_NEAR(loudness.integratedLufs, *row.lufs, 1.0);
+    } else {
+        EXPECT_NEAR(loudness.integratedLufs, sourceLoudness.integratedLufs, 0.5);
+    }
+    if (row.trimmed) {
+        const auto [first, end] = Heard(result.samples);
+        EXPECT_LE(double(first) / result.sampleRate, 0.030);
+        EXPECT_LT(double(result.samples.size() - end) / result.sampleRate, 0.100);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shaping, ShapedConversion,
+    testing::Values(
+        // The burst lasts 0.95 s: a 20 ms lead and a 50 ms tail are kept.
+        ShapedCase{"silence_before_a_burst_for_a_slot",
+                   BurstAfterSilence,
+                   SlotSizeLimit,
+                   {},
+                   1.02,
+                   DefaultTargetLufs},
+        ShapedCase{"silence_before_a_burst_without_limit",
+                   BurstAfterSilence,
+                   NoSizeLimit,
+                   {},
+                   1.02,
+                   DefaultTargetLufs},
+        ShapedCase{"silence_kept_when_not_trimming", BurstAfterSilence, SlotSizeLimit,
+                   ConvertOptions{false, DefaultTargetLufs}, 2.5, DefaultTargetLufs, false},
+        ShapedCase{"quiet_sound_raised",
+                   [] { return AtLufs(-35); },
+                   SlotSizeLimit,
+                   {},
+                   1.97,
+                   DefaultTargetLufs},
+        ShapedCase{"hot_sound_lowered",
+                   [] { return AtLufs(-8); },
+                   SlotSizeLimit,
+                   {},
+                   1.97,
+                   DefaultTargetLufs},
+        ShapedCase{"hot_sound_lowered_without_limit",
+                   [] { return AtLufs(-8); },
+                   NoSizeLimit,
+                   {},
+                   1.97,
+                   DefaultTargetLufs},
+        ShapedCase{"other_target", [] { return AtLufs(-30); }, SlotSizeLimit,
+                   ConvertOptions{true, -20.0}, 1.97, -20.0},
+        ShapedCase{"level_kept", [] { return AtLufs(-24); }, SlotSizeLimit, KeepLevel, 1.97,
+                   std::nullopt},
+        ShapedCase{"level_kept_without_limit", [] { return AtLufs(-24); }, NoSizeLimit, AsItIs, 2.0,
+                   std::nullopt, false},
+        ShapedCase{"full_scale_stereo_levelled",
+                   FullScaleStereo,
+                   SlotSizeLimit,
+                   {},
+                   1.5,
+                   DefaultTargetLufs},
+        // Keeping its level, its peaks still come down below the ceiling.
+        ShapedCase{"full_scale_stereo_kept", FullScaleStereo, SlotSizeLimit, AsItIs, 1.5,
+                   std::nullopt, false, false},
+        ShapedCase{"all_silence_kept_as_it_is",
+                   [] { return Written("silence.wav", 2, [] { return Silence(Rate, 1.5); }); },
+                   SlotSizeLimit,
+                   {},
+                   1.5,
+                   std::nullopt,
+                   false}),
+    RowName());
+
+// The options reach every conversion of a batch.
+TEST(ShapedConversion, ConvertAllPassesTheOptionsOn)
+{
+    const QStringList paths = {BurstAfterSilence(), AtLufs(-24)};
+    for (const ConvertOptions &options : {ConvertOptions{}, AsItIs}) {
+        const std::vector<Conversion> all = ConvertAll(paths, SlotSizeLimit, options);
+        ASSERT_EQ(all.size(), 2u);
+        // The same samples (each stream has a serial number of its own).
+        for (qsizetype i = 0; i < paths.size(); ++i)
+            EXPECT_EQ(Decoded(all[size_t(i)].ogg).samples,
+                      Decoded(ConvertToOggVorbis(paths[i], SlotSizeLimit, options).ogg).samples)
+                << i;
+    }
+    EXPECT_NE(Decoded(ConvertAll(paths, SlotSizeLimit)[0].ogg).frames(),
+              Decoded(ConvertAll(paths, SlotSizeLimit, AsItIs)[0].ogg).frames());
 }
 
 // ---------------------------------------------------------------- speech
