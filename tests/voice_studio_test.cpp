@@ -18,6 +18,7 @@
 #include <QAudioDevice>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMediaDevices>
@@ -86,7 +87,7 @@ private:
     // Presses the key on the widget that has the focus.
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void goToRow(VoiceStudioWindow *window, int row);
-    bool recordTake(VoiceStudioWindow *window);
+    void recordTake(VoiceStudioWindow *window);
     static bool haveInput() { return !QMediaDevices::defaultAudioInput().isNull(); }
 
     std::unique_ptr<QTemporaryDir> dir;
@@ -152,21 +153,21 @@ void VoiceStudioTest::goToRow(VoiceStudioWindow *window, int row)
         press(Qt::Key_Up);
 }
 
-// R, a second of the tone, R: true once the take is saved.
-bool VoiceStudioTest::recordTake(VoiceStudioWindow *window)
+// R, a second of the tone, R: the take is saved.
+void VoiceStudioTest::recordTake(VoiceStudioWindow *window)
 {
     QSignalSpy taken(window, &VoiceStudioWindow::takeFinished);
     press(Qt::Key_R);
-    if (!window->recording())
-        return false;
+    QVERIFY2(window->recording(), qPrintable(window->statusText()));
     const auto *level = window->findChild<QProgressBar *>(QStringLiteral("barLevel"));
-    if (!level || !level->isVisible() || level->accessibleName() != QLatin1String("Input level"))
-        return false;
+    QVERIFY(level->isVisible());
+    QCOMPARE(level->accessibleName(), QStringLiteral("Input level"));
     QTest::qWait(1200);
     press(Qt::Key_R);
-    if (window->recording() || (taken.isEmpty() && !taken.wait(30000)))
-        return false;
-    return taken.first().at(1).toBool() && !level->isVisible();
+    QVERIFY(!window->recording());
+    QVERIFY(!taken.isEmpty() || taken.wait(30000));
+    QVERIFY(!level->isVisible());
+    QVERIFY2(taken.first().at(1).toBool(), qPrintable(messages.value(0).text));
 }
 
 void VoiceStudioTest::recordATake()
@@ -182,7 +183,9 @@ void VoiceStudioTest::recordATake()
     const auto *example = window->findChild<QLabel *>(QStringLiteral("lblExample"));
     QVERIFY(example->text().contains(ExampleSentence(row, QStringLiteral("en"))));
 
-    QVERIFY(recordTake(window));
+    recordTake(window);
+    if (QTest::currentTestFailed())
+        return;
     const QString file = SamplePath(window->folder(), row);
     QVERIFY(decodes(file));
     QCOMPARE(cell(window->model(), row, VoiceStudioModel::State), QStringLiteral("recorded"));
@@ -262,7 +265,7 @@ void VoiceStudioTest::speakThenBuildThenReopen()
 
     QSignalSpy jobs(window, &VoiceStudioWindow::jobFinished);
     press(Qt::Key_M, Qt::AltModifier); // Speak all missing
-    QVERIFY(window->jobRunning());
+    QTRY_VERIFY(window->jobRunning());
     QVERIFY(jobs.wait(600000));
     QVERIFY2(messages.isEmpty(), qPrintable(messages.value(0).text));
     QCOMPARE(window->progressText(), QStringLiteral("59 of 59 done"));
@@ -277,7 +280,6 @@ void VoiceStudioTest::speakThenBuildThenReopen()
     QVERIFY(voice.size() > 4);
     QCOMPARE(qFromBigEndian<quint32>(voice.constData()), quint32{VoiceSampleCount});
 
-    QDir(QStringLiteral("/tmp")).mkpath(QStringLiteral("."));
     QTRY_VERIFY_WITH_TIMEOUT(window->model()->allAnalysed(), 60000);
     QVERIFY(window->grab().save(QStringLiteral("/tmp/voice_studio.png")));
 
@@ -287,8 +289,11 @@ void VoiceStudioTest::speakThenBuildThenReopen()
         lengths.push_back(window->model()->details(sample)->seconds);
     window->close();
     QTRY_VERIFY(studio.isNull());
+    QElapsedTimer opening;
+    opening.start();
     window = openStudio(folder);
     QVERIFY(window);
+    qInfo("A folder of 59 samples shown in %lld ms", opening.elapsed());
     QCOMPARE(window->progressText(), QStringLiteral("59 of 59 done"));
     QTRY_VERIFY_WITH_TIMEOUT(window->model()->allAnalysed(), 60000);
     for (int sample = 0; sample < VoiceSampleCount; ++sample) {
@@ -335,8 +340,8 @@ void VoiceStudioTest::closeDuringTheJob()
     const QString folder = dir->filePath(QStringLiteral("voice"));
     VoiceStudioWindow *window = openStudio(folder);
     QVERIFY(window);
-    press(Qt::Key_M, Qt::AltModifier);
-    QVERIFY(window->jobRunning());
+    press(Qt::Key_M, Qt::AltModifier); // the button clicks once it has shown itself pressed
+    QTRY_VERIFY(window->jobRunning());
     window->close();
     QVERIFY(!window->isVisible()); // hidden at once, gone once the job has stopped
     QTRY_VERIFY_WITH_TIMEOUT(studio.isNull(), 60000);
@@ -355,7 +360,7 @@ void VoiceStudioTest::everyControlNamed()
     // Every control that takes the focus, or shows a state, has a name.
     int controls = 0;
     for (QWidget *widget : window->findChildren<QWidget *>()) {
-        if (window->table()->isAncestorOf(widget))
+        if (widget != window->table() && window->table()->isAncestorOf(widget))
             continue;
         const bool control = qobject_cast<QAbstractButton *>(widget)
             || qobject_cast<QComboBox *>(widget) || qobject_cast<QSpinBox *>(widget)
