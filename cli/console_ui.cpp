@@ -111,11 +111,6 @@ void PrintError(const QString &text)
     PrintStatus(QStringLiteral("tollmere-cli: ") + text);
 }
 
-bool StatusCollector::keepLive()
-{
-    return InterruptSignal() == 0;
-}
-
 void ConsoleUi::setStatus(const QString &text)
 {
     PrintStatus(text);

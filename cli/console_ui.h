@@ -23,17 +23,6 @@ void PrintStatus(const QString &text);
 // An error message on standard error: the program's name, then the text.
 void PrintError(const QString &text);
 
-// Keeps the status texts of a job instead of showing them.
-class StatusCollector : public UiServices {
-public:
-    void setStatus(const QString &text) override { texts.append(text); }
-    Answer showMessage(Box, const QString &, const QString &) override { return Answer::Cancel; }
-    void beep() override { }
-    bool keepLive() override;
-
-    QStringList texts;
-};
-
 // What the options of the command line allow without asking.
 struct Consents {
     bool yes = false; // --yes: an unknown module count, sounds left out

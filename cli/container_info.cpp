@@ -1,6 +1,6 @@
 #include "container_info.h"
 
-#include "wrapped_sound.h"
+#include "module_contents.h"
 
 namespace tollmere::cli {
 
@@ -10,17 +10,6 @@ constexpr int NumberWidth = 10; // the widest 31-bit number
 
 } // namespace
 
-QString DescribeModule(const QByteArray &head, qint64 length)
-{
-    if (length == 0)
-        return QStringLiteral("empty");
-    if (const std::optional<qint32> soundLength = ReadWrappedSoundLength(head, length))
-        return QStringLiteral("wrapped sound of %1 bytes").arg(*soundLength);
-    if (head.startsWith("OggS"))
-        return QStringLiteral("OGG data");
-    return QStringLiteral("data");
-}
-
 Outcome PrintModuleTable(ChkContainer &container,
                          const std::function<void(const QString &)> &printLine)
 {
@@ -29,13 +18,6 @@ Outcome PrintModuleTable(ChkContainer &container,
                   .arg(QStringLiteral("Offset"), NumberWidth)
                   .arg(QStringLiteral("Length"), NumberWidth));
     QFile &file = container.file;
-    const auto failed = [&] {
-        return Outcome::failed(CannotReadMessage(
-            file.fileName(),
-            file.error() != QFileDevice::NoError
-                ? file.errorString()
-                : QStringLiteral("the file ended early; it was changed or damaged.")));
-    };
 
     // The header is read again in blocks, as the module table of a large file
     // is not kept in memory; each module's first bytes are read on the way.
@@ -48,19 +30,16 @@ Outcome PrintModuleTable(ChkContainer &container,
         if (k > 1 && outcome.ok()) {
             const qint64 start = previous;
             const qint64 length = qint64{offset} - start;
-            const qint64 want = std::min<qint64>(length, WrappedSoundHeaderSize);
-            QByteArray head;
-            if (want > 0) {
-                if (!file.seek(start) || (head = file.read(want)).size() != want) {
-                    outcome = failed();
-                    return;
-                }
+            const ModuleReading reading = ReadModuleContents(file, start, length);
+            if (!reading.outcome.ok()) {
+                outcome = reading.outcome;
+                return;
             }
             printLine(QStringLiteral("%1 %2 %3  %4")
                           .arg(k - 1, NumberWidth)
                           .arg(start, NumberWidth)
                           .arg(length, NumberWidth)
-                          .arg(DescribeModule(head, length)));
+                          .arg(Describe(reading.contents)));
         }
         previous = offset;
     });

@@ -62,7 +62,7 @@ int finish(const Outcome &outcome)
 // standard output; a damaged file is refused as the jobs refuse it.
 int info(const QString &path)
 {
-    StatusCollector statuses;
+    QuietServices statuses(nullptr, [] { return InterruptSignal() == 0; });
     ChkContainer container;
     ContainerRequest request;
     request.firstRow
@@ -94,21 +94,13 @@ int play(const CommandLine &commandLine)
 {
     QByteArray slotSound;
     if (commandLine.slot >= 0) {
-        StatusCollector statuses;
-        ChkContainer container;
-        const Outcome opened
-            = OpenContainer(commandLine.path, statuses, container, SlotRowsRequest());
-        if (!opened.ok())
-            return finish(opened);
-        const SlotSound sound = ReadSlotSound(container, commandLine.slot, commandLine.device);
+        QuietServices statuses(nullptr, [] { return InterruptSignal() == 0; });
+        const SlotSound sound
+            = ReadSlotSound(commandLine.path, commandLine.slot, commandLine.device, statuses);
         if (!sound.outcome.ok())
             return finish(sound.outcome);
         if (!sound.present) {
-            PrintError(
-                QStringLiteral("%1 has no sound for %2: %3")
-                    .arg(commandLine.path,
-                         QLatin1String(SoundSlotNames[static_cast<size_t>(commandLine.slot)]),
-                         sound.absence));
+            PrintError(sound.absence);
             return ExitFailed;
         }
         slotSound = sound.bytes;

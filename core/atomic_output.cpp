@@ -4,6 +4,8 @@
 #include "job_io.h"
 #include "platform.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 namespace tollmere {
@@ -190,6 +192,76 @@ Outcome SyncFolderOf(const QString &path)
     if (!reason.isEmpty())
         return Outcome::failed(CannotWriteMessage(path, reason));
     return Outcome::done();
+}
+
+Outcome WriteFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    AtomicOutput output(path);
+    Outcome step = output.open();
+    if (step.ok())
+        step = output.write(bytes);
+    return step.ok() ? output.commit() : step;
+}
+
+namespace {
+
+// Whether the path names a file of other contents than these bytes. Only a
+// regular file is read, and only when its size agrees, in blocks: a pipe or
+// a device of that name is never opened (the output refuses it anyway).
+bool holdsOtherContents(const QString &path, const QByteArray &bytes)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return false;
+    if (!info.isFile() || info.size() != bytes.size())
+        return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    constexpr qint64 Block = 1 << 20;
+    for (qint64 at = 0; at < bytes.size(); at += Block) {
+        const qint64 want = std::min(Block, bytes.size() - at);
+        if (file.read(want) != QByteArrayView(bytes).sliced(at, want))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Outcome WriteFilesTogether(const std::vector<FileToWrite> &files, const QStringList &inputs,
+                           UiServices &ui)
+{
+    QStringList different;
+    for (const FileToWrite &file : files) {
+        if (holdsOtherContents(file.path, file.bytes))
+            different.append(QDir::toNativeSeparators(file.path));
+    }
+    if (!different.isEmpty()
+        && ui.askConsent(
+               UiServices::Consent::Overwrite, QStringLiteral("Replace files"),
+               QStringLiteral("%1 of the %2 files to write already exist with other contents "
+                              "(the first is %3).\n\nReplace them?")
+                   .arg(different.size())
+                   .arg(files.size())
+                   .arg(different.first()))
+            != UiServices::Answer::Ok)
+        return Outcome::cancelled();
+
+    std::vector<std::unique_ptr<AtomicOutput>> outputs;
+    for (const FileToWrite &file : files) {
+        if (!file.label.isEmpty())
+            ui.setStatus(file.label);
+        auto &output = outputs.emplace_back(std::make_unique<AtomicOutput>(file.path));
+        Outcome step = OpenOutputOverNoInput(*output, inputs);
+        if (step.ok())
+            step = output->write(file.bytes);
+        if (!step.ok())
+            return step;
+        if (!ui.keepLive())
+            return Outcome::cancelled();
+    }
+    return CommitTogether(outputs).outcome;
 }
 
 } // namespace tollmere

@@ -114,6 +114,23 @@ struct CommitResult {
 };
 CommitResult CommitTogether(const std::vector<std::unique_ptr<AtomicOutput>> &outputs);
 
+// Writes the bytes to path as one atomic output.
+Outcome WriteFileAtomically(const QString &path, const QByteArray &bytes);
+
+// One file of a set written together.
+struct FileToWrite {
+    QString path;
+    QByteArray bytes;
+    QString label; // shown on the status line while it is written; none when empty
+};
+// Writes files of one folder together. Files of these names that hold other
+// contents are replaced only with the user's consent (Consent::Overwrite,
+// one question for all of them: cancelled otherwise); no output may replace
+// one of the inputs. Every file is complete and on disk before any is
+// replaced, and a failure leaves every earlier file as it was.
+Outcome WriteFilesTogether(const std::vector<FileToWrite> &files, const QStringList &inputs,
+                           UiServices &ui);
+
 // Syncs the folder of the path, after outputs were renamed into it.
 Outcome SyncFolderOf(const QString &path);
 

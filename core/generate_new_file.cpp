@@ -12,18 +12,6 @@
 
 namespace tollmere {
 
-qint32 SoundBase(qint32 moduleCount)
-{
-    return moduleCount == 102 ? 12 : 30;
-}
-
-int SlotForModule(qint32 j, DeviceType device)
-{
-    if (device == DeviceType::Go)
-        return j < SoundSlotCount ? j : -1;
-    return j >= SoundSlotCount && j < 2 * SoundSlotCount ? j - SoundSlotCount : -1;
-}
-
 namespace {
 
 bool isKnownCount(qint32 count)
@@ -32,33 +20,15 @@ bool isKnownCount(qint32 count)
         != KnownModuleCounts.end();
 }
 
-// The sound block: the last SoundBase + 1 modules of the file, numbered
-// j = 0 .. base within the block. Module j of the block is module
-// firstModule() + j of the file; the last one is never replaced.
-struct SoundBlock {
-    qint32 moduleCount = 0;
-    qint32 base = 0;
-
-    explicit SoundBlock(qint32 count) : moduleCount(count), base(SoundBase(count)) { }
-
-    qint64 firstModule() const { return qint64{moduleCount} - base; }
-    qint64 module(qint32 j) const { return firstModule() + j; }
-    // The table rows the patcher needs: the module before the block (whose
-    // offset and length place the block), the block, and the end row.
-    qint32 firstRowNeeded() const { return static_cast<qint32>(firstModule() - 1); }
-    // The block must leave at least one module before it.
-    qint32 smallestCount() const { return base + 2; }
-};
-
-// The slot whose sound replaces module j of the sound block, or -1.
-int replacingSlot(qint32 j, const GenerateInputs &inputs, const SoundBlock &block)
+// The slot whose chosen sound replaces module j of the sound block.
+std::optional<size_t> replacingSlot(qint32 j, const GenerateInputs &inputs, const SoundBlock &block)
 {
-    if (j >= block.base)
-        return -1; // the last module is always copied
-    const int slot = SlotForModule(j, inputs.device);
-    if (slot < 0 || inputs.soundPaths[static_cast<size_t>(slot)].isEmpty())
-        return -1;
-    return slot;
+    if (j >= block.base())
+        return std::nullopt; // the last module is always copied
+    const std::optional<int> slot = SoundBlock::SlotInBlock(j, inputs.device);
+    if (!slot || inputs.soundPaths[static_cast<size_t>(*slot)].isEmpty())
+        return std::nullopt;
+    return static_cast<size_t>(*slot);
 }
 
 // Refuses a count that leaves no room for the sound block, and asks before
@@ -93,10 +63,9 @@ Outcome confirmModuleCount(const QString &path, qint32 count, UiServices &ui)
 Outcome confirmSlotsLeftOut(const GenerateInputs &inputs, const SoundBlock &block, UiServices &ui)
 {
     std::array<bool, SoundSlotCount> placed{};
-    for (qint32 j = 0; j < block.base; ++j) {
-        const int slot = SlotForModule(j, inputs.device);
-        if (slot >= 0)
-            placed[static_cast<size_t>(slot)] = true;
+    for (qint32 j = 0; j < block.base(); ++j) {
+        if (const std::optional<int> slot = SoundBlock::SlotInBlock(j, inputs.device))
+            placed[static_cast<size_t>(*slot)] = true;
     }
     QStringList leftOut;
     for (size_t slot = 0; slot < SoundSlotCount; ++slot) {
@@ -110,9 +79,8 @@ Outcome confirmSlotsLeftOut(const GenerateInputs &inputs, const SoundBlock &bloc
         = QStringLiteral(
               "This file has %1 modules; on a %2 it has no place for these sounds:\n\n%3\n\n"
               "Go on without them?")
-              .arg(block.moduleCount)
-              .arg(inputs.device == DeviceType::Go ? QStringLiteral("TomTom GO")
-                                                   : QStringLiteral("TomTom Mobile"))
+              .arg(block.moduleCount())
+              .arg(QLatin1String(DeviceName(inputs.device)))
               .arg(leftOut.join(QLatin1Char('\n')));
     if (ui.askConsent(UiServices::Consent::NoSlot, QStringLiteral("Sounds left out"), question)
         != UiServices::Answer::Ok)
@@ -131,12 +99,11 @@ Outcome sizeSounds(const GenerateInputs &inputs, const SoundBlock &block, Module
 {
     std::vector<SoundChoice> choices;
     std::vector<qint32> modules;
-    for (qint32 j = 0; j <= block.base; ++j) {
-        const int slot = replacingSlot(j, inputs, block);
-        if (slot < 0)
+    for (qint32 j = 0; j <= block.base(); ++j) {
+        const std::optional<size_t> slot = replacingSlot(j, inputs, block);
+        if (!slot)
             continue;
-        choices.push_back({inputs.soundNames[static_cast<size_t>(slot)],
-                           inputs.soundPaths[static_cast<size_t>(slot)]});
+        choices.push_back({inputs.soundNames[*slot], inputs.soundPaths[*slot]});
         modules.push_back(j);
     }
     IntakeResult intake
@@ -157,7 +124,7 @@ Outcome sizeSounds(const GenerateInputs &inputs, const SoundBlock &block, Module
     }
 
     qint64 newSize = table.row(block.firstModule()).offset;
-    for (qint64 i = block.firstModule(); i <= block.moduleCount; ++i)
+    for (qint64 i = block.firstModule(); i <= block.moduleCount(); ++i)
         newSize += table.row(i).length;
     if (newSize > MaxLong)
         return Outcome::refused(
@@ -172,7 +139,7 @@ Outcome sizeSounds(const GenerateInputs &inputs, const SoundBlock &block, Module
 // rows before the block keep theirs.
 void recalculateOffsets(const SoundBlock &block, ModuleTable &table)
 {
-    for (qint64 i = block.firstModule(); i <= block.moduleCount + 1; ++i)
+    for (qint64 i = block.firstModule(); i <= block.moduleCount() + 1; ++i)
         table.row(i).offset = table.row(i - 1).offset + table.row(i - 1).length;
 }
 
@@ -185,7 +152,7 @@ Outcome writeHeader(ChkContainer &source, const SoundBlock &block, const ModuleT
     if (!step.ok())
         return step;
     QByteArray offsets;
-    for (qint64 i = block.firstModule(); i <= block.moduleCount + 1; ++i)
+    for (qint64 i = block.firstModule(); i <= block.moduleCount() + 1; ++i)
         WriteLongBE(offsets, static_cast<quint32>(table.row(i).offset));
     return output.write(offsets);
 }
@@ -195,7 +162,7 @@ Outcome writeHeader(ChkContainer &source, const SoundBlock &block, const ModuleT
 Outcome copyLeadingModules(ChkContainer &source, const SoundBlock &block, const ModuleTable &table,
                            AtomicOutput &output, UiServices &ui)
 {
-    const qint64 dataStart = HeaderSize(block.moduleCount);
+    const qint64 dataStart = HeaderSize(block.moduleCount());
     return CopyBytes(source.file, dataStart,
                      table.row(block.firstModule()).sourceOffset - dataStart, output.device(), ui);
 }
@@ -205,7 +172,7 @@ Outcome copyLeadingModules(ChkContainer &source, const SoundBlock &block, const 
 Outcome writeSoundBlock(const BlockSounds &sounds, ChkContainer &source, const SoundBlock &block,
                         const ModuleTable &table, AtomicOutput &output, UiServices &ui)
 {
-    for (qint32 j = 0; j <= block.base; ++j) {
+    for (qint32 j = 0; j <= block.base(); ++j) {
         const ModuleEntry &entry = table.row(block.module(j));
         const auto sound = sounds.find(j);
         Outcome step = Outcome::done();
@@ -236,7 +203,7 @@ Outcome GenerateNewFile(const GenerateInputs &inputs, UiServices &ui)
     ContainerRequest request;
     request.confirmCount
         = [&](qint32 count) { return confirmModuleCount(inputs.sourcePath, count, ui); };
-    request.firstRow = [](qint32 count) { return qint64{SoundBlock(count).firstRowNeeded()}; };
+    request.firstRow = [](qint32 count) { return SoundBlock(count).firstRowNeeded(); };
     Outcome step = OpenContainer(inputs.sourcePath, ui, source, request);
     if (!step.ok())
         return step;
@@ -254,7 +221,7 @@ Outcome GenerateNewFile(const GenerateInputs &inputs, UiServices &ui)
 
     ui.setStatus(QStringLiteral("Recalculating header "));
     recalculateOffsets(block, table);
-    const qint64 newSize = table.row(block.moduleCount + 1).offset;
+    const qint64 newSize = table.row(block.moduleCount() + 1).offset;
     ui.setStatus(QStringLiteral("New File Size is %1").arg(newSize));
 
     ui.setStatus(QStringLiteral("Writing CHK file "));

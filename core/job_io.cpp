@@ -93,9 +93,7 @@ Outcome CopyBytes(QIODevice &source, std::optional<qint64> start, qint64 count, 
         if (got < 0)
             return Outcome::failed(CannotReadMessage(deviceName(source), source.errorString()));
         if (got == 0)
-            return Outcome::failed(CannotReadMessage(
-                deviceName(source),
-                QStringLiteral("the file ended early; it was changed or damaged.")));
+            return Outcome::failed(CannotReadMessage(deviceName(source), EndedEarlyText));
         const Outcome written = writeAll(output, buffer.constData(), got);
         if (!written.ok())
             return written;
@@ -193,8 +191,8 @@ Outcome OpenContainer(const QString &path, UiServices &ui, ChkContainer &contain
                           [&ui] { return ui.keepLive(); });
     if (!reading) {
         const bool ended = container.file.error() == QFileDevice::NoError;
-        return Outcome::failed(CannotReadMessage(
-            path, ended ? QStringLiteral("the file ended early.") : container.file.errorString()));
+        return Outcome::failed(
+            CannotReadMessage(path, ended ? EndedEarlyText : container.file.errorString()));
     }
     if (reading->stopped)
         return Outcome::cancelled();
@@ -203,19 +201,6 @@ Outcome OpenContainer(const QString &path, UiServices &ui, ChkContainer &contain
         return Outcome::refused(DamagedMessage(path, reading->damage));
     container.table = std::move(reading->table);
     return Outcome::done();
-}
-
-void ShowOutcome(const Outcome &outcome, UiServices &ui)
-{
-    if (outcome.ok() && !outcome.result().isEmpty()) {
-        ui.beep();
-        ui.setStatus(outcome.result());
-    }
-    if (!outcome.isError())
-        return;
-    ui.showMessage(UiServices::Box::Error, outcome.title(), outcome.text());
-    if (outcome.statusAborted())
-        ui.setStatus(QStringLiteral("Aborted!"));
 }
 
 } // namespace tollmere

@@ -1,8 +1,8 @@
 #pragma once
 
 // What every job does with files and with the user: opening its inputs,
-// reading a container's header, copying bytes to its outputs, the texts that
-// name a file that failed, and how an outcome is shown in the window.
+// reading a container's header, copying bytes to its outputs, and the texts
+// that name a file that failed.
 
 #include "chk_format.h"
 #include "outcome.h"
@@ -31,6 +31,11 @@ Outcome CopyBytes(QIODevice &source, std::optional<qint64> start, qint64 count, 
 // Opens an input file for reading. A pipe or a device is refused before it
 // is opened: opening one could wait for ever, and no job reads one.
 Outcome OpenInput(QFile &file, const QString &path);
+
+// Why a file could not be read when it is shorter than it was when the job
+// began, or than its header says.
+inline const QString EndedEarlyText
+    = QStringLiteral("the file ended early; it was changed or damaged.");
 
 // Message texts shared by the jobs; each names the file.
 QString CannotOpenMessage(const QString &path, const QString &reason);
@@ -69,11 +74,5 @@ struct ContainerRequest {
 // file is refused with a text that says what is wrong.
 Outcome OpenContainer(const QString &path, UiServices &ui, ChkContainer &container,
                       const ContainerRequest &request = {});
-
-// How the window shows the end of a job: done beeps and shows its result on
-// the status line; a refusal or a failure becomes a message box with the
-// error icon, followed by "Aborted!" on the status line where the outcome
-// says so; a cancel shows nothing more.
-void ShowOutcome(const Outcome &outcome, UiServices &ui);
 
 } // namespace tollmere

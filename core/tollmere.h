@@ -10,6 +10,7 @@
 #include "file_names.h"
 #include "job_io.h"
 #include "outcome.h"
+#include "sound_block.h"
 #include "ui_services.h"
 #include "voice_samples.h"
 #include "wrapped_sound.h"
@@ -23,19 +24,6 @@ namespace tollmere {
 
 // Module counts of the data files the program knows.
 inline constexpr std::array<qint32, 5> KnownModuleCounts = {102, 120, 123, 136, 140};
-
-enum class DeviceType { Go, Mobile };
-
-// The patcher works on modules N - SoundBase to N, the sound block.
-qint32 SoundBase(qint32 moduleCount);
-
-// The slot whose sound goes into module j of the sound block (j = 0 for its
-// first module), or -1 when none does.
-int SlotForModule(qint32 j, DeviceType device);
-
-// The module (numbered from 1) that holds the slot's sound in a data file of
-// that many modules, or -1 when the file has none for it.
-qint64 ModuleForSlot(qint32 moduleCount, int slot, DeviceType device);
 
 struct GenerateInputs {
     QString sourcePath;
@@ -75,9 +63,9 @@ struct VoiceEdit {
 Outcome EditVoice(const VoiceEdit &edit, UiServices &ui);
 
 // The sound that a slot holds in an opened data file (opened with
-// SlotRowsRequest()): the bytes inside its wrapped module, or why there are
-// none (the file has no module for the slot, or the module holds no wrapped
-// sound). A failure to read the file is the outcome.
+// SlotRowsRequest()): the bytes inside its wrapped module, or a sentence that
+// says why there are none (the file has no module for the slot, or the
+// module holds no wrapped sound). A failure to read the file is the outcome.
 struct SlotSound {
     Outcome outcome = Outcome::done();
     bool present = false;
@@ -85,6 +73,9 @@ struct SlotSound {
     QByteArray bytes;
 };
 SlotSound ReadSlotSound(ChkContainer &source, int slot, DeviceType device);
+// The same from the data file at sourcePath, opened without status texts; a
+// damaged file is refused (its message shown through ui, as the jobs show it).
+SlotSound ReadSlotSound(const QString &sourcePath, int slot, DeviceType device, UiServices &ui);
 // The rows of a data file's table that hold its slots' modules.
 ContainerRequest SlotRowsRequest();
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace tollmere {
 
@@ -54,6 +57,34 @@ public:
         Q_UNUSED(written);
         Q_UNUSED(total);
     }
+};
+
+// For looking into a file outside the jobs (the Contents window, a slot's
+// sound, tollmere-cli info): keeps the status texts of the reading to itself;
+// messages go to the services given, or are answered Cancel without them.
+class QuietServices : public UiServices {
+public:
+    explicit QuietServices(UiServices *shown = nullptr, std::function<bool()> keepGoing = {}) :
+        m_shown(shown), m_keepGoing(std::move(keepGoing))
+    { }
+    void setStatus(const QString &text) override { texts.append(text); }
+    Answer showMessage(Box form, const QString &title, const QString &text) override
+    {
+        return m_shown ? m_shown->showMessage(form, title, text) : Answer::Cancel;
+    }
+    void beep() override { }
+    bool keepLive() override
+    {
+        if (m_keepGoing)
+            return m_keepGoing();
+        return m_shown ? m_shown->keepLive() : true;
+    }
+
+    QStringList texts; // every status text, in order
+
+private:
+    UiServices *m_shown;
+    std::function<bool()> m_keepGoing;
 };
 
 } // namespace tollmere

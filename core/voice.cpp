@@ -2,6 +2,7 @@
 // kept as separate files under the names of VoiceSampleNames.
 
 #include "atomic_output.h"
+#include "module_contents.h"
 #include "sound_intake.h"
 #include "tollmere.h"
 
@@ -57,11 +58,12 @@ Outcome confirmExtraction(ChkContainer &source, const QString &folder, UiService
     for (int k = 0; k < VoiceSampleCount; ++k) {
         const ModuleEntry &module = source.table.row(firstSample + k);
         const QString name = QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(k)]);
-        if (!source.file.seek(module.sourceOffset))
-            return Outcome::failed(
-                CannotReadMessage(source.file.fileName(), source.file.errorString()));
-        const QByteArray head = source.file.read(std::min<qint64>(module.length, 4));
-        if (module.length > 0 && head != "OggS")
+        const ModuleReading reading
+            = ReadModuleContents(source.file, module.sourceOffset, module.length);
+        if (!reading.outcome.ok())
+            return reading.outcome;
+        const ModuleKind kind = reading.contents.kind;
+        if (kind != ModuleKind::Empty && kind != ModuleKind::OggSound)
             notOgg.append(name);
         const QString existing = folder + name;
         if (!QFileInfo(existing).isFile())

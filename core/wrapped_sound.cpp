@@ -33,10 +33,15 @@ QByteArray WrappedSoundHeader(qint16 wordCount, qint32 soundLength)
     return header;
 }
 
+bool StartsLikeWrappedSound(const QByteArray &head)
+{
+    return head.size() >= WrappedSoundHeaderSize && head[0] == '\x01' && head[1] == '\x00'
+        && ReadLongBE(head.constData() + 4) == 1 && ReadLongBE(head.constData() + 8) == 8;
+}
+
 std::optional<qint32> ReadWrappedSoundLength(const QByteArray &head, qint64 moduleLength)
 {
-    if (head.size() < WrappedSoundHeaderSize || head[0] != '\x01' || head[1] != '\x00'
-        || ReadLongBE(head.constData() + 4) != 1 || ReadLongBE(head.constData() + 8) != 8)
+    if (!StartsLikeWrappedSound(head))
         return std::nullopt;
     // The device's own modules may hold word counts up to 65535, more than
     // the program writes; both sizes must agree with the module's length.

@@ -34,6 +34,10 @@ std::optional<WrappedSoundSize> SizeWrappedSound(qint64 soundLength);
 inline constexpr qint64 WrappedSoundHeaderSize = 16;
 QByteArray WrappedSoundHeader(qint16 wordCount, qint32 soundLength);
 
+// Whether a module's first bytes start like a wrapped sound's header: 01 00,
+// then 1 and 8 (the word count and the length are not checked).
+bool StartsLikeWrappedSound(const QByteArray &head);
+
 // Reads a module's first bytes (at least the 16 of the header) as a wrapped
 // sound: the length of the sound inside, or nothing when the module is none,
 // its header and its length disagreeing in any field.

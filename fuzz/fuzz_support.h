@@ -6,6 +6,7 @@
 // apart from the program's own code, to check the program against.
 
 #include "chk_builder.h"
+#include "show_outcome.h"
 #include "ui_services.h"
 
 #include <QByteArray>

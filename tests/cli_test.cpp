@@ -308,17 +308,20 @@ TEST_F(CliTest, InfoShowsTheHeaderAndWhatEachModuleLooksLike)
     QByteArray notEight = MakeWrappedSound(Pattern(8, 6));
     notEight[11] = 9;
     const std::vector<std::pair<QByteArray, QString>> modules = {
-        {"plain bytes", "data"},
+        {"plain bytes", "other data"},
         {MakeWrappedSound(Pattern(5, 3)), "wrapped sound of 5 bytes"},
         {MakeWrappedSound(Pattern(131056, 4)), "wrapped sound of 131056 bytes"},
         {MakeWrappedSound({}), "wrapped sound of 0 bytes"},
-        {"OggS" + Pattern(30, 5), "OGG data"},
+        {"OggS" + Pattern(30, 5), "Ogg sound"},
         {{}, "empty"},
-        {wordCountDisagrees, "data"},
-        {soundLengthTooShort, "data"},
-        {notEight, "data"},
-        {MakeWrappedSound(Pattern(8, 7)) + QByteArray(4, '\0'), "data"},
-        {QByteArray("\x01\x00\x00\x03", 4), "data"},
+        {wordCountDisagrees,
+         "damaged: its sound's header does not agree with its length of 24 bytes"},
+        {soundLengthTooShort,
+         "damaged: its sound's header does not agree with its length of 24 bytes"},
+        {notEight, "other data"},
+        {MakeWrappedSound(Pattern(8, 7)) + QByteArray(4, '\0'),
+         "damaged: its sound's header does not agree with its length of 28 bytes"},
+        {QByteArray("\x01\x00\x00\x03", 4), "other data"},
     };
     std::vector<QByteArray> bytes;
     for (const auto &module : modules)
@@ -908,11 +911,12 @@ TEST_P(CliExport, WritesEachSlotsSoundExactlyAndReplacesOnlyWithOverwrite)
     std::vector<QByteArray> modules = Modules(row.moduleCount);
     std::map<int, QByteArray> sounds;
     for (int slot = 0; slot < SoundSlotCount; ++slot) {
-        const qint64 module = ModuleForSlot(row.moduleCount, slot, row.device);
-        if (module < 0)
+        const std::optional<qint64> module
+            = SoundBlock(row.moduleCount).moduleForSlot(slot, row.device);
+        if (!module)
             continue;
         sounds[slot] = Pattern(slot * 13 + 2, 700 + slot);
-        modules[static_cast<size_t>(module - 1)] = MakeWrappedSound(sounds[slot]);
+        modules[static_cast<size_t>(*module - 1)] = MakeWrappedSound(sounds[slot]);
     }
     const QString file = path("data.chk");
     WriteFile(file, MakeContainer(modules));
@@ -927,8 +931,11 @@ TEST_P(CliExport, WritesEachSlotsSoundExactlyAndReplacesOnlyWithOverwrite)
         EXPECT_EQ(ReadFile(path("sounds/") + SoundSlotNames[static_cast<size_t>(slot)] + ".ogg"),
                   bytes);
     for (int slot : row.skipped)
-        EXPECT_TRUE(run.err.contains(QStringLiteral("%1: this file has no module for it; skipped")
-                                         .arg(SoundSlotNames[static_cast<size_t>(slot)])))
+        EXPECT_TRUE(run.err.contains(
+            QStringLiteral("data.chk has %1 modules: on a %2 it has no module for %3. Skipped.")
+                .arg(row.moduleCount)
+                .arg(QLatin1String(DeviceName(row.device)),
+                     QLatin1String(SoundSlotNames[static_cast<size_t>(slot)]))))
             << run.err.toStdString();
 
     // A file changed since is replaced only with --overwrite.

@@ -240,7 +240,7 @@ QString ContentsWindowTest::writeDataFile(const QString &name)
         if (slot >= 0 && slot < SoundSlotCount) {
             const Sound &sound = sounds[static_cast<size_t>(slot % 3)];
             row = {MakeWrappedSound(sound.bytes),
-                   QStringLiteral("wrapped sound"),
+                   QStringLiteral("wrapped sound of %1 bytes").arg(sound.bytes.size()),
                    sound.bytes,
                    sound.seconds,
                    sound.channels,
@@ -387,7 +387,7 @@ void ContentsWindowTest::deviceSoundRefused_data()
     QTest::newRow("the slot's module is damaged")
         << 140 << true << 1
         << "Module 111 of data.chk, where the device keeps Beep 2, is not a wrapped sound "
-           "(its sound's header does not agree with its length of 40 bytes).";
+           "(damaged: its sound's header does not agree with its length of 40 bytes).";
 }
 
 void ContentsWindowTest::deviceSoundRefused()
@@ -675,7 +675,8 @@ void ContentsWindowTest::damagedModule()
     QVERIFY(cell(model, 1, ContentsModel::Kind).size() > 10);
     QVERIFY(cell(model, 1, ContentsModel::Duration).isEmpty());
     QCOMPARE(cell(model, 0, ContentsModel::Kind), QStringLiteral("Ogg sound"));
-    QCOMPARE(cell(model, 2, ContentsModel::Kind), QStringLiteral("wrapped sound"));
+    QCOMPARE(cell(model, 2, ContentsModel::Kind),
+             QStringLiteral("wrapped sound of %1 bytes").arg(sounds[2].bytes.size()));
     // Playing it says why it cannot be played.
     window->table()->setCurrentIndex(model->index(1, 0));
     QTest::keyClick(window->table(), Qt::Key_Space);
@@ -755,20 +756,26 @@ void ContentsWindowTest::exportAsksBeforeReplacing_data()
 {
     QTest::addColumn<bool>("sameContents");
     QTest::addColumn<Answer>("answer");
-    QTest::newRow("other contents, Cancel: nothing written") << false << Answer::Cancel;
-    QTest::newRow("other contents, OK: replaced") << false << Answer::Ok;
-    QTest::newRow("the same contents: not asked") << true << Answer::Cancel;
+    QTest::addColumn<bool>("secondBlocked"); // a folder stands where the second file goes
+    QTest::newRow("other contents, Cancel: nothing written") << false << Answer::Cancel << false;
+    QTest::newRow("other contents, OK: replaced") << false << Answer::Ok << false;
+    QTest::newRow("the same contents: not asked") << true << Answer::Cancel << false;
+    QTest::newRow("OK, then the second cannot be written: the first is as it was")
+        << false << Answer::Ok << true;
 }
 
 void ContentsWindowTest::exportAsksBeforeReplacing()
 {
     QFETCH(bool, sameContents);
     QFETCH(Answer, answer);
+    QFETCH(bool, secondBlocked);
     ContentsWindow *window = openContents(writeDataFile());
     const QString folder = path(QStringLiteral("out"));
     QVERIFY(QDir().mkpath(folder));
     const QByteArray earlier = sameContents ? expected[110].sound : QByteArray("earlier");
     WriteFile(QDir(folder).filePath(QStringLiteral("Beep 2.ogg")), earlier);
+    if (secondBlocked)
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("Beep 3.ogg")));
     dialogAnswer = folder;
     answerMessage = [answer](const Message &) { return answer; };
     for (const int row : {110, 111})
@@ -779,15 +786,20 @@ void ContentsWindowTest::exportAsksBeforeReplacing()
     if (sameContents) {
         QVERIFY(messages.isEmpty());
     } else {
-        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.size(), secondBlocked ? 2 : 1);
         QCOMPARE(messages[0].title, QStringLiteral("Replace files"));
         QCOMPARE(messages[0].form, Box::OkCancel);
         QVERIFY(messages[0].text.contains(QLatin1String("Beep 2.ogg")));
+        if (secondBlocked) {
+            QCOMPARE(messages[1].form, Box::Error);
+            QVERIFY2(messages[1].text.contains(QLatin1String("Beep 3.ogg")),
+                     qPrintable(messages[1].text));
+        }
     }
-    const bool written = sameContents || answer == Answer::Ok;
+    const bool written = !secondBlocked && (sameContents || answer == Answer::Ok);
     QCOMPARE(ReadFile(QDir(folder).filePath(QStringLiteral("Beep 2.ogg"))),
              written ? expected[110].sound : earlier);
-    QCOMPARE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("Beep 3.ogg"))), written);
+    QCOMPARE(QFileInfo(QDir(folder).filePath(QStringLiteral("Beep 3.ogg"))).isFile(), written);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), written ? 2 : 1);
 }
 

@@ -5,6 +5,7 @@
 // event loop (to damage a file or to ask to quit in the middle of a job).
 
 #include "job_io.h"
+#include "show_outcome.h"
 #include "ui_services.h"
 
 #include <QString>

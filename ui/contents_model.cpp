@@ -70,17 +70,16 @@ ModuleDetails AnalyseModule(const QString &path, qint64 offset, qint64 length)
     };
     if (!file.open(QIODevice::ReadOnly))
         return damaged(QStringLiteral("cannot be read: ") + file.errorString());
-    QString error;
-    const std::optional<ModuleSound> sound = ClassifyModule(file, offset, length, &error);
-    if (!sound)
-        return damaged(QStringLiteral("cannot be read: ") + error);
-    details.sound = *sound;
-    if (!sound->isSound() || sound->soundLength > MaxDecodedSound)
+    const ModuleReading reading = ReadModuleContents(file, offset, length);
+    if (!reading.outcome.ok())
+        return damaged(QStringLiteral("cannot be read: ") + reading.outcome.message());
+    details.sound = reading.contents;
+    if (!details.sound.isSound() || details.sound.soundLength > MaxDecodedSound)
         return details;
-    const std::optional<QByteArray> bytes = ReadSoundBytes(file, *sound, &error);
-    if (!bytes)
-        return damaged(QStringLiteral("cannot be read: ") + error);
-    const audio::DecodeResult decoded = audio::DecodeSound(*bytes);
+    const SoundReading bytes = ReadModuleSound(file, details.sound);
+    if (!bytes.outcome.ok())
+        return damaged(QStringLiteral("cannot be read: ") + bytes.outcome.message());
+    const audio::DecodeResult decoded = audio::DecodeSound(bytes.bytes);
     if (!decoded.ok())
         return damaged(decoded.error);
     details.decoded = true;
@@ -129,14 +128,14 @@ ContentsModel::Layout ContentsModel::LayoutOf(ChkContainer &container)
         bool allOgg = true;
         for (qint64 module = count - VoiceSampleCount + 1; module <= count && allOgg; ++module) {
             const ModuleEntry &entry = container.table.row(module);
-            const std::optional<ModuleSound> sound
-                = ClassifyModule(container.file, entry.sourceOffset, entry.length, nullptr);
-            allOgg = sound && sound->kind == ModuleKind::OggSound;
+            const ModuleReading reading
+                = ReadModuleContents(container.file, entry.sourceOffset, entry.length);
+            allOgg = reading.outcome.ok() && reading.contents.kind == ModuleKind::OggSound;
         }
         if (allOgg)
             return Layout::Voice;
     }
-    return HasSoundBlock(count) ? Layout::DataFile : Layout::Plain;
+    return SoundBlock(count).exists() ? Layout::DataFile : Layout::Plain;
 }
 
 ContentsModel::ContentsModel(const QString &path, const ChkContainer &container, Layout layout,
@@ -157,9 +156,8 @@ ContentsModel::ContentsModel(const QString &path, const ChkContainer &container,
             row.name = QString::fromLatin1(
                 VoiceSampleNames[static_cast<size_t>(module - (count - VoiceSampleCount) - 1)]);
         } else if (layout == Layout::DataFile) {
-            const int slot = ModuleSlot(count, device, module);
-            if (slot >= 0)
-                row.name = QString::fromLatin1(SoundSlotNames[static_cast<size_t>(slot)]);
+            if (const std::optional<int> slot = SoundBlock(count).slotForModule(module, device))
+                row.name = QString::fromLatin1(SoundSlotNames[static_cast<size_t>(*slot)]);
         }
     }
 
@@ -357,9 +355,7 @@ QVariant ContentsModel::data(const QModelIndex &index, int role) const
             return QStringLiteral("replaced: ") + QFileInfo(replaced->path).fileName();
         if (!found)
             return {};
-        if (found->sound.kind == ModuleKind::Damaged)
-            return QStringLiteral("damaged: ") + found->sound.damage;
-        return ModuleKindText(found->sound.kind);
+        return Describe(found->sound);
     case Name:
         return place.name;
     case Duration:

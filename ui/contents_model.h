@@ -7,7 +7,8 @@
 // pool, row by row, so that a large file shows at once.
 
 #include "audio.h"
-#include "module_sounds.h"
+#include "module_contents.h"
+#include "tollmere.h"
 
 #include <QAbstractTableModel>
 #include <QFutureWatcher>
@@ -31,7 +32,7 @@ struct Waveform {
 
 // What a module holds, once read and decoded.
 struct ModuleDetails {
-    ModuleSound sound;
+    ModuleContents sound;
     bool decoded = false; // the sound's details below are known
     double seconds = 0;
     int channels = 0;

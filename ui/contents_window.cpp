@@ -1,6 +1,7 @@
 #include "contents_window.h"
 
 #include "browse_for_file.h"
+#include "job_runner.h"
 #include "qt_ui_services.h"
 #include "save_dialogs.h"
 #include "sound_intake.h"
@@ -38,15 +39,6 @@ QString droppedFile(const QMimeData *mime)
         || !mime->urls().first().isLocalFile())
         return {};
     return mime->urls().first().toLocalFile();
-}
-
-// Whether a file holds exactly these bytes.
-bool holdsBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (file.size() != bytes.size() || !file.open(QIODevice::ReadOnly))
-        return false;
-    return file.readAll() == bytes;
 }
 
 } // namespace
@@ -132,6 +124,12 @@ ContentsWindow::ContentsWindow(DeviceType device, QWidget *parent) :
     connect(m_save, &QPushButton::clicked, this, &ContentsWindow::saveAsNewVoice);
     connect(m_saveAction, &QAction::triggered, this, &ContentsWindow::saveAsNewVoice);
     connect(m_services, &QtUiServices::statusChanged, this, &ContentsWindow::setStatus);
+    m_jobs = new JobRunner(*m_services, this);
+    connect(m_jobs, &JobRunner::finished, this, [this] {
+        updateButtons();
+        emit jobFinished();
+    });
+    connect(m_jobs, &JobRunner::readyToClose, this, &QWidget::close);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_play);
@@ -155,12 +153,8 @@ ContentsWindow::ContentsWindow(DeviceType device, QWidget *parent) :
 ContentsWindow::~ContentsWindow()
 {
     // A job still running stops, and leaves nothing of its output.
-    if (m_job) {
-        m_services->requestStop();
-        m_job->wait();
-        delete m_job;
-        m_job = nullptr;
-    }
+    delete m_jobs;
+    m_jobs = nullptr;
     // Qt's PulseAudio sink runs the event loop while it closes: it goes while
     // the window is still whole.
     m_player->stop();
@@ -171,7 +165,7 @@ ContentsWindow::~ContentsWindow()
 bool ContentsWindow::load(const QString &path, UiServices &ui)
 {
     ChkContainer container;
-    QuietServices quiet(ui);
+    QuietServices quiet(&ui);
     const Outcome opened = OpenContainer(path, quiet, container);
     if (!opened.ok()) {
         if (opened.isError())
@@ -180,7 +174,7 @@ bool ContentsWindow::load(const QString &path, UiServices &ui)
     }
     const ContentsModel::Layout layout = ContentsModel::LayoutOf(container);
     m_player->stop();
-    if (m_job)
+    if (m_jobs->running())
         return false; // the job's voice stays shown while it is written
     auto model = std::make_unique<ContentsModel>(path, container, layout, m_device);
     m_table->setModel(model.get());
@@ -229,7 +223,7 @@ bool ContentsWindow::load(const QString &path, UiServices &ui)
 
 void ContentsWindow::updateButtons()
 {
-    const bool idle = !m_job;
+    const bool idle = !m_jobs->running();
     m_export->setEnabled(idle && m_model && m_model->rowCount() > 0);
     m_play->setEnabled(m_model && m_table->currentIndex().isValid());
     const bool voice = m_model && m_model->isVoice();
@@ -288,32 +282,30 @@ void ContentsWindow::playSelected()
         return;
     }
     QFile file(m_model->path());
-    QString error;
     if (!file.open(QIODevice::ReadOnly)) {
         showMessage(title, CannotOpenMessage(m_model->path(), file.errorString()));
         return;
     }
-    const std::optional<ModuleSound> sound
-        = ClassifyModule(file, m_model->moduleOffset(row), m_model->moduleLength(row), &error);
-    if (!sound) {
-        showMessage(title, CannotReadMessage(m_model->path(), error));
+    const ModuleReading reading
+        = ReadModuleContents(file, m_model->moduleOffset(row), m_model->moduleLength(row));
+    if (!reading.outcome.ok()) {
+        showMessage(title, reading.outcome.message());
         return;
     }
-    if (!sound->isSound()) {
+    if (!reading.contents.isSound()) {
         showMessage(title,
                     QStringLiteral("Module %1 is not a sound: %2.")
                         .arg(row + 1)
-                        .arg(sound->kind == ModuleKind::Damaged
-                                 ? QStringLiteral("damaged: ") + sound->damage
-                                 : ModuleKindText(sound->kind)));
+                        .arg(Describe(reading.contents)));
         return;
     }
-    const std::optional<QByteArray> bytes = ReadSoundBytes(file, *sound, &error);
-    if (!bytes) {
-        showMessage(title, CannotReadMessage(m_model->path(), error));
+    const SoundReading bytes = ReadModuleSound(file, reading.contents);
+    if (!bytes.outcome.ok()) {
+        showMessage(title, bytes.outcome.message());
         return;
     }
-    if (!m_player->playBytes(*bytes, &error)) {
+    QString error;
+    if (!m_player->playBytes(bytes.bytes, &error)) {
         showMessage(title,
                     QStringLiteral("Module %1 cannot be played: %2").arg(row + 1).arg(error));
         return;
@@ -323,11 +315,9 @@ void ContentsWindow::playSelected()
                              : QStringLiteral("Playing module %1, %2").arg(row + 1).arg(name));
 }
 
-void ContentsWindow::exportSounds()
+// The rows to export: the selected ones, or all when none is selected.
+std::vector<int> ContentsWindow::rowsToExport() const
 {
-    if (!m_model)
-        return;
-    const QString title = QStringLiteral("Export");
     std::vector<int> rows;
     const QModelIndexList selected = m_table->selectionModel()->selectedRows();
     for (const QModelIndex &index : selected)
@@ -337,39 +327,52 @@ void ContentsWindow::exportSounds()
         for (int row = 0; row < m_model->rowCount(); ++row)
             rows.push_back(row);
     }
+    return rows;
+}
 
-    // The sounds' bytes, read before anything is asked or written.
+// The sounds of the rows, read before anything is asked or written; the rows
+// that hold no sound are passed over, and the damaged ones counted.
+ContentsWindow::ExportSounds ContentsWindow::readSounds(const std::vector<int> &rows) const
+{
+    ExportSounds sounds;
     QFile file(m_model->path());
     if (!file.open(QIODevice::ReadOnly)) {
-        showMessage(title, CannotOpenMessage(m_model->path(), file.errorString()));
-        return;
+        sounds.outcome = Outcome::failed(CannotOpenMessage(m_model->path(), file.errorString()));
+        return sounds;
     }
-    struct Export {
-        QString name;
-        QByteArray bytes;
-    };
-    std::vector<Export> exports;
-    int skipped = 0;
     for (const int row : rows) {
-        QString error;
-        const std::optional<ModuleSound> sound
-            = ClassifyModule(file, m_model->moduleOffset(row), m_model->moduleLength(row), &error);
-        if (!sound) {
-            showMessage(title, CannotReadMessage(m_model->path(), error));
-            return;
+        const ModuleReading reading
+            = ReadModuleContents(file, m_model->moduleOffset(row), m_model->moduleLength(row));
+        if (!reading.outcome.ok()) {
+            sounds.outcome = reading.outcome;
+            return sounds;
         }
-        if (!sound->isSound()) {
-            skipped += sound->kind == ModuleKind::Damaged ? 1 : 0;
+        if (!reading.contents.isSound()) {
+            sounds.damaged += reading.contents.kind == ModuleKind::Damaged ? 1 : 0;
             continue;
         }
-        std::optional<QByteArray> bytes = ReadSoundBytes(file, *sound, &error);
-        if (!bytes) {
-            showMessage(title, CannotReadMessage(m_model->path(), error));
-            return;
+        SoundReading bytes = ReadModuleSound(file, reading.contents);
+        if (!bytes.outcome.ok()) {
+            sounds.outcome = bytes.outcome;
+            return sounds;
         }
-        exports.push_back({m_model->exportName(row), std::move(*bytes)});
+        sounds.files.push_back({m_model->exportName(row), std::move(bytes.bytes), QString()});
     }
-    if (exports.empty()) {
+    return sounds;
+}
+
+void ContentsWindow::exportSounds()
+{
+    if (!m_model)
+        return;
+    const QString title = QStringLiteral("Export");
+    const std::vector<int> rows = rowsToExport();
+    ExportSounds sounds = readSounds(rows);
+    if (!sounds.outcome.ok()) {
+        showMessage(title, sounds.outcome.message());
+        return;
+    }
+    if (sounds.files.empty()) {
         showMessage(title,
                     rows.size() == 1 ? QStringLiteral("The selected module is not a sound.")
                                      : QStringLiteral("There are no sounds to export."));
@@ -380,45 +383,27 @@ void ContentsWindow::exportSounds()
                                         QFileInfo(m_model->path()).absolutePath());
     if (folder.isEmpty())
         return;
-    const QDir target(folder);
-    QStringList different;
-    for (const Export &sound : exports) {
-        const QString path = target.filePath(sound.name);
-        if (QFileInfo::exists(path) && !holdsBytes(path, sound.bytes))
-            different.append(sound.name);
-    }
-    if (!different.isEmpty()
-        && m_services->askConsent(
-               UiServices::Consent::Overwrite, QStringLiteral("Replace files"),
-               QStringLiteral("%1 of the %2 sound files already exist with other contents "
-                              "(the first is %3).\n\nReplace them?")
-                   .arg(different.size())
-                   .arg(exports.size())
-                   .arg(different.first()))
-            != UiServices::Answer::Ok)
-        return;
-
-    for (const Export &sound : exports) {
-        const QString path = target.filePath(sound.name);
-        const Outcome checked = CheckNotSource(path, m_model->path());
-        const Outcome written = checked.ok() ? WriteFileAtomically(path, sound.bytes) : checked;
-        if (!written.ok()) {
+    for (FileToWrite &file : sounds.files)
+        file.path = QDir(folder).filePath(file.path);
+    // All or nothing: a failure part-way leaves every earlier file as it was.
+    const Outcome written = WriteFilesTogether(sounds.files, {m_model->path()}, *m_services);
+    if (!written.ok()) {
+        if (written.isError())
             showMessage(written.title(), written.message());
-            return;
-        }
+        return;
     }
     QString done = QStringLiteral("Exported %1 sound(s) to %2")
-                       .arg(exports.size())
+                       .arg(sounds.files.size())
                        .arg(QDir::toNativeSeparators(folder));
-    if (skipped > 0)
-        done += QStringLiteral("; %1 damaged module(s) left out").arg(skipped);
+    if (sounds.damaged > 0)
+        done += QStringLiteral("; %1 damaged module(s) left out").arg(sounds.damaged);
     setStatus(done);
     emit exported();
 }
 
 void ContentsWindow::replaceSample()
 {
-    if (!m_model || m_job)
+    if (!m_model || m_jobs->running())
         return;
     const int row = m_table->currentIndex().row();
     if (m_model->sampleIndex(row) < 0)
@@ -430,7 +415,7 @@ void ContentsWindow::replaceSample()
 
 void ContentsWindow::replaceRow(int row, const QString &file)
 {
-    if (m_job || !m_model->replaceSample(row, file))
+    if (m_jobs->running() || !m_model->replaceSample(row, file))
         return;
     m_player->stop();
     setStatus(QStringLiteral("%1 replaced by %2")
@@ -439,7 +424,7 @@ void ContentsWindow::replaceRow(int row, const QString &file)
 
 void ContentsWindow::undoReplacement()
 {
-    if (!m_model || m_job)
+    if (!m_model || m_jobs->running())
         return;
     const int row = m_table->currentIndex().row();
     if (!m_model->undoReplacement(row))
@@ -450,7 +435,7 @@ void ContentsWindow::undoReplacement()
 
 void ContentsWindow::saveAsNewVoice()
 {
-    if (!m_model || m_job || m_model->replacedCount() == 0)
+    if (!m_model || m_jobs->running() || m_model->replacedCount() == 0)
         return;
     const QString source = m_model->path();
     const QString output
@@ -469,35 +454,20 @@ void ContentsWindow::saveAsNewVoice()
     // The job takes its inputs now: later changes in the window do not reach it.
     const VoiceEdit edit{source, m_model->replacements(), output};
     m_player->stop();
-    m_services->beginJob();
-    m_jobOutcome = Outcome::cancelled();
-    m_job = QThread::create([this, edit] { m_jobOutcome = EditVoice(edit, *m_services); });
-    connect(m_job, &QThread::finished, this, &ContentsWindow::jobEnded);
+    m_jobs->run([edit](UiServices &ui) { return EditVoice(edit, ui); });
     updateButtons();
-    m_job->start();
 }
 
-void ContentsWindow::jobEnded()
+bool ContentsWindow::jobRunning() const
 {
-    m_job->wait();
-    delete m_job;
-    m_job = nullptr;
-    m_services->endJob();
-    if (!m_closing)
-        ShowOutcome(m_jobOutcome, *m_services);
-    updateButtons();
-    emit jobFinished();
-    if (m_closing)
-        close();
+    return m_jobs->running();
 }
 
 void ContentsWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_job) {
+    if (!m_jobs->closeWhenStopped()) {
         // The job stops at its next block and leaves no output; the window
         // goes once it has.
-        m_closing = true;
-        m_services->requestStop();
         hide();
         event->ignore();
         return;
@@ -535,7 +505,7 @@ void ContentsWindow::dragEnterEvent(QDragEnterEvent *event)
 void ContentsWindow::dropEvent(QDropEvent *event)
 {
     const QString file = droppedFile(event->mimeData());
-    if (file.isEmpty() || m_job)
+    if (file.isEmpty() || m_jobs->running())
         return;
     event->acceptProposedAction();
     // A file other than a container, dropped on a voice's sample, replaces it.

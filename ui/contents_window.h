@@ -11,6 +11,7 @@
 // Save as new voice... writes a new voice with the replacements (EditVoice,
 // on a thread of its own) and never touches the voice shown.
 
+#include "atomic_output.h"
 #include "contents_model.h"
 #include "outcome.h"
 
@@ -18,6 +19,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -27,6 +29,7 @@ class QTableView;
 
 namespace tollmere {
 
+class JobRunner;
 class QtUiServices;
 class SoundPlayer;
 class WaveformDelegate;
@@ -59,7 +62,7 @@ public:
     // Asks where to write the new voice ("myvoice.chk" beside the voice, at
     // first) and writes it with the replacements on a thread of its own.
     void saveAsNewVoice();
-    bool jobRunning() const { return m_job != nullptr; }
+    bool jobRunning() const;
 
 signals:
     // A new container is shown: the model has been replaced.
@@ -83,8 +86,15 @@ private:
     void showMessage(const QString &title, const QString &text);
     void setStatus(const QString &text);
     void updateButtons();
+    // Export's steps.
+    struct ExportSounds {
+        Outcome outcome = Outcome::done();
+        std::vector<FileToWrite> files; // named after their rows, not yet placed in a folder
+        int damaged = 0;
+    };
+    std::vector<int> rowsToExport() const;
+    ExportSounds readSounds(const std::vector<int> &rows) const;
     void replaceRow(int row, const QString &file);
-    void jobEnded();
 
     DeviceType m_device;
     QtUiServices *m_services;
@@ -102,10 +112,8 @@ private:
     QAction *m_saveAction;
     QLabel *m_status;
     SoundPlayer *m_player;
-    // The new voice's job, while it runs, and how it ended.
-    QThread *m_job = nullptr;
-    Outcome m_jobOutcome = Outcome::cancelled();
-    bool m_closing = false; // the window closes once the job has stopped
+    // The new voice's job, one at a time on a worker thread.
+    JobRunner *m_jobs = nullptr;
 };
 
 } // namespace tollmere

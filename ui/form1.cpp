@@ -5,10 +5,11 @@
 #include "contents_window.h"
 #include "form2.h"
 #include "icons.h"
+#include "job_runner.h"
 #include "qt_ui_services.h"
 #include "window_layout.h"
 
-#include "module_sounds.h"
+#include "atomic_output.h"
 #include "save_dialogs.h"
 #include "sound_intake.h"
 #include "sound_player.h"
@@ -75,6 +76,7 @@ void setBackground(QLabel *label, quint32 bgr)
 Form1::Form1(QWidget *parent) :
     QWidget(parent), m_services(new QtUiServices(this)), m_player(new SoundPlayer(this))
 {
+    m_jobs = new JobRunner(*m_services, this);
     InstallAccessibleWidgets();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tollmere"));
@@ -266,6 +268,15 @@ void Form1::connectControls()
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(m_services, &QtUiServices::statusChanged, this, &Form1::setStatus);
     connect(m_services, &QtUiServices::progressChanged, this, &Form1::showProgress);
+    // The progress leaves the status line with its job.
+    connect(m_jobs, &JobRunner::ending, this, [this] { lblLog->showText(m_statusText); });
+    connect(m_jobs, &JobRunner::finished, this, &Form1::jobFinished);
+    connect(m_jobs, &JobRunner::readyToClose, this, &QWidget::close);
+}
+
+bool Form1::jobRunning() const
+{
+    return m_jobs->running();
 }
 
 Form1::~Form1()
@@ -273,11 +284,8 @@ Form1::~Form1()
     // Qt's PulseAudio sink runs the event loop while it closes: it goes while
     // the window is still whole.
     m_player->stop();
-    if (m_job) {
-        m_services->requestStop();
-        m_job->wait();
-        delete m_job;
-    }
+    // A job still running stops, and leaves nothing of its output.
+    delete m_jobs;
     delete m_about;
     delete m_contents;
 }
@@ -376,8 +384,8 @@ void Form1::keyPressEvent(QKeyEvent *event)
         (focused ? focused : cmdBrowse)->click();
         return;
     }
-    if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier && m_job) {
-        askToStopJob();
+    if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier && m_jobs->running()) {
+        m_jobs->askToStop();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -389,10 +397,8 @@ void Form1::closeEvent(QCloseEvent *event)
         m_about->close();
     if (m_contents)
         m_contents->close();
-    if (m_job) {
+    if (!m_jobs->closeWhenStopped()) {
         // The window closes once the job has stopped.
-        m_quitting = true;
-        stopJob();
         hide();
         event->ignore();
         return;
@@ -512,18 +518,38 @@ void Form1::playChosenSound(int slot)
                   QStringLiteral("%1 cannot be played: %2").arg(QFileInfo(path).fileName(), error));
 }
 
+// The sound the slot holds in the source file today; nothing, after a
+// message box that says why, when there is none.
+std::optional<QByteArray> Form1::readDeviceSound(int slot)
+{
+    const QString slotName = lblSound[static_cast<size_t>(slot)]->text();
+    const QString sourcePath = txtDatachk->text();
+    if (sourcePath.isEmpty()) {
+        showError(
+            slotName,
+            QStringLiteral("Choose the source .chk file first: the device's sounds are in it."));
+        return std::nullopt;
+    }
+    SlotSound sound = ReadSlotSound(sourcePath, slot, deviceType(), *m_services);
+    if (!sound.outcome.ok()) {
+        if (sound.outcome.isError())
+            showError(sound.outcome.title(), sound.outcome.text());
+        return std::nullopt;
+    }
+    if (!sound.present) {
+        showError(slotName, sound.absence);
+        return std::nullopt;
+    }
+    return std::move(sound.bytes);
+}
+
 void Form1::playDeviceSound(int slot)
 {
-    QByteArray sound;
-    const Outcome read
-        = ReadDeviceSound(txtDatachk->text(), deviceType(), slot, *m_services, sound);
-    if (!read.ok()) {
-        if (read.isError())
-            showError(read.title(), read.text());
+    const std::optional<QByteArray> sound = readDeviceSound(slot);
+    if (!sound)
         return;
-    }
     QString error;
-    if (!m_player->playBytes(sound, &error))
+    if (!m_player->playBytes(*sound, &error))
         showError(lblSound[static_cast<size_t>(slot)]->text(),
                   QStringLiteral("The device's sound cannot be played: %1").arg(error));
 }
@@ -531,31 +557,27 @@ void Form1::playDeviceSound(int slot)
 void Form1::exportDeviceSound(int slot)
 {
     const auto index = static_cast<size_t>(slot);
-    QByteArray sound;
     const QString sourcePath = txtDatachk->text();
-    const Outcome read = ReadDeviceSound(sourcePath, deviceType(), slot, *m_services, sound);
-    if (!read.ok()) {
-        if (read.isError())
-            showError(read.title(), read.text());
+    const std::optional<QByteArray> sound = readDeviceSound(slot);
+    if (!sound)
         return;
-    }
     const QString suggested = QFileInfo(sourcePath)
                                   .absoluteDir()
                                   .filePath(lblSound[index]->text() + QStringLiteral(".ogg"));
-    const QString target
-        = ChooseSaveFile(this, QStringLiteral("Export the device's sound"), suggested,
-                         QStringLiteral("ogg sound files (*.ogg);;All files (*)"), QStringLiteral("ogg"));
+    const QString target = ChooseSaveFile(
+        this, QStringLiteral("Export the device's sound"), suggested,
+        QStringLiteral("ogg sound files (*.ogg);;All files (*)"), QStringLiteral("ogg"));
     if (target.isEmpty())
         return;
     Outcome written = CheckNotSource(target, sourcePath);
     if (written.ok())
-        written = WriteFileAtomically(target, sound);
+        written = WriteFileAtomically(target, *sound);
     if (!written.ok()) {
         if (written.isError())
             showError(written.title(), written.text());
         return;
     }
-    if (!m_job)
+    if (!m_jobs->running())
         setStatus(QStringLiteral("%1: the device's sound saved as %2")
                       .arg(lblSound[index]->text(), QDir::toNativeSeparators(target)));
 }
@@ -615,7 +637,7 @@ void Form1::probeSlot(size_t slot)
             return; // the slot has changed since
         const QString text = DescribeProbe(watcher->result());
         txtSound[slot]->setToolTip(text);
-        if (!m_job)
+        if (!m_jobs->running())
             setStatus(QStringLiteral("%1: %2").arg(lblSound[slot]->text(), text));
         emit slotProbed(static_cast<int>(slot), text);
     });
@@ -645,24 +667,24 @@ void Form1::cmdGenerate_Click()
         inputs.soundPaths[slot] = txtSound[slot]->text();
         inputs.soundNames[slot] = lblSound[slot]->text();
     }
-    runJob([inputs](UiServices &ui) { return GenerateNewFile(inputs, ui); });
+    m_jobs->run([inputs](UiServices &ui) { return GenerateNewFile(inputs, ui); });
 }
 
 void Form1::Command3_Click()
 {
-    if (m_job)
+    if (m_jobs->running())
         return;
     m_services->showMessage(UiServices::Box::Ok, QStringLiteral("Voice Extraction"),
                             QStringLiteral("Voice files will be saved in the same folder\n"
                                            "as the data file. They will be named with shortnames\n"
                                            "of their content - eg: 100.ogg"));
     const QString sourcePath = txtDatachk->text();
-    runJob([sourcePath](UiServices &ui) { return ExtractVoice(sourcePath, ui); });
+    m_jobs->run([sourcePath](UiServices &ui) { return ExtractVoice(sourcePath, ui); });
 }
 
 void Form1::cmdBuild_Click()
 {
-    if (m_job)
+    if (m_jobs->running())
         return;
     txtDatachk->setText(QString());
     m_services->showMessage(UiServices::Box::Ok, QStringLiteral("Voice Builder"),
@@ -671,7 +693,8 @@ void Form1::cmdBuild_Click()
                                            "required OGG files."));
     const QString sample = BrowseForFile(OggFilter, QStringLiteral("ogg"), QString(), {}, nullptr);
     const auto clearSource = [this] { txtDatachk->setText(QString()); };
-    if (!sample.isEmpty() && m_job) {
+    const auto clearSourceAfter = [clearSource](const Outcome &) { clearSource(); };
+    if (!sample.isEmpty() && m_jobs->running()) {
         // Another job started while the dialog was open: this one is not
         // started, and the window is left as that job needs it.
         m_services->showMessage(
@@ -682,7 +705,8 @@ void Form1::cmdBuild_Click()
     }
     if (!sample.isEmpty()) {
         const QString folder = FolderOf(sample);
-        if (runJob([folder](UiServices &ui) { return BuildVoice(folder, ui); }, clearSource))
+        if (m_jobs->run([folder](UiServices &ui) { return BuildVoice(folder, ui); },
+                        clearSourceAfter))
             return;
     }
     clearSource();
@@ -700,56 +724,6 @@ void Form1::Command1_Click()
 void Form1::Command2_Click()
 {
     close();
-}
-
-// A job's life: runJob starts it on a worker thread, one at a time; its status
-// texts, progress and questions reach this thread through m_services, which
-// holds the job until a question is answered. Quit, the close box and a
-// confirmed Escape go through stopJob: the job stops at its next block and
-// leaves no partial output (the stop is for that job only). jobEnded then runs
-// here: it shows how the job ended (ShowOutcome), and after Quit closes the
-// window.
-bool Form1::runJob(std::function<Outcome(UiServices &)> job, std::function<void()> whenDone)
-{
-    if (m_job || m_quitting)
-        return false;
-    m_whenJobEnds = std::move(whenDone);
-    ++m_jobNumber;
-    m_services->beginJob();
-    m_jobOutcome = Outcome::cancelled();
-    m_job = QThread::create([this, job = std::move(job)] { m_jobOutcome = job(*m_services); });
-    connect(m_job, &QThread::finished, this, &Form1::jobEnded);
-    m_job->start();
-    return true;
-}
-
-void Form1::jobEnded()
-{
-    m_job->wait();
-    delete m_job;
-    m_job = nullptr;
-    m_services->endJob();
-    lblLog->showText(m_statusText);
-    if (!m_quitting)
-        ShowOutcome(m_jobOutcome, *m_services);
-    if (const auto whenDone = std::exchange(m_whenJobEnds, {}))
-        whenDone();
-    emit jobFinished();
-    if (m_quitting)
-        close();
-}
-
-void Form1::stopJob()
-{
-    if (m_job)
-        m_services->requestStop();
-}
-
-void Form1::askToStopJob()
-{
-    const quint64 asked = m_jobNumber;
-    if (m_services->askToStop() == UiServices::Answer::Ok && m_job && m_jobNumber == asked)
-        stopJob();
 }
 
 void Form1::setStatus(const QString &text)

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QFrame;
@@ -32,6 +33,7 @@ namespace tollmere {
 class ClickableLabel;
 class ContentsWindow;
 class Form2;
+class JobRunner;
 class SoundPlayer;
 class QtUiServices;
 class StatusLine;
@@ -44,7 +46,7 @@ public:
     // Stops a job that still runs, leaving no partial output.
     ~Form1() override;
 
-    bool jobRunning() const { return m_job != nullptr; }
+    bool jobRunning() const;
     SoundPlayer *player() const { return m_player; }
     // The Contents window opened from the source box, while it is open.
     ContentsWindow *contentsWindow() const;
@@ -90,13 +92,6 @@ private:
     void Command1_Click();
     void Command2_Click();
 
-    // Runs the job on a worker thread, then whenDone on this one. Starts
-    // nothing while another job runs or the program is ending.
-    bool runJob(std::function<Outcome(UiServices &)> job, std::function<void()> whenDone = {});
-    void jobEnded();
-    // Quit, the close box and a confirmed Escape: the running job stops.
-    void stopJob();
-    void askToStopJob();
     void setStatus(const QString &text);
     void showProgress(int percent);
     void describeSlot(size_t slot);
@@ -110,6 +105,7 @@ private:
     static QPoint keyboardMenuPosition(QWidget *widget);
     void popUp(QMenu *menu, QWidget *widget, const QPoint &pos);
     void playChosenSound(int slot);
+    std::optional<QByteArray> readDeviceSound(int slot);
     void playDeviceSound(int slot);
     void exportDeviceSound(int slot);
     void showContents();
@@ -138,12 +134,10 @@ private:
 
     QtUiServices *m_services;
     QString m_statusText; // the job's own text, without the progress
-    QThread *m_job = nullptr;
-    quint64 m_jobNumber = 0; // counts the jobs started
+    // The jobs, one at a time on a worker thread; Quit, the close box and a
+    // confirmed Escape stop the running one.
+    JobRunner *m_jobs;
     std::array<quint64, SoundSlotCount> m_probeNumber{}; // the latest probe of each slot
-    std::function<void()> m_whenJobEnds;
-    Outcome m_jobOutcome = Outcome::cancelled(); // written by the job's thread before it ends
-    bool m_quitting = false;
     QPointer<Form2> m_about;
     SoundPlayer *m_player;
     QPointer<ContentsWindow> m_contents;

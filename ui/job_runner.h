@@ -7,6 +7,7 @@
 // the one place where its outcome reaches the user (ShowOutcome).
 
 #include "outcome.h"
+#include "show_outcome.h"
 
 #include <QObject>
 
@@ -45,6 +46,8 @@ public:
     bool closing() const { return m_closing; }
 
 signals:
+    // The job has ended; its outcome is about to be shown.
+    void ending();
     void finished();
     void readyToClose();
 
@@ -58,11 +61,5 @@ private:
     std::function<void(const Outcome &)> m_whenDone;
     bool m_closing = false;
 };
-
-// How a window shows the end of a job: done beeps and shows its result on
-// the status line; a refusal or a failure becomes a message box with the
-// error icon, followed by "Aborted!" on the status line where the outcome
-// says so; a cancel shows nothing more.
-void ShowOutcome(const Outcome &outcome, UiServices &ui);
 
 } // namespace tollmere

@@ -1,0 +1,69 @@
+// The sound a POI slot holds in a data file: the bytes inside the wrapped
+// module that the slot rule names, or why there are none.
+
+#include "module_contents.h"
+#include "tollmere.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace tollmere {
+
+ContainerRequest SlotRowsRequest()
+{
+    ContainerRequest request;
+    request.firstRow
+        = [](qint32 count) { return std::max<qint64>(1, SoundBlock(count).firstModule()); };
+    return request;
+}
+
+SlotSound ReadSlotSound(ChkContainer &source, int slot, DeviceType device)
+{
+    SlotSound sound;
+    const QString fileName = QFileInfo(source.file.fileName()).fileName();
+    const QString slotName = QString::fromLatin1(SoundSlotNames[static_cast<size_t>(slot)]);
+    const std::optional<qint64> module = SoundBlock(source.moduleCount).moduleForSlot(slot, device);
+    if (!module) {
+        sound.absence = QStringLiteral("%1 has %2 modules: on a %3 it has no module for %4.")
+                            .arg(fileName)
+                            .arg(source.moduleCount)
+                            .arg(QLatin1String(DeviceName(device)), slotName);
+        return sound;
+    }
+    const ModuleEntry &row = source.table.row(*module);
+    const ModuleReading reading = ReadModuleContents(source.file, row.sourceOffset, row.length);
+    if (!reading.outcome.ok()) {
+        sound.outcome = reading.outcome;
+        return sound;
+    }
+    if (reading.contents.kind != ModuleKind::WrappedSound) {
+        sound.absence
+            = QStringLiteral(
+                  "Module %1 of %2, where the device keeps %3, is not a wrapped sound (%4).")
+                  .arg(*module)
+                  .arg(fileName, slotName, Describe(reading.contents));
+        return sound;
+    }
+    SoundReading bytes = ReadModuleSound(source.file, reading.contents);
+    if (!bytes.outcome.ok()) {
+        sound.outcome = bytes.outcome;
+        return sound;
+    }
+    sound.present = true;
+    sound.bytes = std::move(bytes.bytes);
+    return sound;
+}
+
+SlotSound ReadSlotSound(const QString &sourcePath, int slot, DeviceType device, UiServices &ui)
+{
+    ChkContainer container;
+    QuietServices quiet(&ui);
+    SlotSound sound;
+    sound.outcome = OpenContainer(sourcePath, quiet, container, SlotRowsRequest());
+    if (!sound.outcome.ok())
+        return sound;
+    return ReadSlotSound(container, slot, device);
+}
+
+} // namespace tollmere
