@@ -1,7 +1,7 @@
 #include "voice_studio_model.h"
 
+#include "atomic_output.h"
 #include "job_io.h"
-#include "module_sounds.h"
 #include "voice_takes.h"
 
 #include <QDir>
