@@ -376,6 +376,21 @@ TEST(Shaping, LevelIsAGainWhereNoPeakStandsOut)
         ASSERT_NEAR(sound[i], source[i] * gain, 1e-6) << i;
 }
 
+// A beep shorter than the 0.4 s a gated measure needs is levelled by the
+// loudness of the beep repeated: repeated, it measures at the target.
+TEST(Shaping, ShortBeepIsLevelledAsIfRepeated)
+{
+    std::vector<float> beep = Sine(Rate, 0.25, 1000, 0.02);
+    ASSERT_FALSE(MeasureLoudness(beep, Rate).measured());
+    SetLoudness(beep, Rate, DefaultTargetLufs);
+    std::vector<float> repeated;
+    for (int i = 0; i < 8; ++i)
+        repeated.insert(repeated.end(), beep.begin(), beep.end());
+    const Loudness loudness = MeasureLoudness(repeated, Rate);
+    EXPECT_NEAR(loudness.integratedLufs, DefaultTargetLufs, 0.5);
+    EXPECT_LE(loudness.truePeakDbtp, MaxTruePeakDbtp);
+}
+
 // ---------------------------------------------------------------- takes
 
 TEST(Take, IsTrimmedLevelledMonoVorbis)
