@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace tollmere::audio {
@@ -74,14 +75,29 @@ struct Conversion {
     QString error; // set when the sound could not be converted
     bool ok() const { return error.isEmpty(); }
 };
-// Decodes, mixes down to mono, resamples where needed and encodes at the best
-// quality whose result takes at most maxBytes, stepping the rate down when even
-// the lowest quality is too big. A sound that cannot fit is refused with its
-// duration and the longest that fits. With NoSizeLimit: quality 0.6 at the
-// source's rate. An empty file converts to an empty sound. Nothing is written.
-Conversion ConvertToOggVorbis(const QString &path, qint64 maxBytes);
+// The level a voice made from scratch is set to, and any sound converted
+// unless told otherwise.
+inline constexpr double DefaultTargetLufs = -16.0;
+
+// How a sound is shaped on its way to Ogg Vorbis.
+struct ConvertOptions {
+    bool trim = true; // silence cut off both ends (a sound that is all silence is kept)
+    // The loudness the sound is set to (EBU R128, LUFS); nullopt keeps its
+    // level. Either way its true peak ends at or below -1 dBTP.
+    std::optional<double> targetLufs = DefaultTargetLufs;
+};
+
+// Decodes, mixes down to mono, trims and levels as the options say, resamples
+// where needed and encodes at the best quality whose result takes at most
+// maxBytes, stepping the rate down when even the lowest quality is too big. A
+// sound that cannot fit is refused with its duration and the longest that
+// fits. With NoSizeLimit: quality 0.6 at the source's rate. An empty file
+// converts to an empty sound. Nothing is written.
+Conversion ConvertToOggVorbis(const QString &path, qint64 maxBytes,
+                              const ConvertOptions &options = {});
 // Several at once on all cores; the results in the order of paths.
-std::vector<Conversion> ConvertAll(const QStringList &paths, qint64 maxBytes);
+std::vector<Conversion> ConvertAll(const QStringList &paths, qint64 maxBytes,
+                                   const ConvertOptions &options = {});
 
 // The qualities tried, best first, and the rates stepped down through.
 inline constexpr double BestQuality = 1.0;

@@ -1,9 +1,10 @@
-// Conversion to Ogg Vorbis: decode and mix down, then resample and encode until
-// the result fits the bytes it may take.
+// Conversion to Ogg Vorbis: decode and mix down, trim and level, then resample
+// and encode until the result fits the bytes it may take.
 
 #include "audio.h"
 #include "convert_steps.h"
 #include "ogg_pages.h"
+#include "shaping.h"
 #include "sound_input.h"
 
 #include <QtConcurrent/QtConcurrentMap>
@@ -201,9 +202,46 @@ Conversion encodeUnlimited(const MonoSound &mono)
     return checked(std::move(encoding), resampled, UnlimitedQuality);
 }
 
+// trim and level: silence off both ends (unless there is nothing else), the
+// loudness set; what the level step says the sound's true peak now is.
+double shape(MonoSound &mono, const ConvertOptions &options)
+{
+    if (options.trim) {
+        const TrimRange range = FindSoundRange(mono.samples, mono.sampleRate);
+        if (range.begin < range.end)
+            TrimSilence(mono.samples, mono.sampleRate);
+    }
+    return LevelSound(mono.samples, mono.sampleRate, options.targetLufs).truePeakDbtp;
+}
+
+// The encoder puts back a little of what it takes away: a sound levelled to
+// a peak this close to the ceiling is decoded again and measured.
+constexpr double EncoderOvershootDb = 1.5;
+
+// encode, fit; and should the result's true peak stand above the ceiling
+// after all, the sound comes down by as much and is encoded again.
+Conversion encodeBelowCeiling(MonoSound &mono, qint64 maxBytes, double truePeakDbtp)
+{
+    for (int attempt = 0;; ++attempt) {
+        Conversion conversion
+            = maxBytes == NoSizeLimit ? encodeUnlimited(mono) : fitToSize(mono, maxBytes);
+        if (!conversion.ok() || truePeakDbtp <= MaxTruePeakDbtp - EncoderOvershootDb
+            || attempt == 2)
+            return conversion;
+        const double encodedPeak = MeasureLoudness(conversion.ogg).truePeakDbtp;
+        if (encodedPeak <= MaxTruePeakDbtp)
+            return conversion;
+        const double downDb = MaxTruePeakDbtp - encodedPeak - 0.2;
+        const auto gain = float(std::pow(10.0, downDb / 20));
+        for (float &sample : mono.samples)
+            sample *= gain;
+        truePeakDbtp += downDb;
+    }
+}
+
 } // namespace
 
-Conversion ConvertToOggVorbis(const QString &path, qint64 maxBytes)
+Conversion ConvertToOggVorbis(const QString &path, qint64 maxBytes, const ConvertOptions &options)
 {
     QString reason;
     std::unique_ptr<SoundBytes> bytes = SoundBytes::fromFile(path, reason);
@@ -236,14 +274,16 @@ Conversion ConvertToOggVorbis(const QString &path, qint64 maxBytes)
                 double(maxBytes - lowestSettingHeaderBytes()) / SparsestBytesPerSecond);
         return failed(decoded.error);
     }
-    return maxBytes == NoSizeLimit ? encodeUnlimited(decoded.sound)
-                                   : fitToSize(decoded.sound, maxBytes);
+    const double truePeakDbtp = shape(decoded.sound, options);
+    return encodeBelowCeiling(decoded.sound, maxBytes, truePeakDbtp);
 }
 
-std::vector<Conversion> ConvertAll(const QStringList &paths, qint64 maxBytes)
+std::vector<Conversion> ConvertAll(const QStringList &paths, qint64 maxBytes,
+                                   const ConvertOptions &options)
 {
-    std::function<Conversion(const QString &)> convert
-        = [maxBytes](const QString &path) { return ConvertToOggVorbis(path, maxBytes); };
+    std::function<Conversion(const QString &)> convert = [maxBytes, options](const QString &path) {
+        return ConvertToOggVorbis(path, maxBytes, options);
+    };
     return QtConcurrent::blockingMapped<std::vector<Conversion>>(paths, convert);
 }
 

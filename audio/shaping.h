@@ -11,13 +11,13 @@
 #include <QString>
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace tollmere::audio {
 
-// The level a voice made from scratch is set to, and any sound whose
-// target cannot be measured.
-inline constexpr double DefaultTargetLufs = -16.0;
+// DefaultTargetLufs (audio.h): the level a voice made from scratch is set
+// to, and any sound whose target cannot be measured.
 // No converted sound's true peak goes above this.
 inline constexpr double MaxTruePeakDbtp = -1.0;
 
@@ -58,6 +58,12 @@ void TrimSilence(std::vector<float> &mono, int sampleRate);
 // only a few peaks stand out). No sample ends outside -1..1. A sound that
 // cannot be measured (silence) is left as it is.
 void SetLoudness(std::vector<float> &mono, int sampleRate, double targetLufs);
+// The same, with nullopt keeping the level (only a true peak above the
+// ceiling is brought down); gives the loudness the sound has afterwards (its
+// true peak there: no higher than that, measured or bounded from its samples). A
+// sound too short to measure (under 0.4 s) is levelled by the loudness of
+// the sound repeated.
+Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<double> targetLufs);
 
 // A take shaped and encoded for a voice: mixed to mono, trimmed, levelled to
 // targetLufs and encoded as a mono Ogg Vorbis stream without a size limit.

@@ -2,7 +2,9 @@
 
 #include <QCommandLineParser>
 
+#include <cmath>
 #include <optional>
+#include <type_traits>
 
 namespace tollmere::cli {
 
@@ -23,6 +25,8 @@ constexpr CommandName Commands[] = {
     {"export", Command::Export, "FILE", "FOLDER"},
     {"voice", Command::Voice, "FILE"},
     {"play", Command::Play, "FILE"},
+    {"speak", Command::Speak, "FOLDER"},
+    {"record", Command::Record, "FOLDER", "NAME"},
 };
 
 // The options of the commands, and the commands that take each.
@@ -54,7 +58,24 @@ std::vector<CommandOption> commandOptions()
          {Command::Patch, Command::Build, Command::Extract, Command::Voice}},
         {QCommandLineOption(QStringLiteral("overwrite"),
                             QStringLiteral("replace files of other contents")),
-         {Command::Extract, Command::Export}},
+         {Command::Extract, Command::Export, Command::Speak, Command::Record}},
+        {QCommandLineOption(QStringLiteral("language"),
+                            QStringLiteral("the language the voice speaks"),
+                            QStringLiteral("LANG")),
+         {Command::Speak}},
+        {QCommandLineOption(QStringLiteral("rate"), QStringLiteral("words a minute"),
+                            QStringLiteral("WPM")),
+         {Command::Speak}},
+        {QCommandLineOption(QStringLiteral("pitch"), QStringLiteral("the pitch of the voice"),
+                            QStringLiteral("N")),
+         {Command::Speak}},
+        {QCommandLineOption(QStringLiteral("build"),
+                            QStringLiteral("build the voice from the samples afterwards")),
+         {Command::Speak}},
+        {QCommandLineOption(QStringLiteral("seconds"),
+                            QStringLiteral("the longest the recording may last"),
+                            QStringLiteral("N")),
+         {Command::Record}},
         {QCommandLineOption(QStringLiteral("replace"), QStringLiteral("a new sound for a sample"),
                             QStringLiteral("NAME=PATH")),
          {Command::Voice}},
@@ -200,8 +221,13 @@ QString takeOperand(const QStringList &positional, const CommandName &command,
                  command.second ? what : QStringLiteral("one ") + QLatin1String(command.operand),
                  positional[wanted]);
     commandLine.path = positional[1];
-    if (command.second)
+    if (command.command == Command::Record) {
+        commandLine.sample = VoiceSampleFromText(positional[2]);
+        if (commandLine.sample < 0)
+            return QStringLiteral("'%1' is not the name of a voice sample").arg(positional[2]);
+    } else if (command.second) {
         commandLine.folder = positional[2];
+    }
     return {};
 }
 
@@ -230,6 +256,35 @@ QString takeReplacement(const QString &value, CommandLine &commandLine)
         return QStringLiteral("voice sample %1 is given twice")
             .arg(QLatin1String(VoiceSampleNames[static_cast<size_t>(sample)]));
     commandLine.replacements[sample] = path;
+    return {};
+}
+
+// The one value of an option that takes a number in a range; an error text
+// when it is given more than once, is no number or lies outside the range.
+template <class Number>
+QString takeNumber(const QCommandLineParser &parser, const QString &option, Number low, Number high,
+                   Number &value)
+{
+    const QStringList values = parser.values(option);
+    if (values.isEmpty())
+        return {};
+    if (values.size() > 1)
+        return QStringLiteral("--%1 is given %2 times; give it once")
+            .arg(option)
+            .arg(values.size());
+    bool isNumber = false;
+    double number = values.first().toDouble(&isNumber);
+    if constexpr (std::is_integral_v<Number>) {
+        const int whole = values.first().toInt(&isNumber);
+        number = whole;
+    }
+    if (!isNumber || !std::isfinite(number) || number < double(low) || number > double(high))
+        return QStringLiteral("--%1 takes a number from %2 to %3, not '%4'")
+            .arg(option)
+            .arg(low)
+            .arg(high)
+            .arg(values.first());
+    value = static_cast<Number>(number);
     return {};
 }
 
@@ -352,6 +407,20 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments)
     if (error.isEmpty() && commandLine.command == Command::Voice
         && commandLine.replacements.empty())
         error = QStringLiteral("voice needs at least one --replace NAME=PATH");
+    if (error.isEmpty())
+        error = takeNumber(parser, QStringLiteral("rate"), 80, 450, commandLine.wordsPerMinute);
+    if (error.isEmpty())
+        error = takeNumber(parser, QStringLiteral("pitch"), 0, 100, commandLine.pitch);
+    if (error.isEmpty())
+        error = takeNumber(parser, QStringLiteral("seconds"), 0.5, 600.0, commandLine.seconds);
+    const QStringList languages = parser.values(QStringLiteral("language"));
+    if (error.isEmpty() && languages.size() > 1)
+        error = QStringLiteral("--language is given %1 times; give it once").arg(languages.size());
+    if (!languages.isEmpty())
+        commandLine.language = languages.first().trimmed();
+    if (error.isEmpty() && commandLine.command == Command::Speak && commandLine.language.isEmpty())
+        error = QStringLiteral("speak needs --language LANG (en, de, fr, nl, ...)");
+    commandLine.build = parser.isSet(QStringLiteral("build"));
     if (!error.isEmpty())
         return usageError(error);
     commandLine.consents.yes = parser.isSet(QStringLiteral("yes"));
@@ -384,6 +453,9 @@ QString HelpText()
                "       tollmere-cli voice FILE --replace NAME=PATH... [--output PATH] [--convert]\n"
                "                          [--as-is]\n"
                "       tollmere-cli play FILE [--slot SLOT --device go|mobile]\n"
+               "       tollmere-cli speak FOLDER --language LANG [--rate WPM] [--pitch N]\n"
+               "                          [--build] [--overwrite]\n"
+               "       tollmere-cli record FOLDER NAME [--seconds N] [--overwrite]\n"
                "\n"
                "Works on the .chk container files of TomTom GO and TomTom Mobile devices.\n"
                "\n"
@@ -409,6 +481,15 @@ QString HelpText()
                "  play FILE       play the sound file FILE; with --slot and --device, the\n"
                "                  sound that slot holds in the data file FILE; returns once\n"
                "                  the whole sound has been heard (or on Ctrl+C)\n"
+               "  speak FOLDER    make the missing samples of a voice in FOLDER (made if\n"
+               "                  missing) by speech synthesis, saying the words of\n"
+               "                  FOLDER/phrases.tsv, which is written with the language's\n"
+               "                  words when missing\n"
+               "  record FOLDER NAME\n"
+               "                  record the sample NAME (\"TurnLeft\") from the default sound\n"
+               "                  input into FOLDER/NAME.ogg, trimmed and levelled to match\n"
+               "                  the other samples; it stops after --seconds, after a\n"
+               "                  second of silence that follows speech, or on Ctrl+C\n"
                "\n"
                "Options of patch:\n"
                "  -d, --device go|mobile  the device the file is for: TomTom GO or TomTom Mobile\n"
@@ -436,6 +517,18 @@ QString HelpText()
                "      --replace NAME=PATH put the sound file PATH in place of the sample NAME\n"
                "                          (\"TurnLeft\", \"turnleft.ogg\"); repeat for more\n"
                "  -o, --output PATH       write the new voice to PATH instead of myvoice.chk\n"
+               "\n"
+               "Options of speak:\n"
+               "      --language LANG     the language of the words and the voice: en, de, fr,\n"
+               "                          nl, or another of espeak-ng's voices (English words)\n"
+               "      --rate WPM          words a minute, 80 to 450 (175)\n"
+               "      --pitch N           the voice's pitch, 0 to 100 (50)\n"
+               "      --build             then join the samples into FOLDER/myvoice.chk\n"
+               "      --overwrite         speak every sample, replacing those that exist\n"
+               "\n"
+               "Options of record:\n"
+               "      --seconds N         the longest the recording may last (10)\n"
+               "      --overwrite         replace the sample if it exists\n"
                "\n"
                "Other options:\n"
                "  -h, --help              show this help and exit\n"

@@ -14,7 +14,19 @@
 
 namespace tollmere::cli {
 
-enum class Command { Help, Version, Info, Patch, Extract, Build, Export, Voice, Play };
+enum class Command {
+    Help,
+    Version,
+    Info,
+    Patch,
+    Extract,
+    Build,
+    Export,
+    Voice,
+    Play,
+    Speak,
+    Record
+};
 
 struct CommandLine {
     Command command = Command::Help;
@@ -26,6 +38,12 @@ struct CommandLine {
     std::array<QString, SoundSlotCount> soundPaths; // empty: keep the device's sound
     std::map<int, QString> replacements; // voice's --replace: sample index -> file
     Consents consents; // what the options allow without asking
+    int sample = -1; // record's NAME: the voice sample (0 to 58)
+    double seconds = 10; // record's --seconds: the longest the take may last
+    QString language; // speak's --language
+    int wordsPerMinute = 175; // speak's --rate
+    int pitch = 50; // speak's --pitch
+    bool build = false; // speak's --build
 };
 
 // The command line, or the text that says what is wrong with it.

@@ -7,13 +7,20 @@
 
 #include "sound_intake.h"
 #include "sound_player.h"
+#include "sound_recorder.h"
 #include "tollmere.h"
+// voice_takes.h names audio::Take without declaring it.
+#include "shaping.h"
+#include "voice_takes.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
+
+#include <optional>
 
 using namespace tollmere;
 using namespace tollmere::cli;
@@ -120,6 +127,63 @@ int play(const CommandLine &commandLine)
     return ExitDone;
 }
 
+// Records one sample from the default sound input into the folder, and
+// keeps it trimmed and levelled to the other samples' loudness. Ctrl+C ends
+// the recording and keeps what was taken.
+int record(const CommandLine &commandLine)
+{
+    const QString &folder = commandLine.path;
+    const QString name
+        = QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(commandLine.sample)]);
+    const QString path = SamplePath(folder, commandLine.sample);
+    if (QFileInfo::exists(path) && !commandLine.consents.overwrite) {
+        PrintError(QStringLiteral("%1 exists already; nothing was recorded; give --overwrite "
+                                  "to replace it")
+                       .arg(path));
+        return ExitFailed;
+    }
+    const double target = VoiceTargetLufs(folder);
+
+    SoundRecorder recorder;
+    std::optional<audio::Pcm> take;
+    QEventLoop loop;
+    QObject::connect(&recorder, &SoundRecorder::finished, &loop, [&](const audio::Pcm &pcm) {
+        take = pcm;
+        loop.quit();
+    });
+    QString error;
+    if (!recorder.start(commandLine.seconds, &error)) {
+        PrintError(error);
+        return ExitFailed;
+    }
+    PrintStatus(QStringLiteral("Recording %1 for up to %2 s: speak now; Ctrl+C stops")
+                    .arg(name.chopped(4))
+                    .arg(commandLine.seconds));
+    QTimer interrupt;
+    QObject::connect(&interrupt, &QTimer::timeout, &loop, [&] {
+        if (InterruptSignal() != 0)
+            recorder.stop();
+    });
+    interrupt.start(50);
+    if (!take)
+        loop.exec();
+    interrupt.stop();
+
+    if (!take || take->frames() == 0) {
+        PrintError(QStringLiteral("nothing was recorded; %1 was not written").arg(path));
+        return ExitFailed;
+    }
+    audio::Take shaped;
+    const Outcome saved = SaveTake(folder, commandLine.sample, *take, target, &shaped);
+    if (!saved.ok())
+        return finish(saved);
+    PrintResult(QStringLiteral("Done - %1 recorded: %2 s, %3 LUFS.")
+                    .arg(name)
+                    .arg(shaped.secondsAfter, 0, 'f', 1)
+                    .arg(shaped.loudness.integratedLufs, 0, 'f', 1));
+    return ExitDone;
+}
+
 Outcome runJob(const CommandLine &commandLine)
 {
     ConsoleUi ui(commandLine.consents);
@@ -151,10 +215,21 @@ Outcome runJob(const CommandLine &commandLine)
         edit.outputPath = commandLine.output;
         return EditVoice(edit, ui);
     }
+    case Command::Speak: {
+        SpeakInputs inputs;
+        inputs.folder = commandLine.path;
+        inputs.speech.language = commandLine.language;
+        inputs.speech.wordsPerMinute = commandLine.wordsPerMinute;
+        inputs.speech.pitch = commandLine.pitch;
+        inputs.overwrite = commandLine.consents.overwrite;
+        inputs.build = commandLine.build;
+        return SpeakVoice(inputs, ui);
+    }
     case Command::Help:
     case Command::Version:
     case Command::Info:
     case Command::Play:
+    case Command::Record:
         break;
     }
     return Outcome::cancelled();
@@ -198,7 +273,10 @@ int main(int argc, char *argv[])
         return info(commandLine.path);
     case Command::Play:
         return play(commandLine);
+    case Command::Record:
+        return record(commandLine);
     case Command::Patch:
+    case Command::Speak:
     case Command::Extract:
     case Command::Build:
     case Command::Export:

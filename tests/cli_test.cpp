@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "no sound slot 'Gong': give 0 to 14 or a name from \"Beep 1\" to \"Polite 3\""},
         UsageCase{"overwrite_on_patch",
                   {"patch", "data.chk", "-d", "go", "--overwrite"},
-                  "option '--overwrite' belongs to the extract and export commands"},
+                  "option '--overwrite' belongs to the extract, export, speak and record commands"},
         UsageCase{
             "yes_on_build", {"-y", "build", "."}, "option '--yes' belongs to the patch command"}),
     RowName());

@@ -50,3 +50,19 @@ void WriteSound(const QString &path, const SoundSpec &spec)
     EXPECT_EQ(sf_writef_float(file, samples.data(), frames), frames) << sf_strerror(file);
     EXPECT_EQ(sf_close(file), 0);
 }
+
+void WriteSamples(const QString &path, int format, int rate, int channels,
+                  const std::vector<float> &samples)
+{
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = channels;
+    info.format = format;
+    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    ASSERT_NE(file, nullptr) << path.toStdString() << ": " << sf_strerror(nullptr);
+    // Full scale stays full scale: no clipping of +1.0 to -1 in integer formats.
+    sf_command(file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    const auto frames = static_cast<sf_count_t>(samples.size() / static_cast<size_t>(channels));
+    EXPECT_EQ(sf_writef_float(file, samples.data(), frames), frames) << sf_strerror(file);
+    EXPECT_EQ(sf_close(file), 0);
+}

@@ -28,3 +28,7 @@ struct SoundSpec {
 
 // Writes the sound with libsndfile; fails the test when libsndfile cannot.
 void WriteSound(const QString &path, const SoundSpec &spec);
+
+// Writes the interleaved samples as they are; fails the test when libsndfile cannot.
+void WriteSamples(const QString &path, int format, int rate, int channels,
+                  const std::vector<float> &samples);

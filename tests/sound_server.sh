@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs a command against a PulseAudio sound server of its own: a null sink
 # named "test" (whose monitor the command may record) as the default output,
-# reached through a socket in a temporary folder. The server is stopped when
-# the command ends. Usage: sound_server.sh COMMAND [ARGUMENTS...]
+# and a 440 Hz sine named "sine" as the default input (a known signal that
+# never falls silent, for what records), reached through a socket in a
+# temporary folder. The server is stopped when the command ends.
+# Usage: sound_server.sh COMMAND [ARGUMENTS...]
 # Exits 77 (skipped) when pulseaudio is not installed.
 set -euo pipefail
 
@@ -40,6 +42,7 @@ export PULSE_CLIENTCONFIG=$dir/client.conf
 pulseaudio --daemonize=no --system=false --exit-idle-time=-1 --disallow-exit \
     --disallow-module-loading -n --use-pid-file=no --log-target=stderr --log-level=error \
     --load="module-null-sink sink_name=test" \
+    --load="module-sine-source source_name=sine rate=48000 frequency=440" \
     --load="module-native-protocol-unix socket=$dir/native auth-anonymous=1" 2>"$dir/server.log" &
 server_pid=$!
 
@@ -53,5 +56,6 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 pactl set-default-sink test
+pactl set-default-source sine
 
 "$@"

@@ -1,0 +1,432 @@
+// Shaping a sound: trim its silence, set its loudness (EBU R128 with
+// libebur128) and keep its true peak below the ceiling with a look-ahead
+// limiter; and a take shaped and encoded in one go.
+
+#include "shaping.h"
+
+#include "convert_steps.h"
+
+#include <ebur128.h>
+#include <soxr.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <memory>
+
+namespace tollmere::audio {
+
+using detail::MonoSound;
+
+namespace {
+
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+
+// The true peak a sound is levelled to at most before it is encoded: Vorbis
+// puts back a little of what it takes away, and its decoded peaks stand up
+// to about half a decibel above the source's.
+constexpr double ShapedCeilingDbtp = MaxTruePeakDbtp - 0.5;
+// How far the true peak of a sound stands above the peak of its samples at
+// most, but for contrived ones: a tone at a quarter of the rate sampled
+// between its crests stands 3 dB above them, a square wave at full scale 2.
+constexpr double BetweenSamplesDb = 3.0;
+
+// Trim: the envelope is the RMS of 10 ms blocks. A sound whose loudest block
+// stays below SilenceDbfs is silence. Anything 40 dB below the loudest block
+// is silence too, but the threshold never rises above ThresholdCapDbfs (a
+// loud sound keeps its quiet words) nor sinks below ThresholdFloorDbfs (the
+// dither of a 16-bit file is no sound).
+constexpr double BlockSeconds = 0.010;
+constexpr double SilenceDbfs = -60;
+constexpr double BelowPeakDb = 40;
+constexpr double ThresholdCapDbfs = -45;
+constexpr double ThresholdFloorDbfs = -90;
+// Kept before the first sound and after the last, and faded over at a cut.
+constexpr double LeadSeconds = 0.020;
+constexpr double TailSeconds = 0.050;
+constexpr double FadeSeconds = 0.005;
+
+// Limiter: the gain falls over LookAheadSeconds before a peak and rises back
+// with a time constant of ReleaseSeconds.
+constexpr double LookAheadSeconds = 0.005;
+constexpr double ReleaseSeconds = 0.040;
+// A limited sound short of its target by more than this is given more gain
+// (and limited again), up to MaxMakeUpDb in all.
+constexpr double LimitedShortfallDb = 0.25;
+constexpr double MaxMakeUpDb = 3;
+constexpr int LimitAttempts = 4;
+
+double dbToGain(double db)
+{
+    return std::pow(10.0, db / 20.0);
+}
+
+double gainToDb(double gain)
+{
+    return gain > 0 ? 20.0 * std::log10(gain) : -Infinity;
+}
+
+struct MeterDeleter {
+    void operator()(ebur128_state *state) const { ebur128_destroy(&state); }
+};
+using Meter = std::unique_ptr<ebur128_state, MeterDeleter>;
+
+// The peak measured: the true peak (4x oversampled, which takes most of the
+// time of a measure), or the peak of the samples.
+enum class Peak { True, Sample };
+
+Loudness measure(const float *interleaved, qint64 frames, int channels, int sampleRate,
+                 Peak kind = Peak::True)
+{
+    Loudness loudness;
+    if (frames <= 0 || channels <= 0 || sampleRate <= 0)
+        return loudness;
+    const int peakMode = kind == Peak::True ? EBUR128_MODE_TRUE_PEAK : EBUR128_MODE_SAMPLE_PEAK;
+    const Meter meter(ebur128_init(unsigned(channels), static_cast<unsigned long>(sampleRate),
+                                   EBUR128_MODE_I | peakMode));
+    if (!meter)
+        return loudness;
+    if (ebur128_add_frames_float(meter.get(), interleaved, size_t(frames)) != EBUR128_SUCCESS)
+        return loudness;
+    double integrated = -Infinity;
+    if (ebur128_loudness_global(meter.get(), &integrated) == EBUR128_SUCCESS
+        && std::isfinite(integrated))
+        loudness.integratedLufs = integrated;
+    double peak = 0;
+    for (int channel = 0; channel < channels; ++channel) {
+        double channelPeak = 0;
+        const int got = kind == Peak::True
+            ? ebur128_true_peak(meter.get(), unsigned(channel), &channelPeak)
+            : ebur128_sample_peak(meter.get(), unsigned(channel), &channelPeak);
+        if (got == EBUR128_SUCCESS)
+            peak = std::max(peak, channelPeak);
+    }
+    loudness.truePeakDbtp = gainToDb(peak);
+    return loudness;
+}
+
+void scale(std::vector<float> &samples, double gain)
+{
+    const auto factor = float(gain);
+    for (float &sample : samples)
+        sample = std::clamp(sample * factor, -1.0f, 1.0f);
+}
+
+// The peak of the sound between its samples as well: the largest magnitude
+// of the 4x oversampled sound within a sample's reach, for each sample.
+// Oversampled a block at a time, so that only the sound itself is held whole.
+std::vector<float> truePeakEnvelope(const std::vector<float> &mono, int sampleRate)
+{
+    constexpr int Factor = 4;
+    constexpr size_t Block = 16384;
+    std::vector<float> envelope(mono.size());
+    for (size_t i = 0; i < mono.size(); ++i)
+        envelope[i] = std::abs(mono[i]);
+    soxr_error_t error = nullptr;
+    const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT32_I, SOXR_FLOAT32_I);
+    const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
+    const std::unique_ptr<soxr, void (*)(soxr_t)> resampler(
+        soxr_create(sampleRate, double(sampleRate) * Factor, 1, &error, &io, &quality, nullptr),
+        soxr_delete);
+    if (!resampler || error != nullptr)
+        return envelope;
+    std::vector<float> up(Block * Factor + 64);
+    size_t fed = 0;
+    size_t made = 0; // oversampled samples so far
+    const size_t total = mono.size() * Factor;
+    while (made < total) {
+        const size_t count = std::min(Block, mono.size() - fed);
+        size_t used = 0;
+        size_t out = 0;
+        // No input left (nullptr) asks for the rest.
+        error = soxr_process(resampler.get(), count > 0 ? mono.data() + fed : nullptr, count, &used,
+                             up.data(), up.size(), &out);
+        if (error != nullptr || (count == 0 && out == 0))
+            break;
+        fed += used;
+        for (size_t i = 0; i < out && made + i < total; ++i) {
+            // Oversampled sample made + i lies between sample (made + i) / 4
+            // and the next; it raises both.
+            const float magnitude = std::abs(up[i]);
+            const size_t at = (made + i) / Factor;
+            envelope[at] = std::max(envelope[at], magnitude);
+            if (at + 1 < envelope.size())
+                envelope[at + 1] = std::max(envelope[at + 1], magnitude);
+        }
+        made += out;
+    }
+    return envelope;
+}
+
+// The sound times gain with its peaks (the envelope times gain) held at
+// ceiling: each sample's gain is at most what its own peak allows, reached
+// over the look-ahead before it and released slowly after it.
+std::vector<float> limited(const std::vector<float> &source, const std::vector<float> &envelope,
+                           double gain, double ceiling, int sampleRate)
+{
+    const auto n = static_cast<qint64>(source.size());
+    const qint64 look = std::max<qint64>(1, std::llround(LookAheadSeconds * sampleRate));
+    const double release = 1.0 - std::exp(-1.0 / (ReleaseSeconds * sampleRate));
+    const auto allowed = [&](qint64 i) {
+        const double peak = double(envelope[size_t(i)]) * gain;
+        return peak > ceiling ? ceiling / peak : 1.0;
+    };
+    // held[k + look - 1] for k from -(look - 1): the least allowed gain of
+    // samples k to k + look - 1, released slowly after it rose.
+    std::vector<double> held(size_t(n + look - 1));
+    std::deque<qint64> window; // indices of rising allowed gains, least first
+    qint64 next = 0; // the next sample to enter the window
+    double previous = 1.0;
+    for (qint64 k = -(look - 1); k < n; ++k) {
+        for (; next < std::min(n, k + look); ++next) {
+            const double g = allowed(next);
+            while (!window.empty() && allowed(window.back()) >= g)
+                window.pop_back();
+            window.push_back(next);
+        }
+        while (!window.empty() && window.front() < k)
+            window.pop_front();
+        const double least = window.empty() ? 1.0 : allowed(window.front());
+        previous = std::min(least, previous + (1.0 - previous) * release);
+        held[size_t(k + look - 1)] = previous;
+    }
+    // Each sample's gain is the mean of the held gains of the look samples up
+    // to it; every one of them has seen the sample, so none is above its own.
+    std::vector<float> out(source.size());
+    double sum = 0;
+    for (qint64 j = 0; j < n + look - 1; ++j) {
+        sum += held[size_t(j)];
+        if (j >= look)
+            sum -= held[size_t(j - look)];
+        const qint64 sample = j - (look - 1);
+        if (sample >= 0) {
+            const double value = double(source[size_t(sample)]) * gain * sum / double(look);
+            out[size_t(sample)] = float(std::clamp(value, -1.0, 1.0));
+        }
+    }
+    return out;
+}
+
+// The loudness of a sound too short for a gated measure (under 0.4 s), as
+// the sound repeated for a second would measure.
+double repeatedLoudness(const std::vector<float> &mono, int sampleRate)
+{
+    if (mono.empty() || sampleRate <= 0)
+        return -Infinity;
+    std::vector<float> repeated;
+    repeated.reserve(size_t(sampleRate) + mono.size());
+    while (repeated.size() < size_t(sampleRate))
+        repeated.insert(repeated.end(), mono.begin(), mono.end());
+    return measure(repeated.data(), qint64(repeated.size()), 1, sampleRate).integratedLufs;
+}
+
+// Keeps the range of the sound. What is left at a cut is below the
+// threshold already; a short fade keeps it from starting or stopping with a
+// click.
+void cutTo(std::vector<float> &mono, const TrimRange &range, int sampleRate)
+{
+    const bool cutBefore = range.begin > 0;
+    const bool cutAfter = range.end < qint64(mono.size());
+    mono.erase(mono.begin() + static_cast<std::ptrdiff_t>(range.end), mono.end());
+    mono.erase(mono.begin(), mono.begin() + static_cast<std::ptrdiff_t>(range.begin));
+    const auto fade
+        = std::min(mono.size() / 2, static_cast<size_t>(std::llround(FadeSeconds * sampleRate)));
+    for (size_t i = 0; i < fade; ++i) {
+        const auto share = float(i) / float(fade);
+        if (cutBefore)
+            mono[i] *= share;
+        if (cutAfter)
+            mono[mono.size() - 1 - i] *= share;
+    }
+}
+
+// The sound as Ogg Vorbis at the quality of a sound without a size limit, at
+// its own rate or at 44100 Hz where the encoder does not take that.
+detail::Encoding encodeTake(MonoSound &sound)
+{
+    detail::Encoding encoding = detail::EncodeVorbis(sound, UnlimitedQuality, NoSizeLimit);
+    if (encoding.error.isEmpty())
+        return encoding;
+    sound = detail::Resample(sound, 44100);
+    return detail::EncodeVorbis(sound, UnlimitedQuality, NoSizeLimit);
+}
+
+} // namespace
+
+Loudness MeasureLoudness(const std::vector<float> &mono, int sampleRate)
+{
+    return measure(mono.data(), qint64(mono.size()), 1, sampleRate);
+}
+
+Loudness MeasureLoudness(const Pcm &pcm)
+{
+    return measure(pcm.samples.data(), pcm.frames(), pcm.channels, pcm.sampleRate);
+}
+
+Loudness MeasureLoudness(const QByteArray &soundFile)
+{
+    const DecodeResult decoded = DecodeSound(soundFile);
+    if (!decoded.ok())
+        return {};
+    return MeasureLoudness(decoded.pcm);
+}
+
+double MedianLoudness(const std::vector<Loudness> &sounds)
+{
+    std::vector<double> measured;
+    for (const Loudness &sound : sounds) {
+        if (sound.measured())
+            measured.push_back(sound.integratedLufs);
+    }
+    if (measured.empty())
+        return DefaultTargetLufs;
+    std::sort(measured.begin(), measured.end());
+    const size_t middle = measured.size() / 2;
+    return measured.size() % 2 == 1 ? measured[middle]
+                                    : (measured[middle - 1] + measured[middle]) / 2;
+}
+
+TrimRange FindSoundRange(const std::vector<float> &mono, int sampleRate)
+{
+    const auto n = static_cast<qint64>(mono.size());
+    if (n == 0 || sampleRate <= 0)
+        return {};
+    const qint64 block = std::max<qint64>(1, std::llround(BlockSeconds * sampleRate));
+    const qint64 blocks = (n + block - 1) / block;
+    std::vector<double> power(size_t(blocks), 0.0); // mean square of each block
+    for (qint64 b = 0; b < blocks; ++b) {
+        const qint64 end = std::min(n, (b + 1) * block);
+        double sum = 0;
+        for (qint64 i = b * block; i < end; ++i)
+            sum += double(mono[size_t(i)]) * mono[size_t(i)];
+        power[size_t(b)] = sum / double(end - b * block);
+    }
+    const double peak = *std::max_element(power.begin(), power.end());
+    const auto powerOf = [](double db) { return std::pow(10.0, db / 10.0); };
+    if (peak < powerOf(SilenceDbfs))
+        return {};
+    const double threshold
+        = std::max(std::min(peak * powerOf(-BelowPeakDb), powerOf(ThresholdCapDbfs)),
+                   powerOf(ThresholdFloorDbfs));
+    const auto loud
+        = [&](qint64 i) { return double(mono[size_t(i)]) * mono[size_t(i)] >= threshold; };
+
+    qint64 first = 0;
+    while (power[size_t(first)] < threshold)
+        ++first;
+    qint64 last = blocks - 1;
+    while (power[size_t(last)] < threshold)
+        --last;
+    // A block loud enough holds a sample loud enough: the first and the last.
+    qint64 onset = first * block;
+    while (!loud(onset))
+        ++onset;
+    qint64 offset = std::min(n, (last + 1) * block) - 1;
+    while (!loud(offset))
+        --offset;
+
+    TrimRange range;
+    range.begin = std::max<qint64>(0, onset - std::llround(LeadSeconds * sampleRate));
+    range.end = std::min(n, offset + 1 + std::llround(TailSeconds * sampleRate));
+    return range;
+}
+
+void TrimSilence(std::vector<float> &mono, int sampleRate)
+{
+    cutTo(mono, FindSoundRange(mono, sampleRate), sampleRate);
+}
+
+void SetLoudness(std::vector<float> &mono, int sampleRate, double targetLufs)
+{
+    LevelSound(mono, sampleRate, targetLufs);
+}
+
+Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<double> targetLufs)
+{
+    // Most sounds' peaks stay well below the ceiling: for them the peak of
+    // the samples, with room for what lies between them, tells enough.
+    Loudness before = measure(mono.data(), qint64(mono.size()), 1, sampleRate, Peak::Sample);
+    if (!before.measured() && std::isfinite(before.truePeakDbtp))
+        before.integratedLufs = repeatedLoudness(mono, sampleRate);
+    if (!before.measured())
+        return before;
+    const double target = targetLufs.value_or(before.integratedLufs);
+    const double gainDb = target - before.integratedLufs;
+    before.truePeakDbtp += BetweenSamplesDb;
+    if (before.truePeakDbtp + gainDb > ShapedCeilingDbtp)
+        before.truePeakDbtp = MeasureLoudness(mono, sampleRate).truePeakDbtp;
+    if (before.truePeakDbtp + gainDb <= ShapedCeilingDbtp) {
+        if (gainDb != 0)
+            scale(mono, dbToGain(gainDb));
+        Loudness after;
+        after.integratedLufs = target;
+        after.truePeakDbtp = before.truePeakDbtp + gainDb;
+        return after;
+    }
+
+    // The peaks would stand above the ceiling: limit them, and give back what
+    // limiting takes from the loudness as long as that stays a few decibels.
+    const std::vector<float> source = mono;
+    const std::vector<float> envelope = truePeakEnvelope(source, sampleRate);
+    const double ceiling = dbToGain(ShapedCeilingDbtp);
+    double makeUpDb = 0;
+    Loudness after;
+    for (int attempt = 0; attempt < LimitAttempts; ++attempt) {
+        mono = limited(source, envelope, dbToGain(gainDb + makeUpDb), ceiling, sampleRate);
+        after = MeasureLoudness(mono, sampleRate);
+        if (!after.measured())
+            after.integratedLufs = repeatedLoudness(mono, sampleRate);
+        // The envelope is the oversampled sound's; should a peak still stand
+        // out after limiting, the whole sound comes down by as much.
+        if (after.truePeakDbtp > ShapedCeilingDbtp) {
+            const double excessDb = after.truePeakDbtp - ShapedCeilingDbtp + 0.05;
+            scale(mono, dbToGain(-excessDb));
+            after.integratedLufs -= excessDb;
+            after.truePeakDbtp -= excessDb;
+        }
+        const double shortfallDb = target - after.integratedLufs;
+        if (!after.measured() || shortfallDb < LimitedShortfallDb || makeUpDb >= MaxMakeUpDb)
+            break;
+        makeUpDb = std::min(MaxMakeUpDb, makeUpDb + shortfallDb);
+    }
+    return after;
+}
+
+Take ShapeTake(const Pcm &pcm, double targetLufs)
+{
+    Take take;
+    if (pcm.channels <= 0 || pcm.sampleRate <= 0 || pcm.samples.empty()) {
+        take.error = QStringLiteral("the take is empty");
+        return take;
+    }
+    MonoSound mono;
+    mono.sampleRate = pcm.sampleRate;
+    detail::MixToMono(pcm.samples.data(), pcm.frames(), pcm.channels, mono.samples);
+    take.secondsBefore = mono.seconds();
+    const TrimRange range = FindSoundRange(mono.samples, mono.sampleRate);
+    if (range.begin == range.end) {
+        take.error = QStringLiteral("the take is silence: nothing was heard");
+        return take;
+    }
+    cutTo(mono.samples, range, mono.sampleRate);
+    take.secondsAfter = mono.seconds();
+    SetLoudness(mono.samples, mono.sampleRate, targetLufs);
+
+    // Should the encoder overshoot the ceiling after all, the take comes down
+    // by as much and is encoded again.
+    for (int attempt = 0;; ++attempt) {
+        detail::Encoding encoding = encodeTake(mono);
+        if (!encoding.error.isEmpty()) {
+            take.error = encoding.error;
+            return take;
+        }
+        take.loudness = MeasureLoudness(encoding.ogg);
+        take.ogg = std::move(encoding.ogg);
+        take.sampleRate = mono.sampleRate;
+        if (take.loudness.truePeakDbtp <= MaxTruePeakDbtp || attempt == 2)
+            return take;
+        scale(mono.samples, dbToGain(MaxTruePeakDbtp - take.loudness.truePeakDbtp - 0.2));
+    }
+}
+
+} // namespace tollmere::audio

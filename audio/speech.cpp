@@ -1,0 +1,153 @@
+// Speech synthesis with libespeak-ng in its synchronous mode: the engine calls
+// back with blocks of 16-bit samples while it speaks, and they are collected
+// as float. The engine keeps its state in globals, so it is started once and
+// every use of it holds one lock.
+
+#include "speech.h"
+
+#include <espeak-ng/espeak_ng.h>
+#include <espeak-ng/speak_lib.h>
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <mutex>
+
+namespace tollmere::audio {
+
+namespace {
+
+std::mutex &engineLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+QString statusText(espeak_ng_STATUS status)
+{
+    char text[512] = {};
+    espeak_ng_GetStatusCodeMessage(status, text, sizeof text);
+    return QString::fromLocal8Bit(text).trimmed();
+}
+
+// The engine, started on first use; the error when it cannot start (its data
+// is missing: the package espeak-ng-data). Called with the lock held.
+struct Engine {
+    QString error;
+    int sampleRate = 0;
+};
+
+const Engine &startedEngine()
+{
+    static const Engine engine = [] {
+        Engine started;
+        espeak_ng_InitializePath(nullptr);
+        espeak_ng_ERROR_CONTEXT context = nullptr;
+        espeak_ng_STATUS status = espeak_ng_Initialize(&context);
+        espeak_ng_ClearErrorContext(&context);
+        if (status == ENS_OK)
+            status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
+        if (status != ENS_OK) {
+            started.error = QStringLiteral("speech synthesis is not available: %1 (the package "
+                                           "espeak-ng-data holds what it needs)")
+                                .arg(statusText(status));
+            return started;
+        }
+        started.sampleRate = espeak_ng_GetSampleRate();
+        return started;
+    }();
+    return engine;
+}
+
+// The languages of the voices installed (not the MBROLA ones, which need
+// voices of their own). Called with the lock held, the engine started.
+QStringList installedLanguages()
+{
+    QStringList languages;
+    const espeak_VOICE **voices = espeak_ListVoices(nullptr);
+    for (; voices != nullptr && *voices != nullptr; ++voices) {
+        const espeak_VOICE *voice = *voices;
+        if (voice->identifier != nullptr && qstrncmp(voice->identifier, "mb/", 3) == 0)
+            continue;
+        // A priority byte, then a language name and its zero, repeated; a
+        // zero priority ends the list.
+        for (const char *entry = voice->languages; entry != nullptr && *entry != 0;) {
+            const char *name = entry + 1;
+            const QString language = QString::fromLatin1(name).toLower();
+            if (!language.isEmpty() && !languages.contains(language))
+                languages.push_back(language);
+            entry = name + qstrlen(name) + 1;
+        }
+    }
+    languages.sort();
+    return languages;
+}
+
+int synthCallback(short *samples, int count, espeak_EVENT *events)
+{
+    auto *pcm = static_cast<Pcm *>(events != nullptr ? events->user_data : nullptr);
+    if (pcm == nullptr || samples == nullptr)
+        return 0;
+    for (int i = 0; i < count; ++i)
+        pcm->samples.push_back(float(samples[i]) / 32768.0f);
+    return 0; // go on
+}
+
+} // namespace
+
+SpeechResult Synthesize(const QString &text, const SpeechSettings &settings)
+{
+    SpeechResult result;
+    const std::lock_guard<std::mutex> lock(engineLock());
+    const Engine &engine = startedEngine();
+    if (!engine.error.isEmpty()) {
+        result.error = engine.error;
+        return result;
+    }
+
+    // A name that is no installed language could still pick some voice by
+    // the engine's own fallbacks; refuse it plainly instead.
+    const QString language = settings.language.trimmed().toLower();
+    if (language.isEmpty() || !installedLanguages().contains(language)) {
+        result.error = QStringLiteral("no voice for language %1").arg(settings.language);
+        return result;
+    }
+    const QByteArray name = language.toUtf8();
+    if (espeak_ng_SetVoiceByName(name.constData()) != ENS_OK) {
+        espeak_VOICE selector{};
+        selector.languages = name.constData();
+        const espeak_ng_STATUS status = espeak_ng_SetVoiceByProperties(&selector);
+        if (status != ENS_OK) {
+            result.error = QStringLiteral("no voice for language %1: %2")
+                               .arg(settings.language, statusText(status));
+            return result;
+        }
+    }
+    espeak_ng_SetParameter(espeakRATE, std::clamp(settings.wordsPerMinute, 80, 450), 0);
+    espeak_ng_SetParameter(espeakPITCH, std::clamp(settings.pitch, 0, 100), 0);
+
+    result.pcm.sampleRate = engine.sampleRate;
+    result.pcm.channels = 1;
+    espeak_SetSynthCallback(synthCallback);
+    const QByteArray utf8 = text.toUtf8();
+    espeak_ng_STATUS status
+        = espeak_ng_Synthesize(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
+                               espeakCHARS_UTF8, nullptr, &result.pcm);
+    if (status == ENS_OK)
+        status = espeak_ng_Synchronize();
+    if (status != ENS_OK) {
+        result.pcm = Pcm{};
+        result.error = QStringLiteral("speech synthesis failed: %1").arg(statusText(status));
+    }
+    return result;
+}
+
+QStringList SpeechLanguages()
+{
+    const std::lock_guard<std::mutex> lock(engineLock());
+    if (!startedEngine().error.isEmpty())
+        return {};
+    return installedLanguages();
+}
+
+} // namespace tollmere::audio

@@ -1,0 +1,308 @@
+#include "voice_phrases.h"
+
+#include "atomic_output.h"
+#include "job_io.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace tollmere {
+
+namespace {
+
+// The words of each sample, in the order of VoiceSampleNames: English,
+// German, French, Dutch. Numbers are written out, as the engine is to say
+// them. German instructions take the form that follows "Nach zweihundert
+// Metern" without a comma.
+struct SamplePhrases {
+    const char *en;
+    const char *de;
+    const char *fr;
+    const char *nl;
+};
+
+// clang-format off
+constexpr SamplePhrases PhraseTable[VoiceSampleCount] = {
+    {"after", "nach", "dans", "na"}, // After
+    {"fifty", "fünfzig", "cinquante", "vijftig"}, // 50
+    {"eighty", "achtzig", "quatre-vingts", "tachtig"}, // 80
+    {"one hundred", "hundert", "cent", "honderd"}, // 100
+    {"two hundred", "zweihundert", "deux cents", "tweehonderd"}, // 200
+    {"three hundred", "dreihundert", "trois cents", "driehonderd"}, // 300
+    {"four hundred", "vierhundert", "quatre cents", "vierhonderd"}, // 400
+    {"five hundred", "fünfhundert", "cinq cents", "vijfhonderd"}, // 500
+    {"six hundred", "sechshundert", "six cents", "zeshonderd"}, // 600
+    {"seven hundred", "siebenhundert", "sept cents", "zevenhonderd"}, // 700
+    {"eight hundred", "achthundert", "huit cents", "achthonderd"}, // 800
+    {"metres", "Metern", "mètres", "meter"}, // Meters
+    {"you have reached your destination", "Sie haben Ihr Ziel erreicht",
+     "vous êtes arrivé à destination", "u hebt uw bestemming bereikt"}, // Arrive
+    {"turn right", "rechts abbiegen", "tournez à droite", "sla rechtsaf"}, // TurnRight
+    {"take the second left", "nehmen Sie die zweite Straße links",
+     "prenez la deuxième à gauche", "neem de tweede afslag links"}, // 2ndLeft
+    {"take the second right", "nehmen Sie die zweite Straße rechts",
+     "prenez la deuxième à droite", "neem de tweede afslag rechts"}, // 2ndRight
+    {"take the third left", "nehmen Sie die dritte Straße links",
+     "prenez la troisième à gauche", "neem de derde afslag links"}, // 3rdLeft
+    {"take the third right", "nehmen Sie die dritte Straße rechts",
+     "prenez la troisième à droite", "neem de derde afslag rechts"}, // 3rdRight
+    {"ahead, take the exit", "demnächst die Ausfahrt nehmen", "plus loin, prenez la sortie",
+     "neem verderop de afrit"}, // AhExit
+    {"ahead, take the exit on the left", "demnächst die Ausfahrt links nehmen",
+     "plus loin, prenez la sortie à gauche", "neem verderop de afrit links"}, // AhExitLeft
+    {"ahead, take the exit on the right", "demnächst die Ausfahrt rechts nehmen",
+     "plus loin, prenez la sortie à droite", "neem verderop de afrit rechts"}, // AhExitRight
+    {"ahead, take the ferry", "demnächst die Fähre nehmen", "plus loin, prenez le ferry",
+     "neem verderop de veerboot"}, // AhFerry
+    {"ahead, keep left", "demnächst links halten", "plus loin, serrez à gauche",
+     "houd verderop links aan"}, // AhKeepLeft
+    {"ahead, keep right", "demnächst rechts halten", "plus loin, serrez à droite",
+     "houd verderop rechts aan"}, // AhKeepRight
+    {"ahead, turn left", "demnächst links abbiegen", "plus loin, tournez à gauche",
+     "sla verderop linksaf"}, // AhLefturn
+    {"ahead, turn right", "demnächst rechts abbiegen", "plus loin, tournez à droite",
+     "sla verderop rechtsaf"}, // AhRightTurn
+    {"ahead, make a U-turn", "demnächst wenden", "plus loin, faites demi-tour",
+     "keer verderop om"}, // AhUTurn
+    {"bear left", "leicht links abbiegen", "tournez légèrement à gauche",
+     "houd flauw links aan"}, // BearLeft
+    {"bear right", "leicht rechts abbiegen", "tournez légèrement à droite",
+     "houd flauw rechts aan"}, // BearRight
+    {"charge your battery", "bitte laden Sie den Akku", "rechargez votre batterie",
+     "laad uw batterij op"}, // Charge
+    {"drive to the highlighted route", "fahren Sie zur markierten Route",
+     "rejoignez l'itinéraire indiqué", "rijd naar de gemarkeerde route"}, // Depart
+    {"keep left", "links halten", "serrez à gauche", "houd links aan"}, // KeepLeft
+    {"keep right", "rechts halten", "serrez à droite", "houd rechts aan"}, // KeepRight
+    {"keep to the left lane", "die linke Spur benutzen", "prenez la voie de gauche",
+     "houd de linkerrijstrook aan"}, // LnLeft
+    {"keep to the right lane", "die rechte Spur benutzen", "prenez la voie de droite",
+     "houd de rechterrijstrook aan"}, // LnRight
+    {"join the motorway", "auf die Autobahn auffahren", "prenez l'autoroute",
+     "neem de snelweg"}, // MwEnter
+    {"leave the motorway", "die Autobahn verlassen", "quittez l'autoroute",
+     "verlaat de snelweg"}, // MwExit
+    {"leave the motorway on the left", "die Autobahn links verlassen",
+     "quittez l'autoroute par la gauche", "verlaat de snelweg links"}, // MwExitLeft
+    {"leave the motorway on the right", "die Autobahn rechts verlassen",
+     "quittez l'autoroute par la droite", "verlaat de snelweg rechts"}, // MwExitRight
+    {"at the roundabout, go all the way round", "im Kreisverkehr wenden",
+     "au rond-point, faites demi-tour", "keer om op de rotonde"}, // RbBack
+    {"at the roundabout, go straight on", "im Kreisverkehr geradeaus fahren",
+     "au rond-point, continuez tout droit", "ga op de rotonde rechtdoor"}, // RbCross
+    {"at the roundabout, take the first exit", "im Kreisverkehr die erste Ausfahrt nehmen",
+     "au rond-point, prenez la première sortie", "neem op de rotonde de eerste afslag"}, // RbExit1
+    {"at the roundabout, take the second exit", "im Kreisverkehr die zweite Ausfahrt nehmen",
+     "au rond-point, prenez la deuxième sortie", "neem op de rotonde de tweede afslag"}, // RbExit2
+    {"at the roundabout, take the third exit", "im Kreisverkehr die dritte Ausfahrt nehmen",
+     "au rond-point, prenez la troisième sortie", "neem op de rotonde de derde afslag"}, // RbExit3
+    {"at the roundabout, take the fourth exit", "im Kreisverkehr die vierte Ausfahrt nehmen",
+     "au rond-point, prenez la quatrième sortie", "neem op de rotonde de vierde afslag"}, // RbExit4
+    {"at the roundabout, take the fifth exit", "im Kreisverkehr die fünfte Ausfahrt nehmen",
+     "au rond-point, prenez la cinquième sortie", "neem op de rotonde de vijfde afslag"}, // RbExit5
+    {"at the roundabout, take the sixth exit", "im Kreisverkehr die sechste Ausfahrt nehmen",
+     "au rond-point, prenez la sixième sortie", "neem op de rotonde de zesde afslag"}, // RbExit6
+    {"at the roundabout, turn left", "im Kreisverkehr links abbiegen",
+     "au rond-point, tournez à gauche", "sla op de rotonde linksaf"}, // RbLeft
+    {"at the roundabout, turn right", "im Kreisverkehr rechts abbiegen",
+     "au rond-point, tournez à droite", "sla op de rotonde rechtsaf"}, // RbRight
+    {"at the end of the road", "am Ende der Straße", "au bout de la route",
+     "aan het einde van de weg"}, // RoadEnd
+    {"turn sharp left", "scharf links abbiegen", "tournez fortement à gauche",
+     "sla scherp linksaf"}, // SharpLeft
+    {"turn sharp right", "scharf rechts abbiegen", "tournez fortement à droite",
+     "sla scherp rechtsaf"}, // SharpRight
+    {"go straight on", "geradeaus fahren", "continuez tout droit", "ga rechtdoor"}, // Straight
+    {"take the ferry", "die Fähre nehmen", "prenez le ferry", "neem de veerboot"}, // TakeFerry
+    {"then", "dann", "puis", "daarna"}, // Then
+    {"when possible, make a U-turn", "wenn möglich, bitte wenden",
+     "dès que possible, faites demi-tour", "keer indien mogelijk om"}, // TryUTurn
+    {"turn left", "links abbiegen", "tournez à gauche", "sla linksaf"}, // TurnLeft
+    {"make a U-turn", "wenden", "faites demi-tour", "keer om"}, // UTurn
+    {"yards", "Yards", "yards", "yard"}, // Yards
+};
+// clang-format on
+
+enum class Language { En, De, Fr, Nl };
+
+Language languageOf(const QString &language)
+{
+    const QString base = language.section(QLatin1Char('-'), 0, 0)
+                             .section(QLatin1Char('_'), 0, 0)
+                             .trimmed()
+                             .toLower();
+    if (base == QLatin1String("de"))
+        return Language::De;
+    if (base == QLatin1String("fr"))
+        return Language::Fr;
+    if (base == QLatin1String("nl"))
+        return Language::Nl;
+    return Language::En;
+}
+
+QString phraseOf(int sample, Language language)
+{
+    const SamplePhrases &phrases = PhraseTable[sample];
+    switch (language) {
+    case Language::De:
+        return QString::fromUtf8(phrases.de);
+    case Language::Fr:
+        return QString::fromUtf8(phrases.fr);
+    case Language::Nl:
+        return QString::fromUtf8(phrases.nl);
+    case Language::En:
+        break;
+    }
+    return QString::fromUtf8(phrases.en);
+}
+
+int sampleNamed(const char *name)
+{
+    for (int sample = 0; sample < VoiceSampleCount; ++sample) {
+        if (qstrcmp(VoiceSampleNames[static_cast<size_t>(sample)], name) == 0)
+            return sample;
+    }
+    Q_ASSERT_X(false, "sampleNamed", name);
+    return 0;
+}
+
+QString capitalized(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+// The sample's name without ".ogg", as phrases.tsv holds it.
+QString shortName(int sample)
+{
+    return QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(sample)]).chopped(4);
+}
+
+} // namespace
+
+QStringList PhraseLanguages()
+{
+    return {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("nl")};
+}
+
+QString DefaultPhrase(int sample, const QString &language)
+{
+    if (sample < 0 || sample >= VoiceSampleCount)
+        return {};
+    return phraseOf(sample, languageOf(language));
+}
+
+VoicePhrases DefaultPhrases(const QString &language)
+{
+    VoicePhrases phrases;
+    const Language known = languageOf(language);
+    for (int sample = 0; sample < VoiceSampleCount; ++sample)
+        phrases[static_cast<size_t>(sample)] = phraseOf(sample, known);
+    return phrases;
+}
+
+QString ExampleSentence(int sample, const QString &language)
+{
+    if (sample < 0 || sample >= VoiceSampleCount)
+        return {};
+    const Language known = languageOf(language);
+    const auto say = [known](const char *name) { return phraseOf(sampleNamed(name), known); };
+    const QString name = shortName(sample);
+    // German instructions follow a distance or "Am Ende der Straße" as the
+    // verb's second place, without a comma; the other languages pause.
+    const QString pause = known == Language::De ? QStringLiteral(" ") : QStringLiteral(", ");
+
+    // A distance: "after", a number, a unit. A number or a unit is heard
+    // in the distance before a turn right, an instruction after the distance.
+    const bool isNumber
+        = std::all_of(name.begin(), name.end(), [](QChar c) { return c.isDigit(); });
+    QString number = say("200.ogg");
+    QString unit = say("Meters.ogg");
+    QString instruction = say("TurnLeft.ogg");
+    if (isNumber) {
+        number = phraseOf(sample, known);
+        instruction = say("TurnRight.ogg");
+    } else if (name == QLatin1String("Yards")) {
+        unit = phraseOf(sample, known);
+    } else if (name == QLatin1String("Then")) {
+        return capitalized(say("TurnLeft.ogg")) + QStringLiteral(", ") + phraseOf(sample, known)
+            + QLatin1Char(' ') + say("KeepRight.ogg") + QLatin1Char('.');
+    } else if (name == QLatin1String("RoadEnd")) {
+        return capitalized(phraseOf(sample, known)) + pause + say("TurnLeft.ogg")
+            + QLatin1Char('.');
+    } else if (name.startsWith(QLatin1String("Ah")) || name == QLatin1String("Arrive")
+               || name == QLatin1String("Depart") || name == QLatin1String("Charge")
+               || name == QLatin1String("TryUTurn")) {
+        // Said on their own, with no distance before them.
+        return capitalized(phraseOf(sample, known)) + QLatin1Char('.');
+    } else if (name != QLatin1String("After") && name != QLatin1String("Meters")) {
+        instruction = phraseOf(sample, known);
+    }
+    return capitalized(say("After.ogg")) + QLatin1Char(' ') + number + QLatin1Char(' ') + unit
+        + pause + instruction + QLatin1Char('.');
+}
+
+Outcome ReadPhrases(const QString &folder, VoicePhrases &phrases)
+{
+    const QString path = QDir(folder).filePath(QLatin1String(PhraseFileName));
+    QFile file(path);
+    if (!QFileInfo::exists(path))
+        return Outcome::done();
+    if (!file.open(QIODevice::ReadOnly))
+        return Outcome::failed(CannotReadMessage(path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Outcome::failed(CannotReadMessage(path, file.errorString()));
+
+    for (const QByteArray &line : bytes.split('\n')) {
+        const qsizetype tab = line.indexOf('\t');
+        if (tab < 0)
+            continue;
+        const QString name = QString::fromUtf8(line.left(tab)).trimmed();
+        const QString phrase = QString::fromUtf8(line.mid(tab + 1)).trimmed();
+        if (phrase.isEmpty())
+            continue;
+        for (int sample = 0; sample < VoiceSampleCount; ++sample) {
+            const QString fileName
+                = QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(sample)]);
+            if (name.compare(fileName.chopped(4), Qt::CaseInsensitive) == 0
+                || name.compare(fileName, Qt::CaseInsensitive) == 0) {
+                phrases[static_cast<size_t>(sample)] = phrase;
+                break;
+            }
+        }
+    }
+    return Outcome::done();
+}
+
+Outcome WritePhrases(const QString &folder, const VoicePhrases &phrases)
+{
+    if (!QDir().mkpath(folder))
+        return Outcome::failed(
+            CannotWriteMessage(folder, QStringLiteral("the folder cannot be made.")));
+    QByteArray bytes;
+    for (int sample = 0; sample < VoiceSampleCount; ++sample) {
+        // One line a sample: a tab or a line break inside a phrase would
+        // break the line, and is said as a space anyway.
+        QString phrase = phrases[static_cast<size_t>(sample)];
+        for (QChar &c : phrase) {
+            if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+                c = QLatin1Char(' ');
+        }
+        bytes += shortName(sample).toUtf8() + '\t' + phrase.trimmed().toUtf8() + '\n';
+    }
+    AtomicOutput output(QDir(folder).filePath(QLatin1String(PhraseFileName)));
+    Outcome step = output.open();
+    if (!step.ok())
+        return step;
+    step = output.write(bytes);
+    if (!step.ok())
+        return step;
+    return output.commit();
+}
+
+} // namespace tollmere

@@ -1,0 +1,181 @@
+// voice_takes.h names audio::Take without declaring it.
+#include "shaping.h"
+
+#include "voice_takes.h"
+
+#include "atomic_output.h"
+#include "job_io.h"
+#include "tollmere.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <QThreadPool>
+
+#include <deque>
+#include <future>
+#include <memory>
+
+namespace tollmere {
+
+namespace {
+
+QString sampleName(int sample)
+{
+    return QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(sample)]).chopped(4);
+}
+
+Outcome makeFolder(const QString &folder)
+{
+    if (!QDir().mkpath(folder))
+        return Outcome::failed(
+            CannotWriteMessage(folder, QStringLiteral("the folder cannot be made.")));
+    return Outcome::done();
+}
+
+} // namespace
+
+QString SamplePath(const QString &folder, int sample)
+{
+    return QDir(folder).filePath(
+        QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(sample)]));
+}
+
+std::array<bool, VoiceSampleCount> SamplesPresent(const QString &folder)
+{
+    std::array<bool, VoiceSampleCount> present{};
+    for (int sample = 0; sample < VoiceSampleCount; ++sample)
+        present[static_cast<size_t>(sample)] = QFileInfo(SamplePath(folder, sample)).isFile();
+    return present;
+}
+
+double VoiceTargetLufs(const QString &folder)
+{
+    std::vector<audio::Loudness> loudness;
+    for (int sample = 0; sample < VoiceSampleCount; ++sample) {
+        QFile file(SamplePath(folder, sample));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        loudness.push_back(audio::MeasureLoudness(file.readAll()));
+    }
+    return audio::MedianLoudness(loudness);
+}
+
+Outcome SaveTake(const QString &folder, int sample, const audio::Pcm &pcm, double targetLufs,
+                 audio::Take *take)
+{
+    if (sample < 0 || sample >= VoiceSampleCount)
+        return Outcome::refused(QStringLiteral("There is no voice sample %1.").arg(sample));
+    audio::Take shaped = audio::ShapeTake(pcm, targetLufs);
+    if (take)
+        *take = shaped;
+    if (!shaped.ok())
+        return Outcome::refused(QStringLiteral("The take of %1 cannot be kept: %2")
+                                    .arg(sampleName(sample), shaped.error));
+    Outcome step = makeFolder(folder);
+    if (!step.ok())
+        return step;
+    AtomicOutput output(SamplePath(folder, sample));
+    step = output.open();
+    if (!step.ok())
+        return step;
+    step = output.write(shaped.ogg);
+    if (!step.ok())
+        return step;
+    return output.commit();
+}
+
+Outcome SpeakVoice(const SpeakInputs &inputs, UiServices &ui)
+{
+    const QString &folder = inputs.folder;
+    Outcome step = makeFolder(folder);
+    if (!step.ok())
+        return step;
+
+    // The words: the folder's own, where it has a phrase file; else the
+    // language's, kept in a new phrase file for the user to change.
+    VoicePhrases phrases = DefaultPhrases(inputs.speech.language);
+    const bool phraseFile = QFileInfo::exists(QDir(folder).filePath(QLatin1String(PhraseFileName)));
+    step = phraseFile ? ReadPhrases(folder, phrases) : WritePhrases(folder, phrases);
+    if (!step.ok())
+        return step;
+
+    const std::array<bool, VoiceSampleCount> present = SamplesPresent(folder);
+    std::vector<int> toSpeak;
+    for (int sample = 0; sample < VoiceSampleCount; ++sample) {
+        if (inputs.overwrite || !present[static_cast<size_t>(sample)])
+            toSpeak.push_back(sample);
+    }
+    const int kept = VoiceSampleCount - static_cast<int>(toSpeak.size());
+    // New samples match the ones that stay; a voice spoken anew gets the
+    // default level.
+    const double target = kept > 0 ? VoiceTargetLufs(folder) : audio::DefaultTargetLufs;
+
+    // The engine speaks one phrase at a time; while it speaks the next, the
+    // takes before it are shaped, encoded and written on the other cores.
+    QThreadPool pool;
+    pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+    const qsizetype maxPending = pool.maxThreadCount();
+    std::deque<std::future<Outcome>> pending;
+    Outcome failure = Outcome::done();
+    const auto waitOldest = [&pending, &failure] {
+        Outcome saved = pending.front().get();
+        pending.pop_front();
+        if (!saved.ok() && failure.ok())
+            failure = saved;
+    };
+
+    int spoken = 0;
+    for (int sample : toSpeak) {
+        if (!ui.keepLive()) {
+            failure = Outcome::cancelled();
+            break;
+        }
+        ui.setStatus(QStringLiteral("Speaking %1 of %2 - %3")
+                         .arg(spoken + 1)
+                         .arg(toSpeak.size())
+                         .arg(sampleName(sample)));
+        audio::SpeechResult speech
+            = audio::Synthesize(phrases[static_cast<size_t>(sample)], inputs.speech);
+        if (!speech.ok()) {
+            failure = Outcome::refused(
+                QStringLiteral("%1 cannot be spoken: %2").arg(sampleName(sample), speech.error));
+            break;
+        }
+        auto task = std::make_shared<std::packaged_task<Outcome()>>(
+            [folder, sample, target, pcm = std::move(speech.pcm)] {
+                return SaveTake(folder, sample, pcm, target);
+            });
+        pending.push_back(task->get_future());
+        pool.start([task] { (*task)(); });
+        ++spoken;
+        while (
+            static_cast<qsizetype>(pending.size()) > maxPending
+            || (!pending.empty()
+                && pending.front().wait_for(std::chrono::seconds(0)) == std::future_status::ready))
+            waitOldest();
+        if (!failure.ok())
+            break;
+    }
+    // Every take on its way is written (or not) before the job ends.
+    while (!pending.empty())
+        waitOldest();
+    if (!failure.ok())
+        return failure;
+
+    const QString result
+        = QStringLiteral("Done - %1 samples spoken, %2 kept.").arg(spoken).arg(kept);
+    if (!inputs.build)
+        return Outcome::done(result);
+    ui.setStatus(result);
+    QString sampleFolder = QDir::fromNativeSeparators(folder);
+    if (!sampleFolder.endsWith(QLatin1Char('/')))
+        sampleFolder += QLatin1Char('/');
+    const Outcome built = BuildVoice(sampleFolder, ui);
+    if (!built.ok())
+        return built;
+    return Outcome::done(result + QLatin1Char(' ') + built.result());
+}
+
+} // namespace tollmere

@@ -1,0 +1,756 @@
+// Shaping a sound for the car (trim, level, takes) and speech synthesis, on
+// sounds made here: tones, speech-like bursts, silence and clicks.
+
+#include "audio.h"
+#include "shaping.h"
+#include "sound_files.h"
+#include "speech.h"
+#include "test_files.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <future>
+#include <numbers>
+#include <random>
+
+using namespace tollmere::audio;
+
+namespace {
+
+double Db(double gain)
+{
+    return 20 * std::log10(gain);
+}
+
+double Gain(double db)
+{
+    return std::pow(10.0, db / 20);
+}
+
+std::vector<float> Silence(int rate, double seconds)
+{
+    return std::vector<float>(static_cast<size_t>(std::llround(seconds * rate)), 0.0f);
+}
+
+std::vector<float> Sine(int rate, double seconds, double frequency, double peak)
+{
+    std::vector<float> samples = Silence(rate, seconds);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<float>(
+            peak * std::sin(2 * std::numbers::pi * frequency * double(i) / rate));
+    return samples;
+}
+
+// Something like a voice: a buzz at a wandering pitch with its harmonics,
+// four syllables a second with gaps between them, under a little breath
+// noise; its loudest sample at peak.
+std::vector<float> SpeechLike(int rate, double seconds, double peak)
+{
+    std::vector<float> samples = Silence(rate, seconds);
+    std::mt19937 random(11);
+    std::normal_distribution<double> breath(0.0, 0.02);
+    double phase = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const double t = double(i) / rate;
+        phase
+            += 2 * std::numbers::pi * (140 + 30 * std::sin(2 * std::numbers::pi * 0.7 * t)) / rate;
+        double voice = 0;
+        for (int harmonic = 1; harmonic <= 8; ++harmonic)
+            voice += std::sin(harmonic * phase) / harmonic;
+        // Syllables: a raised sine of 0.2 s in each 0.25 s, silent between.
+        const double within = std::fmod(t, 0.25);
+        const double syllable = within < 0.2 ? std::sin(std::numbers::pi * within / 0.2) : 0.0;
+        samples[i] = static_cast<float>(syllable * (voice + breath(random)));
+    }
+    const float loudest
+        = std::abs(*std::max_element(samples.begin(), samples.end(),
+                                     [](float a, float b) { return std::abs(a) < std::abs(b); }));
+    for (float &sample : samples)
+        sample = static_cast<float>(sample * peak / loudest);
+    return samples;
+}
+
+std::vector<float> Joined(std::initializer_list<std::vector<float>> parts)
+{
+    std::vector<float> joined;
+    for (const std::vector<float> &part : parts)
+        joined.insert(joined.end(), part.begin(), part.end());
+    return joined;
+}
+
+// The same sound scaled so that libebur128 measures it at lufs.
+std::vector<float> AtLoudness(std::vector<float> samples, int rate, double lufs)
+{
+    const double gain = Gain(lufs - MeasureLoudness(samples, rate).integratedLufs);
+    for (float &sample : samples)
+        sample = static_cast<float>(sample * gain);
+    return samples;
+}
+
+float Largest(const std::vector<float> &samples)
+{
+    float largest = 0;
+    for (const float sample : samples)
+        largest = std::max(largest, std::abs(sample));
+    return largest;
+}
+
+// Where the sound is louder than a hundredth of its loudest sample (-40 dB):
+// the first sample and one past the last.
+std::pair<size_t, size_t> Heard(const std::vector<float> &samples)
+{
+    const float threshold = Largest(samples) / 100;
+    size_t first = 0;
+    while (first < samples.size() && std::abs(samples[first]) < threshold)
+        ++first;
+    size_t end = samples.size();
+    while (end > first && std::abs(samples[end - 1]) < threshold)
+        --end;
+    return {first, end};
+}
+
+Pcm Mono(int rate, std::vector<float> samples)
+{
+    Pcm pcm;
+    pcm.sampleRate = rate;
+    pcm.channels = 1;
+    pcm.samples = std::move(samples);
+    return pcm;
+}
+
+Pcm Decoded(const QByteArray &ogg)
+{
+    const DecodeResult decoded = DecodeSound(ogg);
+    EXPECT_TRUE(decoded.ok()) << decoded.error.toStdString();
+    return decoded.pcm;
+}
+
+// ---------------------------------------------------------------- measure
+
+// EBU R128 (ITU-R BS.1770): a 1 kHz sine on one front channel reads its mean
+// square in dB, -0.691 dB, plus the K filter's gain at 1 kHz (about +0.69
+// dB). A sine of peak -20 dBFS has a mean square of -23.01 dB, so about -23.0
+// LUFS; on two channels 3 dB more. Its true peak is its peak.
+TEST(Loudness, MeasuresTheReferenceSine)
+{
+    const std::vector<float> sine = Sine(48000, 5.0, 1000, Gain(-20));
+    const Loudness mono = MeasureLoudness(sine, 48000);
+    EXPECT_NEAR(mono.integratedLufs, -23.0, 0.3);
+    EXPECT_NEAR(mono.truePeakDbtp, -20.0, 0.1);
+
+    Pcm stereo;
+    stereo.sampleRate = 48000;
+    stereo.channels = 2;
+    for (const float sample : sine)
+        stereo.samples.insert(stereo.samples.end(), {sample, sample});
+    const Loudness both = MeasureLoudness(stereo);
+    EXPECT_NEAR(both.integratedLufs, mono.integratedLufs + 3.01, 0.05);
+    EXPECT_NEAR(both.truePeakDbtp, mono.truePeakDbtp, 0.01);
+
+    // A file's bytes measure as the samples they hold (to 16 bits).
+    QTemporaryDir folder;
+    const QString path = folder.filePath("sine.wav");
+    WriteSamples(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, 1, sine);
+    const Loudness file = MeasureLoudness(ReadFile(path));
+    EXPECT_NEAR(file.integratedLufs, mono.integratedLufs, 0.01);
+    EXPECT_NEAR(file.truePeakDbtp, mono.truePeakDbtp, 0.01);
+}
+
+// A sine sampled at its zero crossings and peaks has samples well below its
+// true peak: a 11025 Hz sine at 44100 Hz, phase 45 degrees, has samples at
+// 0.707 of its amplitude only.
+TEST(Loudness, TruePeakLiesBetweenTheSamples)
+{
+    std::vector<float> samples = Silence(44100, 1.0);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<float>(
+            0.5 * std::sin(std::numbers::pi / 2 * double(i) + std::numbers::pi / 4));
+    EXPECT_NEAR(Db(Largest(samples)), Db(0.5 * std::sqrt(0.5)), 0.01);
+    EXPECT_NEAR(MeasureLoudness(samples, 44100).truePeakDbtp, Db(0.5), 0.5);
+}
+
+TEST(Loudness, SilenceAndWhatIsNoSoundAreNotMeasured)
+{
+    for (const Loudness &loudness :
+         {MeasureLoudness(Silence(44100, 2.0), 44100), MeasureLoudness(std::vector<float>{}, 44100),
+          MeasureLoudness(Pcm{}), MeasureLoudness(QByteArray("Turn left in 300 metres.\n")),
+          MeasureLoudness(QByteArray())}) {
+        EXPECT_FALSE(loudness.measured());
+        EXPECT_EQ(loudness.truePeakDbtp, -std::numeric_limits<double>::infinity());
+    }
+}
+
+TEST(Loudness, MedianOfTheSoundsMeasured)
+{
+    const auto at = [](double lufs) {
+        Loudness loudness;
+        loudness.integratedLufs = lufs;
+        return loudness;
+    };
+    EXPECT_DOUBLE_EQ(MedianLoudness({at(-20), Loudness{}, at(-10), at(-14)}), -14);
+    EXPECT_DOUBLE_EQ(MedianLoudness({at(-20), at(-10), at(-14), at(-30)}), -17);
+    EXPECT_DOUBLE_EQ(MedianLoudness({Loudness{}, Loudness{}}), DefaultTargetLufs);
+    EXPECT_DOUBLE_EQ(MedianLoudness({}), DefaultTargetLufs);
+}
+
+// ---------------------------------------------------------------- trim
+
+struct TrimCase {
+    std::string name;
+    std::function<std::vector<float>()> sound; // at 44100 Hz
+    double soundFrom = 0; // seconds: where the sound itself starts and ends
+    double soundTo = 0; // 0 and 0: all silence, nothing kept
+};
+
+void PrintTo(const TrimCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class Trim : public testing::TestWithParam<TrimCase> { };
+
+constexpr int Rate = 44100;
+
+// The range keeps the sound with a short margin (at most 30 ms before it and
+// 100 ms after it) and no more.
+TEST_P(Trim, KeepsTheSoundWithAShortMargin)
+{
+    const TrimCase &row = GetParam();
+    std::vector<float> sound = row.sound();
+    const TrimRange range = FindSoundRange(sound, Rate);
+    const auto seconds = [](qint64 frame) { return double(frame) / Rate; };
+    if (row.soundTo == 0) {
+        EXPECT_EQ(range.begin, range.end);
+        return;
+    }
+    EXPECT_LE(seconds(range.begin), row.soundFrom);
+    EXPECT_GE(seconds(range.begin), row.soundFrom - 0.030);
+    EXPECT_GE(seconds(range.end), row.soundTo);
+    EXPECT_LE(seconds(range.end), row.soundTo + 0.100);
+
+    const std::vector<float> whole = sound;
+    TrimSilence(sound, Rate);
+    ASSERT_EQ(qint64(sound.size()), range.end - range.begin);
+    // Past the fades at the cuts, the samples are the sound's own.
+    for (size_t i = 1000; i + 1000 < sound.size(); i += 997)
+        ASSERT_EQ(sound[i], whole[size_t(range.begin) + i]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shaping, Trim,
+    testing::Values(
+        TrimCase{
+            "silence_around_a_burst",
+            [] {
+                return Joined({Silence(Rate, 1.0), SpeechLike(Rate, 1.0, 0.5), Silence(Rate, 0.7)});
+            },
+            1.0, 1.95},
+        TrimCase{"no_silence_keeps_all", [] { return Sine(Rate, 1.0, 440, 0.5); }, 0.0, 1.0},
+        // A full-scale square wave (0 dBFS RMS) puts a threshold only
+        // relative to it at -40 dBFS; the cap keeps the quiet tone after it
+        // (-43 dBFS RMS).
+        TrimCase{"quiet_tone_after_a_full_scale_one_is_kept",
+                 [] {
+                     std::vector<float> loud = Sine(Rate, 0.5, 441, 1.0);
+                     for (float &sample : loud)
+                         sample = sample >= 0 ? 1.0f : -1.0f;
+                     return Joined({Silence(Rate, 0.5), loud, Sine(Rate, 1.0, 300, Gain(-40)),
+                                    Silence(Rate, 0.5)});
+                 },
+                 0.5, 2.0},
+        TrimCase{"quiet_sound_in_noise_far_below_it",
+                 [] {
+                     std::vector<float> sound
+                         = Joined({Silence(Rate, 0.4), SpeechLike(Rate, 0.5, Gain(-30)),
+                                   Silence(Rate, 0.4)});
+                     std::mt19937 random(3);
+                     std::normal_distribution<float> hiss(0.0f, float(Gain(-80)));
+                     for (float &sample : sound)
+                         sample += hiss(random);
+                     return sound;
+                 },
+                 0.4, 0.85},
+        TrimCase{"all_silence", [] { return Silence(Rate, 2.0); }, 0, 0},
+        TrimCase{"dither_only_is_silence",
+                 [] {
+                     std::vector<float> sound = Silence(Rate, 1.0);
+                     for (size_t i = 0; i < sound.size(); i += 3)
+                         sound[i] = i % 2 == 0 ? 1.0f / 32768 : -1.0f / 32768;
+                     return sound;
+                 },
+                 0, 0}),
+    RowName());
+
+// ---------------------------------------------------------------- level
+
+struct LevelCase {
+    std::string name;
+    std::function<std::vector<float>()> sound; // at 44100 Hz
+    double targetLufs = DefaultTargetLufs;
+};
+
+void PrintTo(const LevelCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class Level : public testing::TestWithParam<LevelCase> { };
+
+// A tone with a click in every 0.25 s: the clicks stand 20 dB above the tone,
+// so levelling it to -16 LUFS asks the limiter to take several dB off them.
+std::vector<float> ToneWithClicks()
+{
+    std::vector<float> sound = Sine(Rate, 3.0, 300, 0.05);
+    for (size_t i = 0; i < sound.size(); i += Rate / 4)
+        for (size_t j = 0; j < 20 && i + j < sound.size(); ++j)
+            sound[i + j] += static_cast<float>(0.5 * std::sin(std::numbers::pi * double(j) / 20));
+    return sound;
+}
+
+// At the target within 1 LU, its true peak at most -1 dBTP (before and after
+// encoding), and no sample outside -1..1.
+TEST_P(Level, ReachesTheTargetBelowTheCeiling)
+{
+    const LevelCase &row = GetParam();
+    std::vector<float> sound = row.sound();
+    SetLoudness(sound, Rate, row.targetLufs);
+    const Loudness after = MeasureLoudness(sound, Rate);
+    EXPECT_NEAR(after.integratedLufs, row.targetLufs, 1.0);
+    EXPECT_LE(after.truePeakDbtp, MaxTruePeakDbtp);
+    EXPECT_LE(Largest(sound), 1.0f);
+
+    const Take take = ShapeTake(Mono(Rate, row.sound()), row.targetLufs);
+    ASSERT_TRUE(take.ok()) << take.error.toStdString();
+    EXPECT_NEAR(take.loudness.integratedLufs, row.targetLufs, 1.0);
+    EXPECT_LE(take.loudness.truePeakDbtp, MaxTruePeakDbtp);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shaping, Level,
+    testing::Values(LevelCase{"quiet_speech_raised",
+                              [] { return AtLoudness(SpeechLike(Rate, 2.0, 0.5), Rate, -35); }},
+                    LevelCase{"hot_speech_lowered",
+                              [] { return AtLoudness(SpeechLike(Rate, 2.0, 0.5), Rate, -8); }},
+                    LevelCase{"full_scale_square_lowered",
+                              [] {
+                                  std::vector<float> sound = Sine(Rate, 2.0, 220, 1.0);
+                                  for (float &sample : sound)
+                                      sample = sample >= 0 ? 1.0f : -1.0f;
+                                  return sound;
+                              }},
+                    LevelCase{"clicks_limited", ToneWithClicks},
+                    // Its true peak stands 11 dB above its loudness: at -11 LUFS the
+                    // limiter takes about 1.5 dB off the top of each syllable.
+                    LevelCase{"loud_target_limits_the_speech",
+                              [] { return AtLoudness(SpeechLike(Rate, 2.0, 0.5), Rate, -20); },
+                              -11.0},
+                    LevelCase{"louder_target_limits_the_speech_more",
+                              [] { return AtLoudness(SpeechLike(Rate, 2.0, 0.5), Rate, -20); },
+                              -10.0}),
+    RowName());
+
+TEST(Shaping, SilenceIsLeftAsItIs)
+{
+    std::vector<float> sound = Silence(Rate, 1.0);
+    sound[100] = 1e-6f;
+    const std::vector<float> before = sound;
+    SetLoudness(sound, Rate, DefaultTargetLufs);
+    EXPECT_EQ(sound, before);
+}
+
+// A level that is already below the ceiling is kept: the gain is the whole
+// change, the shape of the sound is not touched.
+TEST(Shaping, LevelIsAGainWhereNoPeakStandsOut)
+{
+    const std::vector<float> source = AtLoudness(SpeechLike(Rate, 2.0, 0.5), Rate, -30);
+    std::vector<float> sound = source;
+    SetLoudness(sound, Rate, -20);
+    const double gain = Gain(-20 - MeasureLoudness(source, Rate).integratedLufs);
+    for (size_t i = 0; i < sound.size(); i += 101)
+        ASSERT_NEAR(sound[i], source[i] * gain, 1e-6) << i;
+}
+
+// A beep shorter than the 0.4 s a gated measure needs is levelled by the
+// loudness of the beep repeated: repeated, it measures at the target.
+TEST(Shaping, ShortBeepIsLevelledAsIfRepeated)
+{
+    std::vector<float> beep = Sine(Rate, 0.25, 1000, 0.02);
+    ASSERT_FALSE(MeasureLoudness(beep, Rate).measured());
+    SetLoudness(beep, Rate, DefaultTargetLufs);
+    std::vector<float> repeated;
+    for (int i = 0; i < 8; ++i)
+        repeated.insert(repeated.end(), beep.begin(), beep.end());
+    const Loudness loudness = MeasureLoudness(repeated, Rate);
+    EXPECT_NEAR(loudness.integratedLufs, DefaultTargetLufs, 0.5);
+    EXPECT_LE(loudness.truePeakDbtp, MaxTruePeakDbtp);
+}
+
+// ---------------------------------------------------------------- takes
+
+TEST(Take, IsTrimmedLevelledMonoVorbis)
+{
+    // Stereo: the voice on the left, a little less of it on the right.
+    const std::vector<float> voice
+        = Joined({Silence(Rate, 0.8), AtLoudness(SpeechLike(Rate, 1.5, 0.5), Rate, -30),
+                  Silence(Rate, 0.6)});
+    Pcm pcm;
+    pcm.sampleRate = Rate;
+    pcm.channels = 2;
+    for (const float sample : voice)
+        pcm.samples.insert(pcm.samples.end(), {sample, 0.5f * sample});
+
+    const Take take = ShapeTake(pcm, DefaultTargetLufs);
+    ASSERT_TRUE(take.ok()) << take.error.toStdString();
+    EXPECT_NEAR(take.secondsBefore, 2.9, 1e-6);
+    EXPECT_GT(take.secondsAfter, 1.45);
+    EXPECT_LT(take.secondsAfter, 1.5 + 0.1);
+    EXPECT_EQ(take.sampleRate, Rate);
+
+    const SoundProbe probe = ProbeSound(take.ogg, NoSizeLimit);
+    EXPECT_EQ(probe.verdict, Verdict::Ready) << probe.reason.toStdString();
+    EXPECT_EQ(probe.codec, QStringLiteral("Vorbis"));
+    const Pcm decoded = Decoded(take.ogg);
+    EXPECT_EQ(decoded.channels, 1);
+    EXPECT_EQ(decoded.sampleRate, Rate);
+    EXPECT_NEAR(decoded.seconds(), take.secondsAfter, 1e-3);
+    const Loudness measured = MeasureLoudness(decoded);
+    EXPECT_DOUBLE_EQ(measured.integratedLufs, take.loudness.integratedLufs);
+    EXPECT_NEAR(measured.integratedLufs, DefaultTargetLufs, 1.0);
+    EXPECT_LE(measured.truePeakDbtp, MaxTruePeakDbtp);
+}
+
+TEST(Take, SilenceOrNothingIsRefused)
+{
+    for (const Pcm &pcm : {Mono(Rate, Silence(Rate, 2.0)), Pcm{}}) {
+        const Take take = ShapeTake(pcm, DefaultTargetLufs);
+        EXPECT_FALSE(take.ok());
+        EXPECT_TRUE(take.ogg.isEmpty());
+    }
+    EXPECT_EQ(ShapeTake(Mono(Rate, Silence(Rate, 2.0)), DefaultTargetLufs).error,
+              QStringLiteral("the take is silence: nothing was heard"));
+}
+
+// ---------------------------------------------------------------- convert
+
+// A sound file for the conversion chain, written once per run.
+QString Written(const QString &name, int channels, const std::function<std::vector<float>()> &mono)
+{
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    if (!QFileInfo::exists(path)) {
+        std::vector<float> samples;
+        for (const float sample : mono())
+            samples.insert(samples.end(), size_t(channels), sample);
+        WriteSamples(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, Rate, channels, samples);
+    }
+    return path;
+}
+
+QString BurstAfterSilence()
+{
+    return Written("burst.wav", 1, [] {
+        return Joined({Silence(Rate, 1.0), AtLoudness(SpeechLike(Rate, 1.0, 0.5), Rate, -24),
+                       Silence(Rate, 0.5)});
+    });
+}
+
+QString AtLufs(double lufs)
+{
+    return Written(QStringLiteral("speech%1.wav").arg(lufs), 1,
+                   [lufs] { return AtLoudness(SpeechLike(Rate, 2.0, 0.5), Rate, lufs); });
+}
+
+// A square wave at full scale on both channels: every sample at -1 or +1.
+QString FullScaleStereo()
+{
+    return Written("full-scale.wav", 2, [] {
+        std::vector<float> sound = Sine(Rate, 1.5, 220, 1.0);
+        for (float &sample : sound)
+            sample = sample >= 0 ? 1.0f : -1.0f;
+        return sound;
+    });
+}
+
+const ConvertOptions KeepLevel{true, std::nullopt};
+const ConvertOptions AsItIs{false, std::nullopt};
+
+struct ShapedCase {
+    std::string name;
+    std::function<QString()> file;
+    qint64 maxBytes = SlotSizeLimit;
+    ConvertOptions options;
+    double seconds = 0; // the result's duration, to 30 ms
+    std::optional<double> lufs; // the result's loudness, to 1 LU; nullopt: the source's, to 0.5 LU
+    bool trimmed = true; // at most 30 ms before the sound, and less than 100 ms after it
+    bool levelChecked = true; // false: a level kept, but the peaks limited
+};
+
+void PrintTo(const ShapedCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class ShapedConversion : public testing::TestWithParam<ShapedCase> { };
+
+// Decoded again: mono, as long as the sound without its silence, at the
+// loudness asked, true peak at most -1 dBTP, no sample clipped.
+TEST_P(ShapedConversion, IsTrimmedAndLevelled)
+{
+    const ShapedCase &row = GetParam();
+    const Conversion conversion = ConvertToOggVorbis(row.file(), row.maxBytes, row.options);
+    ASSERT_TRUE(conversion.ok()) << conversion.error.toStdString();
+    if (row.maxBytes != NoSizeLimit) {
+        EXPECT_LE(conversion.ogg.size(), row.maxBytes);
+    }
+    const Pcm result = Decoded(conversion.ogg);
+    EXPECT_EQ(result.channels, 1);
+    EXPECT_NEAR(result.seconds(), row.seconds, 0.030);
+    EXPECT_LT(Largest(result.samples), 0.999f);
+
+    const Loudness loudness = MeasureLoudness(result);
+    const DecodeResult source = DecodeSound(row.file());
+    ASSERT_TRUE(source.ok());
+    const Loudness sourceLoudness = MeasureLoudness(source.pcm);
+    if (!sourceLoudness.measured()) {
+        EXPECT_FALSE(loudness.measured());
+        return;
+    }
+    EXPECT_LE(loudness.truePeakDbtp, MaxTruePeakDbtp);
+    if (!row.levelChecked) {
+        EXPECT_LT(loudness.integratedLufs, sourceLoudness.integratedLufs);
+    } else if (row.lufs) {
+        EXPECT_NEAR(loudness.integratedLufs, *row.lufs, 1.0);
+    } else {
+        EXPECT_NEAR(loudness.integratedLufs, sourceLoudness.integratedLufs, 0.5);
+    }
+    if (row.trimmed) {
+        const auto [first, end] = Heard(result.samples);
+        EXPECT_LE(double(first) / result.sampleRate, 0.030);
+        EXPECT_LT(double(result.samples.size() - end) / result.sampleRate, 0.100);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shaping, ShapedConversion,
+    testing::Values(
+        // The burst lasts 0.95 s: a 20 ms lead and a 50 ms tail are kept.
+        ShapedCase{"silence_before_a_burst_for_a_slot",
+                   BurstAfterSilence,
+                   SlotSizeLimit,
+                   {},
+                   1.02,
+                   DefaultTargetLufs},
+        ShapedCase{"silence_before_a_burst_without_limit",
+                   BurstAfterSilence,
+                   NoSizeLimit,
+                   {},
+                   1.02,
+                   DefaultTargetLufs},
+        ShapedCase{"silence_kept_when_not_trimming", BurstAfterSilence, SlotSizeLimit,
+                   ConvertOptions{false, DefaultTargetLufs}, 2.5, DefaultTargetLufs, false},
+        ShapedCase{"quiet_sound_raised",
+                   [] { return AtLufs(-35); },
+                   SlotSizeLimit,
+                   {},
+                   1.97,
+                   DefaultTargetLufs},
+        ShapedCase{"hot_sound_lowered",
+                   [] { return AtLufs(-8); },
+                   SlotSizeLimit,
+                   {},
+                   1.97,
+                   DefaultTargetLufs},
+        ShapedCase{"hot_sound_lowered_without_limit",
+                   [] { return AtLufs(-8); },
+                   NoSizeLimit,
+                   {},
+                   1.97,
+                   DefaultTargetLufs},
+        ShapedCase{"other_target", [] { return AtLufs(-30); }, SlotSizeLimit,
+                   ConvertOptions{true, -20.0}, 1.97, -20.0},
+        ShapedCase{"level_kept", [] { return AtLufs(-24); }, SlotSizeLimit, KeepLevel, 1.97,
+                   std::nullopt},
+        ShapedCase{"level_kept_without_limit", [] { return AtLufs(-24); }, NoSizeLimit, AsItIs, 2.0,
+                   std::nullopt, false},
+        ShapedCase{"full_scale_stereo_levelled",
+                   FullScaleStereo,
+                   SlotSizeLimit,
+                   {},
+                   1.5,
+                   DefaultTargetLufs},
+        // Keeping its level, its peaks still come down below the ceiling.
+        ShapedCase{"full_scale_stereo_kept", FullScaleStereo, SlotSizeLimit, AsItIs, 1.5,
+                   std::nullopt, false, false},
+        ShapedCase{"all_silence_kept_as_it_is",
+                   [] { return Written("silence.wav", 2, [] { return Silence(Rate, 1.5); }); },
+                   SlotSizeLimit,
+                   {},
+                   1.5,
+                   std::nullopt,
+                   false}),
+    RowName());
+
+// The options reach every conversion of a batch.
+TEST(ShapedConversion, ConvertAllPassesTheOptionsOn)
+{
+    const QStringList paths = {BurstAfterSilence(), AtLufs(-24)};
+    for (const ConvertOptions &options : {ConvertOptions{}, AsItIs}) {
+        const std::vector<Conversion> all = ConvertAll(paths, SlotSizeLimit, options);
+        ASSERT_EQ(all.size(), 2u);
+        // The same samples (each stream has a serial number of its own).
+        for (qsizetype i = 0; i < paths.size(); ++i)
+            EXPECT_EQ(Decoded(all[size_t(i)].ogg).samples,
+                      Decoded(ConvertToOggVorbis(paths[i], SlotSizeLimit, options).ogg).samples)
+                << i;
+    }
+    EXPECT_NE(Decoded(ConvertAll(paths, SlotSizeLimit)[0].ogg).frames(),
+              Decoded(ConvertAll(paths, SlotSizeLimit, AsItIs)[0].ogg).frames());
+}
+
+// ---------------------------------------------------------------- speech
+
+struct SpeechCase {
+    std::string name;
+    QString language;
+    QString text;
+};
+
+void PrintTo(const SpeechCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class Speech : public testing::TestWithParam<SpeechCase> { };
+
+TEST_P(Speech, SpeaksThePhrase)
+{
+    const SpeechCase &row = GetParam();
+    SpeechSettings settings;
+    settings.language = row.language;
+    const SpeechResult speech = Synthesize(row.text, settings);
+    ASSERT_TRUE(speech.ok()) << speech.error.toStdString();
+    EXPECT_EQ(speech.pcm.channels, 1);
+    EXPECT_GT(speech.pcm.sampleRate, 0);
+    EXPECT_GE(speech.pcm.seconds(), 0.3);
+    EXPECT_LE(speech.pcm.seconds(), 5.0);
+    EXPECT_GT(Largest(speech.pcm.samples), 0.05f);
+    EXPECT_GT(MeasureLoudness(speech.pcm).integratedLufs, -40);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shaping, Speech,
+    testing::Values(SpeechCase{"english", "en", "Turn left after the bridge."},
+                    SpeechCase{"german", "de", QString::fromUtf8("Bitte wenden, wenn möglich.")},
+                    SpeechCase{"french", "fr",
+                               QString::fromUtf8("Tournez à gauche après le pont.")},
+                    SpeechCase{"dutch", "nl", "Sla linksaf bij de rotonde."}),
+    RowName());
+
+// The words of a text are spoken: an accented word is spoken as one word,
+// not spelled out letter by letter nor dropped, so it takes about as long as
+// the same word without its accent.
+TEST(Speech, AccentedLettersAreRead)
+{
+    SpeechSettings settings;
+    settings.language = QStringLiteral("de");
+    const SpeechResult accented = Synthesize(QString::fromUtf8("Brücke"), settings);
+    const SpeechResult plain = Synthesize(QStringLiteral("Brucke"), settings);
+    ASSERT_TRUE(accented.ok() && plain.ok());
+    EXPECT_NEAR(accented.pcm.seconds(), plain.pcm.seconds(), 0.25 * plain.pcm.seconds());
+    EXPECT_NE(accented.pcm.samples, plain.pcm.samples);
+}
+
+TEST(Speech, RateAndPitchAreApplied)
+{
+    const QString text = QStringLiteral("In three hundred metres, turn right.");
+    SpeechSettings slow;
+    slow.wordsPerMinute = 100;
+    SpeechSettings fast;
+    fast.wordsPerMinute = 300;
+    const SpeechResult slowly = Synthesize(text, slow);
+    const SpeechResult quickly = Synthesize(text, fast);
+    ASSERT_TRUE(slowly.ok() && quickly.ok());
+    EXPECT_GT(slowly.pcm.seconds(), 1.8 * quickly.pcm.seconds());
+
+    SpeechSettings high;
+    high.pitch = 90;
+    const SpeechResult normal = Synthesize(text, SpeechSettings{});
+    const SpeechResult higher = Synthesize(text, high);
+    ASSERT_TRUE(normal.ok() && higher.ok());
+    EXPECT_NE(normal.pcm.samples, higher.pcm.samples);
+    // The same settings give speech of the same length again, to a few
+    // milliseconds (the engine varies it a little from run to run).
+    EXPECT_NEAR(double(Synthesize(text, SpeechSettings{}).pcm.frames()),
+                double(normal.pcm.frames()), 0.01 * double(normal.pcm.frames()));
+}
+
+TEST(Speech, UnknownLanguageIsAnError)
+{
+    SpeechSettings settings;
+    for (const QString language : {"xx-nowhere", "", "../../etc/passwd"}) {
+        settings.language = language;
+        const SpeechResult speech = Synthesize(QStringLiteral("Turn left."), settings);
+        EXPECT_EQ(speech.error, QStringLiteral("no voice for language %1").arg(language));
+        EXPECT_TRUE(speech.pcm.samples.empty());
+    }
+}
+
+TEST(Speech, LanguagesAreListedSorted)
+{
+    QStringList languages = SpeechLanguages();
+    EXPECT_TRUE(languages.contains("en"));
+    EXPECT_TRUE(languages.contains("de"));
+    EXPECT_TRUE(std::is_sorted(languages.begin(), languages.end()));
+    EXPECT_EQ(languages.removeDuplicates(), 0);
+}
+
+// Without its data (the package espeak-ng-data) the engine cannot start:
+// every call says so. In a process of its own, so that the engine starts
+// there from a folder with nothing in it.
+TEST(SpeechDeathTest, WithoutItsDataTheEngineSaysSo)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    EXPECT_EXIT(
+        {
+            qputenv("ESPEAK_DATA_PATH", QFile::encodeName(empty.path()));
+            const SpeechResult speech = Synthesize(QStringLiteral("Turn left."), SpeechSettings{});
+            std::fprintf(stderr, "%s\n", qPrintable(speech.error));
+            std::_Exit(
+                !speech.ok() && speech.pcm.samples.empty() && SpeechLanguages().isEmpty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "speech synthesis is not available: .*espeak-ng-data");
+}
+
+// One engine for the process: speech asked from several threads at once is
+// as long as each would be alone (to a few milliseconds), and as loud.
+TEST(Speech, CallsFromManyThreadsAreSerialized)
+{
+    const QString text = QStringLiteral("Keep left.");
+    const Pcm alone = Synthesize(text, SpeechSettings{}).pcm;
+    ASSERT_GT(alone.frames(), 0);
+    std::vector<std::future<SpeechResult>> runs;
+    for (int i = 0; i < 4; ++i)
+        runs.push_back(
+            std::async(std::launch::async, [&] { return Synthesize(text, SpeechSettings{}); }));
+    for (auto &run : runs) {
+        const SpeechResult speech = run.get();
+        ASSERT_TRUE(speech.ok()) << speech.error.toStdString();
+        EXPECT_NEAR(double(speech.pcm.frames()), double(alone.frames()),
+                    0.01 * double(alone.frames()));
+        EXPECT_NEAR(MeasureLoudness(speech.pcm).integratedLufs,
+                    MeasureLoudness(alone).integratedLufs, 0.5);
+    }
+}
+
+} // namespace

@@ -1,0 +1,404 @@
+// The voice studio through its real widgets, by keyboard alone, on the
+// offscreen platform. Run under sound_server.sh, whose default input plays a
+// tone: takes are recorded from it. The tests that record skip without an
+// input; noInput runs where there is no sound server at all.
+
+#include "audio.h"
+#include "browse_for_file.h"
+#include "qt_ui_services.h"
+#include "sound_files.h"
+#include "sound_recorder.h"
+#include "test_files.h"
+#include "voice_studio_model.h"
+#include "voice_studio_window.h"
+#include "voice_takes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QAudioDevice>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMediaDevices>
+#include <QPointer>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <deque>
+
+using namespace tollmere;
+using Box = UiServices::Box;
+using Answer = UiServices::Answer;
+
+namespace {
+
+struct Message {
+    Box form;
+    QString title;
+    QString text;
+};
+
+QString cell(const VoiceStudioModel *model, int row, int column)
+{
+    return model->data(model->index(row, column)).toString();
+}
+
+int sampleNamed(const char *name)
+{
+    for (int sample = 0; sample < VoiceSampleCount; ++sample)
+        if (QLatin1String(VoiceSampleNames[static_cast<size_t>(sample)]) == QLatin1String(name))
+            return sample;
+    return -1;
+}
+
+bool decodes(const QString &path)
+{
+    const audio::DecodeResult decoded = audio::DecodeSound(path);
+    return decoded.ok() && decoded.pcm.frames() > 0;
+}
+
+} // namespace
+
+class VoiceStudioTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void recordATake();
+    void undoGoesBackTakeByTake();
+    void speakThenBuildThenReopen();
+    void closeWhileRecordingAsks_data();
+    void closeWhileRecordingAsks();
+    void closeDuringTheJob();
+    void everyControlNamed();
+    void noInput();
+
+private:
+    VoiceStudioWindow *openStudio(const QString &folder);
+    // Presses the key on the widget that has the focus.
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void goToRow(VoiceStudioWindow *window, int row);
+    void recordTake(VoiceStudioWindow *window);
+    static bool haveInput() { return !QMediaDevices::defaultAudioInput().isNull(); }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QList<Message> messages;
+    std::deque<Answer> answers; // for OK/Cancel boxes, in order; OK when none is left
+    QPointer<VoiceStudioWindow> studio;
+};
+
+void VoiceStudioTest::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    messages.clear();
+    answers.clear();
+    QtUiServices::setMessageHook([this](Box form, const QString &title, const QString &text) {
+        messages.append({form, title, text});
+        if (form == Box::Ok || form == Box::Error || answers.empty())
+            return Answer::Ok;
+        const Answer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    });
+}
+
+void VoiceStudioTest::cleanup()
+{
+    if (studio) {
+        // Whatever still runs stops; the window goes.
+        answers.assign(4, Answer::Ok);
+        studio->close();
+        QTRY_VERIFY_WITH_TIMEOUT(studio.isNull(), 60000);
+    }
+    QtUiServices::setMessageHook(nullptr);
+    SetBrowseForFileHook(nullptr);
+    dir.reset();
+}
+
+VoiceStudioWindow *VoiceStudioTest::openStudio(const QString &folder)
+{
+    VoiceStudioWindow *window = VoiceStudioWindow::open(folder, nullptr);
+    if (!window)
+        return nullptr;
+    studio = window;
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return nullptr;
+    return window;
+}
+
+void VoiceStudioTest::press(int key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY2(focused, "no widget has the focus");
+    QTest::keyClick(focused, static_cast<Qt::Key>(key), modifiers);
+}
+
+void VoiceStudioTest::goToRow(VoiceStudioWindow *window, int row)
+{
+    QCOMPARE(QApplication::focusWidget(), window->table());
+    while (window->currentSample() < row)
+        press(Qt::Key_Down);
+    while (window->currentSample() > row)
+        press(Qt::Key_Up);
+}
+
+// R, a second of the tone, R: the take is saved.
+void VoiceStudioTest::recordTake(VoiceStudioWindow *window)
+{
+    QSignalSpy taken(window, &VoiceStudioWindow::takeFinished);
+    press(Qt::Key_R);
+    QVERIFY2(window->recording(), qPrintable(window->statusText()));
+    const auto *level = window->findChild<QProgressBar *>(QStringLiteral("barLevel"));
+    QVERIFY(level->isVisible());
+    QCOMPARE(level->accessibleName(), QStringLiteral("Input level"));
+    QTest::qWait(1200);
+    press(Qt::Key_R);
+    QVERIFY(!window->recording());
+    QVERIFY(!taken.isEmpty() || taken.wait(30000));
+    QVERIFY(!level->isVisible());
+    QVERIFY2(taken.first().at(1).toBool(), qPrintable(messages.value(0).text));
+}
+
+void VoiceStudioTest::recordATake()
+{
+    if (!haveInput())
+        QSKIP("no sound input");
+    VoiceStudioWindow *window = openStudio(dir->filePath(QStringLiteral("voice")));
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Voice studio - ") + window->folder());
+    QCOMPARE(window->progressText(), QStringLiteral("0 of 59 done"));
+    const int row = sampleNamed("TurnLeft.ogg");
+    goToRow(window, row);
+    const auto *example = window->findChild<QLabel *>(QStringLiteral("lblExample"));
+    QVERIFY(example->text().contains(ExampleSentence(row, QStringLiteral("en"))));
+
+    recordTake(window);
+    if (QTest::currentTestFailed())
+        return;
+    const QString file = SamplePath(window->folder(), row);
+    QVERIFY(decodes(file));
+    QCOMPARE(cell(window->model(), row, VoiceStudioModel::State), QStringLiteral("recorded"));
+    QCOMPARE(window->progressText(), QStringLiteral("1 of 59 done"));
+    QTRY_VERIFY(window->model()->details(row));
+    QVERIFY(window->model()->details(row)->seconds > 0.5);
+    QVERIFY(window->model()->details(row)->loudness.measured());
+    qInfo("Take ready %lld ms after recording stopped", window->lastTakeMilliseconds());
+    QVERIFY(messages.isEmpty());
+}
+
+void VoiceStudioTest::undoGoesBackTakeByTake()
+{
+    // Two takes from files of different sounds, then back, take by take.
+    const QString tone = dir->filePath(QStringLiteral("tone.wav"));
+    const QString rich = dir->filePath(QStringLiteral("rich.flac"));
+    WriteSound(tone, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 1.0, Signal::Tone});
+    WriteSound(rich, {SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 48000, 1, 1.5, Signal::Rich});
+    std::deque<QString> chosen{tone, rich};
+    SetBrowseForFileHook([&chosen](const QString &, const QString &) {
+        const QString file = chosen.front();
+        chosen.pop_front();
+        return file;
+    });
+    VoiceStudioWindow *window = openStudio(dir->filePath(QStringLiteral("voice")));
+    QVERIFY(window);
+    const int row = 3;
+    goToRow(window, row);
+    const QString file = SamplePath(window->folder(), row);
+    QSignalSpy taken(window, &VoiceStudioWindow::takeFinished);
+
+    press(Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(taken.wait(30000));
+    QVERIFY(taken.last().at(1).toBool());
+    const QByteArray first = ReadFile(file);
+    QVERIFY(decodes(file));
+    QCOMPARE(cell(window->model(), row, VoiceStudioModel::State), QStringLiteral("from a file"));
+
+    press(Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(taken.wait(30000));
+    QVERIFY(taken.last().at(1).toBool());
+    QVERIFY(ReadFile(file) != first);
+    QTRY_VERIFY(window->model()->details(row));
+    QVERIFY(window->model()->details(row)->seconds > 1.2); // the longer sound
+
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(ReadFile(file), first);
+    QCOMPARE(cell(window->model(), row, VoiceStudioModel::State), QStringLiteral("from a file"));
+    QTRY_VERIFY(window->model()->details(row));
+    QVERIFY(window->model()->details(row)->seconds < 1.2);
+
+    // Before the first take there was no file.
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!QFileInfo::exists(file));
+    QCOMPARE(cell(window->model(), row, VoiceStudioModel::State), QStringLiteral("missing"));
+    QCOMPARE(window->progressText(), QStringLiteral("0 of 59 done"));
+    QVERIFY(!window->model()->canUndo(row));
+    QVERIFY(messages.isEmpty());
+}
+
+void VoiceStudioTest::speakThenBuildThenReopen()
+{
+    const QString folder = dir->filePath(QStringLiteral("voice"));
+    VoiceStudioWindow *window = openStudio(folder);
+    QVERIFY(window);
+    const int row = sampleNamed("Depart.ogg");
+    goToRow(window, row);
+
+    // One row, then the rest.
+    QSignalSpy taken(window, &VoiceStudioWindow::takeFinished);
+    press(Qt::Key_S);
+    QVERIFY(taken.wait(60000));
+    QVERIFY(taken.last().at(1).toBool());
+    QCOMPARE(cell(window->model(), row, VoiceStudioModel::State), QStringLiteral("spoken"));
+    QVERIFY(decodes(SamplePath(folder, row)));
+    const QByteArray spokenRow = ReadFile(SamplePath(folder, row));
+
+    QSignalSpy jobs(window, &VoiceStudioWindow::jobFinished);
+    press(Qt::Key_M, Qt::AltModifier); // Speak all missing
+    QTRY_VERIFY(window->jobRunning());
+    QVERIFY(jobs.wait(600000));
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.value(0).text));
+    QCOMPARE(window->progressText(), QStringLiteral("59 of 59 done"));
+    QCOMPARE(ReadFile(SamplePath(folder, row)), spokenRow); // only the missing ones
+    for (int sample = 0; sample < VoiceSampleCount; ++sample)
+        QCOMPARE(cell(window->model(), sample, VoiceStudioModel::State), QStringLiteral("spoken"));
+
+    press(Qt::Key_B, Qt::AltModifier); // Build voice...
+    QVERIFY(jobs.wait(120000));
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.value(0).text));
+    const QByteArray voice = ReadFile(folder + QStringLiteral("/myvoice.chk"));
+    QVERIFY(voice.size() > 4);
+    QCOMPARE(qFromBigEndian<quint32>(voice.constData()), quint32{VoiceSampleCount});
+
+    QTRY_VERIFY_WITH_TIMEOUT(window->model()->allAnalysed(), 60000);
+    QVERIFY(window->grab().save(QStringLiteral("/tmp/voice_studio.png")));
+
+    // Reopened, the folder shows every take, with the same lengths.
+    std::vector<double> lengths;
+    for (int sample = 0; sample < VoiceSampleCount; ++sample)
+        lengths.push_back(window->model()->details(sample)->seconds);
+    window->close();
+    QTRY_VERIFY(studio.isNull());
+    QElapsedTimer opening;
+    opening.start();
+    window = openStudio(folder);
+    QVERIFY(window);
+    qInfo("A folder of 59 samples shown in %lld ms", opening.elapsed());
+    QCOMPARE(window->progressText(), QStringLiteral("59 of 59 done"));
+    QTRY_VERIFY_WITH_TIMEOUT(window->model()->allAnalysed(), 60000);
+    for (int sample = 0; sample < VoiceSampleCount; ++sample) {
+        QCOMPARE(cell(window->model(), sample, VoiceStudioModel::State), QStringLiteral("present"));
+        QCOMPARE(window->model()->details(sample)->seconds, lengths[static_cast<size_t>(sample)]);
+        QVERIFY(!cell(window->model(), sample, VoiceStudioModel::Loudness).isEmpty());
+    }
+}
+
+void VoiceStudioTest::closeWhileRecordingAsks_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("cancel keeps recording") << false;
+    QTest::newRow("ok stops and closes") << true;
+}
+
+void VoiceStudioTest::closeWhileRecordingAsks()
+{
+    QFETCH(bool, stop);
+    if (!haveInput())
+        QSKIP("no sound input");
+    VoiceStudioWindow *window = openStudio(dir->filePath(QStringLiteral("voice")));
+    QVERIFY(window);
+    press(Qt::Key_R);
+    QVERIFY(window->recording());
+    QTest::qWait(300);
+    answers.push_back(stop ? Answer::Ok : Answer::Cancel);
+    window->close();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].form, Box::OkCancelDefaultCancel);
+    QCOMPARE(messages[0].text, QStringLiteral("Stop recording and close?"));
+    if (!stop) {
+        QVERIFY(window->isVisible());
+        QVERIFY(window->recording());
+        return;
+    }
+    QTRY_VERIFY(studio.isNull());
+    // The take was dropped, not saved.
+    QVERIFY(!QFileInfo::exists(SamplePath(dir->filePath(QStringLiteral("voice")), 0)));
+}
+
+void VoiceStudioTest::closeDuringTheJob()
+{
+    const QString folder = dir->filePath(QStringLiteral("voice"));
+    VoiceStudioWindow *window = openStudio(folder);
+    QVERIFY(window);
+    press(Qt::Key_M, Qt::AltModifier); // the button clicks once it has shown itself pressed
+    QTRY_VERIFY(window->jobRunning());
+    window->close();
+    QVERIFY(!window->isVisible()); // hidden at once, gone once the job has stopped
+    QTRY_VERIFY_WITH_TIMEOUT(studio.isNull(), 60000);
+    int present = 0;
+    for (const bool there : SamplesPresent(folder))
+        present += there ? 1 : 0;
+    QVERIFY(present < VoiceSampleCount);
+    QVERIFY(messages.isEmpty());
+}
+
+void VoiceStudioTest::everyControlNamed()
+{
+    VoiceStudioWindow *window = openStudio(dir->filePath(QStringLiteral("voice")));
+    QVERIFY(window);
+    QCOMPARE(window->objectName(), QStringLiteral("VoiceStudioWindow"));
+    // Every control that takes the focus, or shows a state, has a name.
+    int controls = 0;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (widget != window->table() && window->table()->isAncestorOf(widget))
+            continue;
+        const bool control = qobject_cast<QAbstractButton *>(widget)
+            || qobject_cast<QComboBox *>(widget) || qobject_cast<QSpinBox *>(widget)
+            || qobject_cast<QProgressBar *>(widget) || qobject_cast<QTableView *>(widget);
+        if (!control)
+            continue;
+        ++controls;
+        QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+    }
+    QCOMPARE(controls, 15);
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lblProgress"))->accessibleName(),
+             QStringLiteral("Progress"));
+
+    // Tab goes from the table through the row's actions to the voice's.
+    QCOMPARE(QApplication::focusWidget(), window->table());
+    QStringList order;
+    for (int i = 0; i < 9; ++i) {
+        press(Qt::Key_Tab);
+        order.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(order,
+             QStringList({"cmdRecord", "cmdSpeak", "cmdUseFile", "cboLanguage", "spnRate",
+                          "spnPitch", "cmdSpeakMissing", "cmdPlayVoice", "cmdBuildVoice"}));
+}
+
+void VoiceStudioTest::noInput()
+{
+    VoiceStudioWindow *window = openStudio(dir->filePath(QStringLiteral("voice")));
+    QVERIFY(window);
+    if (haveInput())
+        QSKIP("there is a sound input");
+    press(Qt::Key_R);
+    QVERIFY(!window->recording());
+    QCOMPARE(window->statusText(), SoundRecorder::NoInputText);
+    QCOMPARE(cell(window->model(), 0, VoiceStudioModel::State), QStringLiteral("missing"));
+    QVERIFY(!QFileInfo::exists(SamplePath(window->folder(), 0)));
+    QVERIFY(messages.isEmpty());
+}
+
+QTEST_MAIN(VoiceStudioTest)
+#include "voice_studio_test.moc"

@@ -1,0 +1,402 @@
+#include "voice_studio_model.h"
+
+#include "atomic_output.h"
+#include "job_io.h"
+#include "voice_takes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tollmere {
+
+namespace {
+
+// The lowest and highest sample of each of Waveform::Columns stretches of
+// the sound, all channels together.
+Waveform peaksOf(const audio::Pcm &pcm)
+{
+    Waveform wave;
+    const qint64 frames = pcm.frames();
+    if (frames <= 0 || pcm.channels <= 0)
+        return wave;
+    const auto columns = static_cast<size_t>(Waveform::Columns);
+    const auto channels = static_cast<size_t>(pcm.channels);
+    wave.low.assign(columns, 0.0f);
+    wave.high.assign(columns, 0.0f);
+    for (size_t column = 0; column < columns; ++column) {
+        const auto first = static_cast<size_t>(
+            std::min<qint64>(frames - 1, frames * static_cast<qint64>(column) / Waveform::Columns));
+        const auto end = std::max(
+            first + 1,
+            static_cast<size_t>(frames * static_cast<qint64>(column + 1) / Waveform::Columns));
+        float low = 1.0f;
+        float high = -1.0f;
+        for (size_t i = first * channels; i < end * channels && i < pcm.samples.size(); ++i) {
+            low = std::min(low, pcm.samples[i]);
+            high = std::max(high, pcm.samples[i]);
+        }
+        wave.low[column] = std::clamp(low, -1.0f, 0.0f);
+        wave.high[column] = std::clamp(high, 0.0f, 1.0f);
+    }
+    return wave;
+}
+
+} // namespace
+
+QString SampleStateText(SampleState state)
+{
+    switch (state) {
+    case SampleState::Missing:
+        return QStringLiteral("missing");
+    case SampleState::Present:
+        return QStringLiteral("present");
+    case SampleState::Recorded:
+        return QStringLiteral("recorded");
+    case SampleState::Spoken:
+        return QStringLiteral("spoken");
+    case SampleState::FromFile:
+        return QStringLiteral("from a file");
+    }
+    return {};
+}
+
+SampleDetails AnalyseSample(const QString &path)
+{
+    SampleDetails details;
+    const audio::DecodeResult decoded = audio::DecodeSound(path);
+    if (!decoded.ok()) {
+        details.error = decoded.error;
+        return details;
+    }
+    details.seconds = decoded.pcm.seconds();
+    details.loudness = audio::MeasureLoudness(decoded.pcm);
+    details.waveform = peaksOf(decoded.pcm);
+    return details;
+}
+
+VoiceStudioModel::VoiceStudioModel(const QString &folder, const QString &language,
+                                   QObject *parent) :
+    QAbstractTableModel(parent),
+    m_folder(folder), m_language(language), m_phrases(DefaultPhrases(language)),
+    m_rows(VoiceSampleCount)
+{
+    m_ownPhrases = QFileInfo::exists(
+        QFileInfo(folder + QLatin1Char('/') + PhraseFileName).absoluteFilePath());
+    m_phrasesOutcome = ReadPhrases(folder, m_phrases);
+    const std::array<bool, VoiceSampleCount> present = SamplesPresent(folder);
+    for (int row = 0; row < VoiceSampleCount; ++row) {
+        if (present[static_cast<size_t>(row)]) {
+            m_rows[static_cast<size_t>(row)].state = SampleState::Present;
+            analyse(row);
+        }
+    }
+}
+
+VoiceStudioModel::~VoiceStudioModel()
+{
+    m_pool.clear();
+    m_pool.waitForDone();
+}
+
+int VoiceStudioModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : VoiceSampleCount;
+}
+
+int VoiceStudioModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant VoiceStudioModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= VoiceSampleCount)
+        return {};
+    const Row &row = m_rows[static_cast<size_t>(index.row())];
+    const SampleDetails *found = row.details ? &*row.details : nullptr;
+    if (role == WaveformRole && index.column() == Wave && found && found->error.isEmpty())
+        return QVariant::fromValue(static_cast<const void *>(&found->waveform));
+    if (role == Qt::TextAlignmentRole && (index.column() == Length || index.column() == Loudness))
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole
+        && role != Qt::AccessibleTextRole)
+        return {};
+    switch (index.column()) {
+    case Name:
+        return QFileInfo(QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(index.row())]))
+            .completeBaseName();
+    case Phrase:
+        return m_phrases[static_cast<size_t>(index.row())];
+    case State:
+        if (found && !found->error.isEmpty())
+            return role == Qt::ToolTipRole
+                ? found->error
+                : SampleStateText(row.state) + QStringLiteral(", damaged");
+        return SampleStateText(row.state);
+    case Length:
+        if (row.state == SampleState::Missing)
+            return {};
+        if (!found)
+            return role == Qt::AccessibleTextRole ? QStringLiteral("being measured") : QString();
+        return found->error.isEmpty() ? QString::number(found->seconds, 'f', 2) : QString();
+    case Loudness:
+        if (!found || !found->error.isEmpty())
+            return {};
+        return found->loudness.measured() ? QString::number(found->loudness.integratedLufs, 'f', 1)
+                                          : QStringLiteral("silence");
+    case Wave:
+        if (role == Qt::AccessibleTextRole)
+            return found && found->error.isEmpty() ? QStringLiteral("waveform") : QString();
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant VoiceStudioModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    switch (section) {
+    case Name:
+        return QStringLiteral("Name");
+    case Phrase:
+        return QStringLiteral("Phrase");
+    case State:
+        return QStringLiteral("State");
+    case Length:
+        return QStringLiteral("Length (s)");
+    case Loudness:
+        return QStringLiteral("Loudness (LUFS)");
+    case Wave:
+        return QStringLiteral("Waveform");
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags VoiceStudioModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() == Phrase)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool VoiceStudioModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || index.column() != Phrase || role != Qt::EditRole)
+        return false;
+    const QString text = value.toString().simplified();
+    const auto row = static_cast<size_t>(index.row());
+    if (text.isEmpty() || text == m_phrases[row])
+        return false;
+    VoicePhrases edited = m_phrases;
+    edited[row] = text;
+    const Outcome written = WritePhrases(m_folder, edited);
+    if (!written.ok()) {
+        emit phraseSaveFailed(written);
+        return false;
+    }
+    m_phrases = edited;
+    m_ownPhrases = true;
+    emit dataChanged(index, index);
+    return true;
+}
+
+QString VoiceStudioModel::phrase(int row) const
+{
+    if (row < 0 || row >= VoiceSampleCount)
+        return {};
+    return m_phrases[static_cast<size_t>(row)];
+}
+
+void VoiceStudioModel::setLanguage(const QString &language)
+{
+    m_language = language;
+    // A folder with phrases of its own keeps them.
+    if (m_ownPhrases
+        || QFileInfo::exists(
+            QFileInfo(m_folder + QLatin1Char('/') + PhraseFileName).absoluteFilePath()))
+        return;
+    m_phrases = DefaultPhrases(language);
+    emit dataChanged(index(0, Phrase), index(VoiceSampleCount - 1, Phrase));
+}
+
+SampleState VoiceStudioModel::state(int row) const
+{
+    if (row < 0 || row >= VoiceSampleCount)
+        return SampleState::Missing;
+    return m_rows[static_cast<size_t>(row)].state;
+}
+
+const SampleDetails *VoiceStudioModel::details(int row) const
+{
+    if (row < 0 || row >= VoiceSampleCount)
+        return nullptr;
+    const Row &found = m_rows[static_cast<size_t>(row)];
+    return found.details ? &*found.details : nullptr;
+}
+
+int VoiceStudioModel::doneCount() const
+{
+    return static_cast<int>(std::count_if(m_rows.begin(), m_rows.end(), [](const Row &row) {
+        return row.state != SampleState::Missing;
+    }));
+}
+
+bool VoiceStudioModel::allAnalysed() const
+{
+    return std::all_of(m_rows.begin(), m_rows.end(), [](const Row &row) {
+        return row.state == SampleState::Missing || row.details.has_value();
+    });
+}
+
+std::optional<double> VoiceStudioModel::targetLufs() const
+{
+    if (!allAnalysed())
+        return std::nullopt;
+    std::vector<audio::Loudness> measured;
+    for (const Row &row : m_rows)
+        if (row.state != SampleState::Missing && row.details && row.details->error.isEmpty())
+            measured.push_back(row.details->loudness);
+    return audio::MedianLoudness(measured);
+}
+
+bool VoiceStudioModel::rememberBeforeTake(int row, QString *error)
+{
+    if (row < 0 || row >= VoiceSampleCount)
+        return false;
+    Row &found = m_rows[static_cast<size_t>(row)];
+    Before before;
+    before.state = found.state;
+    const QString path = SamplePath(m_folder, row);
+    if (QFileInfo::exists(path)) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            *error = CannotOpenMessage(path, file.errorString());
+            return false;
+        }
+        before.bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            *error = CannotReadMessage(path, file.errorString());
+            return false;
+        }
+    }
+    found.before.push_back(std::move(before));
+    return true;
+}
+
+void VoiceStudioModel::takeSaved(int row, SampleState state)
+{
+    if (row < 0 || row >= VoiceSampleCount)
+        return;
+    const bool wasMissing = m_rows[static_cast<size_t>(row)].state == SampleState::Missing;
+    m_rows[static_cast<size_t>(row)].state = state;
+    m_rows[static_cast<size_t>(row)].details.reset();
+    analyse(row);
+    rowChanged(row);
+    if (wasMissing)
+        emit doneCountChanged();
+}
+
+void VoiceStudioModel::takeDropped(int row)
+{
+    if (row >= 0 && row < VoiceSampleCount && !m_rows[static_cast<size_t>(row)].before.empty())
+        m_rows[static_cast<size_t>(row)].before.pop_back();
+}
+
+bool VoiceStudioModel::canUndo(int row) const
+{
+    return row >= 0 && row < VoiceSampleCount && !m_rows[static_cast<size_t>(row)].before.empty();
+}
+
+Outcome VoiceStudioModel::undoTake(int row)
+{
+    if (!canUndo(row))
+        return Outcome::cancelled();
+    Row &found = m_rows[static_cast<size_t>(row)];
+    const Before &before = found.before.back();
+    const QString path = SamplePath(m_folder, row);
+    if (before.bytes) {
+        const Outcome written = WriteFileAtomically(path, *before.bytes);
+        if (!written.ok())
+            return written;
+    } else {
+        QFile file(path);
+        if (file.exists() && !file.remove())
+            return Outcome::failed(QStringLiteral("%1 cannot be removed: %2")
+                                       .arg(QDir::toNativeSeparators(path), file.errorString()));
+    }
+    const bool countChanges = (found.state == SampleState::Missing) != !before.bytes;
+    found.state = before.bytes ? before.state : SampleState::Missing;
+    found.before.pop_back();
+    found.details.reset();
+    if (found.state != SampleState::Missing)
+        analyse(row);
+    else
+        found.analysis = ++m_lastAnalysis; // an analysis under way is dropped
+    rowChanged(row);
+    if (countChanges)
+        emit doneCountChanged();
+    return Outcome::done();
+}
+
+void VoiceStudioModel::samplesAppeared(SampleState state)
+{
+    const std::array<bool, VoiceSampleCount> present = SamplesPresent(m_folder);
+    bool changed = false;
+    for (int row = 0; row < VoiceSampleCount; ++row) {
+        Row &found = m_rows[static_cast<size_t>(row)];
+        if (found.state == SampleState::Missing && present[static_cast<size_t>(row)]) {
+            found.state = state;
+            analyse(row);
+            rowChanged(row);
+            changed = true;
+        }
+    }
+    // The job may also have written phrases.tsv.
+    if (QFileInfo::exists(
+            QFileInfo(m_folder + QLatin1Char('/') + PhraseFileName).absoluteFilePath()))
+        m_ownPhrases = true;
+    if (changed)
+        emit doneCountChanged();
+}
+
+void VoiceStudioModel::analyse(int row)
+{
+    const quint64 number = ++m_lastAnalysis;
+    m_rows[static_cast<size_t>(row)].analysis = number;
+    const QString path = SamplePath(m_folder, row);
+    m_pool.start([this, row, number, path] {
+        SampleDetails details = AnalyseSample(path);
+        // Dropped by Qt when the model has gone meanwhile.
+        QMetaObject::invokeMethod(
+            this,
+            [this, row, number, details = std::move(details)] { analysed(row, number, details); },
+            Qt::QueuedConnection);
+    });
+}
+
+void VoiceStudioModel::analysed(int row, quint64 number, const SampleDetails &details)
+{
+    Row &found = m_rows[static_cast<size_t>(row)];
+    if (found.analysis != number)
+        return; // the file has changed since
+    found.details = details;
+    rowChanged(row);
+    emit rowAnalysed(row);
+}
+
+void VoiceStudioModel::rowChanged(int row)
+{
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+}
+
+} // namespace tollmere

@@ -1,0 +1,756 @@
+#include "voice_studio_window.h"
+
+#include "accessible_widgets.h"
+#include "browse_for_file.h"
+#include "convert_steps.h"
+#include "job_runner.h"
+#include "qt_ui_services.h"
+#include "save_dialogs.h"
+#include "sound_player.h"
+#include "sound_recorder.h"
+#include "tollmere.h"
+#include "voice_studio_model.h"
+#include "voice_takes.h"
+#include "waveform_delegate.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <cmath>
+#include <cstring>
+
+namespace tollmere {
+
+namespace {
+
+const QString SoundFilter = QStringLiteral("Sound files|*.ogg;*.oga;*.wav;*.flac;*.mp3;*.opus|"
+                                           "All files (*.*)|*.*");
+const QString Title = QStringLiteral("Voice studio");
+// A take is cut off after this long.
+constexpr double MaxTakeSeconds = 30;
+// Between the samples of a sentence, and between sentences, when the voice plays.
+constexpr double WordGap = 0.04;
+constexpr double SentenceGap = 0.5;
+
+int sampleNamed(const char *name)
+{
+    for (int sample = 0; sample < VoiceSampleCount; ++sample)
+        if (std::strcmp(VoiceSampleNames[static_cast<size_t>(sample)], name) == 0)
+            return sample;
+    return -1;
+}
+
+QString sampleName(int sample)
+{
+    return QFileInfo(QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(sample)]))
+        .completeBaseName();
+}
+
+// The samples of the route that are present, one after another at one rate,
+// mono, with short pauses between words and longer ones between sentences.
+audio::Pcm joinRoute(const QString &folder, const std::vector<std::vector<int>> &route)
+{
+    audio::Pcm joined;
+    joined.channels = 1;
+    const auto silence = [&joined](double seconds) {
+        joined.samples.insert(joined.samples.end(),
+                              static_cast<size_t>(std::lround(seconds * joined.sampleRate)), 0.0f);
+    };
+    for (const std::vector<int> &sentence : route) {
+        bool spoken = false;
+        for (const int sample : sentence) {
+            const audio::DecodeResult decoded = audio::DecodeSound(SamplePath(folder, sample));
+            if (!decoded.ok() || decoded.pcm.channels <= 0 || decoded.pcm.sampleRate <= 0)
+                continue;
+            audio::detail::MonoSound mono;
+            mono.sampleRate = decoded.pcm.sampleRate;
+            audio::detail::MixToMono(decoded.pcm.samples.data(), decoded.pcm.frames(),
+                                     decoded.pcm.channels, mono.samples);
+            if (joined.sampleRate == 0)
+                joined.sampleRate = mono.sampleRate;
+            if (spoken)
+                silence(WordGap);
+            const audio::detail::MonoSound resampled
+                = audio::detail::Resample(mono, joined.sampleRate);
+            joined.samples.insert(joined.samples.end(), resampled.samples.begin(),
+                                  resampled.samples.end());
+            spoken = true;
+        }
+        if (spoken)
+            silence(SentenceGap);
+    }
+    return joined;
+}
+
+} // namespace
+
+std::vector<std::vector<int>> VoiceStudioWindow::DemoRoute()
+{
+    const std::vector<std::vector<const char *>> sentences = {
+        {"Depart.ogg"},
+        {"After.ogg", "200.ogg", "Meters.ogg", "TurnLeft.ogg"},
+        {"Then.ogg", "KeepRight.ogg"},
+        {"After.ogg", "800.ogg", "Meters.ogg", "AhExitRight.ogg"},
+        {"RbExit2.ogg"},
+        {"After.ogg", "100.ogg", "Meters.ogg", "TurnRight.ogg"},
+        {"Arrive.ogg"},
+    };
+    std::vector<std::vector<int>> route;
+    for (const auto &sentence : sentences) {
+        std::vector<int> samples;
+        for (const char *name : sentence)
+            samples.push_back(sampleNamed(name));
+        route.push_back(samples);
+    }
+    return route;
+}
+
+VoiceStudioWindow *VoiceStudioWindow::open(const QString &folder, QWidget *parent)
+{
+    if (!QDir().mkpath(folder)) {
+        QtUiServices services(parent);
+        services.showMessage(
+            UiServices::Box::Error, Title,
+            QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder)));
+        return nullptr;
+    }
+    auto *window = new VoiceStudioWindow(parent);
+    window->setFolder(QFileInfo(folder).absoluteFilePath());
+    window->show();
+    window->m_table->setFocus();
+    return window;
+}
+
+VoiceStudioWindow *VoiceStudioWindow::chooseAndOpen(QWidget *parent)
+{
+    const QString folder
+        = ChooseFolder(parent, QStringLiteral("Choose a folder for the voice"), QDir::homePath());
+    return folder.isEmpty() ? nullptr : open(folder, parent);
+}
+
+VoiceStudioWindow::VoiceStudioWindow(QWidget *parent) :
+    QWidget(parent, Qt::Window), m_services(new QtUiServices(this)),
+    m_runner(new JobRunner(*m_services, this)), m_player(new SoundPlayer(this)),
+    m_recorder(new SoundRecorder(this)), m_folderLabel(new QLabel(this)),
+    m_folderButton(new QPushButton(QStringLiteral("F&older..."), this)),
+    m_table(new QTableView(this)), m_delegate(new WaveformDelegate(this)),
+    m_example(new QLabel(this)), m_record(new QPushButton(QStringLiteral("&Record"), this)),
+    m_play(new QPushButton(QStringLiteral("&Play"), this)),
+    m_speak(new QPushButton(QStringLiteral("&Speak"), this)),
+    m_file(new QPushButton(QStringLiteral("Use a &file..."), this)),
+    m_undo(new QPushButton(QStringLiteral("&Undo"), this)), m_level(new QProgressBar(this)),
+    m_language(new QComboBox(this)), m_rate(new QSpinBox(this)), m_pitch(new QSpinBox(this)),
+    m_speakMissing(new QPushButton(QStringLiteral("Speak all &missing"), this)),
+    m_playVoice(new QPushButton(QStringLiteral("Play &voice"), this)),
+    m_build(new QPushButton(QStringLiteral("&Build voice..."), this)),
+    m_close(new QPushButton(QStringLiteral("Close"), this)), m_progress(new QLabel(this)),
+    m_status(new StatusLine(this)), m_recordAction(new QAction(QStringLiteral("Record"), this)),
+    m_playAction(new QAction(QStringLiteral("Play"), this)),
+    m_speakAction(new QAction(QStringLiteral("Speak"), this)),
+    m_fileAction(new QAction(QStringLiteral("Use a file..."), this)),
+    m_undoAction(new QAction(QStringLiteral("Undo take"), this)),
+    m_editAction(new QAction(QStringLiteral("Edit phrase"), this))
+{
+    InstallAccessibleWidgets();
+    setObjectName(QStringLiteral("VoiceStudioWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(1000, 640);
+
+    m_folderLabel->setObjectName(QStringLiteral("lblFolder"));
+    m_folderLabel->setTextFormat(Qt::PlainText);
+    m_folderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_folderButton->setObjectName(QStringLiteral("cmdFolder"));
+    m_folderButton->setAccessibleName(QStringLiteral("Choose another voice folder"));
+
+    m_table->setObjectName(QStringLiteral("samplesTable"));
+    m_table->setAccessibleName(QStringLiteral("Samples"));
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::DoubleClicked);
+    m_table->setTabKeyNavigation(false);
+    m_table->verticalHeader()->hide();
+    m_table->setItemDelegateForColumn(VoiceStudioModel::Wave, m_delegate);
+    m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    m_example->setObjectName(QStringLiteral("lblExample"));
+    m_example->setAccessibleName(QStringLiteral("Example sentence"));
+    m_example->setTextFormat(Qt::PlainText);
+    m_example->setWordWrap(true);
+
+    const auto name = [](QWidget *widget, const char *objectName, const char *accessible) {
+        widget->setObjectName(QLatin1String(objectName));
+        widget->setAccessibleName(QLatin1String(accessible));
+    };
+    name(m_record, "cmdRecord", "Record the selected sample");
+    name(m_play, "cmdPlay", "Play the selected sample");
+    name(m_speak, "cmdSpeak", "Speak the selected sample");
+    name(m_file, "cmdUseFile", "Use a sound file for the selected sample");
+    name(m_undo, "cmdUndo", "Undo the selected sample's latest take");
+    name(m_level, "barLevel", "Input level");
+    name(m_language, "cboLanguage", "Speech language");
+    name(m_rate, "spnRate", "Speech rate in words per minute");
+    name(m_pitch, "spnPitch", "Speech pitch");
+    name(m_speakMissing, "cmdSpeakMissing", "Speak all missing samples");
+    name(m_playVoice, "cmdPlayVoice", "Play the voice as sentences");
+    name(m_build, "cmdBuildVoice", "Build voice");
+    name(m_close, "cmdClose", "Close");
+    name(m_progress, "lblProgress", "Progress");
+    name(m_status, "lblStatus", "Status");
+    m_status->setTextFormat(Qt::PlainText);
+
+    m_level->setRange(0, 100);
+    m_level->setTextVisible(false);
+    m_level->setMaximumWidth(160);
+    QSizePolicy keepPlace = m_level->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    m_level->setSizePolicy(keepPlace);
+    m_level->hide();
+
+    m_language->addItems(audio::SpeechLanguages());
+    if (m_language->count() == 0)
+        m_language->addItem(QStringLiteral("en"));
+    m_language->setCurrentText(QStringLiteral("en"));
+    m_rate->setRange(80, 450);
+    m_rate->setValue(audio::SpeechSettings{}.wordsPerMinute);
+    m_pitch->setRange(0, 100);
+    m_pitch->setValue(audio::SpeechSettings{}.pitch);
+
+    // The current row's actions: keys on the table and its context menu.
+    const auto shortcut = [this](QAction *action, const char *objectName, QKeySequence key) {
+        action->setObjectName(QLatin1String(objectName));
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        m_table->addAction(action);
+    };
+    shortcut(m_recordAction, "actRecord", QKeySequence(Qt::Key_R));
+    shortcut(m_playAction, "actPlay", QKeySequence(Qt::Key_Space));
+    shortcut(m_speakAction, "actSpeak", QKeySequence(Qt::Key_S));
+    shortcut(m_fileAction, "actUseFile", QKeySequence(Qt::CTRL | Qt::Key_O));
+    shortcut(m_undoAction, "actUndo", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    shortcut(m_editAction, "actEditPhrase", QKeySequence(Qt::Key_F2));
+
+    connect(m_folderButton, &QPushButton::clicked, this, &VoiceStudioWindow::chooseFolder);
+    connect(m_record, &QPushButton::clicked, this, &VoiceStudioWindow::toggleRecording);
+    connect(m_recordAction, &QAction::triggered, this, &VoiceStudioWindow::toggleRecording);
+    connect(m_play, &QPushButton::clicked, this, &VoiceStudioWindow::playCurrent);
+    connect(m_playAction, &QAction::triggered, this, &VoiceStudioWindow::playCurrent);
+    connect(m_table, &QAbstractItemView::activated, this, &VoiceStudioWindow::playCurrent);
+    connect(m_speak, &QPushButton::clicked, this, &VoiceStudioWindow::speakCurrent);
+    connect(m_speakAction, &QAction::triggered, this, &VoiceStudioWindow::speakCurrent);
+    connect(m_file, &QPushButton::clicked, this, &VoiceStudioWindow::useFile);
+    connect(m_fileAction, &QAction::triggered, this, &VoiceStudioWindow::useFile);
+    connect(m_undo, &QPushButton::clicked, this, &VoiceStudioWindow::undoTake);
+    connect(m_undoAction, &QAction::triggered, this, &VoiceStudioWindow::undoTake);
+    connect(m_editAction, &QAction::triggered, this, [this] {
+        if (m_model && currentSample() >= 0 && !busy())
+            m_table->edit(m_model->index(currentSample(), VoiceStudioModel::Phrase));
+    });
+    connect(m_speakMissing, &QPushButton::clicked, this, &VoiceStudioWindow::speakMissing);
+    connect(m_playVoice, &QPushButton::clicked, this, &VoiceStudioWindow::playVoice);
+    connect(m_build, &QPushButton::clicked, this, &VoiceStudioWindow::buildVoice);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_language, &QComboBox::currentTextChanged, this, [this](const QString &language) {
+        if (m_model)
+            m_model->setLanguage(language);
+        updateExample();
+    });
+
+    connect(m_recorder, &SoundRecorder::levelChanged, this, [this](float peak) {
+        m_level->setValue(static_cast<int>(std::lround(std::clamp(peak, 0.0f, 1.0f) * 100)));
+    });
+    connect(m_recorder, &SoundRecorder::finished, this, &VoiceStudioWindow::recorderFinished);
+    connect(&m_take, &QFutureWatcher<Saved>::finished, this, &VoiceStudioWindow::takeSaved);
+    connect(&m_route, &QFutureWatcher<audio::Pcm>::finished, this, [this] {
+        const audio::Pcm pcm = m_route.result();
+        updateControls();
+        QString error;
+        if (pcm.samples.empty())
+            setStatus(QStringLiteral("There are no samples to play yet."));
+        else if (!m_player->play(pcm, &error))
+            setStatus(error);
+        else
+            setStatus(QStringLiteral("Playing the voice"));
+    });
+    connect(m_services, &QtUiServices::statusChanged, this, &VoiceStudioWindow::setStatus);
+    connect(m_runner, &JobRunner::finished, this, [this] {
+        updateControls();
+        emit jobFinished();
+    });
+    connect(m_runner, &JobRunner::readyToClose, this, &QWidget::close);
+
+    // Layout: the folder; the table and the example; the row's actions; the
+    // voice's; progress and status.
+    auto *folderRow = new QHBoxLayout;
+    auto *folderCaption = new QLabel(QStringLiteral("Folder:"), this);
+    folderCaption->setBuddy(m_folderButton);
+    folderRow->addWidget(folderCaption);
+    folderRow->addWidget(m_folderLabel, 1);
+    folderRow->addWidget(m_folderButton);
+
+    auto *rowActions = new QHBoxLayout;
+    for (QWidget *widget : {static_cast<QWidget *>(m_record), static_cast<QWidget *>(m_play),
+                            static_cast<QWidget *>(m_speak), static_cast<QWidget *>(m_file),
+                            static_cast<QWidget *>(m_undo)})
+        rowActions->addWidget(widget);
+    rowActions->addWidget(m_level, 1);
+    rowActions->addStretch();
+
+    auto *voiceBox = new QGroupBox(QStringLiteral("The whole voice"), this);
+    auto *voiceRow = new QHBoxLayout(voiceBox);
+    const auto caption = [this, voiceRow](const QString &text, QWidget *buddy) {
+        auto *label = new QLabel(text, this);
+        label->setBuddy(buddy);
+        voiceRow->addWidget(label);
+        voiceRow->addWidget(buddy);
+    };
+    caption(QStringLiteral("&Language:"), m_language);
+    caption(QStringLiteral("Ra&te:"), m_rate);
+    caption(QStringLiteral("P&itch:"), m_pitch);
+    voiceRow->addSpacing(12);
+    voiceRow->addWidget(m_speakMissing);
+    voiceRow->addWidget(m_playVoice);
+    voiceRow->addWidget(m_build);
+    voiceRow->addStretch();
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(m_progress);
+    bottom->addSpacing(12);
+    bottom->addWidget(m_status, 1);
+    bottom->addWidget(m_close);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(folderRow);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(m_example);
+    layout->addLayout(rowActions);
+    layout->addWidget(voiceBox);
+    layout->addLayout(bottom);
+
+    const std::vector<QWidget *> tabOrder
+        = {m_folderButton, m_table, m_record, m_play,         m_speak,     m_file,  m_undo,
+           m_language,     m_rate,  m_pitch,  m_speakMissing, m_playVoice, m_build, m_close};
+    for (size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    m_level->setFocusPolicy(Qt::NoFocus);
+}
+
+VoiceStudioWindow::~VoiceStudioWindow()
+{
+    // A take being saved is written whole before the window goes.
+    m_take.waitForFinished();
+    m_route.waitForFinished();
+    // Qt's PulseAudio sink runs the event loop while it closes.
+    m_player->stop();
+    m_table->setModel(nullptr);
+}
+
+void VoiceStudioWindow::setFolder(const QString &folder)
+{
+    m_folder = folder;
+    auto model = std::make_unique<VoiceStudioModel>(folder, m_language->currentText());
+    m_table->setModel(model.get());
+    m_model = std::move(model);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        updateExample();
+        updateControls();
+    });
+    connect(m_model.get(), &VoiceStudioModel::doneCountChanged, this,
+            &VoiceStudioWindow::updateProgress);
+    connect(m_model.get(), &VoiceStudioModel::phraseSaveFailed, this,
+            [this](const Outcome &outcome) { showError(outcome.title(), outcome.message()); });
+    connect(m_model.get(), &QAbstractItemModel::dataChanged, this,
+            &VoiceStudioWindow::updateExample);
+
+    QHeaderView *header = m_table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    const QFontMetrics metrics = m_table->fontMetrics();
+    const auto widthOf = [&metrics](const char *sample) {
+        return metrics.horizontalAdvance(QString::fromLatin1(sample)) + 20;
+    };
+    header->resizeSection(VoiceStudioModel::Name, widthOf("AhRightTurn_"));
+    header->resizeSection(VoiceStudioModel::Phrase, widthOf("take the second exit on the right"));
+    header->resizeSection(VoiceStudioModel::State, widthOf("from a file, damaged"));
+    header->resizeSection(VoiceStudioModel::Length, widthOf("Length (s)"));
+    header->resizeSection(VoiceStudioModel::Loudness, widthOf("Loudness (LUFS)"));
+    header->setSectionResizeMode(VoiceStudioModel::Wave, QHeaderView::Stretch);
+
+    m_folderLabel->setText(QDir::toNativeSeparators(folder));
+    m_folderLabel->setAccessibleName(QStringLiteral("Voice folder ")
+                                     + QDir::toNativeSeparators(folder));
+    setWindowTitle(QStringLiteral("Voice studio - %1").arg(QDir::toNativeSeparators(folder)));
+    m_table->setCurrentIndex(m_model->index(0, VoiceStudioModel::Name));
+    if (!m_model->phrasesOutcome().ok())
+        setStatus(m_model->phrasesOutcome().message());
+    else
+        setStatus(QString());
+    updateProgress();
+    updateExample();
+    updateControls();
+    emit folderShown();
+}
+
+void VoiceStudioWindow::chooseFolder()
+{
+    if (busy() || recording())
+        return;
+    const QString folder
+        = ChooseFolder(this, QStringLiteral("Choose a folder for the voice"), m_folder);
+    if (folder.isEmpty())
+        return;
+    if (!QDir().mkpath(folder)) {
+        showError(
+            Title,
+            QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder)));
+        return;
+    }
+    m_player->stop();
+    setFolder(QFileInfo(folder).absoluteFilePath());
+}
+
+QString VoiceStudioWindow::statusText() const
+{
+    return m_status->text();
+}
+
+QString VoiceStudioWindow::progressText() const
+{
+    return m_progress->text();
+}
+
+int VoiceStudioWindow::currentSample() const
+{
+    const QModelIndex current = m_table->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+bool VoiceStudioWindow::recording() const
+{
+    return m_recordingRow >= 0;
+}
+
+bool VoiceStudioWindow::jobRunning() const
+{
+    return m_runner->running();
+}
+
+bool VoiceStudioWindow::busy() const
+{
+    return m_takeRow >= 0 || m_runner->running();
+}
+
+void VoiceStudioWindow::setStatus(const QString &text)
+{
+    m_status->showText(text);
+}
+
+void VoiceStudioWindow::showError(const QString &title, const QString &text)
+{
+    m_services->showMessage(UiServices::Box::Error, title, text);
+}
+
+audio::SpeechSettings VoiceStudioWindow::speechSettings() const
+{
+    audio::SpeechSettings settings;
+    settings.language = m_language->currentText();
+    settings.wordsPerMinute = m_rate->value();
+    settings.pitch = m_pitch->value();
+    return settings;
+}
+
+void VoiceStudioWindow::updateProgress()
+{
+    const int done = m_model ? m_model->doneCount() : 0;
+    m_progress->setText(QStringLiteral("%1 of %2 done").arg(done).arg(VoiceSampleCount));
+    m_progress->setAccessibleDescription(m_progress->text());
+}
+
+void VoiceStudioWindow::updateExample()
+{
+    const int row = currentSample();
+    if (!m_model || row < 0) {
+        m_example->clear();
+        return;
+    }
+    m_example->setText(QStringLiteral("%1 says \"%2\", as in: %3")
+                           .arg(sampleName(row), m_model->phrase(row),
+                                ExampleSentence(row, m_language->currentText())));
+}
+
+void VoiceStudioWindow::updateControls()
+{
+    const int row = currentSample();
+    const bool isRecording = recording();
+    const bool free = !busy() && !isRecording && row >= 0;
+    m_record->setText(isRecording ? QStringLiteral("Stop &recording") : QStringLiteral("&Record"));
+    m_recordAction->setText(isRecording ? QStringLiteral("Stop recording")
+                                        : QStringLiteral("Record"));
+    m_record->setEnabled(isRecording || free);
+    m_recordAction->setEnabled(isRecording || free);
+    const bool present = m_model && m_model->present(row);
+    m_play->setEnabled(!isRecording && present);
+    m_playAction->setEnabled(!isRecording && present);
+    for (QWidget *widget : {static_cast<QWidget *>(m_speak), static_cast<QWidget *>(m_file)})
+        widget->setEnabled(free);
+    m_speakAction->setEnabled(free);
+    m_fileAction->setEnabled(free);
+    m_editAction->setEnabled(free);
+    const bool undoable = free && m_model->canUndo(row);
+    m_undo->setEnabled(undoable);
+    m_undoAction->setEnabled(undoable);
+    m_table->setEditTriggers(free ? QAbstractItemView::DoubleClicked
+                                  : QAbstractItemView::NoEditTriggers);
+    const bool idle = !busy() && !isRecording;
+    for (QWidget *widget :
+         {static_cast<QWidget *>(m_speakMissing), static_cast<QWidget *>(m_build),
+          static_cast<QWidget *>(m_folderButton), static_cast<QWidget *>(m_language)})
+        widget->setEnabled(idle);
+    m_playVoice->setEnabled(!isRecording && !m_route.isRunning());
+}
+
+void VoiceStudioWindow::toggleRecording()
+{
+    if (recording()) {
+        m_recorder->stop();
+        return;
+    }
+    const int row = currentSample();
+    if (busy() || row < 0)
+        return;
+    m_player->stop();
+    QString error;
+    if (!m_recorder->start(MaxTakeSeconds, &error)) {
+        setStatus(error);
+        return;
+    }
+    m_recordingRow = row;
+    m_discardRecording = false;
+    m_level->setValue(0);
+    m_level->show();
+    setStatus(QStringLiteral("Recording %1: say \"%2\" (R stops)")
+                  .arg(sampleName(row), m_model->phrase(row)));
+    updateControls();
+}
+
+void VoiceStudioWindow::recorderFinished(const audio::Pcm &pcm)
+{
+    const int row = m_recordingRow;
+    m_recordingRow = -1;
+    m_level->hide();
+    m_level->setValue(0);
+    if (row < 0 || m_discardRecording) {
+        updateControls();
+        return;
+    }
+    m_takeTimer.start();
+    startTake(row, SampleState::Recorded, [pcm] { return Made{pcm, {}}; });
+}
+
+void VoiceStudioWindow::startTake(int row, SampleState state, std::function<Made()> make)
+{
+    if (m_takeRow >= 0 || m_runner->running())
+        return;
+    QString error;
+    if (!m_model->rememberBeforeTake(row, &error)) {
+        showError(Title, error);
+        updateControls();
+        return;
+    }
+    m_player->stop();
+    m_takeRow = row;
+    m_takeState = state;
+    const QString folder = m_folder;
+    const std::optional<double> target = m_model->targetLufs();
+    m_take.setFuture(QtConcurrent::run([folder, row, target, make = std::move(make)] {
+        Saved saved;
+        const Made made = make();
+        if (!made.error.isEmpty()) {
+            saved.error = made.error;
+            return saved;
+        }
+        audio::Take take;
+        saved.outcome
+            = SaveTake(folder, row, made.pcm, target ? *target : VoiceTargetLufs(folder), &take);
+        saved.seconds = take.secondsAfter;
+        return saved;
+    }));
+    updateControls();
+}
+
+void VoiceStudioWindow::takeSaved()
+{
+    const int row = m_takeRow;
+    const Saved saved = m_take.result();
+    m_takeRow = -1;
+    const bool ok = saved.error.isEmpty() && saved.outcome.ok();
+    if (ok) {
+        if (m_takeTimer.isValid() && m_takeState == SampleState::Recorded)
+            m_takeMilliseconds = m_takeTimer.elapsed();
+        m_takeTimer.invalidate();
+        m_model->takeSaved(row, m_takeState);
+        setStatus(QStringLiteral("%1 %2: %3 s")
+                      .arg(sampleName(row), SampleStateText(m_takeState))
+                      .arg(saved.seconds, 0, 'f', 2));
+    } else {
+        m_takeTimer.invalidate();
+        m_model->takeDropped(row);
+        if (!saved.error.isEmpty())
+            showError(Title, saved.error);
+        else if (saved.outcome.isError())
+            showError(saved.outcome.title(), saved.outcome.message());
+        setStatus(QStringLiteral("%1: nothing saved").arg(sampleName(row)));
+    }
+    updateControls();
+    emit takeFinished(row, ok);
+}
+
+void VoiceStudioWindow::playCurrent()
+{
+    const int row = currentSample();
+    if (!m_model || recording() || !m_model->present(row))
+        return;
+    QString error;
+    if (!m_player->playFile(SamplePath(m_folder, row), &error)) {
+        setStatus(QStringLiteral("%1 cannot be played: %2").arg(sampleName(row), error));
+        return;
+    }
+    setStatus(QStringLiteral("Playing %1").arg(sampleName(row)));
+}
+
+void VoiceStudioWindow::speakCurrent()
+{
+    const int row = currentSample();
+    if (!m_model || busy() || recording() || row < 0)
+        return;
+    const QString text = m_model->phrase(row);
+    const audio::SpeechSettings settings = speechSettings();
+    setStatus(QStringLiteral("Speaking %1").arg(sampleName(row)));
+    startTake(row, SampleState::Spoken, [text, settings] {
+        audio::SpeechResult spoken = audio::Synthesize(text, settings);
+        return Made{std::move(spoken.pcm), spoken.error};
+    });
+}
+
+void VoiceStudioWindow::useFile()
+{
+    const int row = currentSample();
+    if (!m_model || busy() || recording() || row < 0)
+        return;
+    const QString path = BrowseForFile(SoundFilter, QString(), QString(), {}, this);
+    if (path.isEmpty() || busy() || recording())
+        return;
+    setStatus(
+        QStringLiteral("Taking %1 from %2").arg(sampleName(row), QDir::toNativeSeparators(path)));
+    startTake(row, SampleState::FromFile, [path] {
+        audio::DecodeResult decoded = audio::DecodeSound(path);
+        return Made{std::move(decoded.pcm),
+                    decoded.ok() ? QString()
+                                 : QStringLiteral("%1 cannot be used: %2")
+                                       .arg(QDir::toNativeSeparators(path), decoded.error)};
+    });
+}
+
+void VoiceStudioWindow::undoTake()
+{
+    const int row = currentSample();
+    if (!m_model || busy() || recording() || !m_model->canUndo(row))
+        return;
+    m_player->stop();
+    const Outcome undone = m_model->undoTake(row);
+    if (!undone.ok()) {
+        if (undone.isError())
+            showError(undone.title(), undone.message());
+        return;
+    }
+    setStatus(QStringLiteral("%1: back to the previous take").arg(sampleName(row)));
+    updateControls();
+    emit this->undone(row);
+}
+
+void VoiceStudioWindow::speakMissing()
+{
+    if (busy() || recording())
+        return;
+    SpeakInputs inputs;
+    inputs.folder = m_folder;
+    inputs.speech = speechSettings();
+    m_player->stop();
+    m_runner->run([inputs](UiServices &ui) { return SpeakVoice(inputs, ui); },
+                  [this](const Outcome &) { jobEnded(SampleState::Spoken); });
+    updateControls();
+}
+
+void VoiceStudioWindow::buildVoice()
+{
+    if (busy() || recording())
+        return;
+    const QString folder = m_folder + QLatin1Char('/');
+    m_player->stop();
+    m_runner->run([folder](UiServices &ui) { return BuildVoice(folder, ui); });
+    updateControls();
+}
+
+void VoiceStudioWindow::jobEnded(SampleState appeared)
+{
+    if (m_model)
+        m_model->samplesAppeared(appeared);
+}
+
+void VoiceStudioWindow::playVoice()
+{
+    if (recording() || m_route.isRunning())
+        return;
+    m_player->stop();
+    setStatus(QStringLiteral("Joining the samples"));
+    const QString folder = m_folder;
+    m_route.setFuture(QtConcurrent::run([folder] { return joinRoute(folder, DemoRoute()); }));
+    updateControls();
+}
+
+void VoiceStudioWindow::closeEvent(QCloseEvent *event)
+{
+    if (recording() && !m_discardRecording) {
+        if (m_services->showMessage(UiServices::Box::OkCancelDefaultCancel, Title,
+                                    QStringLiteral("Stop recording and close?"))
+            != UiServices::Answer::Ok) {
+            event->ignore();
+            return;
+        }
+        m_discardRecording = true;
+        m_recorder->stop();
+    }
+    if (!m_runner->closeWhenStopped()) {
+        hide();
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void VoiceStudioWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (m_runner->running())
+            m_runner->askToStop();
+        else
+            close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace tollmere

@@ -1,0 +1,166 @@
+#pragma once
+
+// The voice studio: a window in which a whole voice of one's own is made in a
+// folder, sample by sample, by recording or by speech synthesis. The table
+// (VoiceStudioModel) lists the 59 samples with their phrases; the current
+// row's sample is recorded (R, and R again to stop; recording also stops
+// after a second of silence that follows speech), played (Space), spoken by
+// speech synthesis (S), taken from any sound file (Ctrl+O) or brought back
+// to its previous take (Ctrl+Z). Every take is trimmed, levelled and saved
+// as the sample's file as soon as it is taken. For the whole voice: Speak all
+// missing, Play the voice as a short route, and Build voice..., which writes
+// myvoice.chk from the folder as the main window's Build Voice does.
+
+#include "outcome.h"
+#include "speech.h"
+
+#include <QElapsedTimer>
+#include <QFutureWatcher>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTableView;
+
+namespace tollmere {
+
+class JobRunner;
+class QtUiServices;
+class SoundPlayer;
+class SoundRecorder;
+class StatusLine;
+class VoiceStudioModel;
+class WaveformDelegate;
+enum class SampleState;
+
+class VoiceStudioWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Shows the studio for the folder (made when missing). A folder that
+    // cannot be made is said in a message box over parent, and there is no
+    // window: nullptr.
+    static VoiceStudioWindow *open(const QString &folder, QWidget *parent = nullptr);
+    // Asks for a folder first; nullptr when none is chosen.
+    static VoiceStudioWindow *chooseAndOpen(QWidget *parent = nullptr);
+    ~VoiceStudioWindow() override;
+
+    QString folder() const { return m_folder; }
+    VoiceStudioModel *model() const { return m_model.get(); }
+    QTableView *table() const { return m_table; }
+    SoundPlayer *player() const { return m_player; }
+    QString statusText() const;
+    QString progressText() const;
+    int currentSample() const;
+
+    // The current row's actions.
+    void toggleRecording();
+    void playCurrent();
+    void speakCurrent();
+    void useFile();
+    void undoTake();
+    // The whole voice's.
+    void speakMissing();
+    void playVoice();
+    void buildVoice();
+    // Shows another folder in this window (not while something runs).
+    void chooseFolder();
+
+    bool recording() const;
+    bool busy() const; // a take is being made or saved, or a job runs
+    bool jobRunning() const;
+    // From the end of the latest recording to its take saved, in milliseconds.
+    qint64 lastTakeMilliseconds() const { return m_takeMilliseconds; }
+
+    // The demo route that Play voice speaks: samples, sentence by sentence.
+    static std::vector<std::vector<int>> DemoRoute();
+
+signals:
+    // A take has been saved in its row's file, or has failed (on this thread).
+    void takeFinished(int row, bool saved);
+    void undone(int row);
+    // A job of the whole voice has ended, however it ended.
+    void jobFinished();
+    void folderShown();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    explicit VoiceStudioWindow(QWidget *parent);
+    void setFolder(const QString &folder);
+    void setStatus(const QString &text);
+    void showError(const QString &title, const QString &text);
+    void updateControls();
+    void updateProgress();
+    void updateExample();
+    audio::SpeechSettings speechSettings() const;
+    // Saves a take on a worker thread: make() runs there and gives the PCM
+    // (or an error text), SaveTake follows.
+    struct Made {
+        audio::Pcm pcm;
+        QString error;
+    };
+    void startTake(int row, SampleState state, std::function<Made()> make);
+    void takeSaved();
+    void recorderFinished(const audio::Pcm &pcm);
+    void jobEnded(SampleState appeared);
+
+    QString m_folder;
+    std::unique_ptr<VoiceStudioModel> m_model;
+    QtUiServices *m_services;
+    JobRunner *m_runner;
+    SoundPlayer *m_player;
+    SoundRecorder *m_recorder;
+
+    QLabel *m_folderLabel;
+    QPushButton *m_folderButton;
+    QTableView *m_table;
+    WaveformDelegate *m_delegate;
+    QLabel *m_example;
+    QPushButton *m_record;
+    QPushButton *m_play;
+    QPushButton *m_speak;
+    QPushButton *m_file;
+    QPushButton *m_undo;
+    QProgressBar *m_level;
+    QComboBox *m_language;
+    QSpinBox *m_rate;
+    QSpinBox *m_pitch;
+    QPushButton *m_speakMissing;
+    QPushButton *m_playVoice;
+    QPushButton *m_build;
+    QPushButton *m_close;
+    QLabel *m_progress;
+    StatusLine *m_status;
+    QAction *m_recordAction;
+    QAction *m_playAction;
+    QAction *m_speakAction;
+    QAction *m_fileAction;
+    QAction *m_undoAction;
+    QAction *m_editAction;
+
+    int m_recordingRow = -1; // the row that the recording under way is for
+    bool m_discardRecording = false; // the recording stops for the window to close
+    int m_takeRow = -1; // the row whose take is being made or saved
+    SampleState m_takeState{};
+    QElapsedTimer m_takeTimer; // since the recording stopped
+    qint64 m_takeMilliseconds = -1;
+    struct Saved {
+        Outcome outcome = Outcome::cancelled();
+        QString error; // the take could not be made
+        double seconds = 0; // of the take as saved
+    };
+    QFutureWatcher<Saved> m_take;
+    QFutureWatcher<audio::Pcm> m_route;
+};
+
+} // namespace tollmere
