@@ -26,6 +26,10 @@ constexpr double Infinity = std::numeric_limits<double>::infinity();
 // puts back a little of what it takes away, and its decoded peaks stand up
 // to about half a decibel above the source's.
 constexpr double ShapedCeilingDbtp = MaxTruePeakDbtp - 0.5;
+// How far the true peak of a sound stands above the peak of its samples at
+// most, but for contrived ones: a tone at a quarter of the rate sampled
+// between its crests stands 3 dB above them, a square wave at full scale 2.
+constexpr double BetweenSamplesDb = 3.0;
 
 // Trim: the envelope is the RMS of 10 ms blocks. A sound whose loudest block
 // stays below SilenceDbfs is silence. Anything 40 dB below the loudest block
@@ -67,13 +71,19 @@ struct MeterDeleter {
 };
 using Meter = std::unique_ptr<ebur128_state, MeterDeleter>;
 
-Loudness measure(const float *interleaved, qint64 frames, int channels, int sampleRate)
+// The peak measured: the true peak (4x oversampled, which takes most of the
+// time of a measure), or the peak of the samples.
+enum class Peak { True, Sample };
+
+Loudness measure(const float *interleaved, qint64 frames, int channels, int sampleRate,
+                 Peak kind = Peak::True)
 {
     Loudness loudness;
     if (frames <= 0 || channels <= 0 || sampleRate <= 0)
         return loudness;
+    const int peakMode = kind == Peak::True ? EBUR128_MODE_TRUE_PEAK : EBUR128_MODE_SAMPLE_PEAK;
     const Meter meter(ebur128_init(unsigned(channels), static_cast<unsigned long>(sampleRate),
-                                   EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK));
+                                   EBUR128_MODE_I | peakMode));
     if (!meter)
         return loudness;
     if (ebur128_add_frames_float(meter.get(), interleaved, size_t(frames)) != EBUR128_SUCCESS)
@@ -85,7 +95,10 @@ Loudness measure(const float *interleaved, qint64 frames, int channels, int samp
     double peak = 0;
     for (int channel = 0; channel < channels; ++channel) {
         double channelPeak = 0;
-        if (ebur128_true_peak(meter.get(), unsigned(channel), &channelPeak) == EBUR128_SUCCESS)
+        const int got = kind == Peak::True
+            ? ebur128_true_peak(meter.get(), unsigned(channel), &channelPeak)
+            : ebur128_sample_peak(meter.get(), unsigned(channel), &channelPeak);
+        if (got == EBUR128_SUCCESS)
             peak = std::max(peak, channelPeak);
     }
     loudness.truePeakDbtp = gainToDb(peak);
@@ -330,13 +343,18 @@ void SetLoudness(std::vector<float> &mono, int sampleRate, double targetLufs)
 
 Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<double> targetLufs)
 {
-    Loudness before = MeasureLoudness(mono, sampleRate);
+    // Most sounds' peaks stay well below the ceiling: for them the peak of
+    // the samples, with room for what lies between them, tells enough.
+    Loudness before = measure(mono.data(), qint64(mono.size()), 1, sampleRate, Peak::Sample);
     if (!before.measured() && std::isfinite(before.truePeakDbtp))
         before.integratedLufs = repeatedLoudness(mono, sampleRate);
     if (!before.measured())
         return before;
     const double target = targetLufs.value_or(before.integratedLufs);
     const double gainDb = target - before.integratedLufs;
+    before.truePeakDbtp += BetweenSamplesDb;
+    if (before.truePeakDbtp + gainDb > ShapedCeilingDbtp)
+        before.truePeakDbtp = MeasureLoudness(mono, sampleRate).truePeakDbtp;
     if (before.truePeakDbtp + gainDb <= ShapedCeilingDbtp) {
         if (gainDb != 0)
             scale(mono, dbToGain(gainDb));

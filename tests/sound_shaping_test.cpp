@@ -7,6 +7,7 @@
 #include "speech.h"
 #include "test_files.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <future>
 #include <numbers>
@@ -376,6 +379,21 @@ TEST(Shaping, LevelIsAGainWhereNoPeakStandsOut)
         ASSERT_NEAR(sound[i], source[i] * gain, 1e-6) << i;
 }
 
+// A beep shorter than the 0.4 s a gated measure needs is levelled by the
+// loudness of the beep repeated: repeated, it measures at the target.
+TEST(Shaping, ShortBeepIsLevelledAsIfRepeated)
+{
+    std::vector<float> beep = Sine(Rate, 0.25, 1000, 0.02);
+    ASSERT_FALSE(MeasureLoudness(beep, Rate).measured());
+    SetLoudness(beep, Rate, DefaultTargetLufs);
+    std::vector<float> repeated;
+    for (int i = 0; i < 8; ++i)
+        repeated.insert(repeated.end(), beep.begin(), beep.end());
+    const Loudness loudness = MeasureLoudness(repeated, Rate);
+    EXPECT_NEAR(loudness.integratedLufs, DefaultTargetLufs, 0.5);
+    EXPECT_LE(loudness.truePeakDbtp, MaxTruePeakDbtp);
+}
+
 // ---------------------------------------------------------------- takes
 
 TEST(Take, IsTrimmedLevelledMonoVorbis)
@@ -693,6 +711,25 @@ TEST(Speech, LanguagesAreListedSorted)
     EXPECT_TRUE(languages.contains("de"));
     EXPECT_TRUE(std::is_sorted(languages.begin(), languages.end()));
     EXPECT_EQ(languages.removeDuplicates(), 0);
+}
+
+// Without its data (the package espeak-ng-data) the engine cannot start:
+// every call says so. In a process of its own, so that the engine starts
+// there from a folder with nothing in it.
+TEST(SpeechDeathTest, WithoutItsDataTheEngineSaysSo)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    EXPECT_EXIT(
+        {
+            qputenv("ESPEAK_DATA_PATH", QFile::encodeName(empty.path()));
+            const SpeechResult speech = Synthesize(QStringLiteral("Turn left."), SpeechSettings{});
+            std::fprintf(stderr, "%s\n", qPrintable(speech.error));
+            std::_Exit(
+                !speech.ok() && speech.pcm.samples.empty() && SpeechLanguages().isEmpty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "speech synthesis is not available: .*espeak-ng-data");
 }
 
 // One engine for the process: speech asked from several threads at once is
