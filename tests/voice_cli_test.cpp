@@ -323,6 +323,41 @@ TEST(Record, CtrlCEndsTheRecordingAndKeepsTheTake)
     EXPECT_LT(probe.seconds(), 30.0);
 }
 
+// Speech (the sine, once unmuted) followed by a second of silence (muted
+// again) ends the recording long before its length. The sine source makes
+// its sound in blocks of two seconds, so each state lasts longer than that.
+TEST(Record, ASecondOfSilenceAfterSpeechEndsIt)
+{
+    const auto mute = [](bool muted) {
+        return QProcess::execute(QStringLiteral("pactl"),
+                                 {QStringLiteral("set-source-mute"), QStringLiteral("sine"),
+                                  muted ? QStringLiteral("1") : QStringLiteral("0")});
+    };
+    ASSERT_EQ(mute(true), 0);
+    QTemporaryDir dir;
+    QProcess process;
+    process.setReadChannel(QProcess::StandardError);
+    process.start(QStringLiteral(TOLLMERE_CLI), {"record", dir.path(), "Then", "--seconds", "60"});
+    ASSERT_TRUE(process.waitForStarted());
+    while (!process.readAllStandardError().contains("Recording Then"))
+        ASSERT_TRUE(process.waitForReadyRead(10000)) << "it never started recording";
+    process.waitForFinished(2500); // the quiet the noise floor is measured on
+    ASSERT_EQ(mute(false), 0);
+    process.waitForFinished(4500);
+    ASSERT_EQ(process.state(), QProcess::Running) << "it ended before the speech ended";
+    ASSERT_EQ(mute(true), 0);
+    const bool ended = process.waitForFinished(20000);
+    mute(false);
+    ASSERT_TRUE(ended) << "silence after speech did not end the recording";
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    // The take is the speech: the silence around it is trimmed off.
+    const audio::DecodeResult decoded
+        = audio::DecodeSound(dir.filePath(QStringLiteral("Then.ogg")));
+    ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
+    EXPECT_GT(decoded.pcm.seconds(), 1.0);
+    EXPECT_LT(decoded.pcm.seconds(), 8.0);
+}
+
 TEST(RecordWithoutServer, SaysThereIsNoInputAndWritesNothing)
 {
     QTemporaryDir dir;
