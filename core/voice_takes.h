@@ -6,6 +6,7 @@
 
 #include "audio.h"
 #include "outcome.h"
+#include "shaping.h"
 #include "speech.h"
 #include "voice_phrases.h"
 

@@ -14,6 +14,7 @@
 #include "sound_files.h"
 #include "sound_player.h"
 #include "test_files.h"
+#include "voice_studio_window.h"
 
 #include <QApplication>
 #include <QAudioDevice>
@@ -118,6 +119,7 @@ private slots:
 
     void slotMenus_data();
     void slotMenus();
+    void openVoiceInStudio();
     void sourceMenu_data();
     void sourceMenu();
     void deviceSoundRefused_data();
@@ -1132,4 +1134,35 @@ void ContentsWindowTest::closeDuringTheJob()
 }
 
 QTEST_MAIN(ContentsWindowTest)
+// A voice opened in the studio: its samples, byte for byte, in the folder the
+// user chooses, and the studio on that folder. A data file has no such action.
+void ContentsWindowTest::openVoiceInStudio()
+{
+    ContentsWindow *dataFile = openContents(writeDataFile());
+    QVERIFY(dataFile);
+    QVERIFY(!dataFile->findChild<QAction *>(QStringLiteral("actOpenInStudio"))->isVisible());
+    dataFile->close();
+
+    std::vector<QByteArray> samples;
+    ContentsWindow *window = openContents(writeVoice(&samples));
+    QVERIFY(window);
+    const QString folder = path(QStringLiteral("studio"));
+    dialogAnswer = folder;
+    QPointer<QWidget> studio;
+    connect(window, &ContentsWindow::studioOpened, this, [&](QWidget *opened) { studio = opened; });
+    auto *action = window->findChild<QAction *>(QStringLiteral("actOpenInStudio"));
+    QVERIFY(action->isVisible() && action->isEnabled());
+    action->trigger();
+    QVERIFY(messages.isEmpty());
+    for (int k = 0; k < VoiceSampleCount; ++k)
+        QCOMPARE(ReadFile(QDir(folder).filePath(
+                     QLatin1String(VoiceSampleNames[static_cast<size_t>(k)]))),
+                 samples[static_cast<size_t>(k)]);
+    QVERIFY(studio);
+    QCOMPARE(qobject_cast<VoiceStudioWindow *>(studio.data())->folder(),
+             QFileInfo(folder).absoluteFilePath());
+    studio->close();
+    QTRY_VERIFY(!studio);
+}
+
 #include "contents_window_test.moc"

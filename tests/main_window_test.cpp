@@ -11,6 +11,7 @@
 #include "sound_files.h"
 #include "test_files.h"
 #include "tollmere.h"
+#include "voice_studio_window.h"
 #include "window_layout.h"
 
 #include <QAccessible>
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -127,6 +129,7 @@ private slots:
     void enterPressesTheFocusedButtonOrBrowse();
     void dropFile_data();
     void dropFile();
+    void newVoiceOpensTheStudio();
 
     void browseDialogTypedName_data();
     void browseDialogTypedName();
@@ -1849,6 +1852,37 @@ void MainWindowTest::chosenSoundShowsWhatItIs()
     // Emptied, the slot says nothing of a sound any more.
     control<QLineEdit>("txtSound(3)")->clear();
     QCOMPARE(control<QLineEdit>("txtSound(3)")->toolTip(), QString());
+}
+
+// Ctrl+N, and Build Voice's context menu, open the voice studio on the folder
+// the user chooses (made when missing); a second request shows the same one.
+void MainWindowTest::newVoiceOpensTheStudio()
+{
+    showForm();
+    const QString folder = path("my voice");
+    SetSaveDialogHook([folder](const QString &, const QString &) { return folder; });
+    auto *build = control<QPushButton>("cmdBuild");
+    emit build->customContextMenuRequested(build->rect().center());
+    auto *menu = form->findChild<QMenu *>(QStringLiteral("buildMenu"));
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().size(), 1);
+    QCOMPARE(menu->actions().first()->text(), QStringLiteral("Make a new voice..."));
+    QCOMPARE(menu->actions().first()->shortcut(), QKeySequence(QKeySequence::New));
+    menu->actions().first()->trigger();
+    menu->close();
+    QPointer<VoiceStudioWindow> studio = form->voiceStudio();
+    QVERIFY(studio);
+    QVERIFY(studio->isVisible());
+    QCOMPARE(studio->folder(), QFileInfo(folder).absoluteFilePath());
+    QVERIFY(QFileInfo(folder).isDir());
+    studio->close();
+    QTRY_VERIFY(!studio);
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+    QTRY_VERIFY(form->voiceStudio());
+    form->voiceStudio()->close();
+    SetSaveDialogHook(nullptr);
 }
 
 #include "main_window_test.moc"

@@ -6,6 +6,7 @@
 #include "save_dialogs.h"
 #include "sound_intake.h"
 #include "sound_player.h"
+#include "voice_studio_window.h"
 #include "waveform_delegate.h"
 
 #include <QAction>
@@ -67,6 +68,7 @@ ContentsWindow::ContentsWindow(DeviceType device, QWidget *parent) :
     m_replaceAction(new QAction(QStringLiteral("Replace sample..."), this)),
     m_undoAction(new QAction(QStringLiteral("Undo replacement"), this)),
     m_saveAction(new QAction(QStringLiteral("Save as new voice..."), this)),
+    m_studioAction(new QAction(QStringLiteral("Open in voice studio..."), this)),
     m_status(new QLabel(this)), m_player(new SoundPlayer(this))
 {
     setObjectName(QStringLiteral("ContentsWindow"));
@@ -112,7 +114,9 @@ ContentsWindow::ContentsWindow(DeviceType device, QWidget *parent) :
     m_undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     m_saveAction->setObjectName(QStringLiteral("actSaveVoice"));
     m_saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    for (QAction *action : {m_replaceAction, m_undoAction, m_saveAction}) {
+    m_studioAction->setObjectName(QStringLiteral("actOpenInStudio"));
+    m_studioAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    for (QAction *action : {m_replaceAction, m_undoAction, m_saveAction, m_studioAction}) {
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         m_table->addAction(action);
     }
@@ -123,6 +127,7 @@ ContentsWindow::ContentsWindow(DeviceType device, QWidget *parent) :
     connect(m_undoAction, &QAction::triggered, this, &ContentsWindow::undoReplacement);
     connect(m_save, &QPushButton::clicked, this, &ContentsWindow::saveAsNewVoice);
     connect(m_saveAction, &QAction::triggered, this, &ContentsWindow::saveAsNewVoice);
+    connect(m_studioAction, &QAction::triggered, this, &ContentsWindow::openInVoiceStudio);
     connect(m_services, &QtUiServices::statusChanged, this, &ContentsWindow::setStatus);
     m_jobs = new JobRunner(*m_services, this);
     connect(m_jobs, &JobRunner::finished, this, [this] {
@@ -234,7 +239,7 @@ void ContentsWindow::updateButtons()
     for (QWidget *button : {static_cast<QWidget *>(m_replace), static_cast<QWidget *>(m_undo),
                             static_cast<QWidget *>(m_save)})
         button->setVisible(voice);
-    for (QAction *action : {m_replaceAction, m_undoAction, m_saveAction})
+    for (QAction *action : {m_replaceAction, m_undoAction, m_saveAction, m_studioAction})
         action->setVisible(voice);
     m_replace->setEnabled(idle && sample);
     m_replaceAction->setEnabled(idle && sample);
@@ -242,6 +247,8 @@ void ContentsWindow::updateButtons()
     m_undoAction->setEnabled(idle && replaced);
     m_save->setEnabled(idle && anyReplaced);
     m_saveAction->setEnabled(idle && anyReplaced);
+    // The studio takes the voice's own samples: replacements are saved first.
+    m_studioAction->setEnabled(idle && voice && !anyReplaced);
 }
 
 QString ContentsWindow::statusText() const
@@ -399,6 +406,50 @@ void ContentsWindow::exportSounds()
         done += QStringLiteral("; %1 damaged module(s) left out").arg(sounds.damaged);
     setStatus(done);
     emit exported();
+}
+
+void ContentsWindow::openInVoiceStudio()
+{
+    if (!m_model || !m_model->isVoice() || m_jobs->running() || m_model->replacedCount() > 0)
+        return;
+    const QString title = QStringLiteral("Open in voice studio");
+    std::vector<int> rows;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (m_model->sampleIndex(row) >= 0)
+            rows.push_back(row);
+    }
+    ExportSounds samples = readSounds(rows);
+    if (!samples.outcome.ok()) {
+        showMessage(title, samples.outcome.message());
+        return;
+    }
+    const QString folder
+        = ChooseFolder(this, QStringLiteral("Choose a folder for the voice's samples"),
+                       QFileInfo(m_model->path()).absolutePath());
+    if (folder.isEmpty())
+        return;
+    if (!QDir().mkpath(folder)) {
+        showMessage(title,
+                    CannotWriteMessage(folder, QStringLiteral("the folder cannot be made.")));
+        return;
+    }
+    for (FileToWrite &file : samples.files)
+        file.path = QDir(folder).filePath(file.path);
+    const Outcome written = WriteFilesTogether(samples.files, {m_model->path()}, *m_services);
+    if (!written.ok()) {
+        if (written.isError())
+            showMessage(written.title(), written.message());
+        return;
+    }
+    setStatus(QStringLiteral("%1 samples written to %2")
+                  .arg(samples.files.size())
+                  .arg(QDir::toNativeSeparators(folder)));
+    if (VoiceStudioWindow *studio = VoiceStudioWindow::open(folder, nullptr)) {
+        studio->setAttribute(Qt::WA_DeleteOnClose);
+        studio->raise();
+        studio->activateWindow();
+        emit studioOpened(studio);
+    }
 }
 
 void ContentsWindow::replaceSample()

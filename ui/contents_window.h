@@ -62,12 +62,16 @@ public:
     // Asks where to write the new voice ("myvoice.chk" beside the voice, at
     // first) and writes it with the replacements on a thread of its own.
     void saveAsNewVoice();
+    // Writes the voice's samples into a folder the user chooses (asking
+    // before replacing files of other contents) and opens the voice studio on it.
+    void openInVoiceStudio();
     bool jobRunning() const;
 
 signals:
     // A new container is shown: the model has been replaced.
     void containerLoaded();
     void exported();
+    void studioOpened(QWidget *studio);
     // The new voice's job has ended, however it ended.
     void jobFinished();
 
@@ -110,6 +114,7 @@ private:
     QAction *m_replaceAction;
     QAction *m_undoAction;
     QAction *m_saveAction;
+    QAction *m_studioAction;
     QLabel *m_status;
     SoundPlayer *m_player;
     // The new voice's job, one at a time on a worker thread.

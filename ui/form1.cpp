@@ -13,6 +13,7 @@
 #include "save_dialogs.h"
 #include "sound_intake.h"
 #include "sound_player.h"
+#include "voice_studio_window.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -29,6 +30,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QThread>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
@@ -288,6 +290,7 @@ Form1::~Form1()
     delete m_jobs;
     delete m_about;
     delete m_contents;
+    delete m_studio;
 }
 
 void Form1::Form_Load()
@@ -324,52 +327,62 @@ QLineEdit *Form1::dropTarget(QObject *watched) const
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove
-        || event->type() == QEvent::Drop) {
-        auto *drop = static_cast<QDropEvent *>(event);
-        QLineEdit *box = dropTarget(watched);
-        const QString file = droppedFile(drop->mimeData());
-        if (box && !file.isEmpty()) {
-            drop->acceptProposedAction();
-            // As if the file had been chosen in the dialog.
-            if (event->type() == QEvent::Drop)
-                box->setText(file);
-            return true;
-        }
-    }
-
-    // The context menus from the keyboard: the Menu key and Shift+F10.
-    if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
-        const bool menuKey = (key->key() == Qt::Key_Menu && modifiers == Qt::NoModifier)
-            || (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (menuKey && widget && widget->contextMenuPolicy() == Qt::CustomContextMenu) {
-            emit widget->customContextMenuRequested(keyboardMenuPosition(widget));
-            return true;
-        }
-        if (watched == txtDatachk && key->key() == Qt::Key_I && modifiers == Qt::ControlModifier) {
-            showContents();
-            return true;
-        }
-    }
-
-    // Ctrl+O in a path box opens its dialog, as its button or label does.
+    if (takeDrop(watched, event))
+        return true;
     if (event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Open)) {
-        if (watched == txtDatachk) {
-            cmdBrowse_Click();
+        && takeKey(watched, *static_cast<const QKeyEvent *>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+// A file dropped on a path box, or on a sound's name, fills that box as if it
+// had been chosen in the dialog.
+bool Form1::takeDrop(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::DragEnter && event->type() != QEvent::DragMove
+        && event->type() != QEvent::Drop)
+        return false;
+    auto *drop = static_cast<QDropEvent *>(event);
+    QLineEdit *box = dropTarget(watched);
+    const QString file = droppedFile(drop->mimeData());
+    if (!box || file.isEmpty())
+        return false;
+    drop->acceptProposedAction();
+    if (event->type() == QEvent::Drop)
+        box->setText(file);
+    return true;
+}
+
+// The keys of the boxes: the Menu key and Shift+F10 open a context menu,
+// Ctrl+I in the source box shows its contents, and Ctrl+O in a path box opens
+// its dialog, as its button or label does.
+bool Form1::takeKey(QObject *watched, const QKeyEvent &key)
+{
+    const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool menuKey = (key.key() == Qt::Key_Menu && modifiers == Qt::NoModifier)
+        || (key.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (menuKey && widget && widget->contextMenuPolicy() == Qt::CustomContextMenu) {
+        emit widget->customContextMenuRequested(keyboardMenuPosition(widget));
+        return true;
+    }
+    if (watched == txtDatachk && key.key() == Qt::Key_I && modifiers == Qt::ControlModifier) {
+        showContents();
+        return true;
+    }
+    if (!key.matches(QKeySequence::Open))
+        return false;
+    if (watched == txtDatachk) {
+        cmdBrowse_Click();
+        return true;
+    }
+    for (int i = 0; i < SoundSlotCount; ++i) {
+        if (watched == txtSound[static_cast<size_t>(i)]) {
+            lblSound_Click(i);
             return true;
         }
-        for (int i = 0; i < SoundSlotCount; ++i) {
-            if (watched == txtSound[static_cast<size_t>(i)]) {
-                lblSound_Click(i);
-                return true;
-            }
-        }
     }
-    return QWidget::eventFilter(watched, event);
+    return false;
 }
 
 void Form1::keyPressEvent(QKeyEvent *event)
@@ -397,6 +410,8 @@ void Form1::closeEvent(QCloseEvent *event)
         m_about->close();
     if (m_contents)
         m_contents->close();
+    if (m_studio)
+        m_studio->close();
     if (!m_jobs->closeWhenStopped()) {
         // The window closes once the job has stopped.
         hide();
@@ -427,6 +442,10 @@ void Form1::createContextMenus()
 {
     txtDatachk->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(txtDatachk, &QWidget::customContextMenuRequested, this, &Form1::showSourceMenu);
+    cmdBuild->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(cmdBuild, &QWidget::customContextMenuRequested, this, &Form1::showBuildMenu);
+    auto *newVoice = new QShortcut(QKeySequence::New, this);
+    connect(newVoice, &QShortcut::activated, this, &Form1::makeNewVoice);
     for (int i = 0; i < SoundSlotCount; ++i) {
         for (QWidget *widget : std::initializer_list<QWidget *>{lblSound[static_cast<size_t>(i)],
                                                                 txtSound[static_cast<size_t>(i)]}) {
@@ -489,6 +508,39 @@ void Form1::showSourceMenu(const QPoint &pos)
     contents->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     contents->setEnabled(!txtDatachk->text().isEmpty());
     popUp(menu, txtDatachk, pos);
+}
+
+void Form1::showBuildMenu(const QPoint &pos)
+{
+    if (m_menu && m_menu->isVisible())
+        return;
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("buildMenu"));
+    QAction *newVoice
+        = menu->addAction(QStringLiteral("Make a new voice..."), this, &Form1::makeNewVoice);
+    newVoice->setShortcut(QKeySequence::New);
+    popUp(menu, cmdBuild, pos);
+}
+
+// The voice studio, on a folder the user chooses; one at a time.
+void Form1::makeNewVoice()
+{
+    if (m_studio) {
+        m_studio->raise();
+        m_studio->activateWindow();
+        return;
+    }
+    m_studio = VoiceStudioWindow::chooseAndOpen(nullptr);
+    if (m_studio) {
+        m_studio->setAttribute(Qt::WA_DeleteOnClose);
+        m_studio->raise();
+        m_studio->activateWindow();
+    }
+}
+
+VoiceStudioWindow *Form1::voiceStudio() const
+{
+    return m_studio;
 }
 
 ContentsWindow *Form1::contentsWindow() const

@@ -37,6 +37,7 @@ class JobRunner;
 class SoundPlayer;
 class QtUiServices;
 class StatusLine;
+class VoiceStudioWindow;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -50,6 +51,8 @@ public:
     SoundPlayer *player() const { return m_player; }
     // The Contents window opened from the source box, while it is open.
     ContentsWindow *contentsWindow() const;
+    // The voice studio (Ctrl+N, or Build Voice's context menu), while it is open.
+    VoiceStudioWindow *voiceStudio() const;
 
 signals:
     // Each text the status line shows, in order.
@@ -61,6 +64,8 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool takeDrop(QObject *watched, QEvent *event);
+    bool takeKey(QObject *watched, const QKeyEvent &key);
     void keyPressEvent(QKeyEvent *event) override;
     // Closing the window is Quit.
     void closeEvent(QCloseEvent *event) override;
@@ -87,10 +92,10 @@ private:
     void txtDatachk_Change();
     void txtSound_Change(int index);
     void cmdGenerate_Click();
-    void Command3_Click();
+    void Command3_Click(); // Extract Voice
     void cmdBuild_Click();
-    void Command1_Click();
-    void Command2_Click();
+    void Command1_Click(); // Info: the About window
+    void Command2_Click(); // Quit
 
     void setStatus(const QString &text);
     void showProgress(int percent);
@@ -101,6 +106,8 @@ private:
     // The context menus: at pos in widget's coordinates.
     void showSlotMenu(int slot, QWidget *widget, const QPoint &pos);
     void showSourceMenu(const QPoint &pos);
+    void showBuildMenu(const QPoint &pos);
+    void makeNewVoice();
     // Where a menu asked for from the keyboard opens.
     static QPoint keyboardMenuPosition(QWidget *widget);
     void popUp(QMenu *menu, QWidget *widget, const QPoint &pos);
@@ -124,11 +131,11 @@ private:
     QLabel *Label3;
     std::array<ClickableLabel *, SoundSlotCount> lblSound{};
     std::array<QLineEdit *, SoundSlotCount + 2> txtSound{}; // 15 and 16 are never shown
-    QPushButton *Command2;
+    QPushButton *Command2; // Quit
     QPushButton *cmdGenerate;
-    QPushButton *Command3;
+    QPushButton *Command3; // Extract Voice
     QPushButton *cmdBuild;
-    QPushButton *Command1;
+    QPushButton *Command1; // Info
     QLabel *lblStatus;
     StatusLine *lblLog;
 
@@ -141,6 +148,7 @@ private:
     QPointer<Form2> m_about;
     SoundPlayer *m_player;
     QPointer<ContentsWindow> m_contents;
+    QPointer<VoiceStudioWindow> m_studio;
     QPointer<QMenu> m_menu; // the context menu while it is open
 };
 
