@@ -7,7 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev
-    clang-14 libclang-rt-14-dev
+    clang-14 libclang-rt-14-dev clang-format-14
     desktop-file-utils appstream dpkg-dev file
     qt6-multimedia-dev libsndfile1-dev libsoxr-dev libvorbis-dev libogg-dev libebur128-dev libespeak-ng-dev espeak-ng-data espeak-ng strace
     pulseaudio pulseaudio-utils xvfb xauth at-spi2-core python3-pyatspi dbus-x11 vorbis-tools sox

@@ -162,7 +162,17 @@ void VoiceStudioTest::recordTake(VoiceStudioWindow *window)
     const auto *level = window->findChild<QProgressBar *>(QStringLiteral("barLevel"));
     QVERIFY(level->isVisible());
     QCOMPARE(level->accessibleName(), QStringLiteral("Input level"));
-    QTest::qWait(1200);
+    // The meter follows the tone while it records.
+    int highest = 0;
+    const QMetaObject::Connection meter
+        = connect(level, &QProgressBar::valueChanged, this,
+                  [&highest](int value) { highest = std::max(highest, value); });
+    QElapsedTimer recorded;
+    recorded.start();
+    QTRY_VERIFY_WITH_TIMEOUT(highest > 0, 5000);
+    disconnect(meter);
+    if (recorded.elapsed() < 1200)
+        QTest::qWait(static_cast<int>(1200 - recorded.elapsed()));
     press(Qt::Key_R);
     QVERIFY(!window->recording());
     QVERIFY(!taken.isEmpty() || taken.wait(30000));
