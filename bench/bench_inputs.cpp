@@ -1,6 +1,6 @@
 #include "bench_inputs.h"
 
-#include "tollmere.h"
+#include "jobs.h"
 
 #include <QDir>
 #include <QFile>

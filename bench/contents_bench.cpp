@@ -17,9 +17,9 @@
 #include "audio.h"
 #include "chk_format.h"
 #include "contents_window.h"
+#include "jobs.h"
 #include "qt_ui_services.h"
 #include "report.h"
-#include "tollmere.h"
 #include "wrapped_sound.h"
 
 #include <QApplication>

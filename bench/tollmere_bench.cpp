@@ -30,9 +30,9 @@
 // with TASK one of generate, extract, build, plain-copy, byte-copy.
 
 #include "bench_inputs.h"
+#include "jobs.h"
 #include "measure.h"
 #include "report.h"
-#include "tollmere.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -10,22 +10,35 @@ namespace tollmere::cli {
 
 namespace {
 
+// What a command asks of its options beyond what each option says on its own;
+// the text of what is wrong, or empty. A command's rules run twice: which
+// options must be given, before their values are read, then what the values
+// read must hold.
+using CommandRules = QString (*)(const QCommandLineParser &parser, const CommandLine &commandLine);
+
+QString needsDevice(const QCommandLineParser &parser, const CommandLine &commandLine);
+QString playRules(const QCommandLineParser &parser, const CommandLine &commandLine);
+QString voiceRules(const QCommandLineParser &parser, const CommandLine &commandLine);
+QString speakRules(const QCommandLineParser &parser, const CommandLine &commandLine);
+
 struct CommandName {
     const char *name;
     Command command;
     const char *operand; // what the first positional argument names
     const char *second = nullptr; // what a second one names, for a command that takes two
+    CommandRules required = nullptr; // the options it must be given
+    CommandRules complete = nullptr; // what the values read must hold
 };
 
 constexpr CommandName Commands[] = {
     {"info", Command::Info, "FILE"},
-    {"patch", Command::Patch, "FILE"},
+    {"patch", Command::Patch, "FILE", nullptr, needsDevice},
     {"extract", Command::Extract, "FILE"},
     {"build", Command::Build, "FOLDER"},
-    {"export", Command::Export, "FILE", "FOLDER"},
-    {"voice", Command::Voice, "FILE"},
-    {"play", Command::Play, "FILE"},
-    {"speak", Command::Speak, "FOLDER"},
+    {"export", Command::Export, "FILE", "FOLDER", needsDevice},
+    {"voice", Command::Voice, "FILE", nullptr, nullptr, voiceRules},
+    {"play", Command::Play, "FILE", nullptr, playRules},
+    {"speak", Command::Speak, "FOLDER", nullptr, nullptr, speakRules},
     {"record", Command::Record, "FOLDER", "NAME"},
 };
 
@@ -317,6 +330,165 @@ int SoundSlotFromText(const QString &text)
     return -1;
 }
 
+namespace {
+
+const CommandName *findCommand(const QString &name)
+{
+    for (const CommandName &known : Commands) {
+        if (name == QLatin1String(known.name))
+            return &known;
+    }
+    return nullptr;
+}
+
+QString commandNameOf(Command command)
+{
+    for (const CommandName &known : Commands) {
+        if (known.command == command)
+            return QLatin1String(known.name);
+    }
+    return {};
+}
+
+QString needsDevice(const QCommandLineParser &parser, const CommandLine &commandLine)
+{
+    if (parser.isSet(QStringLiteral("device")))
+        return {};
+    return QStringLiteral("%1 needs --device go or --device mobile")
+        .arg(commandLine.command == Command::Play ? QStringLiteral("play --slot")
+                                                  : commandNameOf(commandLine.command));
+}
+
+// A slot's sound needs its device; a device alone names no sound.
+QString playRules(const QCommandLineParser &parser, const CommandLine &commandLine)
+{
+    if (parser.isSet(QStringLiteral("slot")))
+        return needsDevice(parser, commandLine);
+    if (parser.isSet(QStringLiteral("device")))
+        return QStringLiteral("play --device needs --slot SLOT: the sound of which slot?");
+    return {};
+}
+
+QString voiceRules(const QCommandLineParser &, const CommandLine &commandLine)
+{
+    if (commandLine.replacements.empty())
+        return QStringLiteral("voice needs at least one --replace NAME=PATH");
+    return {};
+}
+
+QString speakRules(const QCommandLineParser &, const CommandLine &commandLine)
+{
+    if (commandLine.language.isEmpty())
+        return QStringLiteral("speak needs --language LANG (en, de, fr, nl, ...)");
+    return {};
+}
+
+// An option given to a command that does not take it.
+QString checkOptionsBelong(const QCommandLineParser &parser,
+                           const std::vector<CommandOption> &options, Command command)
+{
+    for (const CommandOption &known : options) {
+        if (!parser.isSet(known.option)
+            || std::find(known.commands.begin(), known.commands.end(), command)
+                != known.commands.end())
+            continue;
+        return QStringLiteral("option '%1' belongs to the %2 %3")
+            .arg(longName(known.option), commandNames(known.commands),
+                 known.commands.size() == 1 ? QStringLiteral("command")
+                                            : QStringLiteral("commands"));
+    }
+    return {};
+}
+
+// The one value of an option that may be given once; nothing when not given.
+QString takeOnce(const QCommandLineParser &parser, const QString &option, QString &value)
+{
+    const QStringList values = parser.values(option);
+    if (values.size() > 1)
+        return QStringLiteral("--%1 is given %2 times; give it once")
+            .arg(option)
+            .arg(values.size());
+    if (!values.isEmpty())
+        value = values.first();
+    return {};
+}
+
+QString takeSlot(const QCommandLineParser &parser, CommandLine &commandLine)
+{
+    QString value;
+    QString error = takeOnce(parser, QStringLiteral("slot"), value);
+    if (!error.isEmpty() || !parser.isSet(QStringLiteral("slot")))
+        return error;
+    commandLine.slot = SoundSlotFromText(value);
+    if (commandLine.slot < 0)
+        return QStringLiteral("no sound slot '%1': give 0 to 14 or a name from \"%2\" to \"%3\"")
+            .arg(value, QLatin1String(SoundSlotNames.front()),
+                 QLatin1String(SoundSlotNames.back()));
+    return {};
+}
+
+QString takeOutput(const QCommandLineParser &parser, CommandLine &commandLine)
+{
+    QString error = takeOnce(parser, QStringLiteral("output"), commandLine.output);
+    if (error.isEmpty() && parser.isSet(QStringLiteral("output")) && commandLine.output.isEmpty())
+        error = QStringLiteral("--output names no file");
+    return error;
+}
+
+// The values of the options, each read and checked on its own; the first
+// thing wrong stops it.
+QString takeOptionValues(const QCommandLineParser &parser, CommandLine &commandLine)
+{
+    const std::function<QString()> steps[] = {
+        [&] { return takeSlot(parser, commandLine); },
+        [&] {
+            return parser.isSet(QStringLiteral("device"))
+                ? takeDevice(parser.values(QStringLiteral("device")), commandLine)
+                : QString();
+        },
+        [&] {
+            for (const QString &value : parser.values(QStringLiteral("sound"))) {
+                if (const QString error = takeSound(value, commandLine); !error.isEmpty())
+                    return error;
+            }
+            return QString();
+        },
+        [&] {
+            for (const QString &value : parser.values(QStringLiteral("replace"))) {
+                if (const QString error = takeReplacement(value, commandLine); !error.isEmpty())
+                    return error;
+            }
+            return QString();
+        },
+        [&] { return takeOutput(parser, commandLine); },
+        [&] {
+            return takeNumber(parser, QStringLiteral("rate"), 80, 450, commandLine.wordsPerMinute);
+        },
+        [&] { return takeNumber(parser, QStringLiteral("pitch"), 0, 100, commandLine.pitch); },
+        [&] {
+            return takeNumber(parser, QStringLiteral("seconds"), 0.5, 600.0, commandLine.seconds);
+        },
+        [&] {
+            const QString error
+                = takeOnce(parser, QStringLiteral("language"), commandLine.language);
+            commandLine.language = commandLine.language.trimmed();
+            return error;
+        },
+    };
+    for (const auto &step : steps) {
+        if (QString error = step(); !error.isEmpty())
+            return error;
+    }
+    commandLine.build = parser.isSet(QStringLiteral("build"));
+    commandLine.consents.yes = parser.isSet(QStringLiteral("yes"));
+    commandLine.consents.convert = parser.isSet(QStringLiteral("convert"));
+    commandLine.consents.asIs = parser.isSet(QStringLiteral("as-is"));
+    commandLine.consents.overwrite = parser.isSet(QStringLiteral("overwrite"));
+    return {};
+}
+
+} // namespace
+
 ParsedCommandLine ParseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
@@ -338,95 +510,23 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments)
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
         return usageError(QStringLiteral("no command given"));
-    const CommandName *command = nullptr;
-    for (const CommandName &known : Commands) {
-        if (positional.first() == QLatin1String(known.name))
-            command = &known;
-    }
+    const CommandName *command = findCommand(positional.first());
     if (!command)
         return usageError(QStringLiteral("unknown command '%1'").arg(positional.first()));
 
     CommandLine commandLine;
     commandLine.command = command->command;
     QString error = takeOperand(positional, *command, commandLine);
+    if (error.isEmpty())
+        error = checkOptionsBelong(parser, options, command->command);
+    if (error.isEmpty() && command->required)
+        error = command->required(parser, commandLine);
+    if (error.isEmpty())
+        error = takeOptionValues(parser, commandLine);
+    if (error.isEmpty() && command->complete)
+        error = command->complete(parser, commandLine);
     if (!error.isEmpty())
         return usageError(error);
-
-    for (const CommandOption &known : options) {
-        if (!parser.isSet(known.option))
-            continue;
-        if (std::find(known.commands.begin(), known.commands.end(), command->command)
-            == known.commands.end())
-            return usageError(QStringLiteral("option '%1' belongs to the %2 %3")
-                                  .arg(longName(known.option), commandNames(known.commands),
-                                       known.commands.size() == 1 ? QStringLiteral("command")
-                                                                  : QStringLiteral("commands")));
-    }
-    const QString device = QStringLiteral("device");
-    const bool needsDevice = commandLine.command == Command::Patch
-        || commandLine.command == Command::Export
-        || (commandLine.command == Command::Play && parser.isSet(QStringLiteral("slot")));
-    if (needsDevice && !parser.isSet(device))
-        return usageError(QStringLiteral("%1 needs --device go or --device mobile")
-                              .arg(commandLine.command == Command::Play
-                                       ? QStringLiteral("play --slot")
-                                       : QLatin1String(command->name)));
-    if (commandLine.command == Command::Play && parser.isSet(device)
-        && !parser.isSet(QStringLiteral("slot")))
-        return usageError(
-            QStringLiteral("play --device needs --slot SLOT: the sound of which slot?"));
-    const QStringList slotValues = parser.values(QStringLiteral("slot"));
-    if (slotValues.size() > 1)
-        return usageError(
-            QStringLiteral("--slot is given %1 times; give it once").arg(slotValues.size()));
-    if (!slotValues.isEmpty()) {
-        commandLine.slot = SoundSlotFromText(slotValues.first());
-        if (commandLine.slot < 0)
-            return usageError(
-                QStringLiteral("no sound slot '%1': give 0 to 14 or a name from \"%2\" to \"%3\"")
-                    .arg(slotValues.first(), QLatin1String(SoundSlotNames.front()),
-                         QLatin1String(SoundSlotNames.back())));
-    }
-    if (parser.isSet(device))
-        error = takeDevice(parser.values(device), commandLine);
-    for (const QString &value : parser.values(QStringLiteral("sound"))) {
-        if (error.isEmpty())
-            error = takeSound(value, commandLine);
-    }
-    for (const QString &value : parser.values(QStringLiteral("replace"))) {
-        if (error.isEmpty())
-            error = takeReplacement(value, commandLine);
-    }
-    const QStringList outputs = parser.values(QStringLiteral("output"));
-    if (error.isEmpty() && outputs.size() > 1)
-        error = QStringLiteral("--output is given %1 times; give it once").arg(outputs.size());
-    if (error.isEmpty() && !outputs.isEmpty() && outputs.first().isEmpty())
-        error = QStringLiteral("--output names no file");
-    if (!outputs.isEmpty())
-        commandLine.output = outputs.first();
-    if (error.isEmpty() && commandLine.command == Command::Voice
-        && commandLine.replacements.empty())
-        error = QStringLiteral("voice needs at least one --replace NAME=PATH");
-    if (error.isEmpty())
-        error = takeNumber(parser, QStringLiteral("rate"), 80, 450, commandLine.wordsPerMinute);
-    if (error.isEmpty())
-        error = takeNumber(parser, QStringLiteral("pitch"), 0, 100, commandLine.pitch);
-    if (error.isEmpty())
-        error = takeNumber(parser, QStringLiteral("seconds"), 0.5, 600.0, commandLine.seconds);
-    const QStringList languages = parser.values(QStringLiteral("language"));
-    if (error.isEmpty() && languages.size() > 1)
-        error = QStringLiteral("--language is given %1 times; give it once").arg(languages.size());
-    if (!languages.isEmpty())
-        commandLine.language = languages.first().trimmed();
-    if (error.isEmpty() && commandLine.command == Command::Speak && commandLine.language.isEmpty())
-        error = QStringLiteral("speak needs --language LANG (en, de, fr, nl, ...)");
-    commandLine.build = parser.isSet(QStringLiteral("build"));
-    if (!error.isEmpty())
-        return usageError(error);
-    commandLine.consents.yes = parser.isSet(QStringLiteral("yes"));
-    commandLine.consents.convert = parser.isSet(QStringLiteral("convert"));
-    commandLine.consents.asIs = parser.isSet(QStringLiteral("as-is"));
-    commandLine.consents.overwrite = parser.isSet(QStringLiteral("overwrite"));
     return {commandLine, {}};
 }
 

@@ -4,7 +4,7 @@
 // the commands need.
 
 #include "console_ui.h"
-#include "tollmere.h"
+#include "jobs.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,10 +5,10 @@
 #include "container_info.h"
 #include "platform.h"
 
+#include "jobs.h"
 #include "sound_intake.h"
 #include "sound_player.h"
 #include "sound_recorder.h"
-#include "tollmere.h"
 // voice_takes.h names audio::Take without declaring it.
 #include "shaping.h"
 #include "voice_takes.h"

@@ -2,7 +2,7 @@
 // exactly as it lies inside its wrapped module, as "<slot name>.ogg".
 
 #include "atomic_output.h"
-#include "tollmere.h"
+#include "jobs.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 // to 15 of its POI warning sounds are replaced by the user's own.
 
 #include "atomic_output.h"
+#include "jobs.h"
 #include "sound_intake.h"
-#include "tollmere.h"
 
 #include <QFileInfo>
 

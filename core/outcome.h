@@ -72,9 +72,10 @@ public:
         return noted;
     }
 
-private:
+    // The line that ends the box of a failure: "I have to abort".
     static inline const QString AbortEnding = QStringLiteral("\n\nI have to abort");
 
+private:
     explicit Outcome(Kind kind) : m_kind(kind) { }
     Outcome(Kind kind, QString title, QString message, QString ending, bool statusAborted) :
         m_kind(kind), m_title(std::move(title)), m_message(std::move(message)),

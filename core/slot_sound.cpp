@@ -1,8 +1,8 @@
 // The sound a POI slot holds in a data file: the bytes inside the wrapped
 // module that the slot rule names, or why there are none.
 
+#include "jobs.h"
 #include "module_contents.h"
-#include "tollmere.h"
 
 #include <QFileInfo>
 

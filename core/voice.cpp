@@ -2,9 +2,9 @@
 // kept as separate files under the names of VoiceSampleNames.
 
 #include "atomic_output.h"
+#include "jobs.h"
 #include "module_contents.h"
 #include "sound_intake.h"
-#include "tollmere.h"
 
 #include <QDir>
 #include <QFileInfo>

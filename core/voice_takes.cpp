@@ -5,7 +5,7 @@
 
 #include "atomic_output.h"
 #include "job_io.h"
-#include "tollmere.h"
+#include "jobs.h"
 
 #include <QDir>
 #include <QFile>

@@ -11,7 +11,7 @@
 
 #include "fuzz_support.h"
 
-#include "tollmere.h"
+#include "jobs.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 
 #include "fuzz_support.h"
 
-#include "tollmere.h"
+#include "jobs.h"
 
 #include <QRegularExpression>
 

@@ -12,7 +12,7 @@
 
 #include "fuzz_support.h"
 
-#include "tollmere.h"
+#include "jobs.h"
 
 #include <algorithm>
 

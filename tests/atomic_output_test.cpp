@@ -6,7 +6,7 @@
 #include "test_files.h"
 
 #include "atomic_output.h"
-#include "tollmere.h"
+#include "jobs.h"
 
 #include <QTemporaryDir>
 

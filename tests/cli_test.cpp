@@ -5,7 +5,7 @@
 #include "recording_ui.h"
 #include "test_files.h"
 
-#include "tollmere.h"
+#include "jobs.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "recording_ui.h"
 #include "test_files.h"
 
-#include "tollmere.h"
+#include "jobs.h"
 
 #include <QDir>
 #include <QFile>

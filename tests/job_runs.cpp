@@ -2,7 +2,7 @@
 
 #include "test_files.h"
 
-#include "tollmere.h"
+#include "jobs.h"
 
 #include <QDataStream>
 #include <QDir>

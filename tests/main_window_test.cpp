@@ -6,11 +6,11 @@
 #include "browse_for_file.h"
 #include "ending_signals.h"
 #include "form1.h"
+#include "jobs.h"
 #include "qt_ui_services.h"
 #include "save_dialogs.h"
 #include "sound_files.h"
 #include "test_files.h"
-#include "tollmere.h"
 #include "voice_studio_window.h"
 #include "window_layout.h"
 

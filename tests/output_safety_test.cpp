@@ -6,7 +6,7 @@
 #include "job_runs.h"
 #include "test_files.h"
 
-#include "tollmere.h"
+#include "jobs.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -9,7 +9,7 @@
 #include "test_files.h"
 
 #include "audio.h"
-#include "tollmere.h"
+#include "jobs.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

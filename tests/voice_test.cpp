@@ -1,7 +1,7 @@
 #include "recording_ui.h"
 #include "test_files.h"
 
-#include "tollmere.h"
+#include "jobs.h"
 
 #include <QDir>
 #include <QFile>
@@ -211,10 +211,12 @@ TEST_F(VoiceTest, HeaderOfMillionsOfModulesIsTakenApart)
 {
     WriteFile(path("voice.chk"), HugeVoice());
 
-    EXPECT_TRUE(Shown(ExtractVoice(path("voice.chk"), ui), ui)) << ui.statuses.join('|').toStdString();
+    EXPECT_TRUE(Shown(ExtractVoice(path("voice.chk"), ui), ui))
+        << ui.statuses.join('|').toStdString();
 
     for (size_t k = 0; k < VoiceSampleCount; ++k)
-        EXPECT_EQ(ReadFile(path(VoiceSampleNames[k])), QByteArray(1, static_cast<char>('A' + k % 26)));
+        EXPECT_EQ(ReadFile(path(VoiceSampleNames[k])),
+                  QByteArray(1, static_cast<char>('A' + k % 26)));
 }
 
 // Quit while such a header is read stops the reading between its blocks.

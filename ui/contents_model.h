@@ -7,8 +7,8 @@
 // pool, row by row, so that a large file shows at once.
 
 #include "audio.h"
+#include "jobs.h"
 #include "module_contents.h"
-#include "tollmere.h"
 
 #include <QAbstractTableModel>
 #include <QFutureWatcher>

@@ -10,7 +10,7 @@
 // Shift+F10) that plays the chosen sound or the device's own, or exports the
 // device's own; the source box's menu and Ctrl+I show the source's contents.
 
-#include "tollmere.h"
+#include "jobs.h"
 
 #include <QPointer>
 #include <QWidget>
