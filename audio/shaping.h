@@ -59,8 +59,7 @@ void TrimSilence(std::vector<float> &mono, int sampleRate);
 // cannot be measured (silence) is left as it is.
 void SetLoudness(std::vector<float> &mono, int sampleRate, double targetLufs);
 // The same, with nullopt keeping the level (only a true peak above the
-// ceiling is brought down); gives the loudness the sound has afterwards (its
-// true peak there: no higher than that, measured or bounded from its samples). A
+// ceiling is brought down); gives the loudness the sound has afterwards. A
 // sound too short to measure (under 0.4 s) is levelled by the loudness of
 // the sound repeated.
 Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<double> targetLufs);

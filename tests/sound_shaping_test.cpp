@@ -649,6 +649,7 @@ TEST_P(Speech, SpeaksThePhrase)
 INSTANTIATE_TEST_SUITE_P(
     Shaping, Speech,
     testing::Values(SpeechCase{"english", "en", "Turn left after the bridge."},
+                    SpeechCase{"american_english", "en-us", "Make a U-turn when possible."},
                     SpeechCase{"german", "de", QString::fromUtf8("Bitte wenden, wenn möglich.")},
                     SpeechCase{"french", "fr",
                                QString::fromUtf8("Tournez à gauche après le pont.")},
