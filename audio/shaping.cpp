@@ -107,55 +107,6 @@ Loudness measure(const float *interleaved, qint64 frames, int channels, int samp
     return loudness;
 }
 
-// The true peak, measured where it can be: it lies within BetweenSamplesDb of
-// the peak of the samples, so only the stretches around samples at least that
-// loud are oversampled (with enough of the sound on each side for the
-// interpolation), joined end to end. A join can only add a peak, never hide
-// one; most sounds have few such stretches.
-double nearPeaksTruePeakDbtp(const std::vector<float> &mono, int sampleRate)
-{
-    constexpr qint64 Context = 64;
-    float peak = 0;
-    for (const float sample : mono)
-        peak = std::max(peak, std::abs(sample));
-    if (peak == 0 || sampleRate <= 0)
-        return -Infinity;
-    const auto loud = float(peak * dbToGain(-BetweenSamplesDb));
-    const auto n = static_cast<qint64>(mono.size());
-    std::vector<float> stretches;
-    qint64 copiedTo = 0; // the end of what has been copied
-    for (qint64 i = 0; i < n;) {
-        if (std::abs(mono[size_t(i)]) < loud) {
-            ++i;
-            continue;
-        }
-        // A stretch runs on while loud samples follow within twice the context.
-        qint64 last = i;
-        qint64 j = i + 1;
-        for (; j < n && j <= last + 2 * Context; ++j) {
-            if (std::abs(mono[size_t(j)]) >= loud)
-                last = j;
-        }
-        const qint64 from = std::max(copiedTo, i - Context);
-        const qint64 to = std::min(n, last + Context + 1);
-        stretches.insert(stretches.end(), mono.begin() + static_cast<std::ptrdiff_t>(from),
-                         mono.begin() + static_cast<std::ptrdiff_t>(to));
-        copiedTo = to;
-        i = j;
-    }
-    const Meter meter(
-        ebur128_init(1, static_cast<unsigned long>(sampleRate), EBUR128_MODE_TRUE_PEAK));
-    double truePeak = peak;
-    if (meter
-        && ebur128_add_frames_float(meter.get(), stretches.data(), stretches.size())
-            == EBUR128_SUCCESS) {
-        double measured = 0;
-        if (ebur128_true_peak(meter.get(), 0, &measured) == EBUR128_SUCCESS)
-            truePeak = std::max(truePeak, measured);
-    }
-    return gainToDb(truePeak);
-}
-
 void scale(std::vector<float> &samples, double gain)
 {
     const auto factor = float(gain);
@@ -322,6 +273,55 @@ Loudness MeasureLoudness(const QByteArray &soundFile)
     return MeasureLoudness(decoded.pcm);
 }
 
+// The true peak, measured where it can be: it lies within BetweenSamplesDb of
+// the peak of the samples, so only the stretches around samples at least that
+// loud are oversampled (with enough of the sound on each side for the
+// interpolation), joined end to end. A join can only add a peak, never hide
+// one; most sounds have few such stretches.
+double TruePeakDbtp(const std::vector<float> &mono, int sampleRate)
+{
+    constexpr qint64 Context = 64;
+    float peak = 0;
+    for (const float sample : mono)
+        peak = std::max(peak, std::abs(sample));
+    if (peak == 0 || sampleRate <= 0)
+        return -Infinity;
+    const auto loud = float(peak * dbToGain(-BetweenSamplesDb));
+    const auto n = static_cast<qint64>(mono.size());
+    std::vector<float> stretches;
+    qint64 copiedTo = 0; // the end of what has been copied
+    for (qint64 i = 0; i < n;) {
+        if (std::abs(mono[size_t(i)]) < loud) {
+            ++i;
+            continue;
+        }
+        // A stretch runs on while loud samples follow within twice the context.
+        qint64 last = i;
+        qint64 j = i + 1;
+        for (; j < n && j <= last + 2 * Context; ++j) {
+            if (std::abs(mono[size_t(j)]) >= loud)
+                last = j;
+        }
+        const qint64 from = std::max(copiedTo, i - Context);
+        const qint64 to = std::min(n, last + Context + 1);
+        stretches.insert(stretches.end(), mono.begin() + static_cast<std::ptrdiff_t>(from),
+                         mono.begin() + static_cast<std::ptrdiff_t>(to));
+        copiedTo = to;
+        i = j;
+    }
+    const Meter meter(
+        ebur128_init(1, static_cast<unsigned long>(sampleRate), EBUR128_MODE_TRUE_PEAK));
+    double truePeak = peak;
+    if (meter
+        && ebur128_add_frames_float(meter.get(), stretches.data(), stretches.size())
+            == EBUR128_SUCCESS) {
+        double measured = 0;
+        if (ebur128_true_peak(meter.get(), 0, &measured) == EBUR128_SUCCESS)
+            truePeak = std::max(truePeak, measured);
+    }
+    return gainToDb(truePeak);
+}
+
 double MedianLoudness(const std::vector<Loudness> &sounds)
 {
     std::vector<double> measured;
@@ -410,7 +410,7 @@ Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<doub
     // samples, with room for what lies between them, tells enough.
     before.truePeakDbtp = gainToDb(samplePeak) + BetweenSamplesDb;
     if (before.truePeakDbtp + gainDb > ShapedCeilingDbtp - WellBelowCeilingDb)
-        before.truePeakDbtp = nearPeaksTruePeakDbtp(mono, sampleRate);
+        before.truePeakDbtp = TruePeakDbtp(mono, sampleRate);
     if (before.truePeakDbtp + gainDb <= ShapedCeilingDbtp) {
         if (gainDb != 0)
             scale(mono, dbToGain(gainDb));

@@ -37,6 +37,11 @@ Loudness MeasureLoudness(const Pcm &pcm);
 // when they do not decode.
 Loudness MeasureLoudness(const QByteArray &soundFile);
 
+// The true peak of mono samples in dBTP (-inf for silence), as MeasureLoudness
+// gives it but quicker: only the stretches around the loudest samples are
+// oversampled.
+double TruePeakDbtp(const std::vector<float> &mono, int sampleRate);
+
 // The median integrated loudness of the sounds that could be measured;
 // DefaultTargetLufs when none could.
 double MedianLoudness(const std::vector<Loudness> &sounds);
