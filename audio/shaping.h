@@ -18,6 +18,7 @@ namespace tollmere::audio {
 
 // DefaultTargetLufs (audio.h): the level a voice made from scratch is set
 // to, and any sound whose target cannot be measured.
+
 // No converted sound's true peak goes above this.
 inline constexpr double MaxTruePeakDbtp = -1.0;
 
