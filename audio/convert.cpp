@@ -228,7 +228,10 @@ Conversion encodeBelowCeiling(MonoSound &mono, qint64 maxBytes, double truePeakD
         if (!conversion.ok() || truePeakDbtp <= MaxTruePeakDbtp - EncoderOvershootDb
             || attempt == 2)
             return conversion;
-        const double encodedPeak = MeasureLoudness(conversion.ogg).truePeakDbtp;
+        const DecodeResult encoded = DecodeSound(conversion.ogg);
+        const double encodedPeak = encoded.ok() && encoded.pcm.channels == 1
+            ? TruePeakDbtp(encoded.pcm.samples, encoded.pcm.sampleRate)
+            : MeasureLoudness(encoded.pcm).truePeakDbtp;
         if (encodedPeak <= MaxTruePeakDbtp)
             return conversion;
         const double downDb = MaxTruePeakDbtp - encodedPeak - 0.2;

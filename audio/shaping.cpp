@@ -30,6 +30,9 @@ constexpr double ShapedCeilingDbtp = MaxTruePeakDbtp - 0.5;
 // most, but for contrived ones: a tone at a quarter of the rate sampled
 // between its crests stands 3 dB above them, a square wave at full scale 2.
 constexpr double BetweenSamplesDb = 3.0;
+// A sound bounded this far below the ceiling needs no closer look; nor does
+// the encoder's result (convert.cpp decodes one that stands closer).
+constexpr double WellBelowCeilingDb = 1.0;
 
 // Trim: the envelope is the RMS of 10 ms blocks. A sound whose loudest block
 // stays below SilenceDbfs is silence. Anything 40 dB below the loudest block
@@ -72,8 +75,8 @@ struct MeterDeleter {
 using Meter = std::unique_ptr<ebur128_state, MeterDeleter>;
 
 // The peak measured: the true peak (4x oversampled, which takes most of the
-// time of a measure), or the peak of the samples.
-enum class Peak { True, Sample };
+// time of a measure), or none.
+enum class Peak { True, None };
 
 Loudness measure(const float *interleaved, qint64 frames, int channels, int sampleRate,
                  Peak kind = Peak::True)
@@ -81,7 +84,7 @@ Loudness measure(const float *interleaved, qint64 frames, int channels, int samp
     Loudness loudness;
     if (frames <= 0 || channels <= 0 || sampleRate <= 0)
         return loudness;
-    const int peakMode = kind == Peak::True ? EBUR128_MODE_TRUE_PEAK : EBUR128_MODE_SAMPLE_PEAK;
+    const int peakMode = kind == Peak::True ? EBUR128_MODE_TRUE_PEAK : 0;
     const Meter meter(ebur128_init(unsigned(channels), static_cast<unsigned long>(sampleRate),
                                    EBUR128_MODE_I | peakMode));
     if (!meter)
@@ -92,13 +95,12 @@ Loudness measure(const float *interleaved, qint64 frames, int channels, int samp
     if (ebur128_loudness_global(meter.get(), &integrated) == EBUR128_SUCCESS
         && std::isfinite(integrated))
         loudness.integratedLufs = integrated;
+    if (kind == Peak::None)
+        return loudness;
     double peak = 0;
     for (int channel = 0; channel < channels; ++channel) {
         double channelPeak = 0;
-        const int got = kind == Peak::True
-            ? ebur128_true_peak(meter.get(), unsigned(channel), &channelPeak)
-            : ebur128_sample_peak(meter.get(), unsigned(channel), &channelPeak);
-        if (got == EBUR128_SUCCESS)
+        if (ebur128_true_peak(meter.get(), unsigned(channel), &channelPeak) == EBUR128_SUCCESS)
             peak = std::max(peak, channelPeak);
     }
     loudness.truePeakDbtp = gainToDb(peak);
@@ -271,6 +273,55 @@ Loudness MeasureLoudness(const QByteArray &soundFile)
     return MeasureLoudness(decoded.pcm);
 }
 
+// The true peak, measured where it can be: it lies within BetweenSamplesDb of
+// the peak of the samples, so only the stretches around samples at least that
+// loud are oversampled (with enough of the sound on each side for the
+// interpolation), joined end to end. A join can only add a peak, never hide
+// one; most sounds have few such stretches.
+double TruePeakDbtp(const std::vector<float> &mono, int sampleRate)
+{
+    constexpr qint64 Context = 64;
+    float peak = 0;
+    for (const float sample : mono)
+        peak = std::max(peak, std::abs(sample));
+    if (peak == 0 || sampleRate <= 0)
+        return -Infinity;
+    const auto loud = float(peak * dbToGain(-BetweenSamplesDb));
+    const auto n = static_cast<qint64>(mono.size());
+    std::vector<float> stretches;
+    qint64 copiedTo = 0; // the end of what has been copied
+    for (qint64 i = 0; i < n;) {
+        if (std::abs(mono[size_t(i)]) < loud) {
+            ++i;
+            continue;
+        }
+        // A stretch runs on while loud samples follow within twice the context.
+        qint64 last = i;
+        qint64 j = i + 1;
+        for (; j < n && j <= last + 2 * Context; ++j) {
+            if (std::abs(mono[size_t(j)]) >= loud)
+                last = j;
+        }
+        const qint64 from = std::max(copiedTo, i - Context);
+        const qint64 to = std::min(n, last + Context + 1);
+        stretches.insert(stretches.end(), mono.begin() + static_cast<std::ptrdiff_t>(from),
+                         mono.begin() + static_cast<std::ptrdiff_t>(to));
+        copiedTo = to;
+        i = j;
+    }
+    const Meter meter(
+        ebur128_init(1, static_cast<unsigned long>(sampleRate), EBUR128_MODE_TRUE_PEAK));
+    double truePeak = peak;
+    if (meter
+        && ebur128_add_frames_float(meter.get(), stretches.data(), stretches.size())
+            == EBUR128_SUCCESS) {
+        double measured = 0;
+        if (ebur128_true_peak(meter.get(), 0, &measured) == EBUR128_SUCCESS)
+            truePeak = std::max(truePeak, measured);
+    }
+    return gainToDb(truePeak);
+}
+
 double MedianLoudness(const std::vector<Loudness> &sounds)
 {
     std::vector<double> measured;
@@ -343,18 +394,23 @@ void SetLoudness(std::vector<float> &mono, int sampleRate, double targetLufs)
 
 Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<double> targetLufs)
 {
-    // Most sounds' peaks stay well below the ceiling: for them the peak of
-    // the samples, with room for what lies between them, tells enough.
-    Loudness before = measure(mono.data(), qint64(mono.size()), 1, sampleRate, Peak::Sample);
-    if (!before.measured() && std::isfinite(before.truePeakDbtp))
+    float samplePeak = 0;
+    for (const float sample : mono)
+        samplePeak = std::max(samplePeak, std::abs(sample));
+    Loudness before = measure(mono.data(), qint64(mono.size()), 1, sampleRate, Peak::None);
+    if (!before.measured() && samplePeak > 0)
         before.integratedLufs = repeatedLoudness(mono, sampleRate);
-    if (!before.measured())
+    if (!before.measured()) {
+        before.truePeakDbtp = gainToDb(samplePeak);
         return before;
+    }
     const double target = targetLufs.value_or(before.integratedLufs);
     const double gainDb = target - before.integratedLufs;
-    before.truePeakDbtp += BetweenSamplesDb;
-    if (before.truePeakDbtp + gainDb > ShapedCeilingDbtp)
-        before.truePeakDbtp = MeasureLoudness(mono, sampleRate).truePeakDbtp;
+    // Most sounds' peaks stay well below the ceiling: for them the peak of the
+    // samples, with room for what lies between them, tells enough.
+    before.truePeakDbtp = gainToDb(samplePeak) + BetweenSamplesDb;
+    if (before.truePeakDbtp + gainDb > ShapedCeilingDbtp - WellBelowCeilingDb)
+        before.truePeakDbtp = TruePeakDbtp(mono, sampleRate);
     if (before.truePeakDbtp + gainDb <= ShapedCeilingDbtp) {
         if (gainDb != 0)
             scale(mono, dbToGain(gainDb));

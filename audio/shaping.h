@@ -18,6 +18,7 @@ namespace tollmere::audio {
 
 // DefaultTargetLufs (audio.h): the level a voice made from scratch is set
 // to, and any sound whose target cannot be measured.
+
 // No converted sound's true peak goes above this.
 inline constexpr double MaxTruePeakDbtp = -1.0;
 
@@ -36,6 +37,11 @@ Loudness MeasureLoudness(const Pcm &pcm);
 // Decodes the bytes (a whole sound file) and measures them; not measured
 // when they do not decode.
 Loudness MeasureLoudness(const QByteArray &soundFile);
+
+// The true peak of mono samples in dBTP (-inf for silence), as MeasureLoudness
+// gives it but quicker: only the stretches around the loudest samples are
+// oversampled.
+double TruePeakDbtp(const std::vector<float> &mono, int sampleRate);
 
 // The median integrated loudness of the sounds that could be measured;
 // DefaultTargetLufs when none could.
@@ -59,8 +65,7 @@ void TrimSilence(std::vector<float> &mono, int sampleRate);
 // cannot be measured (silence) is left as it is.
 void SetLoudness(std::vector<float> &mono, int sampleRate, double targetLufs);
 // The same, with nullopt keeping the level (only a true peak above the
-// ceiling is brought down); gives the loudness the sound has afterwards (its
-// true peak there: no higher than that, measured or bounded from its samples). A
+// ceiling is brought down); gives the loudness the sound has afterwards. A
 // sound too short to measure (under 0.4 s) is levelled by the loudness of
 // the sound repeated.
 Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<double> targetLufs);

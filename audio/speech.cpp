@@ -35,7 +35,10 @@ QString statusText(espeak_ng_STATUS status)
 struct Engine {
     QString error;
     int sampleRate = 0;
+    QStringList languages; // of the voices installed, sorted
 };
+
+QStringList installedLanguages();
 
 const Engine &startedEngine()
 {
@@ -54,6 +57,7 @@ const Engine &startedEngine()
             return started;
         }
         started.sampleRate = espeak_ng_GetSampleRate();
+        started.languages = installedLanguages();
         return started;
     }();
     return engine;
@@ -108,7 +112,7 @@ SpeechResult Synthesize(const QString &text, const SpeechSettings &settings)
     // A name that is no installed language could still pick some voice by
     // the engine's own fallbacks; refuse it plainly instead.
     const QString language = settings.language.trimmed().toLower();
-    if (language.isEmpty() || !installedLanguages().contains(language)) {
+    if (language.isEmpty() || !engine.languages.contains(language)) {
         result.error = QStringLiteral("no voice for language %1").arg(settings.language);
         return result;
     }
@@ -145,9 +149,7 @@ SpeechResult Synthesize(const QString &text, const SpeechSettings &settings)
 QStringList SpeechLanguages()
 {
     const std::lock_guard<std::mutex> lock(engineLock());
-    if (!startedEngine().error.isEmpty())
-        return {};
-    return installedLanguages();
+    return startedEngine().languages;
 }
 
 } // namespace tollmere::audio

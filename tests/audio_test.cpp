@@ -531,12 +531,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Damaged}),
     RowName());
 
+// The sound encoded as it is, so that the tests of fitting can encode the same
+// samples themselves (trimming and levelling have tests of their own).
+const ConvertOptions AsItIs{false, std::nullopt};
+
 TEST(Audio, TooLongGivesTheLongestThatFits)
 {
     const Conversion conversion
         = ConvertToOggVorbis(Sound(QStringLiteral("rich90.wav"),
                                    {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 90.0, Signal::Rich}),
-                             SlotSizeLimit);
+                             SlotSizeLimit, AsItIs);
     const QRegularExpressionMatch longest
         = QRegularExpression(QStringLiteral("at most (\\d+\\.\\d) s")).match(conversion.error);
     ASSERT_TRUE(longest.hasMatch()) << conversion.error.toStdString();
@@ -571,7 +575,7 @@ TEST(Audio, ChosenSettingIsTheBestThatFits)
         const QString path
             = Sound(QStringLiteral("rich%1.wav").arg(seconds),
                     {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, seconds, Signal::Rich});
-        const Conversion conversion = ConvertToOggVorbis(path, SlotSizeLimit);
+        const Conversion conversion = ConvertToOggVorbis(path, SlotSizeLimit, AsItIs);
         ASSERT_TRUE(conversion.ok()) << conversion.error.toStdString();
         const DecodeResult source = DecodeSound(path);
         ASSERT_TRUE(source.ok());

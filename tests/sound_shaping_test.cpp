@@ -136,6 +136,19 @@ Pcm Decoded(const QByteArray &ogg)
 
 // ---------------------------------------------------------------- measure
 
+constexpr int Rate = 44100;
+
+// A tone with a click in every 0.25 s: the clicks stand 20 dB above the tone,
+// so levelling it to -16 LUFS asks the limiter to take several dB off them.
+std::vector<float> ToneWithClicks()
+{
+    std::vector<float> sound = Sine(Rate, 3.0, 300, 0.05);
+    for (size_t i = 0; i < sound.size(); i += Rate / 4)
+        for (size_t j = 0; j < 20 && i + j < sound.size(); ++j)
+            sound[i + j] += static_cast<float>(0.5 * std::sin(std::numbers::pi * double(j) / 20));
+    return sound;
+}
+
 // EBU R128 (ITU-R BS.1770): a 1 kHz sine on one front channel reads its mean
 // square in dB, -0.691 dB, plus the K filter's gain at 1 kHz (about +0.69
 // dB). A sine of peak -20 dBFS has a mean square of -23.01 dB, so about -23.0
@@ -178,6 +191,25 @@ TEST(Loudness, TruePeakLiesBetweenTheSamples)
     EXPECT_NEAR(MeasureLoudness(samples, 44100).truePeakDbtp, Db(0.5), 0.5);
 }
 
+// The quick true peak, taken only around the loudest samples, is the one a
+// measure of the whole sound gives.
+TEST(Loudness, QuickTruePeakAgreesWithTheWholeMeasure)
+{
+    std::vector<float> square = Sine(Rate, 1.0, 220, 1.0);
+    for (float &sample : square)
+        sample = sample >= 0 ? 1.0f : -1.0f;
+    std::vector<float> betweenSamples = Silence(Rate, 1.0);
+    for (size_t i = 0; i < betweenSamples.size(); ++i)
+        betweenSamples[i] = static_cast<float>(
+            0.5 * std::sin(std::numbers::pi / 2 * double(i) + std::numbers::pi / 4));
+    for (const std::vector<float> &sound :
+         {SpeechLike(Rate, 2.0, 0.5), ToneWithClicks(), square, betweenSamples,
+          Joined({Silence(Rate, 0.5), Sine(Rate, 0.5, 3000, 0.3)})}) {
+        EXPECT_NEAR(TruePeakDbtp(sound, Rate), MeasureLoudness(sound, Rate).truePeakDbtp, 0.01);
+    }
+    EXPECT_EQ(TruePeakDbtp(Silence(Rate, 1.0), Rate), -std::numeric_limits<double>::infinity());
+}
+
 TEST(Loudness, SilenceAndWhatIsNoSoundAreNotMeasured)
 {
     for (const Loudness &loudness :
@@ -217,8 +249,6 @@ void PrintTo(const TrimCase &row, std::ostream *out)
 }
 
 class Trim : public testing::TestWithParam<TrimCase> { };
-
-constexpr int Rate = 44100;
 
 // The range keeps the sound with a short margin (at most 30 ms before it and
 // 100 ms after it) and no more.
@@ -304,17 +334,6 @@ void PrintTo(const LevelCase &row, std::ostream *out)
 }
 
 class Level : public testing::TestWithParam<LevelCase> { };
-
-// A tone with a click in every 0.25 s: the clicks stand 20 dB above the tone,
-// so levelling it to -16 LUFS asks the limiter to take several dB off them.
-std::vector<float> ToneWithClicks()
-{
-    std::vector<float> sound = Sine(Rate, 3.0, 300, 0.05);
-    for (size_t i = 0; i < sound.size(); i += Rate / 4)
-        for (size_t j = 0; j < 20 && i + j < sound.size(); ++j)
-            sound[i + j] += static_cast<float>(0.5 * std::sin(std::numbers::pi * double(j) / 20));
-    return sound;
-}
 
 // At the target within 1 LU, its true peak at most -1 dBTP (before and after
 // encoding), and no sample outside -1..1.
@@ -649,6 +668,7 @@ TEST_P(Speech, SpeaksThePhrase)
 INSTANTIATE_TEST_SUITE_P(
     Shaping, Speech,
     testing::Values(SpeechCase{"english", "en", "Turn left after the bridge."},
+                    SpeechCase{"american_english", "en-us", "Make a U-turn when possible."},
                     SpeechCase{"german", "de", QString::fromUtf8("Bitte wenden, wenn möglich.")},
                     SpeechCase{"french", "fr",
                                QString::fromUtf8("Tournez à gauche après le pont.")},
