@@ -35,7 +35,7 @@ QString Fixture(const QString &name, const std::function<void(const QString &)> 
     return path;
 }
 
-QString Sound(const QString &name, const SoundSpec &spec)
+QString Sound(const QString &name, const ToneRecipe &spec)
 {
     return Fixture(name, [&](const QString &path) { WriteSound(path, spec); });
 }

@@ -31,22 +31,22 @@ std::vector<float> MakeSignal(Signal signal, int rate, int channels, double seco
     return samples;
 }
 
-void WriteSound(const QString &path, const SoundSpec &spec)
+void WriteSound(const QString &path, const ToneRecipe &recipe)
 {
     SF_INFO info{};
-    info.samplerate = spec.rate;
-    info.channels = spec.channels;
-    info.format = spec.format;
+    info.samplerate = recipe.rate;
+    info.channels = recipe.channels;
+    info.format = recipe.format;
     SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
     ASSERT_NE(file, nullptr) << path.toStdString() << ": " << sf_strerror(nullptr);
-    if (spec.quality >= 0) {
-        double level = 1.0 - spec.quality;
+    if (recipe.quality >= 0) {
+        double level = 1.0 - recipe.quality;
         sf_command(file, SFC_SET_COMPRESSION_LEVEL, &level, sizeof level);
     }
     const std::vector<float> samples
-        = MakeSignal(spec.signal, spec.rate, spec.channels, spec.seconds);
+        = MakeSignal(recipe.signal, recipe.rate, recipe.channels, recipe.seconds);
     const auto frames
-        = static_cast<sf_count_t>(samples.size() / static_cast<size_t>(spec.channels));
+        = static_cast<sf_count_t>(samples.size() / static_cast<size_t>(recipe.channels));
     EXPECT_EQ(sf_writef_float(file, samples.data(), frames), frames) << sf_strerror(file);
     EXPECT_EQ(sf_close(file), 0);
 }

@@ -17,7 +17,7 @@ enum class Signal {
 // Interleaved samples in -1..1.
 std::vector<float> MakeSignal(Signal signal, int rate, int channels, double seconds);
 
-struct SoundSpec {
+struct ToneRecipe {
     int format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
     int rate = 44100;
     int channels = 1;
@@ -27,7 +27,7 @@ struct SoundSpec {
 };
 
 // Writes the sound with libsndfile; fails the test when libsndfile cannot.
-void WriteSound(const QString &path, const SoundSpec &spec);
+void WriteSound(const QString &path, const ToneRecipe &recipe);
 
 // Writes the interleaved samples as they are; fails the test when libsndfile cannot.
 void WriteSamples(const QString &path, int format, int rate, int channels,
