@@ -12,13 +12,36 @@ namespace tollmere {
 
 namespace {
 
+const QString TemporaryPrefix = QStringLiteral(".tollmere-");
+constexpr int TemporaryLetters = 8;
+
 QString temporaryName()
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QString name = QStringLiteral(".tollmere-");
-    for (int i = 0; i < 8; ++i)
+    QString name = TemporaryPrefix;
+    for (int i = 0; i < TemporaryLetters; ++i)
         name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof(letters) - 1))]);
     return name;
+}
+
+// A temporary file that no live process holds, and that nobody has written
+// for this long, was left by a process that was killed.
+constexpr int LeftForSeconds = 5;
+
+// Removes the temporary files that killed processes left in the folder: only
+// names of the program's own form, only regular files no live process holds.
+void removeLeftTemporaryFiles(const QString &folder)
+{
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    const QStringList names = dir.entryList({TemporaryPrefix + QLatin1Char('*')},
+                                            QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (name.size() != TemporaryPrefix.size() + TemporaryLetters)
+            continue;
+        const QString path = dir.filePath(name);
+        if (platform::LeftByEndedProcess(path, LeftForSeconds))
+            platform::RemoveFile(path);
+    }
 }
 
 } // namespace
@@ -66,6 +89,60 @@ void AtomicOutput::discard()
     m_temporaryPath.clear();
 }
 
+Outcome AtomicOutput::replaceKeepingOld()
+{
+    const bool hadOne = platform::EntryAt(m_path) != platform::Entry::None;
+    QString reason;
+    if (hadOne) {
+        bool unsupported = false;
+        reason = platform::ExchangeFiles(m_temporaryPath, m_path, unsupported);
+        if (unsupported)
+            return replace(); // the earlier file cannot be kept on this file system
+        m_earlier = Earlier::KeptAtTemporaryName;
+    } else {
+        reason = platform::ReplaceFile(m_temporaryPath, m_path);
+        m_earlier = Earlier::None;
+    }
+    if (!reason.isEmpty()) {
+        m_earlier = Earlier::Lost;
+        return failed(reason);
+    }
+    m_replaced = true;
+    return Outcome::done();
+}
+
+void AtomicOutput::rollBack()
+{
+    if (!m_replaced)
+        return;
+    bool unsupported = false;
+    switch (m_earlier) {
+    case Earlier::KeptAtTemporaryName:
+        if (platform::ExchangeFiles(m_temporaryPath, m_path, unsupported).isEmpty()) {
+            m_replaced = false; // the temporary name holds the new file again
+            discard();
+        }
+        break;
+    case Earlier::None:
+        if (platform::ReplaceFile(m_path, m_temporaryPath).isEmpty()) {
+            m_replaced = false;
+            discard();
+        }
+        break;
+    case Earlier::Lost:
+        break;
+    }
+}
+
+void AtomicOutput::dropOld()
+{
+    m_file.close();
+    if (m_replaced && m_earlier == Earlier::KeptAtTemporaryName)
+        platform::RemoveFile(m_temporaryPath);
+    m_earlier = Earlier::Lost;
+    m_temporaryPath.clear();
+}
+
 Outcome AtomicOutput::failed(const QString &reason)
 {
     discard();
@@ -86,12 +163,14 @@ Outcome AtomicOutput::open()
     }
 
     const QString folder = FolderOf(m_path);
+    removeLeftTemporaryFiles(folder);
     for (int attempt = 0;; ++attempt) {
         const QString candidate = folder + temporaryName();
         QString reason;
         bool exists = false;
         const int handle = platform::CreateNewFile(candidate, reason, exists);
         if (handle >= 0) {
+            platform::MarkInUse(handle);
             m_temporaryPath = candidate;
             m_file.setObjectName(m_path); // failures name the output, not its temporary file
             if (!m_file.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered,
@@ -128,7 +207,7 @@ Outcome AtomicOutput::finish()
     if (!reason.isEmpty())
         return failed(reason);
     platform::CopyOwnerAndMode(m_file.handle(), m_path);
-    m_file.close();
+    // Stays open, and so marked in use, until it has replaced its file.
     m_finished = true;
     return Outcome::done();
 }
@@ -139,6 +218,7 @@ Outcome AtomicOutput::replace()
     if (!reason.isEmpty())
         return failed(reason);
     m_replaced = true;
+    m_file.close();
     return Outcome::done();
 }
 
@@ -175,11 +255,21 @@ CommitResult CommitTogether(const std::vector<std::unique_ptr<AtomicOutput>> &ou
     {
         const platform::HoldEndingSignals hold;
         for (const auto &output : outputs) {
-            result.outcome = output->replace();
+            result.outcome = output->replaceKeepingOld();
             if (!result.outcome.ok())
-                return result;
+                break;
             ++result.replaced;
         }
+        if (!result.outcome.ok()) {
+            // All old, not a mix: the files replaced so far are put back.
+            for (auto done = outputs.rend() - result.replaced; done != outputs.rend(); ++done)
+                (*done)->rollBack();
+            result.replaced = 0;
+            (void)SyncFolderOf(outputs.front()->path());
+            return result;
+        }
+        for (const auto &output : outputs)
+            output->dropOld();
     }
     if (!outputs.empty())
         result.outcome = SyncFolderOf(outputs.front()->path());

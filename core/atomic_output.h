@@ -24,6 +24,9 @@ namespace tollmere {
 
 // Outputs are sent to disk in windows of this many bytes while they are
 // written (see AtomicOutput::File).
+//
+// A temporary file is marked in use while its output is open. One left by a
+// process that was killed is removed by the next output into its folder.
 inline constexpr qint64 WriteBehindWindow = 8 * 1024 * 1024;
 
 class AtomicOutput {
@@ -47,6 +50,13 @@ public:
     Outcome finish();
     // Moves the finished file into place. The folder is not synced.
     Outcome replace();
+    // The same, keeping the file it replaces under the temporary name until
+    // dropOld() or rollBack(), so that a set of outputs can be taken back.
+    Outcome replaceKeepingOld();
+    // Puts the earlier file (or no file, where there was none) back.
+    void rollBack();
+    // Removes the earlier file kept by replaceKeepingOld().
+    void dropOld();
     // finish(), replace(), and the folder synced.
     Outcome commit();
 
@@ -98,6 +108,9 @@ private:
     File m_file;
     bool m_finished = false;
     bool m_replaced = false;
+    // After replaceKeepingOld(): how the earlier file can be put back.
+    enum class Earlier { Lost, KeptAtTemporaryName, None };
+    Earlier m_earlier = Earlier::Lost;
 };
 
 // Opens the output once it is known not to replace any of the job's inputs
@@ -107,7 +120,8 @@ Outcome OpenOutputOverNoInput(AtomicOutput &output, const QStringList &inputs);
 // Outputs of one folder that replace their files together: each finished
 // (on disk), then all moved into place back to back with the ending signals
 // held off, then the folder synced once. A cut leaves the old files or the
-// new ones, never a mix. replaced: how many had been moved into place.
+// new ones, never a mix: a move that fails part-way puts back the files
+// already replaced. replaced: how many are in place at the end.
 struct CommitResult {
     Outcome outcome = Outcome::done();
     int replaced = 0;

@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -119,6 +121,50 @@ QString ReplaceFile(const QString &from, const QString &to)
     if (::rename(nativeName(from).constData(), nativeName(to).constData()) != 0)
         return systemReason(errno);
     return {};
+}
+
+QString ExchangeFiles(const QString &a, const QString &b, bool &unsupported)
+{
+    unsupported = false;
+#ifdef RENAME_EXCHANGE
+    if (::renameat2(AT_FDCWD, nativeName(a).constData(), AT_FDCWD, nativeName(b).constData(),
+                    RENAME_EXCHANGE)
+        == 0)
+        return {};
+    const int error = errno;
+    unsupported = error == EINVAL || error == ENOSYS || error == ENOTSUP;
+    return systemReason(error);
+#else
+    unsupported = true;
+    return systemReason(ENOTSUP);
+#endif
+}
+
+void MarkInUse(int handle)
+{
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    ::fcntl(handle, F_OFD_SETLK, &lock);
+}
+
+bool LeftByEndedProcess(const QString &path, int seconds)
+{
+    const int handle = ::open(nativeName(path).constData(),
+                              O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    struct stat status = {};
+    bool ended = ::fstat(handle, &status) == 0 && S_ISREG(status.st_mode)
+        && ::time(nullptr) - status.st_mtime >= seconds;
+    if (ended) {
+        struct flock lock = {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        ended = ::fcntl(handle, F_OFD_SETLK, &lock) == 0;
+    }
+    ::close(handle);
+    return ended;
 }
 
 bool SameFile(const QString &a, const QString &b)

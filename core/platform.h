@@ -42,6 +42,18 @@ void CopyOwnerAndMode(int handle, const QString &path);
 // replaced itself, never the file it points to. The reason when it failed.
 QString ReplaceFile(const QString &from, const QString &to);
 
+// Swaps two names in one step, whatever they name: afterwards each names
+// what the other did. unsupported is set (and nothing changed) where the
+// file system cannot do it. The reason when it failed.
+QString ExchangeFiles(const QString &a, const QString &b, bool &unsupported);
+
+// Marks an open file as in use by this process for as long as it stays open
+// (a lock that ends with the process, however it ends).
+void MarkInUse(int handle);
+// Whether the file at path is a regular file that no live process has
+// marked in use, and that nobody has written for at least seconds.
+bool LeftByEndedProcess(const QString &path, int seconds);
+
 // Whether two paths name the same file, through links of any kind.
 bool SameFile(const QString &a, const QString &b);
 

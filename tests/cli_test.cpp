@@ -28,6 +28,7 @@
 #include <csignal>
 
 #include <pty.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -902,6 +903,82 @@ void PrintTo(const ExportCase &row, std::ostream *out)
 {
     *out << row.name;
 }
+
+// What stands in the folder where export writes: a pipe or a link to a
+// device named like an output is never opened to be read (export would wait
+// for ever, or read without end), and the data file itself is never replaced.
+struct ExportObstacle {
+    const char *name;
+    enum class Kind { Pipe, LinkToZero, TheSource } kind;
+    int exitCode;
+    const char *error; // in what the program says; nothing when it is done
+};
+
+void PrintTo(const ExportObstacle &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class CliExportObstacle : public CliTest, public testing::WithParamInterface<ExportObstacle> { };
+
+TEST_P(CliExportObstacle, IsRefusedAtOnceAndLeftAsItWas)
+{
+    const ExportObstacle &row = GetParam();
+    std::vector<QByteArray> modules = Modules(140);
+    for (int slot = 0; slot < SoundSlotCount; ++slot)
+        modules[static_cast<size_t>(110 + slot - 1)] = MakeWrappedSound(Pattern(40 + slot, slot));
+    const QByteArray container = MakeContainer(modules);
+    QString source = path("data.chk");
+    const QString obstacle = path("Beep 2.ogg");
+    switch (row.kind) {
+    case ExportObstacle::Kind::Pipe:
+        ASSERT_EQ(::mkfifo(QFile::encodeName(obstacle).constData(), 0644), 0);
+        break;
+    case ExportObstacle::Kind::LinkToZero:
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), obstacle));
+        break;
+    case ExportObstacle::Kind::TheSource:
+        source = obstacle;
+        break;
+    }
+    WriteFile(source, container);
+
+    QProcess process;
+    process.setProgram(QStringLiteral(TOLLMERE_CLI));
+    process.setArguments({"export", source, dir.path(), "--device", "go", "--overwrite"});
+    process.start();
+    process.closeWriteChannel();
+    const bool ended = process.waitForFinished(30000);
+    if (!ended)
+        process.kill();
+    ASSERT_TRUE(ended) << "export did not end";
+    EXPECT_EQ(process.exitCode(), row.exitCode);
+    const QString error = QString::fromUtf8(process.readAllStandardError());
+    switch (row.kind) {
+    case ExportObstacle::Kind::Pipe:
+    case ExportObstacle::Kind::TheSource:
+        EXPECT_TRUE(error.contains(QLatin1String(row.error))) << error.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path("Beep 1.ogg"))) << "nothing written";
+        break;
+    case ExportObstacle::Kind::LinkToZero:
+        // The link itself is replaced, as every output replaces a link.
+        EXPECT_FALSE(QFileInfo(obstacle).isSymLink());
+        EXPECT_EQ(ReadFile(obstacle), Pattern(41, 1));
+        break;
+    }
+    if (row.kind == ExportObstacle::Kind::TheSource) {
+        EXPECT_EQ(ReadFile(source), container);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, CliExportObstacle,
+    testing::Values(ExportObstacle{"pipe", ExportObstacle::Kind::Pipe, 1, "not an ordinary file"},
+                    ExportObstacle{"link_to_dev_zero", ExportObstacle::Kind::LinkToZero, 0,
+                                   nullptr},
+                    ExportObstacle{"the_data_file_itself", ExportObstacle::Kind::TheSource, 1,
+                                   "one of the files it is made from"}),
+    RowName());
 
 class CliExport : public CliTest, public testing::WithParamInterface<ExportCase> { };
 
