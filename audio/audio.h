@@ -18,6 +18,10 @@ enum class Verdict { Ready, NeedsConversion, NotASound };
 QString VerdictText(Verdict); // "ready", "needs conversion", "not a sound"
 
 inline constexpr qint64 NoSizeLimit = -1;
+// The rates the device and the sound output play.
+inline constexpr int LowestDeviceRate = 8000;
+inline constexpr int HighestDeviceRate = 48000;
+
 // The most bytes a POI warning sound may take.
 inline constexpr qint64 SlotSizeLimit = 131056;
 

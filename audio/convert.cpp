@@ -190,8 +190,11 @@ Conversion fitToSize(const MonoSound &mono, qint64 maxBytes)
 
 // No limit: a good fixed quality at the source's rate, or at 44100 Hz where
 // the encoder does not take the source's rate.
-Conversion encodeUnlimited(const MonoSound &mono)
+Conversion encodeUnlimited(const MonoSound &source)
 {
+    // A rate the device does not play is brought to the nearest it does.
+    const int rate = std::clamp(source.sampleRate, LowestDeviceRate, HighestDeviceRate);
+    const MonoSound mono = rate == source.sampleRate ? source : detail::Resample(source, rate);
     Encoding encoding = detail::EncodeVorbis(mono, UnlimitedQuality, NoSizeLimit);
     if (encoding.error.isEmpty())
         return checked(std::move(encoding), mono, UnlimitedQuality);

@@ -4,7 +4,9 @@
 
 #include <ogg/ogg.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace tollmere::audio::detail {
 
@@ -61,11 +63,15 @@ OggPages CheckOggPages(SoundBytes &bytes)
     ogg_sync_init(&sync);
     ogg_page page;
     bool streamClosed = false;
+    std::vector<int> serials;
     bytes.seek(0, SEEK_SET);
     for (;;) {
         const long step = ogg_sync_pageseek(&sync, &page);
         if (step > 0) {
             ++result.pages;
+            const int serial = ogg_page_serialno(&page);
+            if (std::find(serials.begin(), serials.end(), serial) == serials.end())
+                serials.push_back(serial);
             streamClosed = ogg_page_eos(&page) != 0;
             const ogg_int64_t granule = ogg_page_granulepos(&page);
             if (granule >= 0)
@@ -91,6 +97,7 @@ OggPages CheckOggPages(SoundBytes &bytes)
     }
     if (!streamClosed)
         result.whole = false; // the last page does not close the stream
+    result.streams = static_cast<int>(serials.size());
     ogg_sync_clear(&sync);
     return result;
 }

@@ -15,6 +15,7 @@ struct OggPages {
     qint64 lastGranule = 0; // the granule position of the last intact page
                             // (before the first fault, if there is one)
     qint64 pages = 0;
+    int streams = 0; // logical streams: more than one when chained or interleaved
 };
 
 // Whether the first logical stream's first packets (a codec's headers: three
@@ -26,8 +27,9 @@ bool OggHeadersWhole(SoundBytes &bytes, int packets);
 
 // Reads the bytes from their start: every byte up to the page that closes the
 // stream must belong to an intact page (its checksum right), and there must
-// be such a page. Bytes after it are passed over. Leaves the
-// position of bytes at the end.
+// be such a page. Bytes after it that are not Ogg pages are passed over;
+// pages of other logical streams, chained or interleaved, are counted.
+// Leaves the position of bytes at the end.
 OggPages CheckOggPages(SoundBytes &bytes);
 
 } // namespace tollmere::audio::detail

@@ -43,6 +43,22 @@ SoundProbe probe(std::unique_ptr<SoundBytes> bytes, qint64 sizeLimit)
                             .arg(reader->kindInWords());
         return result;
     }
+    if (end.oggStreams > 1) {
+        result.verdict = Verdict::NeedsConversion;
+        result.reason = QStringLiteral("it holds %1 Ogg streams; the device plays a single Vorbis "
+                                       "stream")
+                            .arg(end.oggStreams);
+        return result;
+    }
+    if (result.sampleRate < LowestDeviceRate || result.sampleRate > HighestDeviceRate) {
+        result.verdict = Verdict::NeedsConversion;
+        result.reason = QStringLiteral("its rate of %1 Hz is outside the %2 to %3 Hz the device "
+                                       "plays")
+                            .arg(result.sampleRate)
+                            .arg(LowestDeviceRate)
+                            .arg(HighestDeviceRate);
+        return result;
+    }
     if (sizeLimit != NoSizeLimit && result.bytes > sizeLimit) {
         result.verdict = Verdict::NeedsConversion;
         result.reason = QStringLiteral("it is %1 bytes, more than the %2 bytes a slot holds")

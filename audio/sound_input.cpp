@@ -297,9 +297,10 @@ StreamEnd SoundReader::readAll(const BlockSink &take)
     }
     // libsndfile finds no length for an Ogg stream that is cut off, and none
     // for one with bytes after its end; the pages tell the two apart.
-    if (brokenAt < 0 && isOgg()) {
+    if (isOgg()) {
         const OggPages pages = CheckOggPages(*m_bytes);
-        if (!pages.whole)
+        end.oggStreams = pages.streams;
+        if (brokenAt < 0 && !pages.whole)
             brokenAt = std::clamp<qint64>(pages.lastGranule, 0, end.frames);
     }
     if (brokenAt >= 0)

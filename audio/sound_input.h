@@ -43,6 +43,7 @@ private:
 struct StreamEnd {
     qint64 frames = 0; // frames read
     QString damage; // empty when the stream decoded from start to end
+    int oggStreams = 0; // for an Ogg file: its logical streams (one for a plain sound)
 };
 
 // A sound opened by libsndfile.

@@ -75,9 +75,16 @@ bool SoundPlayer::play(const audio::Pcm &pcm, QString *error)
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
         return fail(NoOutputText);
+    // A rate far outside what outputs play (a sound of 1 Hz, say) goes to the
+    // output's own rate: Qt's sink is never handed one it cannot time.
     QAudioFormat format = NativeFormat(pcm);
-    if (!device.isFormatSupported(format))
+    const bool playableRate = pcm.sampleRate >= audio::LowestDeviceRate
+        && pcm.sampleRate <= 2 * audio::HighestDeviceRate;
+    if (!playableRate || !device.isFormatSupported(format))
         format = device.preferredFormat();
+    if (format.sampleRate() < audio::LowestDeviceRate
+        || format.sampleRate() > 4 * audio::HighestDeviceRate)
+        format.setSampleRate(audio::HighestDeviceRate);
     QByteArray bytes = ToOutputBytes(pcm, format);
     if (bytes.isEmpty())
         return fail(

@@ -96,6 +96,32 @@ QString VorbisWithTagAfterItsEnd()
     return Bytes(QStringLiteral("tagged.ogg"), PagesOfVorbis() + "TAG" + QByteArray(125, ' '));
 }
 
+QString Opus()
+{
+    return Sound(QStringLiteral("tone.opus"),
+                 {SF_FORMAT_OGG | SF_FORMAT_OPUS, 48000, 1, 2.0, Signal::Tone});
+}
+
+// Two logical streams in one file: a second Vorbis stream chained behind the
+// first, or an Opus stream behind it.
+QString ChainedVorbis()
+{
+    const QString stereo
+        = Sound(QStringLiteral("stereo.ogg"), {OggVorbis, 44100, 2, 1.0, Signal::Tone});
+    return Bytes(QStringLiteral("chained.ogg"), ReadFile(ToneVorbis()) + ReadFile(stereo));
+}
+
+QString VorbisThenOpus()
+{
+    return Bytes(QStringLiteral("vorbis-opus.ogg"), ReadFile(ToneVorbis()) + ReadFile(Opus()));
+}
+
+// A rate no device plays: 1 Hz.
+QString VorbisAtOneHertz()
+{
+    return Sound(QStringLiteral("one-hertz.ogg"), {OggVorbis, 1, 1, 200.0, Signal::Tone});
+}
+
 QString DamagedVorbis()
 {
     QByteArray bytes = PagesOfVorbis();
@@ -120,12 +146,6 @@ QString Mp3()
 {
     return Sound(QStringLiteral("tone.mp3"),
                  {SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 44100, 2, 3.0, Signal::Tone});
-}
-
-QString Opus()
-{
-    return Sound(QStringLiteral("tone.opus"),
-                 {SF_FORMAT_OGG | SF_FORMAT_OPUS, 48000, 1, 2.0, Signal::Tone});
 }
 
 // Fields compared one by one, so that a failure names the field.
@@ -272,6 +292,15 @@ INSTANTIATE_TEST_SUITE_P(
                   SlotSizeLimit, Verdict::NotASound, "Ogg", "Vorbis", 1, 22050, -1, Damaged},
         ProbeCase{"vorbis_with_a_tag_after_its_end_is_ready", VorbisWithTagAfterItsEnd,
                   SlotSizeLimit, Verdict::Ready, "Ogg", "Vorbis", 1, 22050, 66150, ""},
+        ProbeCase{"chained_vorbis_needs_conversion", ChainedVorbis, SlotSizeLimit,
+                  Verdict::NeedsConversion, "Ogg", "Vorbis", 1, 22050, -1,
+                  "it holds 2 Ogg streams; the device plays a single Vorbis stream"},
+        ProbeCase{"vorbis_then_opus_needs_conversion", VorbisThenOpus, SlotSizeLimit,
+                  Verdict::NeedsConversion, "Ogg", "Vorbis", 1, 22050, -1,
+                  "it holds 2 Ogg streams; the device plays a single Vorbis stream"},
+        ProbeCase{"vorbis_at_1_hz_needs_conversion", VorbisAtOneHertz, SlotSizeLimit,
+                  Verdict::NeedsConversion, "Ogg", "Vorbis", 1, 1, 200,
+                  "its rate of 1 Hz is outside the 8000 to 48000 Hz the device plays"},
         ProbeCase{"damaged_vorbis_is_not_a_sound", DamagedVorbis, SlotSizeLimit, Verdict::NotASound,
                   "Ogg", "Vorbis", 1, 22050, -1, Damaged},
         ProbeCase{"cut_flac_is_not_a_sound", [] { return Cut("cut.flac", Flac()); }, SlotSizeLimit,

@@ -72,6 +72,8 @@ private slots:
     void heardToTheEnd();
     void secondPlayStopsTheFirst();
     void stopEndsAtOnce();
+    void ratesNoOutputTakes_data();
+    void ratesNoOutputTakes();
     void undecodableSound();
     void noOutput();
 
@@ -276,6 +278,30 @@ void PlaybackTest::stopEndsAtOnce()
     player.stop(); // nothing left to stop
     QTest::qWait(100);
     QCOMPARE(finished.count(), 1);
+}
+
+// Rates no output takes as they are (a sound of 1 Hz, one of 400 kHz) are
+// played at the output's own rate, to their end, without a crash.
+void PlaybackTest::ratesNoOutputTakes_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<double>("seconds");
+    QTest::newRow("1 Hz") << 1 << 2.0;
+    QTest::newRow("10 Hz") << 10 << 0.5;
+    QTest::newRow("400 kHz") << 400000 << 0.3;
+}
+
+void PlaybackTest::ratesNoOutputTakes()
+{
+    QFETCH(int, rate);
+    QFETCH(double, seconds);
+    SoundPlayer player;
+    QSignalSpy finished(&player, &SoundPlayer::finished);
+    QString error;
+    QVERIFY2(player.play(tone(rate, 1, seconds), &error), qPrintable(error));
+    QVERIFY(player.outputFormat().sampleRate() >= audio::LowestDeviceRate);
+    QVERIFY(player.outputFormat().sampleRate() <= 4 * audio::HighestDeviceRate);
+    QVERIFY(finished.wait(static_cast<int>(seconds * 1000) + 10000));
 }
 
 // A sound that cannot be decoded is refused with the decoder's reason, and
