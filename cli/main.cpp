@@ -240,6 +240,7 @@ Outcome runJob(const CommandLine &commandLine)
 int main(int argc, char *argv[])
 {
     InstallInterruptHandlers();
+    platform::WriteFailsAtSizeLimit();
     QCoreApplication app(argc, argv);
 
     // A name whose bytes do not read as text in this locale would come back

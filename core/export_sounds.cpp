@@ -50,9 +50,9 @@ Outcome ExportDeviceSounds(const QString &sourcePath, DeviceType device, const Q
     if (!step.ok())
         return step;
 
-    if (!QDir().mkpath(folder))
-        return Outcome::failed(
-            CannotWriteMessage(folder, QStringLiteral("the folder cannot be made.")));
+    step = MakeOutputFolder(folder);
+    if (!step.ok())
+        return step;
     const QDir target(folder);
     std::vector<FileToWrite> files;
     for (const NamedSound &sound : sounds)

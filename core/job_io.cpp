@@ -147,6 +147,15 @@ Outcome CheckNotSource(const QString &outputPath, const QString &sourcePath)
     return Outcome::done();
 }
 
+Outcome MakeOutputFolder(const QString &folder)
+{
+    const QString reason = platform::MakeFolder(folder);
+    if (reason.isEmpty())
+        return Outcome::done();
+    return Outcome::failed(
+        CannotWriteMessage(folder, QStringLiteral("the folder cannot be made: %1.").arg(reason)));
+}
+
 Outcome CheckNotInput(const QString &outputPath, const QString &inputPath)
 {
     if (platform::SameFile(outputPath, inputPath))

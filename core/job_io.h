@@ -43,6 +43,10 @@ QString CannotReadMessage(const QString &path, const QString &reason);
 QString CannotWriteMessage(const QString &path, const QString &reason);
 QString DamagedMessage(const QString &path, const QString &reason);
 
+// Makes the folder that outputs go into (and the folders above it), or
+// fails naming it and the system's reason.
+Outcome MakeOutputFolder(const QString &folder);
+
 // Refuses when writing outputPath would replace the file at sourcePath (the
 // output is a link to the source, say).
 Outcome CheckNotSource(const QString &outputPath, const QString &sourcePath);

@@ -217,6 +217,21 @@ void EndBySignal(int signal)
     ::raise(signal);
 }
 
+void WriteFailsAtSizeLimit()
+{
+    ::signal(SIGXFSZ, SIG_IGN);
+}
+
+QString MakeFolder(const QString &path)
+{
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(nativeName(path).toStdString()),
+                                        error);
+    if (error && !QFileInfo(path).isDir())
+        return QString::fromLocal8Bit(error.message().c_str());
+    return {};
+}
+
 bool InputIsTerminal()
 {
     return ::isatty(STDIN_FILENO) != 0;

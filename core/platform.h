@@ -84,6 +84,11 @@ void ResetEndingSignals();
 // Ends the program by the signal itself, so that a calling shell sees what
 // stopped it. Returns only when the signal does not end it.
 void EndBySignal(int signal);
+// A write past the file size limit (ulimit -f) fails as a full disk does,
+// with its reason, instead of ending the program by a signal.
+void WriteFailsAtSizeLimit();
+// Makes a folder and the folders above it; the system's reason when it cannot.
+QString MakeFolder(const QString &path);
 // Whether standard input is a terminal that a question can be asked on.
 bool InputIsTerminal();
 

@@ -281,9 +281,9 @@ Outcome ReadPhrases(const QString &folder, VoicePhrases &phrases)
 
 Outcome WritePhrases(const QString &folder, const VoicePhrases &phrases)
 {
-    if (!QDir().mkpath(folder))
-        return Outcome::failed(
-            CannotWriteMessage(folder, QStringLiteral("the folder cannot be made.")));
+    const Outcome made = MakeOutputFolder(folder);
+    if (!made.ok())
+        return made;
     QByteArray bytes;
     for (int sample = 0; sample < VoiceSampleCount; ++sample) {
         // One line a sample: a tab or a line break inside a phrase would

@@ -28,10 +28,7 @@ QString sampleName(int sample)
 
 Outcome makeFolder(const QString &folder)
 {
-    if (!QDir().mkpath(folder))
-        return Outcome::failed(
-            CannotWriteMessage(folder, QStringLiteral("the folder cannot be made.")));
-    return Outcome::done();
+    return MakeOutputFolder(folder);
 }
 
 } // namespace

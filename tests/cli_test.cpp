@@ -823,6 +823,26 @@ void PrintTo(const DiskOrderCase &row, std::ostream *out)
     *out << row.name;
 }
 
+// Under a file size limit (ulimit -f) a write past it fails as a full disk
+// does: a message with the reason, exit 1, and nothing left behind.
+TEST_F(CliTest, FileSizeLimitIsAFailureWithItsReason)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("samples"));
+    for (size_t k = 0; k < VoiceSampleCount; ++k)
+        WriteFile(path("samples/") + VoiceSampleNames[k], "OggS" + Pattern(4000, int(k)));
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"),
+                  {"-c", "ulimit -f 64 && exec \"$0\" \"$@\"", QStringLiteral(TOLLMERE_CLI),
+                   "build", path("samples"), "--as-is"});
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "ended by a signal";
+    EXPECT_EQ(process.exitCode(), 1);
+    const QString error = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(error.contains("File too large")) << error.toStdString();
+    EXPECT_EQ(FolderEntries(path("samples")).size(), VoiceSampleCount) << "nothing left behind";
+}
+
 class CliDiskOrder : public CliTest, public testing::WithParamInterface<DiskOrderCase> { };
 
 TEST_P(CliDiskOrder, SyncsEveryOutputThenRenamesThemTogetherThenSyncsTheFolder)

@@ -428,9 +428,8 @@ void ContentsWindow::openInVoiceStudio()
                        QFileInfo(m_model->path()).absolutePath());
     if (folder.isEmpty())
         return;
-    if (!QDir().mkpath(folder)) {
-        showMessage(title,
-                    CannotWriteMessage(folder, QStringLiteral("the folder cannot be made.")));
+    if (const Outcome made = MakeOutputFolder(folder); !made.ok()) {
+        showMessage(made.title(), made.message());
         return;
     }
     for (FileToWrite &file : samples.files)

@@ -2,7 +2,7 @@
 
 #include "accessible_widgets.h"
 #include "browse_for_file.h"
-#include "convert_steps.h"
+#include "job_io.h"
 #include "job_runner.h"
 #include "jobs.h"
 #include "qt_ui_services.h"
@@ -77,18 +77,13 @@ audio::Pcm joinRoute(const QString &folder, const std::vector<std::vector<int>> 
             const audio::DecodeResult decoded = audio::DecodeSound(SamplePath(folder, sample));
             if (!decoded.ok() || decoded.pcm.channels <= 0 || decoded.pcm.sampleRate <= 0)
                 continue;
-            audio::detail::MonoSound mono;
-            mono.sampleRate = decoded.pcm.sampleRate;
-            audio::detail::MixToMono(decoded.pcm.samples.data(), decoded.pcm.frames(),
-                                     decoded.pcm.channels, mono.samples);
             if (joined.sampleRate == 0)
-                joined.sampleRate = mono.sampleRate;
+                joined.sampleRate = decoded.pcm.sampleRate;
             if (spoken)
                 silence(WordGap);
-            const audio::detail::MonoSound resampled
-                = audio::detail::Resample(mono, joined.sampleRate);
-            joined.samples.insert(joined.samples.end(), resampled.samples.begin(),
-                                  resampled.samples.end());
+            const audio::Pcm mono
+                = audio::ToRate(audio::ToChannels(decoded.pcm, 1), joined.sampleRate);
+            joined.samples.insert(joined.samples.end(), mono.samples.begin(), mono.samples.end());
             spoken = true;
         }
         if (spoken)
@@ -122,11 +117,9 @@ std::vector<std::vector<int>> VoiceStudioWindow::DemoRoute()
 
 VoiceStudioWindow *VoiceStudioWindow::open(const QString &folder, QWidget *parent)
 {
-    if (!QDir().mkpath(folder)) {
+    if (const Outcome made = MakeOutputFolder(folder); !made.ok()) {
         QtUiServices services(parent);
-        services.showMessage(
-            UiServices::Box::Error, Title,
-            QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder)));
+        services.showMessage(UiServices::Box::Error, Title, made.message());
         return nullptr;
     }
     auto *window = new VoiceStudioWindow(parent);
@@ -412,10 +405,8 @@ void VoiceStudioWindow::chooseFolder()
         = ChooseFolder(this, QStringLiteral("Choose a folder for the voice"), m_folder);
     if (folder.isEmpty())
         return;
-    if (!QDir().mkpath(folder)) {
-        showError(
-            Title,
-            QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder)));
+    if (const Outcome made = MakeOutputFolder(folder); !made.ok()) {
+        showError(Title, made.message());
         return;
     }
     m_player->stop();
