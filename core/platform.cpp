@@ -1,5 +1,7 @@
 #include "platform.h"
 
+#include <cstdio>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -169,6 +171,12 @@ void EndBySignal(int signal)
 {
     ::signal(signal, SIG_DFL);
     ::raise(signal);
+}
+
+void EndProgramNow(int status)
+{
+    std::fflush(nullptr);
+    ::_exit(status);
 }
 
 bool InputIsTerminal()

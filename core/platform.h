@@ -72,6 +72,10 @@ void ResetEndingSignals();
 // Ends the program by the signal itself, so that a calling shell sees what
 // stopped it. Returns only when the signal does not end it.
 void EndBySignal(int signal);
+// Ends the program at once with status, its standard streams flushed, and
+// without the exit handlers: for when a library's thread would still run
+// while they tear down what it uses (Qt Multimedia's PulseAudio engine).
+[[noreturn]] void EndProgramNow(int status);
 // Whether standard input is a terminal that a question can be asked on.
 bool InputIsTerminal();
 
