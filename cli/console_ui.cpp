@@ -89,6 +89,9 @@ UiServices::Answer ConsoleUi::askConsent(Consent what, const QString &title, con
     case Consent::NoSlot:
         break;
     case Consent::Convert:
+        // On a terminal the user is asked, as for an unknown count.
+        if (!m_consents.convert && platform::InputIsTerminal())
+            return ask(title, inTerminalWords(text), "Convert them? [y/N] ");
         rule = {m_consents.convert, "--convert",
                 "nothing was written; give --convert to convert them"};
         break;
@@ -121,7 +124,16 @@ UiServices::Answer ConsoleUi::askConsent(Consent what, const QString &title, con
     return Answer::Cancel;
 }
 
-UiServices::Answer ConsoleUi::ask(const QString &title, const QString &text)
+// A question's text without the line that names the window's buttons.
+QString ConsoleUi::inTerminalWords(const QString &text)
+{
+    QStringList paragraphs = text.split(QStringLiteral("\n\n"));
+    if (paragraphs.size() > 1 && paragraphs.last().startsWith(QLatin1String("OK ")))
+        paragraphs.removeLast();
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+UiServices::Answer ConsoleUi::ask(const QString &title, const QString &text, const char *prompt)
 {
     if (!platform::InputIsTerminal()) {
         PrintError(text);
@@ -131,7 +143,7 @@ UiServices::Answer ConsoleUi::ask(const QString &title, const QString &text)
     }
     PrintStatus(title);
     PrintStatus(text);
-    std::fputs("Go on? [y/N] ", stderr);
+    std::fputs(prompt, stderr);
     std::fflush(stderr);
     const std::optional<QByteArray> answer
         = platform::ReadInputLine([] { return InterruptSignal() != 0; });

@@ -33,7 +33,8 @@ struct Consents {
 
 // Status texts go to standard error as the job sets them; questions are
 // answered from the options, and an unknown module count is asked on the
-// terminal when --yes is not given. The job's result is its outcome's to show.
+// terminal when --yes is not given, and so is converting sounds when
+// --convert is not. The job's result is its outcome's to show.
 class ConsoleUi : public UiServices {
 public:
     explicit ConsoleUi(const Consents &consents) : m_consents(consents) { }
@@ -45,7 +46,8 @@ public:
     bool keepLive() override;
 
 private:
-    Answer ask(const QString &title, const QString &text);
+    Answer ask(const QString &title, const QString &text, const char *prompt = "Go on? [y/N] ");
+    static QString inTerminalWords(const QString &text);
 
     Consents m_consents;
 };

@@ -273,7 +273,11 @@ int main(int argc, char *argv[])
     case Command::Info:
         return info(commandLine.path);
     case Command::Play:
-        return play(commandLine);
+        // The sound has ended and its sink is gone; Qt Multimedia's PulseAudio
+        // engine would be torn down by the exit handlers while its thread
+        // still talks to the server (an assertion in libpulse, or a crash, in
+        // about one run of fifty): the program ends before them.
+        platform::EndProgramNow(play(commandLine));
     case Command::Record:
         return record(commandLine);
     case Command::Patch:

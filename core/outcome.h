@@ -13,8 +13,8 @@ namespace tollmere {
 //   too big, a missing sample): nothing was written;
 // - failed: the system failed the job (a file that cannot be read or
 //   written); nothing was left half-written;
-// - cancelled: the user asked for it (a question answered Cancel, or Quit);
-//   nothing is shown for it.
+// - cancelled: the user asked for it (a question answered Cancel, a stop, or
+//   Quit); nothing was written, unless its message says what was.
 //
 // A refusal or a failure carries the message box's title and text, and whether
 // the status line then says "Aborted!".
@@ -32,6 +32,14 @@ public:
         return outcome;
     }
     static Outcome cancelled() { return Outcome(Kind::Cancelled); }
+    // A cancel after which something stays written: what the user is told
+    // in place of "nothing was written".
+    static Outcome cancelled(const QString &said)
+    {
+        Outcome outcome(Kind::Cancelled);
+        outcome.m_message = said;
+        return outcome;
+    }
     // A failure of the system: "Error", the message, "I have to abort".
     static Outcome failed(const QString &message)
     {

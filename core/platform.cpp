@@ -1,5 +1,7 @@
 #include "platform.h"
 
+#include <cstdio>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -230,6 +232,12 @@ QString MakeFolder(const QString &path)
     if (error && !QFileInfo(path).isDir())
         return QString::fromLocal8Bit(error.message().c_str());
     return {};
+}
+
+void EndProgramNow(int status)
+{
+    std::fflush(nullptr);
+    ::_exit(status);
 }
 
 bool InputIsTerminal()

@@ -89,6 +89,10 @@ void EndBySignal(int signal);
 void WriteFailsAtSizeLimit();
 // Makes a folder and the folders above it; the system's reason when it cannot.
 QString MakeFolder(const QString &path);
+// Ends the program at once with status, its standard streams flushed, and
+// without the exit handlers: for when a library's thread would still run
+// while they tear down what it uses (Qt Multimedia's PulseAudio engine).
+[[noreturn]] void EndProgramNow(int status);
 // Whether standard input is a terminal that a question can be asked on.
 bool InputIsTerminal();
 

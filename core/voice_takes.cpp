@@ -158,6 +158,10 @@ Outcome SpeakVoice(const SpeakInputs &inputs, UiServices &ui)
     // Every take on its way is written (or not) before the job ends.
     while (!pending.empty())
         waitOldest();
+    if (failure.kind() == Outcome::Kind::Cancelled && spoken > 0)
+        return Outcome::cancelled(
+            QStringLiteral("Stopped - the %1 samples spoken before the stop are kept.")
+                .arg(spoken));
     if (!failure.ok())
         return failure;
 

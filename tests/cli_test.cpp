@@ -27,6 +27,8 @@
 
 #include <csignal>
 
+#include <cmath>
+
 #include <pty.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -69,7 +71,8 @@ struct TerminalRun {
 };
 
 // Runs the program on a pseudo-terminal; once it asks its question, types the input.
-TerminalRun RunOnTerminal(const QStringList &arguments, const QByteArray &input)
+TerminalRun RunOnTerminal(const QStringList &arguments, const QByteArray &input,
+                          const QByteArray &prompt = "Go on? [y/N] ")
 {
     const QByteArray program = QByteArrayLiteral(TOLLMERE_CLI);
     std::vector<QByteArray> argumentBytes;
@@ -107,7 +110,7 @@ TerminalRun RunOnTerminal(const QStringList &arguments, const QByteArray &input)
         if (got <= 0)
             break; // the program has ended and closed the terminal
         run.screen.append(buffer, got);
-        if (!typed && run.screen.contains("Go on? [y/N] ")) {
+        if (!typed && run.screen.contains(prompt)) {
             EXPECT_EQ(write(terminal, input.constData(), static_cast<size_t>(input.size())),
                       input.size());
             typed = true;
@@ -632,6 +635,54 @@ TEST_F(CliQuestion, CtrlCEndsTheProgramByItsSignalAndWritesNothing)
     EXPECT_TRUE(run.screen.contains("interrupted")) << run.screen.toStdString();
     EXPECT_EQ(entries(), before);
 }
+
+// A sound that needs converting, on a terminal without --convert: asked in
+// the terminal's words; y converts it, Enter writes nothing.
+class CliConvertQuestion : public CliTest, public ::testing::WithParamInterface<bool> { };
+
+TEST_P(CliConvertQuestion, AskedOnATerminal)
+{
+    const bool yes = GetParam();
+    WriteFile(path("data.chk"), MakeContainer(Modules(140)));
+    // 0.2 s of a 440 Hz tone, 16-bit mono WAV at 8000 Hz: a sound to convert.
+    QByteArray samples;
+    for (int k = 0; k < 1600; ++k) {
+        const auto value = static_cast<qint16>(8000 * std::sin(2 * M_PI * 440 * k / 8000.0));
+        samples.append(static_cast<char>(value & 0xFF));
+        samples.append(static_cast<char>((value >> 8) & 0xFF));
+    }
+    const auto le32 = [](quint32 v) {
+        QByteArray bytes(4, '\0');
+        for (int k = 0; k < 4; ++k)
+            bytes[k] = static_cast<char>((v >> (8 * k)) & 0xFF);
+        return bytes;
+    };
+    const QByteArray wav = "RIFF" + le32(static_cast<quint32>(36 + samples.size())) + "WAVEfmt "
+        + le32(16) + QByteArray("\x01\x00\x01\x00", 4) + le32(8000) + le32(16000)
+        + QByteArray("\x02\x00\x10\x00", 4) + "data" + le32(static_cast<quint32>(samples.size()))
+        + samples;
+    WriteFile(path("tone.wav"), wav);
+    const QStringList before = entries();
+
+    const TerminalRun run = RunOnTerminal(
+        {"patch", path("data.chk"), "--device", "go", "--sound", "bugle=" + path("tone.wav")},
+        yes ? "y\n" : "\n", "Convert them? [y/N] ");
+
+    ASSERT_TRUE(WIFEXITED(run.waitStatus)) << run.screen.toStdString();
+    EXPECT_TRUE(run.screen.contains("Convert sounds")) << run.screen.toStdString();
+    EXPECT_FALSE(run.screen.contains("OK converts them")) << run.screen.toStdString();
+    if (yes) {
+        EXPECT_EQ(WEXITSTATUS(run.waitStatus), 0) << run.screen.toStdString();
+        EXPECT_TRUE(QFile::exists(path("new_data.chk")));
+    } else {
+        EXPECT_EQ(WEXITSTATUS(run.waitStatus), 1);
+        EXPECT_TRUE(run.screen.contains("cancelled; nothing was written"));
+        EXPECT_EQ(entries(), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CliConvertQuestion, ::testing::Values(true, false),
+                         [](const auto &row) { return row.param ? "yes" : "enter"; });
 
 // --- extract and build -------------------------------------------------------------
 

@@ -24,7 +24,9 @@
 #include <QLineEdit>
 #include <QMediaDevices>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -32,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <QtEndian>
 
@@ -150,6 +153,11 @@ private slots:
     void containerDroppedOverUnsavedReplacements_data();
     void containerDroppedOverUnsavedReplacements();
     void closeDuringTheJob();
+    void closingWithUnsavedReplacements_data();
+    void closingWithUnsavedReplacements();
+    void quitWithUnsavedReplacements();
+    void spaceOnThePlayingRowStops();
+    void stopPlayingInTheMainWindow();
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
@@ -1131,6 +1139,203 @@ void ContentsWindowTest::closeDuringTheJob()
     QTRY_VERIFY_WITH_TIMEOUT(!window, 30000);
     QCOMPARE(messages.size(), 1);
     QCOMPARE(FolderEntries(dir->path()), (QStringList{"new.wav", "voice.chk"}));
+}
+
+// Closing a voice's window with replacements not saved asks Save, Discard or
+// Cancel, Cancel the default; however the window is closed.
+void ContentsWindowTest::closingWithUnsavedReplacements_data()
+{
+    QTest::addColumn<QString>("how"); // "escape", "close button", "window manager"
+    QTest::addColumn<QString>("answer"); // "save", "discard", "cancel", "enter"
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Escape, Cancel keeps the window and its replacements")
+        << "escape"
+        << "cancel" << false << false;
+    QTest::newRow("Escape, Enter answers the default Cancel") << "escape"
+                                                              << "enter" << false << false;
+    QTest::newRow("Close, Discard closes and writes nothing") << "close button"
+                                                              << "discard" << true << false;
+    QTest::newRow("window manager, Discard closes") << "window manager"
+                                                    << "discard" << true << false;
+    QTest::newRow("window manager, Cancel keeps it") << "window manager"
+                                                     << "cancel" << false << false;
+    QTest::newRow("Close, Save writes the new voice, then closes") << "close button"
+                                                                   << "save" << true << true;
+}
+
+void ContentsWindowTest::closingWithUnsavedReplacements()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, answer);
+    QFETCH(bool, closed);
+    QFETCH(bool, saved);
+
+    const QString source = writeVoice();
+    const QString ogg = path(QStringLiteral("new.ogg"));
+    WriteFile(ogg, sounds[2].bytes);
+    QPointer<ContentsWindow> window = openContents(source);
+    QVERIFY(window);
+    choose(window, 1);
+    SetBrowseForFileHook([&ogg](const QString &, const QString &) { return ogg; });
+    window->replaceSample();
+    QCOMPARE(window->model()->replacedCount(), 1);
+    dialogAnswer = path(QStringLiteral("myvoice.chk"));
+
+    QString title;
+    QMessageBox::StandardButtons buttons;
+    bool cancelIsDefault = false;
+    int asked = 0;
+    auto *timer = new QTimer(window);
+    timer->setInterval(5);
+    connect(timer, &QTimer::timeout, timer, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        ++asked;
+        title = box->windowTitle();
+        buttons = box->standardButtons();
+        cancelIsDefault = box->defaultButton() == box->button(QMessageBox::Cancel);
+        if (answer == QLatin1String("enter"))
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (answer == QLatin1String("save"))
+            box->button(QMessageBox::Save)->click();
+        else if (answer == QLatin1String("discard"))
+            box->button(QMessageBox::Discard)->click();
+        else
+            box->button(QMessageBox::Cancel)->click();
+    });
+    timer->start();
+    if (how == QLatin1String("escape"))
+        QTest::keyClick(window->table(), Qt::Key_Escape);
+    else if (how == QLatin1String("close button"))
+        window->findChild<QPushButton *>(QStringLiteral("cmdClose"))->click();
+    else
+        window->close();
+    if (window)
+        timer->stop();
+
+    QCOMPARE(asked, 1);
+    QCOMPARE(title, QStringLiteral("Replacements not saved"));
+    QCOMPARE(buttons,
+             QMessageBox::StandardButtons(QMessageBox::Save | QMessageBox::Discard
+                                          | QMessageBox::Cancel));
+    QVERIFY(cancelIsDefault);
+    if (closed)
+        QTRY_VERIFY_WITH_TIMEOUT(!window, 30000);
+    else {
+        QTest::qWait(20);
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->model()->replacedCount(), 1);
+    }
+    QCOMPARE(QFile::exists(path(QStringLiteral("myvoice.chk"))), saved);
+    if (saved)
+        QCOMPARE(dialogStarts.size(), 1);
+}
+
+// Quit in the main window asks the Contents window first; Cancel keeps both.
+void ContentsWindowTest::quitWithUnsavedReplacements()
+{
+    const QString source = writeVoice();
+    const QString ogg = path(QStringLiteral("new.ogg"));
+    WriteFile(ogg, sounds[2].bytes);
+    form->show();
+    QPointer<ContentsWindow> window = openContents(source);
+    QVERIFY(window);
+    choose(window, 1);
+    SetBrowseForFileHook([&ogg](const QString &, const QString &) { return ogg; });
+    window->replaceSample();
+    int asked = 0;
+    auto *timer = new QTimer(window);
+    timer->setInterval(5);
+    connect(timer, &QTimer::timeout, timer, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ++asked;
+            box->button(QMessageBox::Cancel)->click();
+        }
+    });
+    timer->start();
+    form->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+    timer->stop();
+    QCOMPARE(asked, 1);
+    QVERIFY(window && window->isVisible());
+    QVERIFY(form->isVisible());
+    QCOMPARE(window->model()->replacedCount(), 1);
+}
+
+// Space on the row that plays stops it; on another row it plays that one.
+// "Playing ..." leaves the status line when the sound ends, however it ends.
+void ContentsWindowTest::spaceOnThePlayingRowStops()
+{
+    if (!haveSoundOutput())
+        QSKIP("no sound output: run under sound_server.sh");
+    ContentsWindow *window = openContents(writeDataFile());
+    QVERIFY(window);
+    QTableView *table = window->table();
+    QSignalSpy finished(window->player(), &SoundPlayer::finished);
+    table->setCurrentIndex(window->model()->index(112, 0));
+    QTest::keyClick(table, Qt::Key_Space);
+    QVERIFY(window->player()->isPlaying());
+    QCOMPARE(window->statusText(), QStringLiteral("Playing module 113, Beep 4"));
+    QTest::keyClick(table, Qt::Key_Space);
+    QVERIFY(!window->player()->isPlaying());
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!window->statusText().startsWith(QLatin1String("Playing")));
+
+    // Played to its end: the status line lets go of it too.
+    QTest::keyClick(table, Qt::Key_Space);
+    QVERIFY(window->player()->isPlaying());
+    QVERIFY(finished.wait(5000));
+    QVERIFY(!window->statusText().startsWith(QLatin1String("Playing")));
+    QCOMPARE(messages.size(), 0);
+}
+
+// The main window: what plays is named on the status line until it ends;
+// the slot menu's Stop playing and Escape stop it.
+void ContentsWindowTest::stopPlayingInTheMainWindow()
+{
+    if (!haveSoundOutput())
+        QSKIP("no sound output: run under sound_server.sh");
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    const QString source = writeDataFile();
+    form->findChild<QLineEdit *>(QStringLiteral("txtDatachk"))->setText(source);
+    const QString chosen = path(QStringLiteral("chosen.ogg"));
+    WriteFile(chosen, sounds[2].bytes);
+    QSignalSpy probed(form.get(), &Form1::slotProbed);
+    form->findChild<QLineEdit *>(indexed("txtSound", 5))->setText(chosen);
+    QVERIFY(probed.wait()); // its description has been shown
+    auto *status = form->findChild<QLabel *>(QStringLiteral("lblLog"));
+    QWidget *label = form->findChild<QWidget *>(indexed("lblSound", 5));
+    const auto play = [&](const QString &action) {
+        QMenu *menu = openMenu(label, QStringLiteral("mouse"));
+        QVERIFY(!findAction(menu, QStringLiteral("Stop playing"))->isEnabled());
+        findAction(menu, action)->trigger();
+        menu->close();
+        QVERIFY(form->player()->isPlaying());
+    };
+
+    play(QStringLiteral("Play chosen sound"));
+    QCOMPARE(status->text(), QStringLiteral("Playing chosen.ogg"));
+    QMenu *menu = openMenu(label, QStringLiteral("mouse"));
+    QAction *stop = findAction(menu, QStringLiteral("Stop playing"));
+    QVERIFY(stop->isEnabled());
+    stop->trigger();
+    menu->close();
+    QVERIFY(!form->player()->isPlaying());
+    QCOMPARE(status->text(), QString());
+
+    play(QStringLiteral("Play the device's sound"));
+    QCOMPARE(status->text(), QStringLiteral("Playing the device's Bell 1"));
+    QTest::keyClick(form->findChild<QWidget *>(QStringLiteral("txtDatachk")), Qt::Key_Escape);
+    QVERIFY(!form->player()->isPlaying());
+    QCOMPARE(status->text(), QString());
+
+    QSignalSpy finished(form->player(), &SoundPlayer::finished);
+    play(QStringLiteral("Play chosen sound"));
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(status->text(), QString());
+    QVERIFY(messages.isEmpty());
 }
 
 QTEST_MAIN(ContentsWindowTest)

@@ -174,6 +174,9 @@ private slots:
     void buildVoice_data();
     void buildVoice();
     void buildChosenWhileAJobRunsStartsNothing();
+    void buildClickedWhileAJobRunsSaysSo();
+    void stopOrCancelSaysNothingWasWritten_data();
+    void stopOrCancelSaysNothingWasWritten();
     void endingSignalStopsTheJobAsQuitDoes_data();
     void endingSignalStopsTheJobAsQuitDoes();
 
@@ -486,10 +489,12 @@ void MainWindowTest::enableRule_data()
         << "" << QStringList{"/maps/data.chk"} << "/maps/data.chk" << true;
     QTest::newRow("a choice replaces typed text")
         << "typed" << QStringList{"/maps/data.chk"} << "/maps/data.chk" << true;
-    QTest::newRow("cancel after a choice empties and disables")
-        << "" << QStringList{"/maps/data.chk", ""} << "" << false;
-    QTest::newRow("cancel after typing empties and disables")
-        << "typed" << QStringList{""} << "" << false;
+    QTest::newRow("cancel after a choice keeps the choice")
+        << "" << QStringList{"/maps/data.chk", ""} << "/maps/data.chk" << true;
+    QTest::newRow("cancel after typing keeps the typed text")
+        << "typed" << QStringList{""} << "typed" << true;
+    QTest::newRow("cancel in an empty box leaves it empty and disabled")
+        << "" << QStringList{""} << "" << false;
 }
 
 void MainWindowTest::enableRule()
@@ -527,10 +532,11 @@ void MainWindowTest::colourRule_data()
     QTest::newRow("deleting it turns the label red") << 3 << "b\b" << QStringList() << "";
     QTest::newRow("chosen sound turns the label yellow")
         << 14 << "" << QStringList{"/s/cow.ogg"} << "/s/cow.ogg";
-    QTest::newRow("cancel after a choice empties the slot, red")
-        << 7 << "" << QStringList{"/s/bell.ogg", ""} << "";
-    QTest::newRow("cancel after typing empties the slot, red")
-        << 8 << "typed" << QStringList{""} << "";
+    QTest::newRow("cancel after a choice keeps the slot, yellow")
+        << 7 << "" << QStringList{"/s/bell.ogg", ""} << "/s/bell.ogg";
+    QTest::newRow("cancel after typing keeps the slot, yellow")
+        << 8 << "typed" << QStringList{""} << "typed";
+    QTest::newRow("cancel on an empty slot leaves it red") << 9 << "" << QStringList{""} << "";
 }
 
 void MainWindowTest::colourRule()
@@ -697,10 +703,10 @@ void MainWindowTest::browseDialogTypedName_data()
                                                     << "txtDatachk"
                                                     << "other.dat"
                                                     << "other.dat";
-    QTest::newRow("cancel gives nothing") << "cmdBrowse"
-                                          << "txtDatachk"
-                                          << ""
-                                          << "";
+    QTest::newRow("cancel keeps what the box held") << "cmdBrowse"
+                                                    << "txtDatachk"
+                                                    << ""
+                                                    << "";
 }
 
 void MainWindowTest::browseDialogTypedName()
@@ -732,7 +738,8 @@ void MainWindowTest::browseDialogTypedName()
     QTest::mouseClick(control(opener), Qt::LeftButton);
 
     QVERIFY(sawDialog);
-    QCOMPARE(control<QLineEdit>(box)->text(), chosen.isEmpty() ? QString() : path(chosen));
+    QCOMPARE(control<QLineEdit>(box)->text(),
+             chosen.isEmpty() ? QStringLiteral("earlier text") : path(chosen));
 }
 
 // The save dialog of the exports and of a new voice gives a name typed
@@ -879,6 +886,7 @@ void MainWindowTest::generate()
         QVERIFY(messages.isEmpty());
     }
     if (!confirm) {
+        expected.append(QStringLiteral("Cancelled - nothing was written."));
         QCOMPARE(statuses(), expected);
         QCOMPARE(ReadFile(path("new_data.chk")),
                  QByteArray("an earlier, longer output that must go"));
@@ -1185,6 +1193,92 @@ void MainWindowTest::buildChosenWhileAJobRunsStartsNothing()
     QCOMPARE(control<QLineEdit>("txtDatachk")->text(), sourcePath);
     QVERIFY(!QFile::exists(path("samples/myvoice.chk")));
     QCOMPARE(ReadFile(path("new_data.chk")), MakeContainer(sourceModules));
+}
+
+// Build Voice clicked while a job runs (no question of it open): the user
+// is told, and nothing starts.
+void MainWindowTest::buildClickedWhileAJobRunsSaysSo()
+{
+    const QString sourcePath = writeLargeSource();
+    showForm();
+    control<QLineEdit>("txtDatachk")->setText(sourcePath);
+    bool runningAtClick = false;
+    const auto click = connect(form.get(), &Form1::statusChanged, form.get(), [&] {
+        if (statusSpy->count() != 1)
+            return;
+        runningAtClick = form->jobRunning();
+        QTest::mouseClick(control("cmdBuild"), Qt::LeftButton);
+    });
+    QTest::mouseClick(control("cmdGenerate"), Qt::LeftButton);
+    QVERIFY(waitForJob());
+    disconnect(click);
+
+    QVERIFY(runningAtClick);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].form, Box::Ok);
+    QCOMPARE(messages[0].title, QStringLiteral("Job running"));
+    QVERIFY(browseCalls.isEmpty());
+    QCOMPARE(control<QLineEdit>("txtDatachk")->text(), sourcePath);
+    QCOMPARE(ReadFile(path("new_data.chk")), MakeContainer(sourceModules));
+}
+
+// However a job is stopped or a question of it cancelled, the status line
+// ends saying so, and that nothing was written; no progress stays on it.
+void MainWindowTest::stopOrCancelSaysNothingWasWritten_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("status");
+    const QString stopped = QStringLiteral("Stopped - nothing was written.");
+    const QString cancelled = QStringLiteral("Cancelled - nothing was written.");
+    QTest::newRow("Escape, then OK, while writing") << "escape" << stopped;
+    QTest::newRow("Not a sound answered Cancel") << "not a sound" << cancelled;
+    QTest::newRow("Replace files answered Cancel") << "replace files" << cancelled;
+}
+
+void MainWindowTest::stopOrCancelSaysNothingWasWritten()
+{
+    QFETCH(QString, situation);
+    QFETCH(QString, status);
+
+    const QByteArray earlier("the output of an earlier run");
+    QStringList asked;
+    QtUiServices::setMessageHook([&](Box, const QString &title, const QString &) {
+        asked.append(title);
+        if (title == QLatin1String("Not a sound") || title == QLatin1String("Replace files"))
+            return Answer::Cancel;
+        return Answer::Ok; // the stop question, the notices
+    });
+    showForm();
+    QString output = path("new_data.chk");
+    if (situation == QLatin1String("escape")) {
+        control<QLineEdit>("txtDatachk")->setText(writeLargeSource());
+        // Escape once the job writes, and its progress is on the status line.
+        connect(form.get(), &Form1::statusChanged, form.get(), [&](const QString &text) {
+            if (text.startsWith(QLatin1String("Writing CHK file")) && !asked.contains("Tollmere"))
+                QTimer::singleShot(50, form.get(), [] {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                });
+        });
+        WriteFile(output, earlier);
+        QTest::mouseClick(control("cmdGenerate"), Qt::LeftButton);
+    } else if (situation == QLatin1String("not a sound")) {
+        control<QLineEdit>("txtDatachk")->setText(writeSource(140));
+        WriteFile(path("sound0.ogg"), soundBytes(0));
+        chooseSound(0, path("sound0.ogg"));
+        WriteFile(output, earlier);
+        QTest::mouseClick(control("cmdGenerate"), Qt::LeftButton);
+    } else {
+        control<QLineEdit>("txtDatachk")->setText(writeSource(70));
+        output = path(QLatin1String(VoiceSampleNames[0]));
+        WriteFile(output, earlier);
+        QTest::mouseClick(control("Command3"), Qt::LeftButton);
+    }
+    QVERIFY(waitForJob());
+
+    QCOMPARE(statuses().last(), status);
+    QCOMPARE(control<QLabel>("lblLog")->text(), status);
+    QCOMPARE(ReadFile(output), earlier);
+    QCOMPARE(FolderEntries(dir->path()).filter(".tollmere-"), QStringList());
 }
 
 // A signal that ends the program (the terminal closed, the session ending)

@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableView>
@@ -135,6 +136,7 @@ ContentsWindow::ContentsWindow(DeviceType device, QWidget *parent) :
         emit jobFinished();
     });
     connect(m_jobs, &JobRunner::readyToClose, this, &QWidget::close);
+    connect(m_player, &SoundPlayer::finished, this, &ContentsWindow::playingEnded);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_play);
@@ -191,6 +193,8 @@ bool ContentsWindow::load(const QString &path, UiServices &ui)
     connect(m_model.get(), &ContentsModel::rowAnalysed, this, &ContentsWindow::updateButtons);
     connect(m_model.get(), &ContentsModel::replacementsChanged, this,
             &ContentsWindow::updateButtons);
+    m_unsaved = false;
+    connect(m_model.get(), &ContentsModel::replacementsChanged, this, [this] { m_unsaved = true; });
     connect(m_model.get(), &ContentsModel::replacementAnalysed, this, [this](int row) {
         // A bad choice is seen at once.
         const Replacement *replaced = m_model->replacement(row);
@@ -283,9 +287,10 @@ void ContentsWindow::playSelected()
                             .arg(QDir::toNativeSeparators(replaced->path), error));
             return;
         }
-        setStatus(QStringLiteral("Playing module %1, %2, replaced by %3")
-                      .arg(row + 1)
-                      .arg(m_model->moduleName(row), QFileInfo(replaced->path).fileName()));
+        showPlaying(row,
+                    QStringLiteral("Playing module %1, %2, replaced by %3")
+                        .arg(row + 1)
+                        .arg(m_model->moduleName(row), QFileInfo(replaced->path).fileName()));
         return;
     }
     QFile file(m_model->path());
@@ -318,8 +323,36 @@ void ContentsWindow::playSelected()
         return;
     }
     const QString name = m_model->moduleName(row);
-    setStatus(name.isEmpty() ? QStringLiteral("Playing module %1").arg(row + 1)
-                             : QStringLiteral("Playing module %1, %2").arg(row + 1).arg(name));
+    showPlaying(row,
+                name.isEmpty() ? QStringLiteral("Playing module %1").arg(row + 1)
+                               : QStringLiteral("Playing module %1, %2").arg(row + 1).arg(name));
+}
+
+// The row that plays, and its text on the status line until the sound ends.
+void ContentsWindow::showPlaying(int row, const QString &text)
+{
+    m_playingRow = row;
+    m_playingText = text;
+    setStatus(text);
+}
+
+void ContentsWindow::playingEnded()
+{
+    if (!m_playingText.isEmpty() && statusText() == m_playingText)
+        setStatus(QString());
+    m_playingRow = -1;
+    m_playingText.clear();
+}
+
+// Space plays the current row's sound, or stops it when that row is playing.
+void ContentsWindow::playOrStop()
+{
+    if (m_player->isPlaying() && m_playingRow >= 0
+        && m_table->currentIndex().row() == m_playingRow) {
+        m_player->stop();
+        return;
+    }
+    playSelected();
 }
 
 // The rows to export: the selected ones, or all when none is selected.
@@ -397,6 +430,8 @@ void ContentsWindow::exportSounds()
     if (!written.ok()) {
         if (written.isError())
             showMessage(written.title(), written.message());
+        else
+            setStatus(JobRunner::CancelledStatus(written, false));
         return;
     }
     QString done = QStringLiteral("Exported %1 sound(s) to %2")
@@ -438,6 +473,8 @@ void ContentsWindow::openInVoiceStudio()
     if (!written.ok()) {
         if (written.isError())
             showMessage(written.title(), written.message());
+        else
+            setStatus(JobRunner::CancelledStatus(written, false));
         return;
     }
     setStatus(QStringLiteral("%1 samples written to %2")
@@ -504,8 +541,45 @@ void ContentsWindow::saveAsNewVoice()
     // The job takes its inputs now: later changes in the window do not reach it.
     const VoiceEdit edit{source, m_model->replacements(), output};
     m_player->stop();
-    m_jobs->run([edit](UiServices &ui) { return EditVoice(edit, ui); });
+    m_jobs->run([edit](UiServices &ui) { return EditVoice(edit, ui); },
+                [this](const Outcome &outcome) { savedAsNewVoice(outcome); });
     updateButtons();
+}
+
+void ContentsWindow::savedAsNewVoice(const Outcome &outcome)
+{
+    if (outcome.ok())
+        m_unsaved = false;
+    // Saved on the way out: the window goes now; otherwise it stays with
+    // its replacements.
+    if (std::exchange(m_closeWhenSaved, false) && outcome.ok())
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+bool ContentsWindow::hasUnsavedReplacements() const
+{
+    return m_model && m_model->replacedCount() > 0 && m_unsaved;
+}
+
+// Save, Discard or Cancel (the default, as are Escape and the close box).
+ContentsWindow::SaveAnswer ContentsWindow::askToSaveReplacements()
+{
+    QMessageBox box(this);
+    box.setObjectName(QStringLiteral("unsavedReplacements"));
+    box.setWindowTitle(QStringLiteral("Replacements not saved"));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QStringLiteral("%1 samples of this voice are replaced and not saved as a new "
+                               "voice.\n\nSave them as a new voice before closing?")
+                    .arg(m_model->replacedCount()));
+    box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == box.button(QMessageBox::Save))
+        return SaveAnswer::Save;
+    if (box.clickedButton() == box.button(QMessageBox::Discard))
+        return SaveAnswer::Discard;
+    return SaveAnswer::Cancel;
 }
 
 bool ContentsWindow::jobRunning() const
@@ -515,6 +589,22 @@ bool ContentsWindow::jobRunning() const
 
 void ContentsWindow::closeEvent(QCloseEvent *event)
 {
+    // Replacements not saved are not thrown away without a word. (A close
+    // while the new voice is written stops that job, as before.)
+    if (!m_jobs->running() && !m_jobs->closing() && hasUnsavedReplacements()) {
+        switch (askToSaveReplacements()) {
+        case SaveAnswer::Save:
+            saveAsNewVoice();
+            m_closeWhenSaved = m_jobs->running();
+            event->ignore();
+            return;
+        case SaveAnswer::Cancel:
+            event->ignore();
+            return;
+        case SaveAnswer::Discard:
+            break;
+        }
+    }
     if (!m_jobs->closeWhenStopped()) {
         // The job stops at its next block and leaves no output; the window
         // goes once it has.
@@ -530,7 +620,7 @@ bool ContentsWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_table && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
-            playSelected();
+            playOrStop();
             return true;
         }
     }

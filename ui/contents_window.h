@@ -9,7 +9,8 @@
 // In a voice, a sample can be replaced by another sound file (Replace
 // sample..., or a sound file dropped on its row) and the replacement undone;
 // Save as new voice... writes a new voice with the replacements (EditVoice,
-// on a thread of its own) and never touches the voice shown.
+// on a thread of its own) and never touches the voice shown. Closing with
+// replacements not saved asks Save, Discard or Cancel (the default).
 
 #include "atomic_output.h"
 #include "contents_model.h"
@@ -99,6 +100,15 @@ private:
     std::vector<int> rowsToExport() const;
     ExportSounds readSounds(const std::vector<int> &rows) const;
     void replaceRow(int row, const QString &file);
+    // Playback: what plays, and Space on its row stopping it.
+    void showPlaying(int row, const QString &text);
+    void playingEnded();
+    void playOrStop();
+    // Closing with replacements not saved as a new voice.
+    enum class SaveAnswer { Save, Discard, Cancel };
+    bool hasUnsavedReplacements() const;
+    SaveAnswer askToSaveReplacements();
+    void savedAsNewVoice(const Outcome &outcome);
 
     DeviceType m_device;
     QtUiServices *m_services;
@@ -119,6 +129,10 @@ private:
     SoundPlayer *m_player;
     // The new voice's job, one at a time on a worker thread.
     JobRunner *m_jobs = nullptr;
+    int m_playingRow = -1;
+    QString m_playingText;
+    bool m_unsaved = false; // replacements changed since the voice was shown or saved
+    bool m_closeWhenSaved = false;
 };
 
 } // namespace tollmere

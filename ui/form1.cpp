@@ -274,6 +274,7 @@ void Form1::connectControls()
     connect(m_jobs, &JobRunner::ending, this, [this] { lblLog->showText(m_statusText); });
     connect(m_jobs, &JobRunner::finished, this, &Form1::jobFinished);
     connect(m_jobs, &JobRunner::readyToClose, this, &QWidget::close);
+    connect(m_player, &SoundPlayer::finished, this, &Form1::playingEnded);
 }
 
 bool Form1::jobRunning() const
@@ -401,15 +402,24 @@ void Form1::keyPressEvent(QKeyEvent *event)
         m_jobs->askToStop();
         return;
     }
+    // With no job to stop, Escape stops the sound that plays.
+    if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier && m_player->isPlaying()) {
+        stopPlaying();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 
 void Form1::closeEvent(QCloseEvent *event)
 {
+    // The Contents window may hold replacements not yet saved: Cancel in its
+    // question keeps both windows open.
+    if (m_contents && !m_jobs->closing() && !m_contents->close()) {
+        event->ignore();
+        return;
+    }
     if (m_about)
         m_about->close();
-    if (m_contents)
-        m_contents->close();
     if (m_studio)
         m_studio->close();
     if (!m_jobs->closeWhenStopped()) {
@@ -490,6 +500,8 @@ void Form1::showSlotMenu(int slot, QWidget *widget, const QPoint &pos)
     QAction *playDevice = menu->addAction(QStringLiteral("Play the device's sound"), this,
                                           [this, slot] { playDeviceSound(slot); });
     playDevice->setEnabled(haveSource);
+    QAction *stop = menu->addAction(QStringLiteral("Stop playing"), this, &Form1::stopPlaying);
+    stop->setEnabled(m_player->isPlaying());
     QAction *exportDevice = menu->addAction(QStringLiteral("Export the device's sound..."), this,
                                             [this, slot] { exportDeviceSound(slot); });
     exportDevice->setEnabled(haveSource);
@@ -565,9 +577,35 @@ void Form1::playChosenSound(int slot)
     if (path.isEmpty())
         return;
     QString error;
-    if (!m_player->playFile(path, &error))
+    if (!m_player->playFile(path, &error)) {
         showError(lblSound[index]->text(),
                   QStringLiteral("%1 cannot be played: %2").arg(QFileInfo(path).fileName(), error));
+        return;
+    }
+    showPlaying(QFileInfo(path).fileName());
+}
+
+// While a sound plays, the status line names it (unless a job's texts are
+// there), until the sound has ended or been stopped.
+void Form1::showPlaying(const QString &name)
+{
+    m_playingText.clear();
+    if (m_jobs->running())
+        return;
+    m_playingText = QStringLiteral("Playing %1").arg(name);
+    setStatus(m_playingText);
+}
+
+void Form1::playingEnded()
+{
+    if (!m_playingText.isEmpty() && m_statusText == m_playingText && !m_jobs->running())
+        setStatus(QString());
+    m_playingText.clear();
+}
+
+void Form1::stopPlaying()
+{
+    m_player->stop();
 }
 
 // The sound the slot holds in the source file today; nothing, after a
@@ -601,9 +639,12 @@ void Form1::playDeviceSound(int slot)
     if (!sound)
         return;
     QString error;
-    if (!m_player->playBytes(*sound, &error))
+    if (!m_player->playBytes(*sound, &error)) {
         showError(lblSound[static_cast<size_t>(slot)]->text(),
                   QStringLiteral("The device's sound cannot be played: %1").arg(error));
+        return;
+    }
+    showPlaying(QStringLiteral("the device's %1").arg(lblSound[static_cast<size_t>(slot)]->text()));
 }
 
 void Form1::exportDeviceSound(int slot)
@@ -639,8 +680,8 @@ void Form1::showContents()
     const QString path = txtDatachk->text();
     if (path.isEmpty())
         return;
-    if (m_contents)
-        m_contents->close();
+    if (m_contents && !m_contents->close())
+        return; // its replacements are kept
     m_contents = ContentsWindow::open(path, deviceType(), *m_services, nullptr);
     if (m_contents) {
         m_contents->raise();
@@ -648,15 +689,19 @@ void Form1::showContents()
     }
 }
 
+// A cancelled dialog leaves the box as it was.
 void Form1::cmdBrowse_Click()
 {
-    txtDatachk->setText(BrowseForFile(ChkFilter, QStringLiteral("chk"), QString(), {}, nullptr));
+    const QString chosen = BrowseForFile(ChkFilter, QStringLiteral("chk"), QString(), {}, nullptr);
+    if (!chosen.isEmpty())
+        txtDatachk->setText(chosen);
 }
 
 void Form1::lblSound_Click(int index)
 {
-    txtSound[static_cast<size_t>(index)]->setText(
-        BrowseForFile(OggFilter, QStringLiteral("ogg"), QString(), {}, nullptr));
+    const QString chosen = BrowseForFile(OggFilter, QStringLiteral("ogg"), QString(), {}, nullptr);
+    if (!chosen.isEmpty())
+        txtSound[static_cast<size_t>(index)]->setText(chosen);
 }
 
 void Form1::txtDatachk_Change()
@@ -736,8 +781,12 @@ void Form1::Command3_Click()
 
 void Form1::cmdBuild_Click()
 {
-    if (m_jobs->running())
+    if (m_jobs->running()) {
+        // While the job waits on a question, that question is the one to answer.
+        if (!m_services->asking())
+            tellJobRunning();
         return;
+    }
     txtDatachk->setText(QString());
     m_services->showMessage(UiServices::Box::Ok, QStringLiteral("Voice Builder"),
                             QStringLiteral("Select one of the OGG files used to build a Voice.\n"
@@ -749,10 +798,7 @@ void Form1::cmdBuild_Click()
     if (!sample.isEmpty() && m_jobs->running()) {
         // Another job started while the dialog was open: this one is not
         // started, and the window is left as that job needs it.
-        m_services->showMessage(
-            UiServices::Box::Ok, QStringLiteral("Job running"),
-            QStringLiteral("Another job is still running, so Build Voice was not started.\n"
-                           "Wait until it has ended, or press Escape to stop it."));
+        tellJobRunning();
         return;
     }
     if (!sample.isEmpty()) {
@@ -762,6 +808,14 @@ void Form1::cmdBuild_Click()
             return;
     }
     clearSource();
+}
+
+void Form1::tellJobRunning()
+{
+    m_services->showMessage(
+        UiServices::Box::Ok, QStringLiteral("Job running"),
+        QStringLiteral("Another job is still running, so Build Voice was not started.\n"
+                       "Wait until it has ended, or press Escape to stop it."));
 }
 
 void Form1::Command1_Click()

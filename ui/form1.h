@@ -96,6 +96,8 @@ private:
     void cmdBuild_Click();
     void Command1_Click(); // Info: the About window
     void Command2_Click(); // Quit
+    // The "Job running" message: Build Voice was not started.
+    void tellJobRunning();
 
     void setStatus(const QString &text);
     void showProgress(int percent);
@@ -114,6 +116,9 @@ private:
     void playChosenSound(int slot);
     std::optional<QByteArray> readDeviceSound(int slot);
     void playDeviceSound(int slot);
+    void showPlaying(const QString &name);
+    void playingEnded();
+    void stopPlaying();
     void exportDeviceSound(int slot);
     void showContents();
     DeviceType deviceType() const;
@@ -141,6 +146,7 @@ private:
 
     QtUiServices *m_services;
     QString m_statusText; // the job's own text, without the progress
+    QString m_playingText; // "Playing ..." while a sound plays and the status line says so
     // The jobs, one at a time on a worker thread; Quit, the close box and a
     // confirmed Escape stop the running one.
     JobRunner *m_jobs;

@@ -6,6 +6,14 @@
 
 namespace tollmere {
 
+QString JobRunner::CancelledStatus(const Outcome &outcome, bool stopped)
+{
+    if (!outcome.message().isEmpty())
+        return outcome.message();
+    return stopped ? QStringLiteral("Stopped - nothing was written.")
+                   : QStringLiteral("Cancelled - nothing was written.");
+}
+
 JobRunner::JobRunner(QtUiServices &services, QObject *parent) :
     QObject(parent), m_services(services)
 { }
@@ -42,7 +50,9 @@ void JobRunner::ended()
     m_thread = nullptr;
     m_services.endJob();
     emit ending();
-    if (!m_closing)
+    if (!m_closing && m_outcome.kind() == Outcome::Kind::Cancelled)
+        m_services.setStatus(CancelledStatus(m_outcome, m_services.stopRequested()));
+    else if (!m_closing)
         ShowOutcome(m_outcome, m_services);
     if (const auto whenDone = std::exchange(m_whenDone, {}))
         whenDone(m_outcome);

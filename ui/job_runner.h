@@ -29,7 +29,8 @@ public:
 
     bool running() const { return m_thread != nullptr; }
     // Starts the job on a worker thread. When it has ended, on this thread:
-    // its outcome is shown (unless the window is closing), then whenDone
+    // its outcome is shown (unless the window is closing; a cancel as
+    // CancelledStatus on the status line), then whenDone
     // runs, then finished() is emitted. Starts nothing and answers false
     // while a job runs or the window is closing.
     bool run(std::function<Outcome(UiServices &)> job,
@@ -44,6 +45,10 @@ public:
     // readyToClose() follows once it has ended: the window closes then.
     bool closeWhenStopped();
     bool closing() const { return m_closing; }
+
+    // What the status line says once a job has been stopped (stopped) or a
+    // question of it answered Cancel: that nothing was written, or what was.
+    static QString CancelledStatus(const Outcome &outcome, bool stopped);
 
 signals:
     // The job has ended; its outcome is about to be shown.

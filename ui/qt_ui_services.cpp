@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <algorithm>
@@ -167,6 +168,8 @@ void QtUiServices::endJob()
 UiServices::Answer QtUiServices::showBox(Box form, const QString &title, const QString &text,
                                          Answer defaultAnswer, QPointer<QMessageBox> *shownAs)
 {
+    ++m_boxesOpen;
+    const auto closed = qScopeGuard([this] { --m_boxesOpen; });
     if (messageHook())
         return messageHook()(form, title, text);
 

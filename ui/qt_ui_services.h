@@ -51,6 +51,10 @@ public:
     // shown is dropped.
     void endJob();
 
+    // Window thread: a message box of these services is open (a job's
+    // question among them), so the window waits on the user's answer.
+    bool asking() const { return m_boxesOpen > 0; }
+
     static constexpr int ProgressInterval = 250; // milliseconds
 
     // For tests and benchmarks: while set, answers every message box in place
@@ -73,6 +77,7 @@ private:
     QWidget *m_window;
     QPointer<QMessageBox> m_openBox;
     QPointer<QMessageBox> m_stopQuestion;
+    int m_boxesOpen = 0; // window thread
     std::atomic<bool> m_stop{false};
     // Wakes a job that waits for an answer, or for nothing once stop is asked.
     std::mutex m_mutex;
