@@ -19,6 +19,7 @@ using CommandRules = QString (*)(const QCommandLineParser &parser, const Command
 QString needsDevice(const QCommandLineParser &parser, const CommandLine &commandLine);
 QString playRules(const QCommandLineParser &parser, const CommandLine &commandLine);
 QString voiceRules(const QCommandLineParser &parser, const CommandLine &commandLine);
+QString patchRules(const QCommandLineParser &parser, const CommandLine &commandLine);
 QString speakRules(const QCommandLineParser &parser, const CommandLine &commandLine);
 
 struct CommandName {
@@ -32,7 +33,7 @@ struct CommandName {
 
 constexpr CommandName Commands[] = {
     {"info", Command::Info, "FILE"},
-    {"patch", Command::Patch, "FILE", nullptr, needsDevice},
+    {"patch", Command::Patch, "FILE", nullptr, needsDevice, patchRules},
     {"extract", Command::Extract, "FILE"},
     {"build", Command::Build, "FOLDER"},
     {"export", Command::Export, "FILE", "FOLDER", needsDevice},
@@ -373,6 +374,16 @@ QString voiceRules(const QCommandLineParser &, const CommandLine &commandLine)
 {
     if (commandLine.replacements.empty())
         return QStringLiteral("voice needs at least one --replace NAME=PATH");
+    return {};
+}
+
+// A copy with no sound replaced would be the file itself again.
+QString patchRules(const QCommandLineParser &, const CommandLine &commandLine)
+{
+    const bool anySound = std::any_of(commandLine.soundPaths.begin(), commandLine.soundPaths.end(),
+                                      [](const QString &path) { return !path.isEmpty(); });
+    if (!anySound)
+        return QStringLiteral("patch needs at least one --sound SLOT=PATH: no sound was given");
     return {};
 }
 

@@ -57,6 +57,17 @@ int finish(const Outcome &outcome)
     return ExitFailed;
 }
 
+// Whether the file is long enough for a module count and the header it
+// asks for.
+bool headerFits(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // the container's own refusal says why
+    const std::optional<quint32> count = ReadLongBE(file);
+    return count && *count <= quint32(MaxLong) && HeaderSize(*count) <= file.size();
+}
+
 // The header summary and the size check, then a line per module, all on
 // standard output; a damaged file is refused as the jobs refuse it.
 int info(const QString &path)
@@ -70,8 +81,10 @@ int info(const QString &path)
     if (outcome.kind() == Outcome::Kind::Refused) {
         // Not a container: perhaps a sound. Say what it is, and whether it is
         // ready for a slot.
+        // A file whose header cannot even fit in it is no container at all
+        // (a text, a damaged sound): its probe says what it is.
         const audio::SoundProbe probe = audio::ProbeSound(path, audio::SlotSizeLimit);
-        if (probe.verdict != audio::Verdict::NotASound || probe.bytes == 0) {
+        if (probe.verdict != audio::Verdict::NotASound || probe.bytes == 0 || !headerFits(path)) {
             PrintResult(path + QStringLiteral(": ") + DescribeProbe(probe));
             return ExitDone;
         }

@@ -49,6 +49,11 @@ Outcome ExportDeviceSounds(const QString &sourcePath, DeviceType device, const Q
     step = readSlotSounds(source, device, sounds, ui);
     if (!step.ok())
         return step;
+    if (sounds.empty())
+        return Outcome::refused(
+            QStringLiteral("The file %1\nholds none of the 15 POI sounds of a %2: no module "
+                           "where a %2 keeps them holds a wrapped sound. Nothing was written.")
+                .arg(sourcePath, QLatin1String(DeviceName(device))));
 
     step = MakeOutputFolder(folder);
     if (!step.ok())

@@ -253,6 +253,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"export_without_device",
                   {"export", "data.chk", "out"},
                   "export needs --device go or --device mobile"},
+        UsageCase{"patch_without_a_sound",
+                  {"patch", "data.chk", "--device", "go"},
+                  "patch needs at least one --sound SLOT=PATH: no sound was given"},
         UsageCase{"voice_without_replacement",
                   {"voice", "voice.chk"},
                   "voice needs at least one --replace NAME=PATH"},
@@ -362,6 +365,7 @@ TEST_F(CliTest, InfoShowsTheHeaderAndWhatEachModuleLooksLike)
 struct DamagedCase {
     std::string name;
     QByteArray bytes;
+    bool headerFits; // else it is no container at all, and info says what it is
 };
 
 void PrintTo(const DamagedCase &row, std::ostream *out)
@@ -377,16 +381,14 @@ TEST_P(CliDamagedSource, IsRefusedByEveryCommandWithItsJobsText)
 {
     const QString file = path("data.chk");
     WriteFile(file, GetParam().bytes);
-    const QStringList before = entries();
     GenerateInputs inputs;
     inputs.sourcePath = file;
-    const std::vector<std::pair<QStringList, std::function<bool(RecordingUi &)>>> commands = {
-        {{"info", file},
-         [&](RecordingUi &window) {
-             ChkContainer source;
-             return Shown(OpenContainer(file, window, source), window);
-         }},
-        {{"patch", file, "--device", "go", "--yes"},
+    const QString sound = path("beep.ogg");
+    WriteFile(sound, Pattern(20, 1));
+    inputs.soundPaths[0] = sound;
+    const QStringList before = entries();
+    std::vector<std::pair<QStringList, std::function<bool(RecordingUi &)>>> commands = {
+        {{"patch", file, "--device", "go", "--yes", "--sound", "0=" + sound},
          [&](RecordingUi &window) {
              window.answers.push_back(UiServices::Answer::Ok);
              return Shown(GenerateNewFile(inputs, window), window);
@@ -394,6 +396,18 @@ TEST_P(CliDamagedSource, IsRefusedByEveryCommandWithItsJobsText)
         {{"extract", file},
          [&](RecordingUi &window) { return Shown(ExtractVoice(file, window), window); }},
     };
+    if (GetParam().headerFits) {
+        commands.push_back({{"info", file}, [&](RecordingUi &window) {
+                                ChkContainer source;
+                                return Shown(OpenContainer(file, window, source), window);
+                            }});
+    } else {
+        // Not a container: info says what the file is, and that it is no sound.
+        const CliRun run = RunCli({"info", file});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.startsWith(file + ": ")) << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains("not a sound")) << run.out.toStdString();
+    }
 
     for (const auto &[arguments, job] : commands) {
         RecordingUi window;
@@ -420,12 +434,13 @@ QByteArray WithOffset(int row, quint32 offset)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, CliDamagedSource,
-    testing::Values(DamagedCase{"too_short_for_a_count", QByteArray("\x00\x00", 2)},
-                    DamagedCase{"count_larger_than_file", MakeRawContainer(1000, {4008}, {})},
-                    DamagedCase{"count_out_of_range", MakeRawContainer(0x80000001u, {}, {})},
-                    DamagedCase{"first_module_inside_header", WithOffset(1, 8)},
-                    DamagedCase{"offsets_decrease", WithOffset(50, 600)},
-                    DamagedCase{"end_offset_past_end", WithOffset(141, 0x100000)}),
+    testing::Values(DamagedCase{"too_short_for_a_count", QByteArray("\x00\x00", 2), false},
+                    DamagedCase{"count_larger_than_file", MakeRawContainer(1000, {4008}, {}),
+                                false},
+                    DamagedCase{"count_out_of_range", MakeRawContainer(0x80000001u, {}, {}), false},
+                    DamagedCase{"first_module_inside_header", WithOffset(1, 8), true},
+                    DamagedCase{"offsets_decrease", WithOffset(50, 600), true},
+                    DamagedCase{"end_offset_past_end", WithOffset(141, 0x100000), true}),
     RowName());
 
 TEST_F(CliTest, InfoOnAMissingFileFails)
@@ -509,7 +524,6 @@ INSTANTIATE_TEST_SUITE_P(
                   DeviceType::Mobile,
                   {{"beep 1", 0}, {"CUCKOO", 11}, {"Polite 3", 14}},
                   false},
-        PatchCase{"no_sounds", 136, DeviceType::Go, {}, false},
         PatchCase{"102_modules_on_go_leaves_out_polite_1",
                   102,
                   DeviceType::Go,
@@ -892,6 +906,18 @@ TEST_F(CliTest, FileSizeLimitIsAFailureWithItsReason)
     const QString error = QString::fromUtf8(process.readAllStandardError());
     EXPECT_TRUE(error.contains("File too large")) << error.toStdString();
     EXPECT_EQ(FolderEntries(path("samples")).size(), VoiceSampleCount) << "nothing left behind";
+}
+
+// A data file that holds none of the device's sounds is refused, not
+// "done" with nothing written.
+TEST_F(CliTest, ExportOfAFileWithoutSoundsIsRefused)
+{
+    WriteFile(path("data.chk"), MakeContainer(Modules(140)));
+    const CliRun run = RunCli({"export", path("data.chk"), path("sounds"), "--device", "go"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("holds none of the 15 POI sounds of a TomTom GO"))
+        << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path("sounds")));
 }
 
 class CliDiskOrder : public CliTest, public testing::WithParamInterface<DiskOrderCase> { };

@@ -1252,12 +1252,10 @@ void MainWindowTest::stopOrCancelSaysNothingWasWritten()
     QString output = path("new_data.chk");
     if (situation == QLatin1String("escape")) {
         control<QLineEdit>("txtDatachk")->setText(writeLargeSource());
-        // Escape once the job writes, and its progress is on the status line.
+        // Escape as soon as the job writes.
         connect(form.get(), &Form1::statusChanged, form.get(), [&](const QString &text) {
             if (text.startsWith(QLatin1String("Writing CHK file")) && !asked.contains("Tollmere"))
-                QTimer::singleShot(50, form.get(), [] {
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-                });
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         });
         WriteFile(output, earlier);
         QTest::mouseClick(control("cmdGenerate"), Qt::LeftButton);
