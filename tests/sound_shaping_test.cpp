@@ -736,7 +736,7 @@ TEST(ShapedConversion, StopEndsTheConversionsSoon)
     for (int k = 0; k < 4; ++k)
         paths.append(Sound(QStringLiteral("rich20-%1.wav").arg(k),
                            {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 20.0, Signal::Rich}));
-    for (const double stopAfter : {0.05, 0.5, 2.0}) {
+    for (const double stopAfter : {0.05, 0.3, 0.8}) {
         QElapsedTimer clock;
         clock.start();
         qint64 stoppedAt = -1;
