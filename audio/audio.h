@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -75,10 +77,22 @@ Pcm ToRate(const Pcm &pcm, int sampleRate);
 struct Conversion {
     QByteArray ogg; // the Ogg Vorbis stream, mono
     int sampleRate = 0; // the rate it was encoded at
-    double quality = 0; // the Vorbis quality chosen, 0 (lowest) to 1 (best): oggenc's -q 0 to 10
+    // The Vorbis quality chosen, -0.1 (lowest) to 1 (best): oggenc's -q -1 to 10.
+    double quality = 0;
+    double secondsBefore = 0; // the sound as decoded
+    double secondsAfter = 0; // the sound as encoded: trimmed, and cut when cut
+    bool cut = false; // cut to the longest part that fits, with a fade-out
     QString error; // set when the sound could not be converted
+    bool tooLong = false; // refused: it fits at no setting (error says so)
+    double fitSeconds = 0; // when too long: the longest part that fits
+    bool stopped = false; // refused: the conversion was asked to stop
     bool ok() const { return error.isEmpty(); }
 };
+// What a conversion made of the sound, in a line: "60.0 s → 58.7 s, 16 kHz,
+// quality −1, 118 KB" (the quality on oggenc's scale), "empty" for an empty
+// sound.
+QString DescribeConversion(const Conversion &conversion);
+
 // The level a voice made from scratch is set to, and any sound converted
 // unless told otherwise.
 inline constexpr double DefaultTargetLufs = -16.0;
@@ -89,6 +103,12 @@ struct ConvertOptions {
     // The loudness the sound is set to (EBU R128, LUFS); nullopt keeps its
     // level. Either way its true peak ends at or below -1 dBTP.
     std::optional<double> targetLufs = DefaultTargetLufs;
+    // A sound that fits at no setting is cut to the longest part that does,
+    // with a short fade-out, instead of being refused.
+    bool cutToFit = false;
+    // Checked between blocks (decoding, shaping, encoding): once true, the
+    // conversion ends soon with stopped set.
+    const std::atomic<bool> *stop = nullptr;
 };
 
 // Decodes, mixes down to mono, trims and levels as the options say, resamples
@@ -99,13 +119,20 @@ struct ConvertOptions {
 // converts to an empty sound. Nothing is written.
 Conversion ConvertToOggVorbis(const QString &path, qint64 maxBytes,
                               const ConvertOptions &options = {});
-// Several at once on all cores; the results in the order of paths.
+// The same for a sound held in memory (a sound inside a container).
+Conversion ConvertToOggVorbis(const QByteArray &bytes, qint64 maxBytes,
+                              const ConvertOptions &options = {});
+// Several at once on all cores; the results in the order of paths. watch,
+// when given, is called on the calling thread with the number of sounds
+// finished, as each one finishes and every 50 ms between; once it returns
+// false, the conversions still running stop (stopped set) within a block.
 std::vector<Conversion> ConvertAll(const QStringList &paths, qint64 maxBytes,
-                                   const ConvertOptions &options = {});
+                                   const ConvertOptions &options = {},
+                                   const std::function<bool(int finished)> &watch = {});
 
 // The qualities tried, best first, and the rates stepped down through.
 inline constexpr double BestQuality = 1.0;
-inline constexpr double LowestQuality = 0.0;
+inline constexpr double LowestQuality = -0.1; // below libsndfile's range: libvorbisenc
 inline constexpr double QualityStep = 0.1;
 inline constexpr double UnlimitedQuality = 0.6;
 inline constexpr int RateSteps[] = {48000, 44100, 32000, 22050, 16000, 11025, 8000};

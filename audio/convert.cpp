@@ -1,5 +1,6 @@
 // Conversion to Ogg Vorbis: decode and mix down, trim and level, then resample
-// and encode until the result fits the bytes it may take.
+// and encode until the result fits the bytes it may take (or, when asked,
+// cut the sound to the longest part that fits).
 
 #include "audio.h"
 #include "convert_steps.h"
@@ -7,12 +8,14 @@
 #include "shaping.h"
 #include "sound_input.h"
 
+#include <QSemaphore>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <numbers>
 
 namespace tollmere::audio {
 
@@ -23,22 +26,28 @@ using detail::SoundReader;
 
 namespace {
 
-// The quality levels tried: level i is quality i * QualityStep.
-constexpr int QualityLevels = 11;
+// The quality levels tried: level i is quality (i - 1) * QualityStep, from
+// LowestQuality (-0.1) at level 0 to BestQuality.
+constexpr int QualityLevels = 12;
 constexpr int BestLevel = QualityLevels - 1;
 
-// A Vorbis stream at the lowest setting (8000 Hz, quality 0) takes about
-// 2 KB a second for tones, speech or noise after its headers; only a nearly
-// silent sound takes less than this. A sound too long to fit even at this
-// rate is refused without decoding it.
-constexpr double SparsestBytesPerSecond = 1000;
+// A Vorbis stream at the lowest setting (8000 Hz, quality -0.1) takes about
+// 540 bytes a second for a steady tone and 1.4 KB for speech or noise after
+// its headers; only a nearly silent sound takes less than 400. A sound too
+// long to fit even at this rate is refused without decoding it.
+constexpr double SparsestBytesPerSecond = 400;
 
 // The most samples a conversion without a size limit decodes (1 GiB of floats).
 constexpr qint64 MaxUnlimitedFrames = qint64(1) << 28;
 
 double qualityAt(int level)
 {
-    return level * QualityStep;
+    return (level - 1) * QualityStep;
+}
+
+bool stopped(const ConvertOptions &options)
+{
+    return options.stop != nullptr && options.stop->load();
 }
 
 // How the size of a Vorbis stream of one channel falls with its quality, as a
@@ -48,11 +57,11 @@ double qualityAt(int level)
 double sizeShare(int level, int rate)
 {
     static constexpr double High[QualityLevels]
-        = {0.21, 0.25, 0.27, 0.28, 0.31, 0.35, 0.42, 0.45, 0.53, 0.64, 1.0};
+        = {0.17, 0.21, 0.25, 0.27, 0.28, 0.31, 0.35, 0.42, 0.45, 0.53, 0.64, 1.0};
     static constexpr double Middle[QualityLevels]
-        = {0.37, 0.37, 0.43, 0.48, 0.53, 0.58, 0.66, 0.74, 0.82, 0.91, 1.0};
+        = {0.30, 0.37, 0.37, 0.43, 0.48, 0.53, 0.58, 0.66, 0.74, 0.82, 0.91, 1.0};
     static constexpr double Low[QualityLevels]
-        = {0.44, 0.50, 0.56, 0.62, 0.67, 0.72, 0.78, 0.84, 0.89, 0.95, 1.0};
+        = {0.38, 0.44, 0.50, 0.56, 0.62, 0.67, 0.72, 0.78, 0.84, 0.89, 0.95, 1.0};
     const double *shares = rate >= 32000 ? High : rate >= 16000 ? Middle : Low;
     return shares[level];
 }
@@ -92,8 +101,18 @@ Conversion failed(const QString &error)
 
 Conversion tooLong(const QString &lasts, double fitSeconds)
 {
-    return failed(QStringLiteral("The sound lasts %1; at most %2 fits in a slot.")
-                      .arg(lasts, detail::SecondsText(std::max(fitSeconds, 0.0))));
+    Conversion conversion = failed(QStringLiteral("The sound lasts %1; at most %2 fits in a slot.")
+                                       .arg(lasts, detail::SecondsText(std::max(fitSeconds, 0.0))));
+    conversion.tooLong = true;
+    conversion.fitSeconds = std::max(fitSeconds, 0.0);
+    return conversion;
+}
+
+Conversion stoppedConversion()
+{
+    Conversion conversion = failed(QStringLiteral("the conversion was stopped"));
+    conversion.stopped = true;
+    return conversion;
 }
 
 // The result is whole and keeps every frame: the last page's granule position
@@ -111,6 +130,7 @@ Conversion checked(Encoding encoding, const MonoSound &sound, double quality)
     conversion.ogg = std::move(encoding.ogg);
     conversion.sampleRate = sound.sampleRate;
     conversion.quality = quality;
+    conversion.secondsAfter = sound.seconds();
     return conversion;
 }
 
@@ -120,6 +140,7 @@ struct QualityFit {
     Encoding encoding;
     qint64 lowestBytes = 0; // the size at the lowest quality, when that did not fit
     QString error;
+    bool stopped = false;
 };
 
 // Starts at firstLevel, then keeps a bracket between the best level known to
@@ -127,13 +148,18 @@ struct QualityFit {
 // the sizes seen so far say will fit, until the two are neighbours. An
 // encoding that outgrows maxBytes stops there, so a level that does not fit
 // costs only the part encoded.
-QualityFit fitQuality(const MonoSound &sound, qint64 maxBytes, int firstLevel)
+QualityFit fitQuality(const MonoSound &sound, qint64 maxBytes, int firstLevel,
+                      const std::atomic<bool> *stop)
 {
     QualityFit fit;
     int over = QualityLevels; // the lowest level known not to fit
     int level = firstLevel;
     for (;;) {
-        Encoding encoding = detail::EncodeVorbis(sound, qualityAt(level), maxBytes);
+        Encoding encoding = detail::EncodeVorbis(sound, qualityAt(level), maxBytes, stop);
+        if (encoding.stopped) {
+            fit.stopped = true;
+            return fit;
+        }
         if (!encoding.error.isEmpty()) {
             fit.error = encoding.error;
             return fit;
@@ -162,17 +188,79 @@ QualityFit fitQuality(const MonoSound &sound, qint64 maxBytes, int firstLevel)
     }
 }
 
+// The fade-out at the end of a sound cut to fit.
+constexpr double FadeOutSeconds = 0.2;
+
+void fadeOut(std::vector<float> &samples, int rate)
+{
+    const size_t length = std::min(samples.size(), size_t(FadeOutSeconds * rate));
+    float *start = samples.data() + (samples.size() - length);
+    for (size_t i = 0; i < length; ++i)
+        start[i] *= float(std::cos(0.5 * std::numbers::pi * double(i + 1) / double(length)));
+}
+
+// cut: the longest beginning of the sound that fits at the lowest setting
+// (the lowest rate and quality), with a fade-out. Each try is sized from the
+// bytes a second of the one before, until the longest that fits and the
+// shortest that does not lie within 50 ms.
+Conversion cutToFit(const MonoSound &mono, qint64 maxBytes, double fitSeconds,
+                    const std::atomic<bool> *stop)
+{
+    const MonoSound low = detail::Resample(mono, RateSteps[std::size(RateSteps) - 1]);
+    const qint64 header = lowestSettingHeaderBytes();
+    qint64 fits = 0; // the most frames known to fit
+    qint64 over = low.frames(); // the fewest known not to
+    qint64 frames = std::clamp<qint64>(qint64(fitSeconds * low.sampleRate), 1, over - 1);
+    MonoSound best;
+    detail::Encoding bestEncoding;
+    for (int attempt = 0; attempt < 12 && over - fits > low.sampleRate / 20; ++attempt) {
+        MonoSound part;
+        part.sampleRate = low.sampleRate;
+        part.samples.assign(low.samples.begin(), low.samples.begin() + frames);
+        fadeOut(part.samples, part.sampleRate);
+        detail::Encoding encoding = detail::EncodeVorbis(part, LowestQuality, maxBytes, stop);
+        if (encoding.stopped)
+            return stoppedConversion();
+        if (!encoding.error.isEmpty())
+            return failed(encoding.error);
+        if (encoding.fits) {
+            fits = frames;
+            best = std::move(part);
+            bestEncoding = std::move(encoding);
+        } else {
+            over = frames;
+        }
+        // At the bytes a frame of this try, aiming just below the limit.
+        const double perFrame
+            = double(std::max<qint64>(encoding.bytes - header, 1)) / double(frames);
+        frames = qint64(double(maxBytes - header) * 0.995 / perFrame);
+        if (frames <= fits || frames >= over)
+            frames = fits + (over - fits) / 2;
+    }
+    if (fits == 0)
+        return tooLong(detail::SecondsText(mono.seconds()), 0);
+    Conversion conversion = checked(std::move(bestEncoding), best, LowestQuality);
+    conversion.cut = conversion.ok();
+    return conversion;
+}
+
 // fit: the best quality at the source's rate, then the lowest quality at each
-// lower rate until one fits (and then the best quality at that rate).
-Conversion fitToSize(const MonoSound &mono, qint64 maxBytes)
+// lower rate until one fits (and then the best quality at that rate). A
+// sound that fits nowhere is cut when the options say so, and refused
+// otherwise.
+Conversion fitToSize(const MonoSound &mono, qint64 maxBytes, const ConvertOptions &options)
 {
     int firstLevel = BestLevel;
     qint64 lowestBytes = 0;
     for (const int rate : ratesFor(mono.sampleRate)) {
+        if (stopped(options))
+            return stoppedConversion();
         const MonoSound resampled
             = rate == mono.sampleRate ? MonoSound{} : detail::Resample(mono, rate);
         const MonoSound &sound = rate == mono.sampleRate ? mono : resampled;
-        QualityFit fit = fitQuality(sound, maxBytes, firstLevel);
+        QualityFit fit = fitQuality(sound, maxBytes, firstLevel, options.stop);
+        if (fit.stopped)
+            return stoppedConversion();
         if (!fit.error.isEmpty())
             return failed(fit.error);
         if (fit.level >= 0)
@@ -185,21 +273,28 @@ Conversion fitToSize(const MonoSound &mono, qint64 maxBytes)
     const qint64 header = lowestSettingHeaderBytes();
     const double perSecond
         = double(std::max<qint64>(lowestBytes - header, 1)) / std::max(mono.seconds(), 1e-3);
-    return tooLong(detail::SecondsText(mono.seconds()), double(maxBytes - header) / perSecond);
+    const double fitSeconds = double(maxBytes - header) / perSecond;
+    if (options.cutToFit)
+        return cutToFit(mono, maxBytes, fitSeconds, options.stop);
+    return tooLong(detail::SecondsText(mono.seconds()), fitSeconds);
 }
 
 // No limit: a good fixed quality at the source's rate, or at 44100 Hz where
 // the encoder does not take the source's rate.
-Conversion encodeUnlimited(const MonoSound &source)
+Conversion encodeUnlimited(const MonoSound &source, const std::atomic<bool> *stop)
 {
     // A rate the device does not play is brought to the nearest it does.
     const int rate = std::clamp(source.sampleRate, LowestDeviceRate, HighestDeviceRate);
     const MonoSound mono = rate == source.sampleRate ? source : detail::Resample(source, rate);
-    Encoding encoding = detail::EncodeVorbis(mono, UnlimitedQuality, NoSizeLimit);
+    Encoding encoding = detail::EncodeVorbis(mono, UnlimitedQuality, NoSizeLimit, stop);
+    if (encoding.stopped)
+        return stoppedConversion();
     if (encoding.error.isEmpty())
         return checked(std::move(encoding), mono, UnlimitedQuality);
     const MonoSound resampled = detail::Resample(mono, 44100);
-    encoding = detail::EncodeVorbis(resampled, UnlimitedQuality, NoSizeLimit);
+    encoding = detail::EncodeVorbis(resampled, UnlimitedQuality, NoSizeLimit, stop);
+    if (encoding.stopped)
+        return stoppedConversion();
     if (!encoding.error.isEmpty())
         return failed(encoding.error);
     return checked(std::move(encoding), resampled, UnlimitedQuality);
@@ -214,7 +309,9 @@ double shape(MonoSound &mono, const ConvertOptions &options)
         if (range.begin < range.end)
             TrimSilence(mono.samples, mono.sampleRate);
     }
-    return LevelSound(mono.samples, mono.sampleRate, options.targetLufs).truePeakDbtp;
+    if (stopped(options))
+        return 0;
+    return LevelSound(mono.samples, mono.sampleRate, options.targetLufs, options.stop).truePeakDbtp;
 }
 
 // The encoder puts back a little of what it takes away: a sound levelled to
@@ -223,14 +320,17 @@ constexpr double EncoderOvershootDb = 1.5;
 
 // encode, fit; and should the result's true peak stand above the ceiling
 // after all, the sound comes down by as much and is encoded again.
-Conversion encodeBelowCeiling(MonoSound &mono, qint64 maxBytes, double truePeakDbtp)
+Conversion encodeBelowCeiling(MonoSound &mono, qint64 maxBytes, double truePeakDbtp,
+                              const ConvertOptions &options)
 {
     for (int attempt = 0;; ++attempt) {
-        Conversion conversion
-            = maxBytes == NoSizeLimit ? encodeUnlimited(mono) : fitToSize(mono, maxBytes);
+        Conversion conversion = maxBytes == NoSizeLimit ? encodeUnlimited(mono, options.stop)
+                                                        : fitToSize(mono, maxBytes, options);
         if (!conversion.ok() || truePeakDbtp <= MaxTruePeakDbtp - EncoderOvershootDb
             || attempt == 2)
             return conversion;
+        if (stopped(options))
+            return stoppedConversion();
         const DecodeResult encoded = DecodeSound(conversion.ogg);
         const double encodedPeak = encoded.ok() && encoded.pcm.channels == 1
             ? TruePeakDbtp(encoded.pcm.samples, encoded.pcm.sampleRate)
@@ -245,17 +345,14 @@ Conversion encodeBelowCeiling(MonoSound &mono, qint64 maxBytes, double truePeakD
     }
 }
 
-} // namespace
-
-Conversion ConvertToOggVorbis(const QString &path, qint64 maxBytes, const ConvertOptions &options)
+// decode, mono, trim, level, resample, encode, fit.
+Conversion convertBytes(std::unique_ptr<SoundBytes> bytes, qint64 maxBytes,
+                        const ConvertOptions &options)
 {
-    QString reason;
-    std::unique_ptr<SoundBytes> bytes = SoundBytes::fromFile(path, reason);
-    if (!bytes)
-        return failed(reason);
     // An empty sound stays empty: it silences its warning.
     if (bytes->size() == 0)
         return Conversion{};
+    QString reason;
     const std::unique_ptr<SoundReader> reader = SoundReader::open(std::move(bytes), reason);
     if (!reader)
         return failed(reason);
@@ -263,34 +360,106 @@ Conversion ConvertToOggVorbis(const QString &path, qint64 maxBytes, const Conver
     qint64 maxFrames = MaxUnlimitedFrames;
     if (maxBytes != NoSizeLimit) {
         // A sound that cannot fit even if it were nearly silent is refused
-        // from the length it declares, before it is decoded.
+        // from the length it declares, before it is decoded (and only the
+        // part that might fit is decoded when it is to be cut).
         const double fitSeconds
             = double(maxBytes - lowestSettingHeaderBytes()) / SparsestBytesPerSecond;
         const qint64 declared = reader->declaredFrames();
         const double seconds = double(declared) / reader->sampleRate();
-        if (declared >= 0 && seconds > fitSeconds)
+        if (declared >= 0 && seconds > fitSeconds && !options.cutToFit)
             return tooLong(detail::SecondsText(seconds), fitSeconds);
         maxFrames = qint64(std::ceil(fitSeconds * reader->sampleRate()));
     }
-    detail::MonoResult decoded = detail::DecodeToMono(*reader, maxFrames);
-    if (!decoded.error.isEmpty()) {
+    detail::MonoResult decoded = detail::DecodeToMono(*reader, maxFrames, options.stop);
+    if (decoded.stopped)
+        return stoppedConversion();
+    const double declaredSeconds = reader->declaredFrames() > 0
+        ? double(reader->declaredFrames()) / reader->sampleRate()
+        : decoded.sound.seconds();
+    if (!decoded.error.isEmpty() && !(decoded.tooLong && options.cutToFit)) {
         if (decoded.tooLong && maxBytes != NoSizeLimit)
             return tooLong(
                 QStringLiteral("more than %1").arg(detail::SecondsText(decoded.sound.seconds())),
                 double(maxBytes - lowestSettingHeaderBytes()) / SparsestBytesPerSecond);
         return failed(decoded.error);
     }
+    const double secondsBefore = std::max(declaredSeconds, decoded.sound.seconds());
     const double truePeakDbtp = shape(decoded.sound, options);
-    return encodeBelowCeiling(decoded.sound, maxBytes, truePeakDbtp);
+    if (stopped(options))
+        return stoppedConversion();
+    Conversion conversion = encodeBelowCeiling(decoded.sound, maxBytes, truePeakDbtp, options);
+    conversion.secondsBefore = secondsBefore;
+    return conversion;
+}
+
+} // namespace
+
+QString DescribeConversion(const Conversion &conversion)
+{
+    if (conversion.ogg.isEmpty())
+        return QStringLiteral("empty");
+    const QChar minus(0x2212);
+    const QChar arrow(0x2192);
+    const int quality = int(std::lround(conversion.quality * 10));
+    const QString qualityText
+        = quality < 0 ? minus + QString::number(-quality) : QString::number(quality);
+    const qint64 bytes = conversion.ogg.size();
+    const QString size = bytes < 1000
+        ? QStringLiteral("%1 bytes").arg(bytes)
+        : QStringLiteral("%1 KB").arg(std::llround(double(bytes) / 1000));
+    return QStringLiteral("%1 s %2 %3%4 s%5, %6 kHz, quality %7, %8")
+        .arg(conversion.secondsBefore, 0, 'f', 1)
+        .arg(arrow)
+        .arg(conversion.cut ? QStringLiteral("cut to ") : QString())
+        .arg(conversion.secondsAfter, 0, 'f', 1)
+        .arg(conversion.cut ? QStringLiteral(" with a fade-out") : QString())
+        .arg(QString::number(conversion.sampleRate / 1000.0))
+        .arg(qualityText, size);
+}
+
+Conversion ConvertToOggVorbis(const QString &path, qint64 maxBytes, const ConvertOptions &options)
+{
+    QString reason;
+    std::unique_ptr<SoundBytes> bytes = SoundBytes::fromFile(path, reason);
+    if (!bytes)
+        return failed(reason);
+    return convertBytes(std::move(bytes), maxBytes, options);
+}
+
+Conversion ConvertToOggVorbis(const QByteArray &bytes, qint64 maxBytes,
+                              const ConvertOptions &options)
+{
+    return convertBytes(SoundBytes::fromMemory(bytes), maxBytes, options);
 }
 
 std::vector<Conversion> ConvertAll(const QStringList &paths, qint64 maxBytes,
-                                   const ConvertOptions &options)
+                                   const ConvertOptions &options,
+                                   const std::function<bool(int finished)> &watch)
 {
-    std::function<Conversion(const QString &)> convert = [maxBytes, options](const QString &path) {
-        return ConvertToOggVorbis(path, maxBytes, options);
-    };
-    return QtConcurrent::blockingMapped<std::vector<Conversion>>(paths, convert);
+    std::atomic<bool> stop = false;
+    ConvertOptions watched = options;
+    if (watch)
+        watched.stop = &stop;
+    QSemaphore finished;
+    std::function<Conversion(const QString &)> convert
+        = [maxBytes, &watched, &finished](const QString &path) {
+              Conversion conversion = ConvertToOggVorbis(path, maxBytes, watched);
+              finished.release();
+              return conversion;
+          };
+    if (!watch)
+        return QtConcurrent::blockingMapped<std::vector<Conversion>>(paths, convert);
+    QFuture<Conversion> future = QtConcurrent::mapped(paths, convert);
+    int done = 0;
+    while (done < paths.size()) {
+        if (finished.tryAcquire(1, 50))
+            ++done;
+        if (!stop && (!watch(done) || stopped(options)))
+            stop = true;
+    }
+    future.waitForFinished();
+    const QList<Conversion> results = future.results();
+    return std::vector<Conversion>(results.begin(), results.end());
 }
 
 } // namespace tollmere::audio

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <vector>
 
 namespace tollmere::audio::detail {
@@ -31,8 +32,10 @@ struct MonoResult {
     MonoSound sound;
     QString error;
     bool tooLong = false; // stopped at maxFrames
+    bool stopped = false; // stop was set
 };
-MonoResult DecodeToMono(SoundReader &reader, qint64 maxFrames);
+MonoResult DecodeToMono(SoundReader &reader, qint64 maxFrames,
+                        const std::atomic<bool> *stop = nullptr);
 
 // The same sound at another rate, with libsoxr; as many frames as the duration
 // asks at the new rate. The sound itself when the rate is its own.
@@ -41,8 +44,8 @@ MonoSound Resample(const MonoSound &sound, int rate);
 std::vector<float> ResampleInterleaved(const std::vector<float> &samples, int channels,
                                        int fromRate, int toRate);
 
-// The sound as an Ogg Vorbis stream at the given quality (0 to 1), encoded by
-// libsndfile. With a budget (not NoSizeLimit), encoding stops as soon as the
+// The sound as an Ogg Vorbis stream at the given quality (LowestQuality to 1),
+// encoded by libvorbisenc. With a budget (not NoSizeLimit), encoding stops as soon as the
 // stream grows past it, or once past half the sound it is bound for a tenth
 // more: fits is then false, and bytes is an estimate of the whole stream's
 // size from the part encoded.
@@ -51,7 +54,9 @@ struct Encoding {
     bool fits = true;
     qint64 bytes = 0;
     QString error;
+    bool stopped = false; // stop was set: nothing encoded
 };
-Encoding EncodeVorbis(const MonoSound &sound, double quality, qint64 budget);
+Encoding EncodeVorbis(const MonoSound &sound, double quality, qint64 budget,
+                      const std::atomic<bool> *stop = nullptr);
 
 } // namespace tollmere::audio::detail

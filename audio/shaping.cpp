@@ -392,7 +392,8 @@ void SetLoudness(std::vector<float> &mono, int sampleRate, double targetLufs)
     LevelSound(mono, sampleRate, targetLufs);
 }
 
-Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<double> targetLufs)
+Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<double> targetLufs,
+                    const std::atomic<bool> *stop)
 {
     float samplePeak = 0;
     for (const float sample : mono)
@@ -428,6 +429,8 @@ Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<doub
     double makeUpDb = 0;
     Loudness after;
     for (int attempt = 0; attempt < LimitAttempts; ++attempt) {
+        if (stop != nullptr && stop->load())
+            break;
         mono = limited(source, envelope, dbToGain(gainDb + makeUpDb), ceiling, sampleRate);
         after = MeasureLoudness(mono, sampleRate);
         if (!after.measured())

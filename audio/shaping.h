@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -67,8 +68,10 @@ void SetLoudness(std::vector<float> &mono, int sampleRate, double targetLufs);
 // The same, with nullopt keeping the level (only a true peak above the
 // ceiling is brought down); gives the loudness the sound has afterwards. A
 // sound too short to measure (under 0.4 s) is levelled by the loudness of
-// the sound repeated.
-Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<double> targetLufs);
+// the sound repeated. A stop, when given and set, ends the limiting between
+// its passes (the sound is then of no use).
+Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<double> targetLufs,
+                    const std::atomic<bool> *stop = nullptr);
 
 // A take shaped and encoded for a voice: mixed to mono, trimmed, levelled to
 // targetLufs and encoded as a mono Ogg Vorbis stream without a size limit.

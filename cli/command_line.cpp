@@ -67,6 +67,16 @@ std::vector<CommandOption> commandOptions()
          {Command::Patch}},
         {QCommandLineOption(QStringLiteral("convert"), QStringLiteral("convert what needs it")),
          {Command::Patch, Command::Build, Command::Voice}},
+        {QCommandLineOption(QStringLiteral("keep-level"),
+                            QStringLiteral("convert without levelling")),
+         {Command::Patch, Command::Build, Command::Voice}},
+        {QCommandLineOption(
+             QStringLiteral("cut"),
+             QStringLiteral("cut a sound that fits at no setting to the part that fits")),
+         {Command::Patch}},
+        {QCommandLineOption(QStringLiteral("level"),
+                            QStringLiteral("level the chosen sounds even when ready")),
+         {Command::Patch}},
         {QCommandLineOption(QStringLiteral("as-is"),
                             QStringLiteral("take files that are not sounds as they are")),
          {Command::Patch, Command::Build, Command::Extract, Command::Voice}},
@@ -495,6 +505,9 @@ QString takeOptionValues(const QCommandLineParser &parser, CommandLine &commandL
     commandLine.consents.convert = parser.isSet(QStringLiteral("convert"));
     commandLine.consents.asIs = parser.isSet(QStringLiteral("as-is"));
     commandLine.consents.overwrite = parser.isSet(QStringLiteral("overwrite"));
+    commandLine.consents.cut = parser.isSet(QStringLiteral("cut"));
+    commandLine.keepLevel = parser.isSet(QStringLiteral("keep-level"));
+    commandLine.level = parser.isSet(QStringLiteral("level"));
     return {};
 }
 
@@ -557,12 +570,12 @@ QString HelpText()
     return QStringLiteral(
                "Usage: tollmere-cli info FILE\n"
                "       tollmere-cli patch FILE --device go|mobile [--sound SLOT=PATH]... [--yes]\n"
-               "                          [--convert] [--as-is]\n"
+               "                          [--convert] [--as-is] [--keep-level] [--level] [--cut]\n"
                "       tollmere-cli extract FILE [--overwrite] [--as-is]\n"
-               "       tollmere-cli build FOLDER [--convert] [--as-is]\n"
+               "       tollmere-cli build FOLDER [--convert] [--as-is] [--keep-level]\n"
                "       tollmere-cli export FILE FOLDER --device go|mobile [--overwrite]\n"
                "       tollmere-cli voice FILE --replace NAME=PATH... [--output PATH] [--convert]\n"
-               "                          [--as-is]\n"
+               "                          [--as-is] [--keep-level]\n"
                "       tollmere-cli play FILE [--slot SLOT --device go|mobile]\n"
                "       tollmere-cli speak FOLDER --language LANG [--rate WPM] [--pitch N]\n"
                "                          [--build] [--overwrite]\n"
@@ -616,6 +629,16 @@ QString HelpText()
                "                          to Ogg Vorbis; without it they are refused\n"
                "      --as-is             include files that are not sounds as they are;\n"
                "                          without it they are refused\n"
+               "      --keep-level        convert without levelling; otherwise converted\n"
+               "                          sounds are set to the median loudness of the\n"
+               "                          device's own sounds (build: -16 LUFS)\n"
+               "\n"
+               "More options of patch:\n"
+               "      --level             convert the chosen sounds that are ready as well,\n"
+               "                          to level them like the device's own sounds\n"
+               "      --cut               cut a sound that fits a slot at no setting to the\n"
+               "                          longest part that fits, with a short fade-out;\n"
+               "                          without it such a sound is refused\n"
                "\n"
                "Options of extract:\n"
                "      --overwrite         replace files of the samples' names that hold\n"
@@ -624,7 +647,8 @@ QString HelpText()
                "\n"
                "Options of export: --device as for patch; --overwrite as for extract.\n"
                "\n"
-               "Options of voice (and --convert, --as-is as for build):\n"
+               "Options of voice (and --convert, --as-is, --keep-level as for build; the\n"
+               "level is the median of the voice's own samples):\n"
                "      --replace NAME=PATH put the sound file PATH in place of the sample NAME\n"
                "                          (\"TurnLeft\", \"turnleft.ogg\"); repeat for more\n"
                "  -o, --output PATH       write the new voice to PATH instead of myvoice.chk\n"

@@ -44,6 +44,8 @@ struct CommandLine {
     int wordsPerMinute = 175; // speak's --rate
     int pitch = 50; // speak's --pitch
     bool build = false; // speak's --build
+    bool keepLevel = false; // --keep-level of patch, build and voice
+    bool level = false; // patch's --level: the chosen sounds levelled even when ready
 };
 
 // The command line, or the text that says what is wrong with it.

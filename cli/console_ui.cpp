@@ -107,6 +107,19 @@ UiServices::Answer ConsoleUi::askConsent(Consent what, const QString &title, con
         rule = {m_consents.overwrite, "--overwrite",
                 "nothing was written; give --overwrite to replace them"};
         break;
+    case Consent::CutToFit:
+        // Without --cut the sound is refused as it would be without the
+        // question: the refusal names its length and the longest that fits.
+        if (!m_consents.cut)
+            return Answer::Cancel;
+        rule = {true, "--cut", ""};
+        break;
+    }
+    // The conversions are a note of what each sound becomes: the question's
+    // list, without its last paragraph, which speaks of the window's buttons.
+    if (what == Consent::Convert && rule.given) {
+        PrintStatus(text.left(text.lastIndexOf(QStringLiteral("\n\n"))));
+        return Answer::Ok;
     }
     // What --yes lets through is shown; what --convert, --as-is or
     // --overwrite ask for was asked for by name.

@@ -29,6 +29,7 @@ struct Consents {
     bool convert = false; // --convert
     bool asIs = false; // --as-is
     bool overwrite = false; // --overwrite
+    bool cut = false; // --cut: sounds that fit at no setting
 };
 
 // Status texts go to standard error as the job sets them; questions are

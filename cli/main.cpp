@@ -86,6 +86,12 @@ int info(const QString &path)
         const audio::SoundProbe probe = audio::ProbeSound(path, audio::SlotSizeLimit);
         if (probe.verdict != audio::Verdict::NotASound || probe.bytes == 0 || !headerFits(path)) {
             PrintResult(path + QStringLiteral(": ") + DescribeProbe(probe));
+            if (probe.verdict != audio::Verdict::NotASound && probe.bytes > 0) {
+                const audio::DecodeResult decoded = audio::DecodeSound(path);
+                if (decoded.ok())
+                    PrintResult(QStringLiteral("Loudness: ")
+                                + DescribeLoudness(audio::MeasureLoudness(decoded.pcm)));
+            }
             return ExitDone;
         }
     }
@@ -209,6 +215,9 @@ Outcome runJob(const CommandLine &commandLine)
         inputs.soundPaths = commandLine.soundPaths;
         for (size_t slot = 0; slot < SoundSlotNames.size(); ++slot)
             inputs.soundNames[slot] = QString::fromLatin1(SoundSlotNames[slot]);
+        inputs.keepLevel = commandLine.keepLevel;
+        for (size_t slot = 0; slot < SoundSlotNames.size(); ++slot)
+            inputs.level[slot] = commandLine.level && !inputs.soundPaths[slot].isEmpty();
         return GenerateNewFile(inputs, ui);
     }
     case Command::Extract:
@@ -217,7 +226,7 @@ Outcome runJob(const CommandLine &commandLine)
         QString folder = QDir::fromNativeSeparators(commandLine.path);
         if (!folder.endsWith(QLatin1Char('/')))
             folder += QLatin1Char('/');
-        return BuildVoice(folder, ui);
+        return BuildVoice(folder, ui, commandLine.keepLevel);
     }
     case Command::Export:
         return ExportDeviceSounds(commandLine.path, commandLine.device, commandLine.folder, ui);
@@ -226,6 +235,7 @@ Outcome runJob(const CommandLine &commandLine)
         edit.sourcePath = commandLine.path;
         edit.replacements = commandLine.replacements;
         edit.outputPath = commandLine.output;
+        edit.keepLevel = commandLine.keepLevel;
         return EditVoice(edit, ui);
     }
     case Command::Speak: {

@@ -6,9 +6,11 @@
 #include "sound_intake.h"
 
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 namespace tollmere {
 
@@ -26,7 +28,9 @@ std::optional<size_t> replacingSlot(qint32 j, const GenerateInputs &inputs, cons
     if (j >= block.base())
         return std::nullopt; // the last module is always copied
     const std::optional<int> slot = SoundBlock::SlotInBlock(j, inputs.device);
-    if (!slot || inputs.soundPaths[static_cast<size_t>(*slot)].isEmpty())
+    if (!slot
+        || (inputs.soundPaths[static_cast<size_t>(*slot)].isEmpty()
+            && !inputs.level[static_cast<size_t>(*slot)]))
         return std::nullopt;
     return static_cast<size_t>(*slot);
 }
@@ -94,20 +98,56 @@ using BlockSounds = std::map<qint32, SoundIntake>;
 // Probes every sound to include (asking what needs the user's consent) and
 // sizes its module in the table, and refuses a new file larger than the
 // format can hold. Nothing is written.
-Outcome sizeSounds(const GenerateInputs &inputs, const SoundBlock &block, ModuleTable &table,
+// The device's own sound of a slot to be levelled where no sound is chosen,
+// in a temporary file that the intake takes like a chosen one and converts
+// (removed once the intake is done). No path when the slot holds no sound,
+// or an empty one: there is nothing to level.
+Outcome deviceSoundFile(ChkContainer &source, size_t slot, DeviceType device,
+                        std::vector<std::unique_ptr<QTemporaryFile>> &files, QString &path)
+{
+    const SlotSound sound = ReadSlotSound(source, int(slot), device);
+    if (!sound.outcome.ok())
+        return sound.outcome;
+    if (!sound.present || sound.bytes.isEmpty())
+        return Outcome::done();
+    auto &file = files.emplace_back(std::make_unique<QTemporaryFile>());
+    if (!file->open() || file->write(sound.bytes) != sound.bytes.size() || !file->flush())
+        return Outcome::failed(QStringLiteral("The device's sound for %1 cannot be read: %2")
+                                   .arg(QLatin1String(SoundSlotNames[slot]), file->errorString()));
+    path = file->fileName();
+    return Outcome::done();
+}
+
+Outcome sizeSounds(const GenerateInputs &inputs, ChkContainer &source, const SoundBlock &block,
                    BlockSounds &sounds, UiServices &ui)
 {
+    ModuleTable &table = source.table;
     std::vector<SoundChoice> choices;
     std::vector<qint32> modules;
+    IntakeOptions options;
+    std::vector<std::unique_ptr<QTemporaryFile>> deviceSounds;
     for (qint32 j = 0; j <= block.base(); ++j) {
         const std::optional<size_t> slot = replacingSlot(j, inputs, block);
         if (!slot)
             continue;
-        choices.push_back({inputs.soundNames[*slot], inputs.soundPaths[*slot]});
+        QString path = inputs.soundPaths[*slot];
+        QString label = inputs.soundNames[*slot];
+        if (path.isEmpty()) {
+            const Outcome read = deviceSoundFile(source, *slot, inputs.device, deviceSounds, path);
+            if (!read.ok())
+                return read;
+            if (path.isEmpty())
+                continue;
+            label = QStringLiteral("%1 (the device's own sound)").arg(label);
+        }
+        choices.push_back({label, path});
+        options.level.push_back(inputs.level[*slot]);
         modules.push_back(j);
     }
+    options.keepLevel = inputs.keepLevel;
+    options.targetLufs = [&] { return SlotSoundsTargetLufs(source, inputs.device); };
     IntakeResult intake
-        = TakeInSounds(choices, audio::SlotSizeLimit, QStringLiteral("Verifying "), ui);
+        = TakeInSounds(choices, audio::SlotSizeLimit, QStringLiteral("Verifying "), ui, options);
     if (!intake.outcome.ok())
         return intake.outcome;
 
@@ -215,7 +255,7 @@ Outcome GenerateNewFile(const GenerateInputs &inputs, UiServices &ui)
 
     ui.setStatus(QStringLiteral("Calculating new parameters"));
     BlockSounds sounds;
-    step = sizeSounds(inputs, block, table, sounds, ui);
+    step = sizeSounds(inputs, source, block, sounds, ui);
     if (!step.ok())
         return step;
 

@@ -30,6 +30,13 @@ struct GenerateInputs {
     DeviceType device = DeviceType::Go;
     std::array<QString, SoundSlotCount> soundPaths; // empty: keep the device's sound
     std::array<QString, SoundSlotCount> soundNames; // for the "Including" texts
+    // Converted sounds keep their level (--keep-level); otherwise they are set
+    // to the median loudness of the device's own sounds in the source.
+    bool keepLevel = false;
+    // Levelled like the other sounds even when ready (patch --level, the
+    // slot menu's "Level like the other sounds"): the chosen sound, or the
+    // device's own sound where none is chosen.
+    std::array<bool, SoundSlotCount> level{};
 };
 
 // Writes the patched copy of the data file at NewFilePath(sourcePath).
@@ -45,8 +52,9 @@ Outcome ExtractVoice(const QString &sourcePath, UiServices &ui);
 
 // Joins the 59 files named by VoiceSampleNames in sampleFolder (a folder path
 // ending in a separator) into "myvoice.chk" in that folder. Done, refused (a
-// missing sample, too much data), failed, or cancelled by Quit.
-Outcome BuildVoice(const QString &sampleFolder, UiServices &ui);
+// missing sample, too much data), failed, or cancelled by Quit. Samples that
+// are converted are set to audio::DefaultTargetLufs, or keep their level.
+Outcome BuildVoice(const QString &sampleFolder, UiServices &ui, bool keepLevel = false);
 
 // A new voice from an existing one: its last 59 modules, in the order of
 // VoiceSampleNames, with some of them replaced by other sound files.
@@ -54,6 +62,9 @@ struct VoiceEdit {
     QString sourcePath;
     std::map<int, QString> replacements; // sample index (0 to 58) -> sound file
     QString outputPath; // empty: "myvoice.chk" beside the source
+    // Converted replacements keep their level; otherwise they are set to the
+    // median loudness of the voice's own samples.
+    bool keepLevel = false;
 };
 
 // Writes the edited voice: exactly the modules that BuildVoice would write
@@ -78,6 +89,10 @@ SlotSound ReadSlotSound(ChkContainer &source, int slot, DeviceType device);
 SlotSound ReadSlotSound(const QString &sourcePath, int slot, DeviceType device, UiServices &ui);
 // The rows of a data file's table that hold its slots' modules.
 ContainerRequest SlotRowsRequest();
+// The median loudness of the sounds the slots hold in an opened data file on
+// that device (audio::DefaultTargetLufs when none can be measured): the
+// level a sound converted for a slot is set to.
+double SlotSoundsTargetLufs(ChkContainer &source, DeviceType device);
 
 // Writes the device's POI sounds of the data file at sourcePath into folder
 // (made if missing) as "<slot name>.ogg", each exactly the sound inside its

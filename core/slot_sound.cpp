@@ -3,6 +3,7 @@
 
 #include "jobs.h"
 #include "module_contents.h"
+#include "shaping.h"
 
 #include <QFileInfo>
 
@@ -53,6 +54,17 @@ SlotSound ReadSlotSound(ChkContainer &source, int slot, DeviceType device)
     sound.present = true;
     sound.bytes = std::move(bytes.bytes);
     return sound;
+}
+
+double SlotSoundsTargetLufs(ChkContainer &source, DeviceType device)
+{
+    std::vector<audio::Loudness> loudness;
+    for (int slot = 0; slot < SoundSlotCount; ++slot) {
+        const SlotSound sound = ReadSlotSound(source, slot, device);
+        if (sound.present)
+            loudness.push_back(audio::MeasureLoudness(sound.bytes));
+    }
+    return audio::MedianLoudness(loudness);
 }
 
 SlotSound ReadSlotSound(const QString &sourcePath, int slot, DeviceType device, UiServices &ui)

@@ -5,6 +5,9 @@
 
 #include <QFile>
 
+#include <limits>
+#include <optional>
+
 namespace tollmere {
 
 namespace {
@@ -41,23 +44,34 @@ QString DescribeProbe(const audio::SoundProbe &probe)
     return text;
 }
 
+QString DescribeLoudness(const audio::Loudness &loudness)
+{
+    if (!loudness.measured() && loudness.truePeakDbtp == -std::numeric_limits<double>::infinity())
+        return QStringLiteral("no loudness (silence, or no sound)");
+    const QString peak = QStringLiteral("true peak %1 dBTP").arg(loudness.truePeakDbtp, 0, 'f', 1);
+    if (!loudness.measured())
+        return QStringLiteral("too short to measure its loudness, %1").arg(peak);
+    return QStringLiteral("%1 LUFS, %2").arg(loudness.integratedLufs, 0, 'f', 1).arg(peak);
+}
+
 namespace {
 
 // What the probes found: the sounds in the order of the choices, and the
-// lines of the two questions.
+// lines of the questions.
 struct Probed {
     std::vector<size_t> converting; // the sounds that need converting
-    QStringList toConvert;
+    QStringList reasons; // of each sound converting, why
     QStringList notSounds;
 };
 
 // Opens and probes each chosen file. A file that cannot be opened, or one that
 // is not a sound and too big for a slot, ends it.
 Outcome probeChoices(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
-                     const QString &statusPrefix, UiServices &ui, IntakeResult &result,
-                     Probed &probed)
+                     const QString &statusPrefix, const IntakeOptions &options, UiServices &ui,
+                     IntakeResult &result, Probed &probed)
 {
-    for (const SoundChoice &choice : choices) {
+    for (size_t k = 0; k < choices.size(); ++k) {
+        const SoundChoice &choice = choices[k];
         if (!statusPrefix.isEmpty())
             ui.setStatus(statusPrefix + choice.path);
         QFile file;
@@ -70,13 +84,20 @@ Outcome probeChoices(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
         sound.label = choice.label;
         sound.path = choice.path;
         sound.length = file.size();
+        const bool levelled = k < options.level.size() && options.level[k];
         switch (probe.verdict) {
         case audio::Verdict::Ready:
+            // Converted only when asked to level it, and never when empty.
+            if (levelled && sound.length > 0) {
+                sound.converted = true;
+                probed.converting.push_back(result.sounds.size() - 1);
+                probed.reasons.append(QStringLiteral("levelled like the other sounds"));
+            }
             break;
         case audio::Verdict::NeedsConversion:
             sound.converted = true;
             probed.converting.push_back(result.sounds.size() - 1);
-            probed.toConvert.append(listLine(choice, probe.reason));
+            probed.reasons.append(probe.reason);
             break;
         case audio::Verdict::NotASound:
             // Such a file can go in only as it is: one too big for a slot is
@@ -92,46 +113,127 @@ Outcome probeChoices(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
     return Outcome::done();
 }
 
-// Each list, when there is one, in one question; any Cancel writes nothing.
-Outcome askConsents(const Probed &probed, UiServices &ui)
+// One question for the list; Cancel writes nothing.
+bool refusedBy(const QStringList &list, UiServices::Consent consent, const QString &title,
+               const QString &text, UiServices &ui)
 {
-    const auto refusedBy = [&ui](const QStringList &list, UiServices::Consent consent,
-                                 const QString &title, const QString &text) {
-        return !list.isEmpty()
-            && ui.askConsent(consent, title, text.arg(list.join(QLatin1Char('\n'))))
-            != UiServices::Answer::Ok;
-    };
-    if (refusedBy(probed.notSounds, UiServices::Consent::IncludeAsIs, QStringLiteral("Not a sound"),
-                  QStringLiteral("These files are not sounds that the device can play:\n\n%1\n\n"
-                                 "Include them as they are? The device may not play them."))
-        || refusedBy(
-            probed.toConvert, UiServices::Consent::Convert, QStringLiteral("Convert sounds"),
-            QStringLiteral("These sounds must be converted to Ogg Vorbis for the device:\n\n%1\n\n"
-                           "OK converts them; Cancel writes nothing.")))
-        return Outcome::cancelled();
-    return Outcome::done();
+    return !list.isEmpty()
+        && ui.askConsent(consent, title, text.arg(list.join(QLatin1Char('\n'))))
+        != UiServices::Answer::Ok;
 }
 
-// Converts the sounds that need it, on all cores, into memory.
-Outcome convertSounds(const std::vector<size_t> &converting, qint64 sizeLimit, UiServices &ui,
-                      std::vector<SoundIntake> &sounds)
+// Converts the sounds, on all cores, into memory, with their progress on the
+// status line; nothing when stopped.
+std::optional<std::vector<audio::Conversion>> convertAll(const QStringList &paths, qint64 sizeLimit,
+                                                         const audio::ConvertOptions &options,
+                                                         UiServices &ui)
 {
-    ui.setStatus(
-        QStringLiteral("Converting %1 %2")
-            .arg(converting.size())
-            .arg(converting.size() == 1 ? QStringLiteral("sound") : QStringLiteral("sounds")));
+    const auto total = int(paths.size());
+    ui.setStatus(QStringLiteral("Converting %1 %2")
+                     .arg(total)
+                     .arg(total == 1 ? QStringLiteral("sound") : QStringLiteral("sounds")));
+    int shown = 0;
+    bool stopped = false;
+    std::vector<audio::Conversion> conversions
+        = audio::ConvertAll(paths, sizeLimit, options, [&](int finished) {
+              if (finished != shown) {
+                  shown = finished;
+                  ui.setStatus(QStringLiteral("Converting %1 of %2 - %3%")
+                                   .arg(finished)
+                                   .arg(total)
+                                   .arg(100 * finished / total));
+              }
+              stopped = stopped || !ui.keepLive();
+              return !stopped;
+          });
+    for (const audio::Conversion &conversion : conversions)
+        stopped = stopped || conversion.stopped;
+    if (stopped)
+        return std::nullopt;
+    return conversions;
+}
+
+// The refusal of a sound that cannot be converted.
+Outcome notConverted(const SoundIntake &sound, const audio::Conversion &conversion)
+{
+    return Outcome::refused(QStringLiteral("The sound %1\nfor %2 cannot be converted: %3")
+                                .arg(sound.path, sound.label, conversion.error));
+}
+
+// Converts the sounds that need it; those that fit at no setting are cut to
+// the part that fits only when the user says so. Then the user is told what
+// each sound becomes, and asked.
+Outcome convertSounds(const Probed &probed, qint64 sizeLimit, const IntakeOptions &options,
+                      UiServices &ui, std::vector<SoundIntake> &sounds)
+{
+    audio::ConvertOptions convert;
+    if (options.keepLevel)
+        convert.targetLufs = std::nullopt;
+    else
+        convert.targetLufs = options.targetLufs ? options.targetLufs() : audio::DefaultTargetLufs;
     QStringList paths;
-    for (size_t index : converting)
+    for (size_t index : probed.converting)
         paths.append(sounds[index].path);
-    const std::vector<audio::Conversion> conversions = audio::ConvertAll(paths, sizeLimit);
-    for (size_t k = 0; k < converting.size(); ++k) {
-        SoundIntake &sound = sounds[converting[k]];
-        const audio::Conversion &conversion = conversions[k];
-        if (!conversion.ok())
-            return Outcome::refused(QStringLiteral("The sound %1\nfor %2 cannot be converted: %3")
-                                        .arg(sound.path, sound.label, conversion.error));
-        sound.bytes = conversion.ogg;
-        sound.length = conversion.ogg.size();
+    std::optional<std::vector<audio::Conversion>> conversions
+        = convertAll(paths, sizeLimit, convert, ui);
+    if (!conversions)
+        return Outcome::cancelled();
+
+    // Any other failure ends it; the sounds too long for any setting are
+    // offered a cut.
+    std::vector<size_t> tooLong;
+    QStringList cutLines;
+    for (size_t k = 0; k < probed.converting.size(); ++k) {
+        const audio::Conversion &conversion = (*conversions)[k];
+        const SoundIntake &sound = sounds[probed.converting[k]];
+        if (conversion.ok())
+            continue;
+        if (!conversion.tooLong)
+            return notConverted(sound, conversion);
+        tooLong.push_back(k);
+        cutLines.append(
+            QStringLiteral("%1: %2\n    %3").arg(sound.label, sound.path, conversion.error));
+    }
+    if (!tooLong.empty()) {
+        if (refusedBy(cutLines, UiServices::Consent::CutToFit, QStringLiteral("Cut sounds"),
+                      QStringLiteral("These sounds fit at no setting:\n\n%1\n\n"
+                                     "OK keeps the part of each that fits, with a short "
+                                     "fade-out; Cancel writes nothing."),
+                      ui)) {
+            const size_t k = tooLong.front();
+            return notConverted(sounds[probed.converting[k]], (*conversions)[k]);
+        }
+        QStringList cutPaths;
+        for (size_t k : tooLong)
+            cutPaths.append(paths[qsizetype(k)]);
+        convert.cutToFit = true;
+        std::optional<std::vector<audio::Conversion>> cut
+            = convertAll(cutPaths, sizeLimit, convert, ui);
+        if (!cut)
+            return Outcome::cancelled();
+        for (size_t c = 0; c < tooLong.size(); ++c) {
+            if (!(*cut)[c].ok())
+                return notConverted(sounds[probed.converting[tooLong[c]]], (*cut)[c]);
+            (*conversions)[tooLong[c]] = std::move((*cut)[c]);
+        }
+    }
+
+    QStringList lines;
+    for (size_t k = 0; k < probed.converting.size(); ++k) {
+        const SoundIntake &sound = sounds[probed.converting[k]];
+        lines.append(QStringLiteral("%1: %2\n    %3\n    becomes %4")
+                         .arg(sound.label, sound.path, probed.reasons[qsizetype(k)],
+                              audio::DescribeConversion((*conversions)[k])));
+    }
+    if (refusedBy(lines, UiServices::Consent::Convert, QStringLiteral("Convert sounds"),
+                  QStringLiteral("These sounds must be converted to Ogg Vorbis for the device:\n\n"
+                                 "%1\n\nOK converts them; Cancel writes nothing."),
+                  ui))
+        return Outcome::cancelled();
+    for (size_t k = 0; k < probed.converting.size(); ++k) {
+        SoundIntake &sound = sounds[probed.converting[k]];
+        sound.bytes = std::move((*conversions)[k].ogg);
+        sound.length = sound.bytes.size();
     }
     return Outcome::done();
 }
@@ -139,15 +241,20 @@ Outcome convertSounds(const std::vector<size_t> &converting, qint64 sizeLimit, U
 } // namespace
 
 IntakeResult TakeInSounds(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
-                          const QString &statusPrefix, UiServices &ui)
+                          const QString &statusPrefix, UiServices &ui, const IntakeOptions &options)
 {
     IntakeResult result;
     Probed probed;
-    result.outcome = probeChoices(choices, sizeLimit, statusPrefix, ui, result, probed);
-    if (result.outcome.ok())
-        result.outcome = askConsents(probed, ui);
+    result.outcome = probeChoices(choices, sizeLimit, statusPrefix, options, ui, result, probed);
+    if (result.outcome.ok()
+        && refusedBy(probed.notSounds, UiServices::Consent::IncludeAsIs,
+                     QStringLiteral("Not a sound"),
+                     QStringLiteral("These files are not sounds that the device can play:\n\n%1\n\n"
+                                    "Include them as they are? The device may not play them."),
+                     ui))
+        result.outcome = Outcome::cancelled();
     if (result.outcome.ok() && !probed.converting.empty())
-        result.outcome = convertSounds(probed.converting, sizeLimit, ui, result.sounds);
+        result.outcome = convertSounds(probed, sizeLimit, options, ui, result.sounds);
     return result;
 }
 

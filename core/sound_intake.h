@@ -9,10 +9,12 @@
 
 #include "audio.h"
 #include "outcome.h"
+#include "shaping.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace tollmere {
@@ -36,17 +38,32 @@ struct SoundIntake {
     qint64 length = 0; // the bytes that go in
 };
 
+// How the sounds that are converted are shaped.
+struct IntakeOptions {
+    // The loudness they are set to (LUFS): asked once, and only when a sound
+    // is converted (it may measure the sounds the output will hold beside
+    // them). Empty: audio::DefaultTargetLufs.
+    std::function<double()> targetLufs;
+    bool keepLevel = false; // converted without levelling (--keep-level)
+    // By choice: converted (levelled like the others) even when ready.
+    std::vector<bool> level;
+};
+
 struct IntakeResult {
     Outcome outcome = Outcome::done();
     std::vector<SoundIntake> sounds; // in the order of the choices, when done
 };
 
 // Probes the chosen files (statusPrefix + path on the status line for each,
-// when statusPrefix is not empty), asks the consents that they need and
-// converts what needs it. sizeLimit: audio::SlotSizeLimit for a POI slot,
-// audio::NoSizeLimit for a voice sample.
+// when statusPrefix is not empty), asks about files that are not sounds,
+// converts what needs it into memory ("Converting 3 of 15 - 20%"; a stop
+// ends it within a block), asks before cutting a sound that fits at no
+// setting, and then asks for consent to the conversions, saying what each
+// sound becomes. Any Cancel writes nothing. sizeLimit: audio::SlotSizeLimit
+// for a POI slot, audio::NoSizeLimit for a voice sample.
 IntakeResult TakeInSounds(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
-                          const QString &statusPrefix, UiServices &ui);
+                          const QString &statusPrefix, UiServices &ui,
+                          const IntakeOptions &options = {});
 
 // The refusal of a sound that no slot can hold as it is: "File to large".
 Outcome SoundTooLarge(const QString &path);
@@ -54,5 +71,9 @@ Outcome SoundTooLarge(const QString &path);
 // A sound's probe in a line: "WAV, 16-bit PCM, 2 channels, 44100 Hz, 5.0 s,
 // 882044 bytes: needs conversion (it is a WAV file; ...)".
 QString DescribeProbe(const audio::SoundProbe &probe);
+
+// A sound's loudness in words: "-23.0 LUFS, true peak -1.5 dBTP"; for a
+// sound without any (silence, too short, not a sound) what can be said.
+QString DescribeLoudness(const audio::Loudness &loudness);
 
 } // namespace tollmere

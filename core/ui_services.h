@@ -29,6 +29,7 @@ public:
         IncludeAsIs, // files that are not sounds, taken as they are (--as-is)
         NotAVoice, // extracting modules that are not Ogg sounds (--as-is)
         Overwrite, // replacing files of other contents (--overwrite)
+        CutToFit, // sounds that fit at no setting, cut to the part that fits (--cut)
     };
     enum class Answer { Ok, Cancel };
 
@@ -42,7 +43,8 @@ public:
     // box, its default Cancel where a yes could harm the device's file.
     virtual Answer askConsent(Consent what, const QString &title, const QString &text)
     {
-        const bool harmful = what == Consent::IncludeAsIs || what == Consent::NotAVoice;
+        const bool harmful = what == Consent::IncludeAsIs || what == Consent::NotAVoice
+            || what == Consent::CutToFit;
         return showMessage(harmful ? Box::OkCancelDefaultCancel : Box::OkCancel, title, text);
     }
     virtual void beep() = 0;

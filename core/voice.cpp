@@ -4,6 +4,7 @@
 #include "atomic_output.h"
 #include "jobs.h"
 #include "module_contents.h"
+#include "shaping.h"
 #include "sound_intake.h"
 
 #include <QDir>
@@ -272,7 +273,25 @@ Outcome writeVoice(const QString &outputPath, const std::vector<VoicePart> &part
 
 } // namespace
 
-Outcome BuildVoice(const QString &folder, UiServices &ui)
+namespace {
+
+// The median loudness of a voice's own samples: the level its replacements
+// are set to.
+double ownSamplesTargetLufs(ChkContainer &voice, qint64 firstSample)
+{
+    std::vector<audio::Loudness> loudness;
+    for (qint64 k = 0; k < VoiceSampleCount; ++k) {
+        const ModuleEntry &module = voice.table.row(firstSample + k);
+        if (!voice.file.seek(module.sourceOffset))
+            continue;
+        loudness.push_back(audio::MeasureLoudness(voice.file.read(module.length)));
+    }
+    return audio::MedianLoudness(loudness);
+}
+
+} // namespace
+
+Outcome BuildVoice(const QString &folder, UiServices &ui, bool keepLevel)
 {
     // Presence check: the first sample that is absent, or that is no file
     // to take, ends the build.
@@ -295,7 +314,9 @@ Outcome BuildVoice(const QString &folder, UiServices &ui)
     for (int n = 0; n < VoiceSampleCount; ++n)
         choices.push_back({QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(n)]),
                            samples[static_cast<size_t>(n)]});
-    const IntakeResult intake = TakeInSounds(choices, audio::NoSizeLimit, QString(), ui);
+    IntakeOptions options;
+    options.keepLevel = keepLevel;
+    const IntakeResult intake = TakeInSounds(choices, audio::NoSizeLimit, QString(), ui, options);
     if (!intake.outcome.ok())
         return intake.outcome;
 
@@ -331,12 +352,15 @@ Outcome EditVoice(const VoiceEdit &edit, UiServices &ui)
             {QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(index)]), path});
         replaced.push_back(index);
     }
+    const qint64 firstSample = qint64{count} - VoiceSampleCount + 1;
+    IntakeOptions options;
+    options.keepLevel = edit.keepLevel;
+    options.targetLufs = [&] { return ownSamplesTargetLufs(source, firstSample); };
     const IntakeResult intake
-        = TakeInSounds(choices, audio::NoSizeLimit, QStringLiteral("Verifying "), ui);
+        = TakeInSounds(choices, audio::NoSizeLimit, QStringLiteral("Verifying "), ui, options);
     if (!intake.outcome.ok())
         return intake.outcome;
 
-    const qint64 firstSample = qint64{count} - VoiceSampleCount + 1;
     std::vector<VoicePart> parts;
     for (int k = 0; k < VoiceSampleCount; ++k) {
         const ModuleEntry &module = source.table.row(firstSample + k);

@@ -544,10 +544,10 @@ INSTANTIATE_TEST_SUITE_P(
         ConvertCase{"too_long_for_any_setting",
                     [] {
                         return Sound(
-                            "rich90.wav",
-                            {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 90.0, Signal::Rich});
+                            "rich120.wav",
+                            {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 120.0, Signal::Rich});
                     },
-                    SlotSizeLimit, 90.0, 0, 8000, -1, TooLong(90.0)},
+                    SlotSizeLimit, 120.0, 0, 8000, -1, TooLong(120.0)},
         ConvertCase{
             "far_too_long_refused_from_its_length",
             [] {
@@ -566,20 +566,20 @@ const ConvertOptions AsItIs{false, std::nullopt};
 
 TEST(Audio, TooLongGivesTheLongestThatFits)
 {
-    const Conversion conversion
-        = ConvertToOggVorbis(Sound(QStringLiteral("rich90.wav"),
-                                   {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 90.0, Signal::Rich}),
-                             SlotSizeLimit, AsItIs);
+    const Conversion conversion = ConvertToOggVorbis(
+        Sound(QStringLiteral("rich120.wav"),
+              {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 120.0, Signal::Rich}),
+        SlotSizeLimit, AsItIs);
     const QRegularExpressionMatch longest
         = QRegularExpression(QStringLiteral("at most (\\d+\\.\\d) s")).match(conversion.error);
     ASSERT_TRUE(longest.hasMatch()) << conversion.error.toStdString();
     const double seconds = longest.captured(1).toDouble();
-    EXPECT_LT(seconds, 90.0);
+    EXPECT_LT(seconds, 120.0);
 
     // The first part of that length does fit, and a part a tenth longer does not.
     const DecodeResult whole
-        = DecodeSound(Sound(QStringLiteral("rich90.wav"),
-                            {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 90.0, Signal::Rich}));
+        = DecodeSound(Sound(QStringLiteral("rich120.wav"),
+                            {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 120.0, Signal::Rich}));
     ASSERT_TRUE(whole.ok());
     for (const double share : {0.95, 1.1}) {
         detail::MonoSound part;

@@ -3,6 +3,7 @@
 // the same inputs.
 
 #include "recording_ui.h"
+#include "sound_files.h"
 #include "test_files.h"
 
 #include "jobs.h"
@@ -699,6 +700,79 @@ INSTANTIATE_TEST_SUITE_P(Answers, CliConvertQuestion, ::testing::Values(true, fa
                          [](const auto &row) { return row.param ? "yes" : "enter"; });
 
 // --- extract and build -------------------------------------------------------------
+
+// --- conversion ---------------------------------------------------------------
+
+struct ConversionCase {
+    std::string name;
+    ToneRecipe sound;
+    QStringList options;
+    int exitCode;
+    QStringList said; // in standard error, each
+};
+
+void PrintTo(const ConversionCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class CliConversion : public CliTest, public testing::WithParamInterface<ConversionCase> { };
+
+// patch says what each converted sound becomes; a sound that fits at no
+// setting is refused with its length and the longest that fits, or cut with
+// --cut.
+TEST_P(CliConversion, SaysWhatTheSoundBecomes)
+{
+    const ConversionCase &row = GetParam();
+    WriteFile(path("data.chk"), MakeContainer(Modules(140)));
+    WriteSound(path("chosen.wav"), row.sound);
+    const CliRun run = RunCli(QStringList{"patch", path("data.chk"), "--device", "go", "--sound",
+                                          "0=" + path("chosen.wav")}
+                              + row.options);
+    EXPECT_EQ(run.exitCode, row.exitCode) << run.err.toStdString();
+    for (const QString &text : row.said)
+        EXPECT_TRUE(run.err.contains(text)) << run.err.toStdString();
+    EXPECT_EQ(QFileInfo::exists(path("new_data.chk")), row.exitCode == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliConversion,
+    testing::Values(
+        ConversionCase{"converted_with_a_note",
+                       {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 1.0, Signal::Tone, -1},
+                       {"--convert"},
+                       0,
+                       {QString::fromUtf8("Beep 1: "),
+                        QString::fromUtf8("becomes 1.0 s → 1.0 s, 44.1 kHz, quality "),
+                        "Converting 1 of 1 - 100%"}},
+        ConversionCase{"converted_keeping_its_level",
+                       {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 1.0, Signal::Tone, -1},
+                       {"--convert", "--keep-level"},
+                       0,
+                       {"becomes 1.0 s"}},
+        ConversionCase{"too_long_refused",
+                       {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 200.0, Signal::Rich, -1},
+                       {"--convert"},
+                       1,
+                       {"The sound lasts 200.0 s; at most ", " s fits in a slot."}},
+        ConversionCase{"too_long_cut",
+                       {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 200.0, Signal::Rich, -1},
+                       {"--convert", "--cut"},
+                       0,
+                       {QString::fromUtf8("becomes 200.0 s → cut to "), "with a fade-out, 8 kHz"}}),
+    RowName());
+
+TEST_F(CliTest, InfoOnASoundGivesItsLoudness)
+{
+    WriteSound(path("tone.wav"),
+               {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 1.0, Signal::Tone, -1});
+    const CliRun run = RunCli({"info", path("tone.wav")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(QRegularExpression("\nLoudness: -\\d+\\.\\d LUFS, true peak -?\\d+\\.\\d dBTP\n$")
+                    .match(run.out)
+                    .hasMatch())
+        << run.out.toStdString();
+}
 
 TEST_F(CliTest, ExtractWritesTheWindowsFiles)
 {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -65,4 +66,33 @@ void WriteSamples(const QString &path, int format, int rate, int channels,
     const auto frames = static_cast<sf_count_t>(samples.size() / static_cast<size_t>(channels));
     EXPECT_EQ(sf_writef_float(file, samples.data(), frames), frames) << sf_strerror(file);
     EXPECT_EQ(sf_close(file), 0);
+}
+
+// Something like a voice: a buzz at a wandering pitch with its harmonics,
+// four syllables a second with gaps between them, under a little breath
+// noise; its loudest sample at peak.
+std::vector<float> SpeechLike(int rate, double seconds, double peak)
+{
+    std::vector<float> samples(static_cast<size_t>(std::llround(seconds * rate)), 0.0f);
+    std::mt19937 random(11);
+    std::normal_distribution<double> breath(0.0, 0.02);
+    double phase = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const double t = double(i) / rate;
+        phase
+            += 2 * std::numbers::pi * (140 + 30 * std::sin(2 * std::numbers::pi * 0.7 * t)) / rate;
+        double voice = 0;
+        for (int harmonic = 1; harmonic <= 8; ++harmonic)
+            voice += std::sin(harmonic * phase) / harmonic;
+        // Syllables: a raised sine of 0.2 s in each 0.25 s, silent between.
+        const double within = std::fmod(t, 0.25);
+        const double syllable = within < 0.2 ? std::sin(std::numbers::pi * within / 0.2) : 0.0;
+        samples[i] = static_cast<float>(syllable * (voice + breath(random)));
+    }
+    const float loudest
+        = std::abs(*std::max_element(samples.begin(), samples.end(),
+                                     [](float a, float b) { return std::abs(a) < std::abs(b); }));
+    for (float &sample : samples)
+        sample = static_cast<float>(sample * peak / loudest);
+    return samples;
 }

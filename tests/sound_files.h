@@ -32,3 +32,8 @@ void WriteSound(const QString &path, const ToneRecipe &recipe);
 // Writes the interleaved samples as they are; fails the test when libsndfile cannot.
 void WriteSamples(const QString &path, int format, int rate, int channels,
                   const std::vector<float> &samples);
+
+// Something like a voice: a buzz at a wandering pitch with its harmonics,
+// four syllables a second with gaps between them, under a little breath
+// noise; mono, its loudest sample at peak.
+std::vector<float> SpeechLike(int rate, double seconds, double peak);

@@ -10,11 +10,18 @@
 
 #include "audio.h"
 #include "jobs.h"
+#include "shaping.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
 
 using namespace tollmere;
 
@@ -144,8 +151,202 @@ INSTANTIATE_TEST_SUITE_P(
                     IntakeCase{"text_cancelled_writes_nothing", Kind::TextFile,
                                UiServices::Answer::Cancel, "Not a sound", false, false},
                     IntakeCase{"sound_too_long_for_a_slot_is_refused", Kind::VeryLongWav,
-                               UiServices::Answer::Ok, "Convert sounds", false, false}),
+                               UiServices::Answer::Cancel, "Cut sounds", false, false}),
     RowName());
+
+// ---------------------------------------------------------------- levels
+
+constexpr int Rate = 44100;
+
+// Speech-like samples at a loudness.
+std::vector<float> SpeechAt(double lufs, double seconds = 2.0)
+{
+    std::vector<float> samples = SpeechLike(Rate, seconds, 0.5);
+    const double gain
+        = std::pow(10.0, (lufs - audio::MeasureLoudness(samples, Rate).integratedLufs) / 20);
+    for (float &sample : samples)
+        sample = static_cast<float>(sample * gain);
+    return samples;
+}
+
+// A data file of 140 modules whose 15 slots (on a TomTom GO) hold Ogg Vorbis
+// sounds: five at -20, five at -24 and five at -28 LUFS, a median of -24.
+QByteArray DataFileWithSounds(const QString &folder)
+{
+    std::vector<QByteArray> modules;
+    for (int k = 0; k < 140; ++k)
+        modules.push_back(Pattern(20 + k % 5, k));
+    const SoundBlock block(140);
+    for (int slot = 0; slot < SoundSlotCount; ++slot) {
+        const QString path = folder + QStringLiteral("/device%1.ogg").arg(slot);
+        WriteSamples(path, SF_FORMAT_OGG | SF_FORMAT_VORBIS, Rate, 1,
+                     SpeechAt(-20.0 - 4 * (slot % 3), 1.0));
+        modules[size_t(*block.moduleForSlot(slot, DeviceType::Go) - 1)]
+            = MakeWrappedSound(ReadFile(path));
+        QFile::remove(path);
+    }
+    return MakeContainer(modules);
+}
+
+// The sound slot 0 holds in the new file.
+QByteArray SlotZero(const QString &path)
+{
+    QuietServices quiet;
+    const SlotSound sound = ReadSlotSound(path, 0, DeviceType::Go, quiet);
+    EXPECT_TRUE(sound.present) << sound.absence.toStdString();
+    return sound.bytes;
+}
+
+struct LevelCase {
+    std::string name;
+    bool vorbis; // the chosen sound is a ready Ogg Vorbis file, else a WAV
+    double lufs; // the chosen sound's loudness
+    bool keepLevel;
+    bool level; // levelled even when ready
+    std::optional<double> result; // the loudness in the new file; nullopt: the file byte for byte
+};
+
+void PrintTo(const LevelCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class SoundLevels : public testing::TestWithParam<LevelCase> { };
+
+// A converted sound is as loud as the device's own sounds (their median),
+// unless told to keep its level; a ready sound goes in byte for byte unless
+// it is to be levelled.
+TEST_P(SoundLevels, MatchTheDevicesOwnSounds)
+{
+    const LevelCase &c = GetParam();
+    QTemporaryDir dir;
+    const QString data = dir.filePath("data.chk");
+    WriteFile(data, DataFileWithSounds(dir.path()));
+    const QString sound = dir.filePath(c.vorbis ? "chosen.ogg" : "chosen.wav");
+    WriteSamples(sound,
+                 c.vorbis ? SF_FORMAT_OGG | SF_FORMAT_VORBIS : SF_FORMAT_WAV | SF_FORMAT_PCM_16,
+                 Rate, 2, [&] {
+                     std::vector<float> stereo;
+                     for (const float sample : SpeechAt(c.lufs))
+                         stereo.insert(stereo.end(), 2, sample);
+                     return stereo;
+                 }());
+
+    GenerateInputs inputs;
+    inputs.sourcePath = data;
+    inputs.soundPaths[0] = sound;
+    for (size_t slot = 0; slot < SoundSlotCount; ++slot)
+        inputs.soundNames[slot] = QString::fromLatin1(SoundSlotNames[slot]);
+    inputs.keepLevel = c.keepLevel;
+    inputs.level[0] = c.level;
+    RecordingUi ui;
+    ui.letBytesIn = false;
+    if (c.result)
+        ui.answers.push_back(UiServices::Answer::Ok);
+    ASSERT_TRUE(Shown(GenerateNewFile(inputs, ui), ui));
+
+    const QByteArray inside = SlotZero(dir.filePath("new_data.chk"));
+    if (!c.result) {
+        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_EQ(inside, ReadFile(sound));
+        return;
+    }
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "Convert sounds");
+    EXPECT_TRUE(QRegularExpression(QString::fromUtf8("Beep 1: .*\n    .*\n    becomes 2\\.0 s → "
+                                                     "2\\.0 s, 44\\.1 kHz, quality \\d+, \\d+ KB"))
+                    .match(ui.messages[0].text)
+                    .hasMatch())
+        << ui.messages[0].text.toStdString();
+    const audio::Loudness loudness = audio::MeasureLoudness(inside);
+    EXPECT_NEAR(loudness.integratedLufs, *c.result, c.keepLevel ? 0.5 : 1.0);
+    EXPECT_LE(loudness.truePeakDbtp, audio::MaxTruePeakDbtp);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, SoundLevels,
+    testing::Values(LevelCase{"quiet_wav_raised_to_the_median", false, -35, false, false, -24.0},
+                    LevelCase{"hot_wav_lowered_to_the_median", false, -8, false, false, -24.0},
+                    LevelCase{"keep_level_leaves_it", false, -35, true, false, -35.0},
+                    LevelCase{"ready_sound_byte_for_byte", true, -35, false, false, std::nullopt},
+                    LevelCase{"ready_sound_levelled_when_asked", true, -35, false, true, -24.0}),
+    RowName());
+
+// The device's own sound of a slot, levelled like the others where no sound
+// is chosen for it.
+TEST(SoundLevels, DevicesOwnSoundLevelled)
+{
+    QTemporaryDir dir;
+    const QString data = dir.filePath("data.chk");
+    WriteFile(data, DataFileWithSounds(dir.path()));
+    GenerateInputs inputs;
+    inputs.sourcePath = data;
+    for (size_t slot = 0; slot < SoundSlotCount; ++slot)
+        inputs.soundNames[slot] = QString::fromLatin1(SoundSlotNames[slot]);
+    inputs.level[0] = true; // slot 0 holds a sound at -20 LUFS
+    RecordingUi ui;
+    ui.letBytesIn = false;
+    ui.answers.push_back(UiServices::Answer::Ok);
+    ASSERT_TRUE(Shown(GenerateNewFile(inputs, ui), ui));
+    EXPECT_TRUE(ui.messages[0].text.contains("Beep 1 (the device's own sound): "))
+        << ui.messages[0].text.toStdString();
+    EXPECT_NEAR(audio::MeasureLoudness(SlotZero(dir.filePath("new_data.chk"))).integratedLufs, -24,
+                1.0);
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList({"data.chk", "new_data.chk"}));
+}
+
+// While converting, the status line counts the sounds done; a stop ends the
+// conversion soon, and nothing is written.
+TEST(SoundConversionProgress, CountsAndStops)
+{
+    QTemporaryDir dir;
+    std::vector<QByteArray> modules;
+    for (int k = 0; k < 140; ++k)
+        modules.push_back(Pattern(20 + k % 5, k));
+    WriteFile(dir.filePath("data.chk"), MakeContainer(modules));
+    GenerateInputs inputs;
+    inputs.sourcePath = dir.filePath("data.chk");
+    for (size_t slot = 0; slot < SoundSlotCount; ++slot)
+        inputs.soundNames[slot] = QString::fromLatin1(SoundSlotNames[slot]);
+    for (size_t slot = 0; slot < 2; ++slot) {
+        inputs.soundPaths[slot] = dir.filePath(QStringLiteral("chosen%1.wav").arg(slot));
+        WriteSound(
+            inputs.soundPaths[slot],
+            {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 1.0 + double(slot), Signal::Tone, -1});
+    }
+    {
+        RecordingUi ui;
+        ui.letBytesIn = false;
+        ui.answers.push_back(UiServices::Answer::Ok);
+        ASSERT_TRUE(Shown(GenerateNewFile(inputs, ui), ui));
+        const QStringList converting = ui.statuses.filter("Converting");
+        EXPECT_EQ(converting,
+                  QStringList({"Converting 2 sounds", "Converting 1 of 2 - 50%",
+                               "Converting 2 of 2 - 100%"}));
+        QFile::remove(dir.filePath("new_data.chk"));
+    }
+
+    // Long sounds, hard to fit: the conversion would take several seconds.
+    for (size_t slot = 0; slot < 2; ++slot)
+        WriteSound(inputs.soundPaths[slot],
+                   {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 60.0, Signal::Rich, -1});
+    RecordingUi ui;
+    ui.letBytesIn = false;
+    QElapsedTimer clock;
+    qint64 stoppedAt = -1;
+    ui.onStatus = [&](const QString &text) {
+        if (text.startsWith("Converting") && stoppedAt < 0) {
+            clock.start();
+            stoppedAt = 0;
+        }
+    };
+    ui.onKeepLive = [&](int) { return !(stoppedAt >= 0 && clock.elapsed() >= 300); };
+    const Outcome outcome = GenerateNewFile(inputs, ui);
+    EXPECT_EQ(outcome.kind(), Outcome::Kind::Cancelled);
+    EXPECT_LT(clock.elapsed(), 300 + 1000) << "the stop took effect within a block";
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("new_data.chk")));
+}
 
 TEST(SoundIntakeInBuild, ASampleThatIsNoVorbisIsConvertedIntoTheVoice)
 {

@@ -7,8 +7,10 @@
 #include "speech.h"
 #include "test_files.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -47,35 +49,6 @@ std::vector<float> Sine(int rate, double seconds, double frequency, double peak)
     for (size_t i = 0; i < samples.size(); ++i)
         samples[i] = static_cast<float>(
             peak * std::sin(2 * std::numbers::pi * frequency * double(i) / rate));
-    return samples;
-}
-
-// Something like a voice: a buzz at a wandering pitch with its harmonics,
-// four syllables a second with gaps between them, under a little breath
-// noise; its loudest sample at peak.
-std::vector<float> SpeechLike(int rate, double seconds, double peak)
-{
-    std::vector<float> samples = Silence(rate, seconds);
-    std::mt19937 random(11);
-    std::normal_distribution<double> breath(0.0, 0.02);
-    double phase = 0;
-    for (size_t i = 0; i < samples.size(); ++i) {
-        const double t = double(i) / rate;
-        phase
-            += 2 * std::numbers::pi * (140 + 30 * std::sin(2 * std::numbers::pi * 0.7 * t)) / rate;
-        double voice = 0;
-        for (int harmonic = 1; harmonic <= 8; ++harmonic)
-            voice += std::sin(harmonic * phase) / harmonic;
-        // Syllables: a raised sine of 0.2 s in each 0.25 s, silent between.
-        const double within = std::fmod(t, 0.25);
-        const double syllable = within < 0.2 ? std::sin(std::numbers::pi * within / 0.2) : 0.0;
-        samples[i] = static_cast<float>(syllable * (voice + breath(random)));
-    }
-    const float loudest
-        = std::abs(*std::max_element(samples.begin(), samples.end(),
-                                     [](float a, float b) { return std::abs(a) < std::abs(b); }));
-    for (float &sample : samples)
-        sample = static_cast<float>(sample * peak / loudest);
     return samples;
 }
 
@@ -474,6 +447,16 @@ QString Written(const QString &name, int channels, const std::function<std::vect
     return path;
 }
 
+// A sound file from a recipe, written once per run.
+QString Sound(const QString &name, const ToneRecipe &recipe)
+{
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    if (!QFileInfo::exists(path))
+        WriteSound(path, recipe);
+    return path;
+}
+
 QString BurstAfterSilence()
 {
     return Written("burst.wav", 1, [] {
@@ -633,6 +616,151 @@ TEST(ShapedConversion, ConvertAllPassesTheOptionsOn)
     }
     EXPECT_NE(Decoded(ConvertAll(paths, SlotSizeLimit)[0].ogg).frames(),
               Decoded(ConvertAll(paths, SlotSizeLimit, AsItIs)[0].ogg).frames());
+}
+
+// An MP3 made from a WAV converts to the WAV's own timing: the encoder's
+// delay and padding (in the stream's Info tag) are not heard.
+TEST(ShapedConversion, Mp3StartsAndEndsAsItsWav)
+{
+    static QTemporaryDir folder;
+    const std::vector<float> sound
+        = Joined({Silence(Rate, 0.3), SpeechLike(Rate, 1.2, 0.5), Silence(Rate, 0.2)});
+    const QString wav = folder.filePath("known.wav");
+    const QString mp3 = folder.filePath("known.mp3");
+    WriteSamples(wav, SF_FORMAT_WAV | SF_FORMAT_PCM_16, Rate, 1, sound);
+    WriteSamples(mp3, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, Rate, 1, sound);
+    const Pcm fromWav = Decoded(ConvertToOggVorbis(wav, NoSizeLimit, AsItIs).ogg);
+    const Pcm fromMp3 = Decoded(ConvertToOggVorbis(mp3, NoSizeLimit, AsItIs).ogg);
+    ASSERT_EQ(fromMp3.sampleRate, fromWav.sampleRate);
+    EXPECT_NEAR(double(Heard(fromMp3.samples).first) / Rate,
+                double(Heard(fromWav.samples).first) / Rate, 0.005);
+    EXPECT_NEAR(fromMp3.seconds(), fromWav.seconds(), 0.010);
+}
+
+// A minute of speech fits a slot at 16 kHz or better (quality -0.1 where
+// needed), and the description says so.
+TEST(ShapedConversion, MinuteOfSpeechKeepsSixteenKilohertz)
+{
+    const QString path = Written("minute.wav", 1, [] {
+        return Joined({Silence(Rate, 0.5), SpeechLike(Rate, 60.0, 0.5), Silence(Rate, 0.5)});
+    });
+    const Conversion conversion = ConvertToOggVorbis(path, SlotSizeLimit);
+    ASSERT_TRUE(conversion.ok()) << conversion.error.toStdString();
+    EXPECT_LE(conversion.ogg.size(), SlotSizeLimit);
+    EXPECT_GE(conversion.sampleRate, 16000);
+    EXPECT_NEAR(conversion.secondsBefore, 61.0, 0.01);
+    EXPECT_NEAR(conversion.secondsAfter, 60.0, 0.1);
+    EXPECT_EQ(Decoded(conversion.ogg).sampleRate, conversion.sampleRate);
+    const QString text = DescribeConversion(conversion);
+    EXPECT_TRUE(
+        QRegularExpression(QString::fromUtf8("^61\\.0 s → 60\\.\\d s, (16|22\\.05|32|44\\.1) "
+                                             "kHz, quality −?\\d+, \\d+ KB$"))
+            .match(text)
+            .hasMatch())
+        << text.toStdString();
+}
+
+TEST(ShapedConversion, DescriptionSaysWhatTheSoundBecomes)
+{
+    struct Row {
+        int rate;
+        double quality;
+        qsizetype bytes;
+        double before;
+        double after;
+        bool cut;
+        const char *text;
+    };
+    for (const Row &row : {
+             Row{16000, -0.1, 118000, 60.04, 58.73, false,
+                 "60.0 s → 58.7 s, 16 kHz, quality −1, 118 KB"},
+             Row{22050, 0.4, 131056, 5.0, 4.5, false,
+                 "5.0 s → 4.5 s, 22.05 kHz, quality 4, 131 KB"},
+             Row{44100, 1.0, 900, 1.0, 1.0, false,
+                 "1.0 s → 1.0 s, 44.1 kHz, quality 10, 900 bytes"},
+             Row{8000, -0.1, 131000, 600.0, 92.3, true,
+                 "600.0 s → cut to 92.3 s with a fade-out, 8 kHz, quality −1, 131 KB"},
+         }) {
+        Conversion conversion;
+        conversion.ogg = QByteArray(row.bytes, 'x');
+        conversion.sampleRate = row.rate;
+        conversion.quality = row.quality;
+        conversion.secondsBefore = row.before;
+        conversion.secondsAfter = row.after;
+        conversion.cut = row.cut;
+        EXPECT_EQ(DescribeConversion(conversion), QString::fromUtf8(row.text));
+    }
+    EXPECT_EQ(DescribeConversion(Conversion{}), "empty");
+}
+
+// A sound that fits at no setting: refused with the longest that fits, or,
+// when asked, cut to about that length with a fade-out at its end.
+TEST(ShapedConversion, CutToTheLongestPartThatFits)
+{
+    const QString path = Sound(QStringLiteral("rich200.wav"),
+                               {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 200.0, Signal::Rich});
+    const Conversion refused = ConvertToOggVorbis(path, SlotSizeLimit, AsItIs);
+    ASSERT_TRUE(refused.tooLong) << refused.error.toStdString();
+    EXPECT_TRUE(refused.error.startsWith("The sound lasts 200.0 s; at most "))
+        << refused.error.toStdString();
+
+    ConvertOptions cut = AsItIs;
+    cut.cutToFit = true;
+    const Conversion conversion = ConvertToOggVorbis(path, SlotSizeLimit, cut);
+    ASSERT_TRUE(conversion.ok()) << conversion.error.toStdString();
+    EXPECT_TRUE(conversion.cut);
+    EXPECT_LE(conversion.ogg.size(), SlotSizeLimit);
+    EXPECT_GT(conversion.ogg.size(), SlotSizeLimit * 97 / 100) << "the longest part, not less";
+    EXPECT_NEAR(conversion.secondsAfter, refused.fitSeconds, 0.05 * refused.fitSeconds);
+    const Pcm result = Decoded(conversion.ogg);
+    EXPECT_NEAR(result.seconds(), conversion.secondsAfter, 0.001);
+    // The fade-out: the last 25 ms are far quieter than the sound before the fade.
+    const auto rms = [&](double from, double to) {
+        double sum = 0;
+        const auto first = size_t(from * result.sampleRate);
+        const auto end = size_t(to * result.sampleRate);
+        for (size_t i = first; i < end; ++i)
+            sum += double(result.samples[i]) * result.samples[i];
+        return std::sqrt(sum / double(end - first));
+    };
+    const double seconds = result.seconds();
+    EXPECT_LT(rms(seconds - 0.025, seconds), 0.4 * rms(seconds - 0.7, seconds - 0.2));
+}
+
+// Stopping: every conversion of a batch ends within a block of the stop (a
+// block of decoding or encoding, one pass of the limiter, one resampling),
+// and the watch hears of each sound finished.
+TEST(ShapedConversion, StopEndsTheConversionsSoon)
+{
+    QStringList paths;
+    for (int k = 0; k < 4; ++k)
+        paths.append(Sound(QStringLiteral("rich20-%1.wav").arg(k),
+                           {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 20.0, Signal::Rich}));
+    for (const double stopAfter : {0.05, 0.3, 0.8}) {
+        QElapsedTimer clock;
+        clock.start();
+        qint64 stoppedAt = -1;
+        const std::vector<Conversion> conversions = ConvertAll(paths, SlotSizeLimit, {}, [&](int) {
+            if (clock.elapsed() < qint64(stopAfter * 1000))
+                return true;
+            if (stoppedAt < 0)
+                stoppedAt = clock.elapsed();
+            return false;
+        });
+        ASSERT_GE(stoppedAt, 0);
+        EXPECT_LT(clock.elapsed() - stoppedAt, 1000) << "stopped after " << stopAfter << " s";
+        ASSERT_EQ(conversions.size(), size_t(paths.size()));
+        EXPECT_TRUE(std::any_of(conversions.begin(), conversions.end(),
+                                [](const Conversion &c) { return c.stopped; }));
+    }
+    std::vector<int> seen;
+    ConvertAll(paths.mid(0, 2), NoSizeLimit, AsItIs, [&](int finished) {
+        if (seen.empty() || seen.back() != finished)
+            seen.push_back(finished);
+        return true;
+    });
+    EXPECT_EQ(seen.back(), 2);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
 }
 
 // ---------------------------------------------------------------- speech

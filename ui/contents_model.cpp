@@ -87,6 +87,7 @@ ModuleDetails AnalyseModule(const QString &path, qint64 offset, qint64 length)
     details.channels = decoded.pcm.channels;
     details.sampleRate = decoded.pcm.sampleRate;
     details.waveform = peaksOf(decoded.pcm);
+    details.loudness = audio::MeasureLoudness(decoded.pcm);
     return details;
 }
 
@@ -113,6 +114,7 @@ Replacement AnalyseSoundFile(const QString &path)
     analysed.details.channels = decoded.pcm.channels;
     analysed.details.sampleRate = decoded.pcm.sampleRate;
     analysed.details.waveform = peaksOf(decoded.pcm);
+    analysed.details.loudness = audio::MeasureLoudness(decoded.pcm);
     return analysed;
 }
 
@@ -333,6 +335,9 @@ QVariant ContentsModel::data(const QModelIndex &index, int role) const
     }
     if (role == WaveformRole && index.column() == Wave && sound)
         return QVariant::fromValue(static_cast<const void *>(&found->waveform));
+    // A sound's loudness, over its duration and its waveform.
+    if (role == Qt::ToolTipRole && sound && (index.column() == Duration || index.column() == Wave))
+        return DescribeLoudness(found->loudness);
     if (role == Qt::ToolTipRole && replaced)
         return replaced->analysed
             ? QStringLiteral("%1: %2").arg(replaced->path, DescribeProbe(replaced->probe))

@@ -9,6 +9,7 @@
 #include "audio.h"
 #include "jobs.h"
 #include "module_contents.h"
+#include "shaping.h"
 
 #include <QAbstractTableModel>
 #include <QFutureWatcher>
@@ -38,6 +39,7 @@ struct ModuleDetails {
     int channels = 0;
     int sampleRate = 0;
     Waveform waveform;
+    audio::Loudness loudness; // integrated loudness and true peak
 };
 
 // A voice's sample replaced by another sound file, to go into a new voice

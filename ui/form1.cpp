@@ -505,7 +505,29 @@ void Form1::showSlotMenu(int slot, QWidget *widget, const QPoint &pos)
     QAction *exportDevice = menu->addAction(QStringLiteral("Export the device's sound..."), this,
                                             [this, slot] { exportDeviceSound(slot); });
     exportDevice->setEnabled(haveSource);
+    QAction *level = menu->addAction(QStringLiteral("Level like the other sounds"), this,
+                                     [this, slot](bool checked) { levelSlotSound(slot, checked); });
+    level->setCheckable(true);
+    level->setChecked(m_level[index]);
+    level->setEnabled(haveSource || !txtSound[index]->text().isEmpty());
     popUp(menu, widget, pos);
+}
+
+void Form1::levelSlotSound(int slot, bool level)
+{
+    const auto index = static_cast<size_t>(slot);
+    m_level[index] = level;
+    if (!level) {
+        setStatus(QStringLiteral("%1 keeps its level").arg(lblSound[index]->text()));
+        return;
+    }
+    // Said now, and shown again with the figures before anything is written.
+    const QString sound = txtSound[index]->text().isEmpty()
+        ? QStringLiteral("the device's own sound")
+        : QStringLiteral("the chosen sound");
+    setStatus(QStringLiteral("%1: %2 will be converted to the loudness of the "
+                             "device's other sounds")
+                  .arg(lblSound[index]->text(), sound));
 }
 
 void Form1::showSourceMenu(const QPoint &pos)
@@ -764,6 +786,7 @@ void Form1::cmdGenerate_Click()
         inputs.soundPaths[slot] = txtSound[slot]->text();
         inputs.soundNames[slot] = lblSound[slot]->text();
     }
+    inputs.level = m_level;
     m_jobs->run([inputs](UiServices &ui) { return GenerateNewFile(inputs, ui); });
 }
 

@@ -120,6 +120,10 @@ private:
     void playingEnded();
     void stopPlaying();
     void exportDeviceSound(int slot);
+    // "Level like the other sounds": marks the slot's sound (the chosen one,
+    // or the device's own) to be converted to the level of the device's
+    // sounds by the next Generate, or clears the mark.
+    void levelSlotSound(int slot, bool level);
     void showContents();
     DeviceType deviceType() const;
     void showError(const QString &title, const QString &text);
@@ -151,6 +155,7 @@ private:
     // confirmed Escape stop the running one.
     JobRunner *m_jobs;
     std::array<quint64, SoundSlotCount> m_probeNumber{}; // the latest probe of each slot
+    std::array<bool, SoundSlotCount> m_level{}; // the slots whose sound is to be levelled
     QPointer<Form2> m_about;
     SoundPlayer *m_player;
     QPointer<ContentsWindow> m_contents;
