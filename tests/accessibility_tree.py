@@ -4,9 +4,12 @@
 Starts the real program (its path is the only argument) on the accessibility
 bus of the session it runs in, and checks: every focusable control has its
 name and role; the boxes that are never shown and the decoration are not
-controls; the sound slots' names can be pressed; a slot's state and the
-status line reach the bus as they change; and a whole Extract Voice job can
-be run through the bus alone, from typing the source to the last status.
+controls; the window lies inside the screen, and every control that takes the
+focus is inside the window and the screen then, and is the only one that looks
+focused; the sound slots' names can be pressed; a slot's state and its
+sound's verdict reach the bus as they change; and a whole Extract Voice job can
+be run through the bus alone, from typing the source to the last status, each
+status heard once through the status bar's text.
 Run it through accessibility_tree.sh, which provides the session.
 """
 
@@ -120,11 +123,13 @@ def write_container(path, modules):
 
 
 def on_event(event):
-    """Keeps the event's type and its source's role and name. (Qt's bridge
-    sends the object itself, not the new value: a screen reader reads that
-    from the object when the event comes.)"""
+    """Keeps the event's type, its source's role and name, and for a text
+    change the text. (For a change of name or description Qt's bridge sends the
+    object itself, not the new value: a screen reader reads that from the
+    object when the event comes.)"""
     try:
-        events.append((event.type, event.source.getRole(), event.source.name))
+        text = event.any_data if event.type.startswith("object:text-changed") else None
+        events.append((event.type, event.source.getRole(), event.source.name, text))
     except Exception:  # the source may be gone already
         pass
 
@@ -135,12 +140,17 @@ def main():
     source = os.path.join(folder, "voice.chk")
     # Modules that start as Ogg streams do: the program takes it for a voice.
     write_container(source, [b"OggS" + bytes([k]) * (k + 3) for k in range(1, 71)])
+    noise = os.path.join(folder, "sounds", "noise.ogg")
+    os.mkdir(os.path.dirname(noise))
+    with open(noise, "wb") as out:
+        out.write(b"hello")
 
     env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                QT_QPA_PLATFORM="xcb")
     # Listening before the program starts keeps the bus's news of it coming.
     pyatspi.Registry.registerEventListener(
         on_event, "object:children-changed", "object:property-change:accessible-name",
+        "object:text-changed",
         "object:property-change:accessible-description")
     proc = subprocess.Popen([program], env=env)
     try:
@@ -159,7 +169,7 @@ def main():
               "the main window has the role of a window (%s)" % window.getRoleName())
         # Qt gives the window's place in device-independent pixels.
         scale = float(os.environ.get("QT_SCALE_FACTOR", "1"))
-        width, height = (int(int(n) / scale) for n in os.environ["TOLLMERE_SCREEN"].split("x"))
+        width, height = (round(int(n) / scale) for n in os.environ["TOLLMERE_SCREEN"].split("x"))
         box = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         check(box.x >= 0 and box.y >= 0 and box.x + box.width <= width
               and box.y + box.height <= height,
@@ -168,6 +178,27 @@ def main():
 
         nodes = list(descendants(window))
         focusable = [n for n in nodes if n.getState().contains(pyatspi.STATE_FOCUSABLE)]
+        # Each control, once it has the focus, can be seen and is the only one
+        # that looks focused: no other has the focus or a default button's ring.
+        window_box = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        for node in focusable:
+            if not node.getState().contains(pyatspi.STATE_ENABLED):
+                continue
+            node.queryComponent().grabFocus()
+            pump(3, lambda: node.getState().contains(pyatspi.STATE_FOCUSED))
+            pump(0.1)
+            at = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            check(window_box.x <= at.x and window_box.y <= at.y
+                  and at.x + at.width <= window_box.x + window_box.width
+                  and at.y + at.height <= window_box.y + window_box.height
+                  and at.x + at.width <= width and at.y + at.height <= height,
+                  "focused '%s' at %d,%d %dx%d is in view" % (node.name, at.x, at.y, at.width,
+                                                             at.height))
+            looking = [n.name for n in focusable
+                       if n.getState().contains(pyatspi.STATE_FOCUSED)
+                       or n.getState().contains(pyatspi.STATE_IS_DEFAULT)]
+            check(looking == [node.name],
+                  "while '%s' has the focus, what looks focused: %s" % (node.name, looking))
         for node in focusable:
             check(node.name in FOCUSABLE and node.getRole() == FOCUSABLE[node.name],
                   "focusable %s '%s' is named as expected" % (node.getRoleName(), node.name))
@@ -199,6 +230,13 @@ def main():
         set_text(cow, "")
         check(pump(5, lambda: cow.description == "device's own sound"),
               "and its state once emptied: %s" % cow.description)
+        # A sound's verdict is told with the slot's state.
+        boing = by_name(window, "Boing sound file", pyatspi.ROLE_TEXT)
+        set_text(boing, noise)
+        check(pump(10, lambda: boing.description.startswith("chosen: noise.ogg; ")
+                   and "not a sound" in boing.description),
+              "the Boing slot tells its sound's verdict: %s" % boing.description)
+        set_text(boing, "")
 
         # Pressing a slot's name opens its dialog.
         press(by_name(window, "Bugle", pyatspi.ROLE_PUSH_BUTTON))
@@ -238,11 +276,23 @@ def main():
         # three steps, the 59 sample names, then the last one.
         done = "Done - 59 files written."
         bar = status[0]
-        check(pump(30, lambda: bar.name == done), "the status bar ends with: " + done)
+
+        def bar_text():
+            text = bar.queryText()
+            return text.getText(0, text.characterCount)
+        check(pump(30, lambda: bar_text() == done), "the status bar's text ends as: " + done)
         pump(0.5)
-        changes = [e for e in events if e[0].endswith("accessible-name")
+        check(bar.name == "Status", "the status bar keeps its name: %s" % bar.name)
+        inserted = [e[3] for e in events if e[0] == "object:text-changed:insert"
+                    and e[1] == pyatspi.ROLE_STATUS_BAR]
+        check(len(inserted) >= 65 and inserted[-1] == done,
+              "each status text reaches the bus as inserted text (%d)" % len(inserted))
+        repeated = [a for a, b in zip(inserted, inserted[1:]) if a == b]
+        renamed = [e for e in events if e[0].endswith("accessible-name")
                    and e[1] == pyatspi.ROLE_STATUS_BAR]
-        check(len(changes) >= 65, "each status text reaches the bus (%d changes)" % len(changes))
+        check(not repeated and not renamed,
+              "each change is told once (%d repeated, %d renamings)" % (len(repeated),
+                                                                        len(renamed)))
         written = [name for name in os.listdir(folder) if name.endswith(".ogg")]
         check(len(written) == 59, "59 samples written (%d)" % len(written))
     finally:

@@ -1,5 +1,6 @@
 #include "contents_window.h"
 
+#include "accessible_widgets.h"
 #include "browse_for_file.h"
 #include "job_runner.h"
 #include "qt_ui_services.h"
@@ -8,6 +9,7 @@
 #include "sound_player.h"
 #include "voice_studio_window.h"
 #include "waveform_delegate.h"
+#include "window_layout.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -53,6 +55,8 @@ ContentsWindow *ContentsWindow::open(const QString &path, DeviceType device, UiS
         return nullptr;
     }
     window->show();
+    // On a small screen the window shrinks to fit, its buttons in view.
+    FitInsideAvailableArea(window);
     return window;
 }
 
@@ -69,8 +73,9 @@ ContentsWindow::ContentsWindow(DeviceType device, QWidget *parent) :
     m_undoAction(new QAction(QStringLiteral("Undo replacement"), this)),
     m_saveAction(new QAction(QStringLiteral("Save as new voice..."), this)),
     m_studioAction(new QAction(QStringLiteral("Open in voice studio..."), this)),
-    m_status(new QLabel(this)), m_player(new SoundPlayer(this))
+    m_status(new StatusLine(this)), m_player(new SoundPlayer(this))
 {
+    InstallAccessibleWidgets();
     setObjectName(QStringLiteral("ContentsWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
@@ -94,8 +99,8 @@ ContentsWindow::ContentsWindow(DeviceType device, QWidget *parent) :
     m_close->setObjectName(QStringLiteral("cmdClose"));
     m_close->setAccessibleName(QStringLiteral("Close"));
     m_status->setObjectName(QStringLiteral("lblContentsStatus"));
-    m_status->setTextFormat(Qt::PlainText);
-    m_status->setAccessibleName(QStringLiteral("Status"));
+    // A long text is elided in the middle, and never widens the window.
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     connect(m_play, &QPushButton::clicked, this, &ContentsWindow::playSelected);
     connect(m_export, &QPushButton::clicked, this, &ContentsWindow::exportSounds);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
@@ -253,12 +258,12 @@ void ContentsWindow::updateButtons()
 
 QString ContentsWindow::statusText() const
 {
-    return m_status->text();
+    return m_status->fullText();
 }
 
 void ContentsWindow::setStatus(const QString &text)
 {
-    m_status->setText(text);
+    m_status->showText(text);
 }
 
 void ContentsWindow::showMessage(const QString &title, const QString &text)

@@ -32,6 +32,7 @@ namespace tollmere {
 class JobRunner;
 class QtUiServices;
 class SoundPlayer;
+class StatusLine;
 class WaveformDelegate;
 
 class ContentsWindow : public QWidget {
@@ -115,7 +116,7 @@ private:
     QAction *m_undoAction;
     QAction *m_saveAction;
     QAction *m_studioAction;
-    QLabel *m_status;
+    StatusLine *m_status;
     SoundPlayer *m_player;
     // The new voice's job, one at a time on a worker thread.
     JobRunner *m_jobs = nullptr;

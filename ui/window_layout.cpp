@@ -1,7 +1,12 @@
 #include "window_layout.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -25,6 +30,134 @@ QPoint PlaceInside(const QRect &frame, const QRect &available)
     const int lastTop = available.bottom() + 1 - frame.height();
     return QPoint(std::max(available.left(), std::min(frame.left(), lastLeft)),
                   std::max(available.top(), std::min(frame.top(), lastTop)));
+}
+
+QMargins FrameMargins(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    if (frame == inner)
+        return QMargins(0, TitleBarAllowance, 0, 0);
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                    frame.right() - inner.right(), frame.bottom() - inner.bottom());
+}
+
+void FitInsideAvailableArea(QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QMargins margins = FrameMargins(window);
+    const QSize room = available.size().shrunkBy(margins);
+    if (window->width() > room.width() || window->height() > room.height())
+        window->resize(window->size().boundedTo(room));
+    const QRect frame = window->geometry().marginsAdded(margins);
+    const QPoint inside = PlaceInside(frame, available);
+    if (inside != frame.topLeft())
+        window->move(inside); // places the frame's top left corner
+}
+
+DesignedLayoutFit::DesignedLayoutFit(QWidget *window, QSize designed) :
+    QObject(window), m_window(window), m_designed(designed),
+    m_vertical(new QScrollBar(Qt::Vertical, window)),
+    m_horizontal(new QScrollBar(Qt::Horizontal, window))
+{
+    for (QScrollBar *bar : {m_vertical, m_horizontal}) {
+        bar->setObjectName(bar == m_vertical ? QStringLiteral("verticalScroll")
+                                             : QStringLiteral("horizontalScroll"));
+        // The keyboard reaches every control anyway: the focus scrolls.
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->hide();
+        connect(bar, &QScrollBar::valueChanged, this,
+                [this] { scrollTo(QPoint(m_horizontal->value(), m_vertical->value())); });
+    }
+    window->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && now->parentWidget() == m_window)
+            showControl(now);
+    });
+}
+
+void DesignedLayoutFit::fit()
+{
+    const QScreen *screen = m_window->screen();
+    if (!screen)
+        return;
+    const QSize room = screen->availableGeometry().size().shrunkBy(FrameMargins(m_window));
+    const int thickness = m_window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // A bar in one direction takes room from the other.
+    bool vertical = m_designed.height() > room.height();
+    const bool horizontal = m_designed.width() + (vertical ? thickness : 0) > room.width();
+    vertical = vertical || m_designed.height() + (horizontal ? thickness : 0) > room.height();
+    const QSize size(std::min(m_designed.width() + (vertical ? thickness : 0), room.width()),
+                     std::min(m_designed.height() + (horizontal ? thickness : 0), room.height()));
+    m_window->setFixedSize(size);
+    m_vertical->setVisible(vertical);
+    m_horizontal->setVisible(horizontal);
+    m_vertical->raise();
+    m_horizontal->raise();
+    const QSize view = viewSize();
+    m_vertical->setGeometry(view.width(), 0, thickness, view.height());
+    m_horizontal->setGeometry(0, view.height(), view.width(), thickness);
+    m_vertical->setRange(0, std::max(0, m_designed.height() - view.height()));
+    m_vertical->setPageStep(view.height());
+    m_vertical->setSingleStep(20);
+    m_horizontal->setRange(0, std::max(0, m_designed.width() - view.width()));
+    m_horizontal->setPageStep(view.width());
+    m_horizontal->setSingleStep(20);
+    scrollTo(QPoint(m_horizontal->value(), m_vertical->value()));
+    if (QWidget *focused = m_window->focusWidget())
+        showControl(focused);
+}
+
+QSize DesignedLayoutFit::viewSize() const
+{
+    const int thickness = m_window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return m_window->size()
+        - QSize(m_vertical->isVisibleTo(m_window) ? thickness : 0,
+                m_horizontal->isVisibleTo(m_window) ? thickness : 0);
+}
+
+void DesignedLayoutFit::scrollTo(QPoint offset)
+{
+    const QPoint by = m_offset - offset;
+    if (by.isNull())
+        return;
+    m_offset = offset;
+    for (QObject *object : m_window->children()) {
+        auto *child = qobject_cast<QWidget *>(object);
+        if (child && !child->isWindow() && child != m_vertical && child != m_horizontal)
+            child->move(child->pos() + by);
+    }
+}
+
+void DesignedLayoutFit::showControl(QWidget *control)
+{
+    if (control == m_vertical || control == m_horizontal)
+        return;
+    const QSize view = viewSize();
+    const QRect placed = control->geometry().translated(m_offset); // in the designed layout
+    QPoint offset = m_offset;
+    if (placed.bottom() >= offset.y() + view.height())
+        offset.setY(placed.bottom() + 1 - view.height());
+    if (placed.top() < offset.y())
+        offset.setY(placed.top());
+    if (placed.right() >= offset.x() + view.width())
+        offset.setX(placed.right() + 1 - view.width());
+    if (placed.left() < offset.x())
+        offset.setX(placed.left());
+    m_vertical->setValue(offset.y());
+    m_horizontal->setValue(offset.x());
+}
+
+bool DesignedLayoutFit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Wheel && m_vertical->isVisible()) {
+        QApplication::sendEvent(m_vertical, event);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QString PlainCaption(const QString &caption)

@@ -5,11 +5,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QObject>
 #include <QRect>
 #include <QString>
 
 class QLabel;
 class QPushButton;
+class QScrollBar;
 class QWidget;
 
 namespace tollmere {
@@ -37,6 +39,48 @@ QFont WindowFont();
 // available: where it is if it fits, else moved in by as little as needed.
 // A window larger than available keeps its top left corner inside.
 QPoint PlaceInside(const QRect &frame, const QRect &available);
+
+// The highest title bar of the common desktops, in device-independent pixels:
+// what a window allows for before the window manager has framed it.
+constexpr int TitleBarAllowance = 40;
+
+// The space a window's frame takes around it: the frame's own once the window
+// manager has framed it, else a title bar of TitleBarAllowance.
+QMargins FrameMargins(const QWidget *window);
+
+// Makes a window whose size fits no more than its screen's available area
+// smaller, and places it inside the area; a window that fits stays as it is.
+// For windows whose layout can shrink.
+void FitInsideAvailableArea(QWidget *window);
+
+// Keeps every control of a window laid out at fixed places in a designed size
+// within reach on a screen too small for it. Where the designed size fits the
+// screen's available area, the window stays exactly as designed. Where it does
+// not, the window shrinks to the area, scroll bars (and the mouse wheel) move
+// the controls, and a control that takes the focus is scrolled into view.
+class DesignedLayoutFit : public QObject {
+public:
+    DesignedLayoutFit(QWidget *window, QSize designed);
+
+    // Fits the window to its screen, as it is now; call it as the window is shown.
+    void fit();
+    // Where the designed layout's top left corner is, less where it shows.
+    QPoint offset() const { return m_offset; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void scrollTo(QPoint offset);
+    void showControl(QWidget *control);
+    QSize viewSize() const;
+
+    QWidget *m_window;
+    QSize m_designed;
+    QScrollBar *m_vertical;
+    QScrollBar *m_horizontal;
+    QPoint m_offset;
+};
 
 // A caption as it reads: without the '&' that marks its access key.
 QString PlainCaption(const QString &caption);
