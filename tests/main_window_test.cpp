@@ -59,6 +59,8 @@ struct BrowseCall {
 
 const QString ChkFilter = QStringLiteral("chk files (*.chk)|*.chk|All files (*.*)|*.*");
 const QString OggFilter = QStringLiteral("ogg sound files (*.ogg)|*.ogg|All files (*.*)|*.*");
+// A slot's sound: Ogg files first, then every format the program converts.
+const QString SoundFilter = SoundFileFilter();
 const QColor Red(0xFF, 0, 0);
 const QColor Yellow(0xFF, 0xFF, 0);
 
@@ -551,7 +553,7 @@ void MainWindowTest::colourRule()
         chooseSound(slot, answer);
     QCOMPARE(browseCalls.size(), answers.size());
     for (const BrowseCall &call : browseCalls) {
-        QCOMPARE(call.filter, OggFilter);
+        QCOMPARE(call.filter, SoundFilter);
         QCOMPARE(call.defaultExtension, QStringLiteral("ogg"));
     }
     QCOMPARE(control<QLineEdit>(indexed("txtSound", slot))->text(), text);
@@ -779,8 +781,10 @@ void MainWindowTest::browseDialogFilters_data()
     QTest::newRow("chk files, then all files")
         << "cmdBrowse" << QStringList{"chk files (*.chk)", "All files (*.*)"}
         << QStringList{"data.chk"};
-    QTest::newRow("ogg files, then all files")
-        << "lblSound(0)" << QStringList{"ogg sound files (*.ogg)", "All files (*.*)"}
+    QTest::newRow("ogg files, sound files, then all files")
+        << "lblSound(0)"
+        << QStringList{"ogg sound files (*.ogg)", "Sound files (WAV, MP3, FLAC, Opus, AIFF, Ogg)",
+                       "All files (*.*)"}
         << QStringList{"beep.ogg"};
 }
 
@@ -805,8 +809,9 @@ void MainWindowTest::browseDialogFilters()
         QVERIFY(types && view);
         for (int i = 0; i < types->count(); ++i)
             shownFilters.append(types->itemText(i));
+        // The first filter, and the last: all files.
         for (int i = 0; i < 2 && i < types->count(); ++i) {
-            dialog->selectNameFilter(dialog->nameFilters().at(i));
+            dialog->selectNameFilter(dialog->nameFilters().at(i == 0 ? 0 : types->count() - 1));
             const QStringList expected = i == 0 ? firstFilterFiles : allFiles;
             // A miss shows in the comparison of the lists below.
             (void)QTest::qWaitFor(
@@ -1423,13 +1428,13 @@ void MainWindowTest::keyboardOpensTheDialogs_data()
                                                                      << "txtDatachk" << ChkFilter;
     QTest::newRow("Ctrl+O in a sound box browses for its sound") << "txtSound(3)"
                                                                  << "ctrl+o"
-                                                                 << "txtSound(3)" << OggFilter;
+                                                                 << "txtSound(3)" << SoundFilter;
     QTest::newRow("Ctrl+O in the last sound box") << "txtSound(14)"
                                                   << "ctrl+o"
-                                                  << "txtSound(14)" << OggFilter;
+                                                  << "txtSound(14)" << SoundFilter;
     QTest::newRow("pressing a sound's name browses for its sound") << "lblSound(9)"
                                                                    << "press"
-                                                                   << "txtSound(9)" << OggFilter;
+                                                                   << "txtSound(9)" << SoundFilter;
 }
 
 void MainWindowTest::keyboardOpensTheDialogs()

@@ -2,6 +2,7 @@
 
 #include "accessible_widgets.h"
 #include "browse_for_file.h"
+#include "icons.h"
 #include "job_runner.h"
 #include "qt_ui_services.h"
 #include "save_dialogs.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QThread>
 #include <QUrl>
@@ -32,8 +34,6 @@
 namespace tollmere {
 
 namespace {
-
-const QString SoundFilter = QStringLiteral("ogg sound files (*.ogg)|*.ogg|All files (*.*)|*.*");
 
 // The path of the one local file that a drag carries; empty for anything else.
 QString droppedFile(const QMimeData *mime)
@@ -79,6 +79,7 @@ ContentsWindow::ContentsWindow(DeviceType device, QWidget *parent) :
     setObjectName(QStringLiteral("ContentsWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
+    setWindowIcon(MainWindowIcon());
     resize(960, 520);
 
     m_table->setObjectName(QStringLiteral("contentsTable"));
@@ -221,6 +222,7 @@ bool ContentsWindow::load(const QString &path, UiServices &ui)
     header->resizeSection(ContentsModel::Channels, widthOf("channels"));
     header->resizeSection(ContentsModel::Rate, widthOf("48000 Hz"));
     header->setSectionResizeMode(ContentsModel::Wave, QHeaderView::Stretch);
+    fitColumns();
     setWindowTitle(QStringLiteral("Contents of %1").arg(QFileInfo(path).fileName()));
     setStatus(QStringLiteral("%1 modules").arg(container.moduleCount));
     if (m_model->rowCount() > 0)
@@ -229,6 +231,32 @@ bool ContentsWindow::load(const QString &path, UiServices &ui)
     updateButtons();
     emit containerLoaded();
     return true;
+}
+
+void ContentsWindow::fitColumns()
+{
+    QHeaderView *header = m_table->horizontalHeader();
+    const QFontMetrics labels = header->fontMetrics();
+    int wanted = 0;
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        if (column == ContentsModel::Wave)
+            continue;
+        const QString label
+            = m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        const int labelWidth = labels.horizontalAdvance(label) + 24; // and the sort arrow's room
+        if (header->sectionSize(column) < labelWidth)
+            header->resizeSection(column, labelWidth);
+        wanted += header->sectionSize(column);
+    }
+    // A waveform, the table's frame and its scroll bar.
+    wanted += 20 * m_table->fontMetrics().averageCharWidth() + 2 * m_table->frameWidth()
+        + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QMargins margins = layout()->contentsMargins();
+    const int width = wanted + margins.left() + margins.right();
+    if (width > this->width())
+        resize(width, height());
+    if (isVisible())
+        FitInsideAvailableArea(this);
 }
 
 void ContentsWindow::updateButtons()
@@ -464,7 +492,9 @@ void ContentsWindow::replaceSample()
     const int row = m_table->currentIndex().row();
     if (m_model->sampleIndex(row) < 0)
         return;
-    const QString file = BrowseForFile(SoundFilter, QStringLiteral("ogg"), QString(), {}, this);
+    const QString file
+        = BrowseForFile(SoundFileFilter(), QStringLiteral("ogg"), QString(), {}, this,
+                        QStringLiteral("Replace %1").arg(m_model->moduleName(row)));
     if (!file.isEmpty())
         replaceRow(row, file);
 }

@@ -91,6 +91,9 @@ private:
     void showMessage(const QString &title, const QString &text);
     void setStatus(const QString &text);
     void updateButtons();
+    // Widens the window to show every column in the window's font, as far as
+    // the screen allows; never narrows it.
+    void fitColumns();
     // Export's steps.
     struct ExportSounds {
         Outcome outcome = Outcome::done();

@@ -648,7 +648,7 @@ void Form1::cmdBrowse_Click()
 void Form1::lblSound_Click(int index)
 {
     txtSound[static_cast<size_t>(index)]->setText(
-        BrowseForFile(OggFilter, QStringLiteral("ogg"), QString(), {}, nullptr));
+        BrowseForFile(SoundFileFilter(), QStringLiteral("ogg"), QString(), {}, nullptr));
 }
 
 void Form1::txtDatachk_Change()
