@@ -42,6 +42,8 @@ QString CannotOpenMessage(const QString &path, const QString &reason);
 QString CannotReadMessage(const QString &path, const QString &reason);
 QString CannotWriteMessage(const QString &path, const QString &reason);
 QString DamagedMessage(const QString &path, const QString &reason);
+// A container larger than the 2 GiB its offsets can address.
+QString TooLargeMessage(const QString &path, qint64 size);
 
 // Refuses when writing outputPath would replace the file at sourcePath (the
 // output is a link to the source, say).

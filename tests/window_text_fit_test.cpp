@@ -1,6 +1,8 @@
 // Every text of both windows fits inside its control, and the windows open
 // inside the screen, at the scale factor the test runs at (QT_SCALE_FACTOR;
-// CTest runs it at 1, 1.5 and 2). Saves a picture of each window as
+// CTest runs it at 1, 1.5 and 2), and every text stands out from its
+// background by at least 4.5:1, measured on the rendered pixels, in a light
+// and in a dark palette. Saves a picture of each window as
 // main-window@<factor>x.png, about-window@<factor>x.png and, in a dark
 // theme, main-window-dark@<factor>x.png in the working folder, to look at.
 
@@ -15,10 +17,15 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 #include <memory>
 #include <optional>
@@ -93,6 +100,36 @@ std::optional<TextPlace> textPlace(QWidget *widget)
     return std::nullopt;
 }
 
+// A dark theme, as Adwaita-Dark's colours.
+QPalette darkPalette(QPalette palette)
+{
+    palette.setColor(QPalette::Window, QColor(0x24, 0x24, 0x24));
+    palette.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    palette.setColor(QPalette::Base, QColor(0x1B, 0x1B, 0x1B));
+    palette.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+    palette.setColor(QPalette::Button, QColor(0x33, 0x33, 0x33));
+    palette.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+    return palette;
+}
+
+// The WCAG's contrast ratio of two colours.
+double contrast(QRgb a, QRgb b)
+{
+    const auto luminance = [](QRgb colour) {
+        const auto linear = [](int channel) {
+            const double c = channel / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour))
+            + 0.0722 * linear(qBlue(colour));
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 QString scaleName()
 {
     const QString factor = qEnvironmentVariable("QT_SCALE_FACTOR");
@@ -109,6 +146,8 @@ private slots:
     void cleanupTestCase();
     void textFits_data();
     void textFits();
+    void textContrast_data();
+    void textContrast();
     void windowsOpenInsideTheScreen();
     void savePictures();
 
@@ -191,6 +230,69 @@ void WindowTextFitTest::textFits()
     QVERIFY2(QRectF(top->rect()).contains(inWindow), qPrintable(describe(inWindow)));
 }
 
+void WindowTextFitTest::textContrast_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    for (const bool dark : {false, true}) {
+        for (const char *name : {"Form1", "Form2"}) {
+            QWidget *top = window(QLatin1String(name));
+            QVERIFY(top);
+            // Disabled controls are meant to recede.
+            for (QWidget *child :
+                 top->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+                auto *box = qobject_cast<QLineEdit *>(child);
+                if (child->isVisible() && child->isEnabled()
+                    && (textPlace(child) || (box && !box->text().isEmpty())))
+                    QTest::addRow("%s %s %s", dark ? "dark" : "light", name,
+                                  qPrintable(child->objectName()))
+                        << dark << QString::fromLatin1(name) << child->objectName();
+            }
+        }
+    }
+}
+
+// The text's colour is the pixel of its area furthest from the background,
+// which is the area's commonest colour.
+void WindowTextFitTest::textContrast()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    const QPalette theme = QApplication::palette();
+    QApplication::setPalette(dark ? darkPalette(theme) : theme);
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(theme); });
+    QApplication::processEvents();
+    QWidget *widget = this->window(window)->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    const std::optional<TextPlace> place = textPlace(widget);
+    const QRect area = place ? place->needed.toAlignedRect() & place->room.toAlignedRect()
+                             : widget->contentsRect();
+    const QPixmap picture = widget->grab();
+    const QImage image = picture.toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    const QRect pixels = QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio)
+                             .toAlignedRect()
+                             .intersected(image.rect());
+    QVERIFY(!pixels.isEmpty());
+    std::map<QRgb, int> counts;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            ++counts[image.pixel(x, y) & RGB_MASK];
+    const QRgb background
+        = std::max_element(counts.begin(), counts.end(), [](const auto &a, const auto &b) {
+              return a.second < b.second;
+          })->first;
+    double best = 1;
+    for (const auto &[colour, count] : counts)
+        best = std::max(best, contrast(colour, background));
+    QVERIFY2(best >= 4.5,
+             qPrintable(QStringLiteral("%1:1 on #%2")
+                            .arg(best, 0, 'f', 2)
+                            .arg(background, 6, 16, QLatin1Char('0'))));
+}
+
 void WindowTextFitTest::windowsOpenInsideTheScreen()
 {
     const QRect available = m_form->screen()->availableGeometry();
@@ -217,16 +319,7 @@ void WindowTextFitTest::savePictures()
     }
     // And in a dark theme.
     const QPalette theme = QApplication::palette();
-    QPalette dark = theme;
-    dark.setColor(QPalette::Window, QColor(0x24, 0x24, 0x24));
-    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::Base, QColor(0x1B, 0x1B, 0x1B));
-    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::Button, QColor(0x33, 0x33, 0x33));
-    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        dark.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
-    QApplication::setPalette(dark);
+    QApplication::setPalette(darkPalette(theme));
     QApplication::processEvents();
     const QString file = QStringLiteral("main-window-dark@%1x.png").arg(scaleName());
     const bool saved = m_form->grab().save(file);

@@ -29,6 +29,12 @@ constexpr QColor BgrColour(quint32 bgr)
                   static_cast<int>((bgr >> 16) & 0xFF));
 }
 
+// How far apart two colours are for the eye, from 1:1 to 21:1 (the ratio of
+// their relative luminances, each plus 0.05, as the WCAG measure it).
+double ContrastRatio(const QColor &a, const QColor &b);
+// What every text must reach against its background.
+constexpr double MinimumTextContrast = 4.5;
+
 // The windows' default font: a plain sans-serif face at 8 points, which the
 // layout's sizes are made for. Where "MS Sans Serif" is missing it is
 // Liberation Sans (Debian's fonts-liberation), whose widths fit every text of
