@@ -11,7 +11,7 @@ packages=(
     desktop-file-utils appstream dpkg-dev file
     qt6-multimedia-dev libsndfile1-dev libsoxr-dev libvorbis-dev libogg-dev libebur128-dev libespeak-ng-dev espeak-ng-data espeak-ng strace
     pulseaudio pulseaudio-utils xvfb xauth at-spi2-core python3-pyatspi dbus-x11 openbox x11-utils vorbis-tools sox
-    fonts-liberation
+    fonts-liberation fonts-dejavu-core fonts-cantarell fonts-noto-core
 )
 
 missing=()

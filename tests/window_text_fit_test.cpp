@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 #include <algorithm>
@@ -97,6 +98,22 @@ std::optional<TextPlace> textPlace(QWidget *widget)
                                            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
                                            box->text())};
     }
+    if (auto *box = qobject_cast<QLineEdit *>(widget)) {
+        // As QLineEdit paints: its text's line centred in the contents, and
+        // clipped to them; a long text scrolls sideways.
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.lineWidth = box->hasFrame()
+            ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box)
+            : 0;
+        const QRect room = box->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                               .marginsRemoved(box->textMargins());
+        const QFontMetricsF metrics(box->font(), box);
+        const qreal top = room.y() + (room.height() - metrics.height() + 1) / 2;
+        // Whole pixels: QLineEdit places the line at a whole pixel.
+        return TextPlace{room, QRectF(room.x(), std::floor(top), 1, std::ceil(metrics.height()))};
+    }
     return std::nullopt;
 }
 
@@ -146,6 +163,8 @@ private slots:
     void cleanupTestCase();
     void textFits_data();
     void textFits();
+    void textFitsEveryDesktopFont_data();
+    void textFitsEveryDesktopFont();
     void textContrast_data();
     void textContrast();
     void windowsOpenInsideTheScreen();
@@ -230,6 +249,65 @@ void WindowTextFitTest::textFits()
     QVERIFY2(QRectF(top->rect()).contains(inWindow), qPrintable(describe(inWindow)));
 }
 
+// Where the designed face is missing, the windows' font falls to another:
+// Debian's common desktop fonts clip no text either. Each row gives every
+// control of the window that family, in the size it has.
+void WindowTextFitTest::textFitsEveryDesktopFont_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    for (const char *family : {"DejaVu Sans", "Liberation Sans", "Cantarell", "Noto Sans"}) {
+        for (const char *name : {"Form1", "Form2"}) {
+            QWidget *top = window(QLatin1String(name));
+            QVERIFY(top);
+            for (QWidget *child :
+                 top->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (child->isVisible() && textPlace(child))
+                    QTest::addRow("%s %s %s", family, name, qPrintable(child->objectName()))
+                        << QString::fromLatin1(family) << QString::fromLatin1(name)
+                        << child->objectName();
+            }
+        }
+    }
+}
+
+void WindowTextFitTest::textFitsEveryDesktopFont()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QWidget *top = this->window(window);
+    std::vector<std::pair<QPointer<QWidget>, QFont>> fonts;
+    QList<QWidget *> widgets = top->findChildren<QWidget *>();
+    widgets.prepend(top);
+    for (QWidget *widget : widgets) {
+        fonts.emplace_back(widget, widget->font());
+        QFont font = widget->font();
+        font.setFamilies({family});
+        widget->setFont(font);
+    }
+    const auto restore = qScopeGuard([&] {
+        for (auto &[widget, font] : fonts)
+            if (widget)
+                widget->setFont(font);
+        QApplication::processEvents();
+    });
+    QApplication::processEvents();
+    QWidget *widget = top->findChild<QWidget *>(control, Qt::FindDirectChildrenOnly);
+    QVERIFY(widget);
+    QCOMPARE(widget->fontInfo().family(), family); // its Debian package is installed
+    const std::optional<TextPlace> place = textPlace(widget);
+    QVERIFY(place);
+    QVERIFY2(place->room.contains(place->needed),
+             qPrintable(QStringLiteral("text %1 high at %2 runs out of %3 high at %4 (%5 px)")
+                            .arg(place->needed.height())
+                            .arg(place->needed.y())
+                            .arg(place->room.height())
+                            .arg(place->room.y())
+                            .arg(widget->fontInfo().pixelSize())));
+}
+
 void WindowTextFitTest::textContrast_data()
 {
     QTest::addColumn<bool>("dark");
@@ -243,8 +321,8 @@ void WindowTextFitTest::textContrast_data()
             for (QWidget *child :
                  top->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
                 auto *box = qobject_cast<QLineEdit *>(child);
-                if (child->isVisible() && child->isEnabled()
-                    && (textPlace(child) || (box && !box->text().isEmpty())))
+                if (child->isVisible() && child->isEnabled() && textPlace(child)
+                    && (!box || !box->text().isEmpty()))
                     QTest::addRow("%s %s %s", dark ? "dark" : "light", name,
                                   qPrintable(child->objectName()))
                         << dark << QString::fromLatin1(name) << child->objectName();
@@ -267,8 +345,10 @@ void WindowTextFitTest::textContrast()
     QWidget *widget = this->window(window)->findChild<QWidget *>(control);
     QVERIFY(widget);
     const std::optional<TextPlace> place = textPlace(widget);
-    const QRect area = place ? place->needed.toAlignedRect() & place->room.toAlignedRect()
-                             : widget->contentsRect();
+    QVERIFY(place);
+    const QRect area = qobject_cast<QLineEdit *>(widget)
+        ? place->room.toAlignedRect()
+        : place->needed.toAlignedRect() & place->room.toAlignedRect();
     const QPixmap picture = widget->grab();
     const QImage image = picture.toImage();
     const qreal ratio = picture.devicePixelRatio();

@@ -101,6 +101,8 @@ Form1::Form1(QWidget *parent) :
     txtDatachk_Change();
     txtDatachk->setFocus();
     Form_Load();
+    // Where the layout's face is missing, no text is clipped in the one that stands in.
+    KeepTextInside(this);
 }
 
 void Form1::heading(int index, const QString &text, const QRect &geometry)

@@ -55,6 +55,7 @@ Form2::Form2(QWidget *parent) : QWidget(parent)
     Command1->setFocus();
 
     Form_Load();
+    KeepTextInside(this);
 }
 
 void Form2::Form_Load()

@@ -1,11 +1,16 @@
 #include "window_layout.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -180,6 +185,104 @@ bool DesignedLayoutFit::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+namespace {
+
+// Whether control's text, in font, fits inside it, as the control lays it out.
+bool TextFits(QWidget *control, const QFont &font)
+{
+    const QFontMetricsF metrics(font, control);
+    QStyle *style = control->style();
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        QRect room = label->contentsRect();
+        const int margin = label->margin();
+        room.adjust(margin, margin, -margin, -margin);
+        int indent = label->indent();
+        if (indent < 0 && label->frameWidth() > 0)
+            indent = QFontMetrics(font, control).horizontalAdvance(QLatin1Char('x')) / 2 - margin;
+        if (indent > 0)
+            room.adjust(indent, 0, -indent, 0);
+        const int flags = static_cast<int>(label->alignment())
+            | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        QRectF needed = metrics.boundingRect(room, flags, label->text());
+        needed.setBottom(needed.bottom() - metrics.leading());
+        return QRectF(room).contains(needed);
+    }
+    if (auto *box = qobject_cast<QCheckBox *>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        const QRect room = style->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        return QRectF(room).contains(metrics.boundingRect(
+            room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, box->text()));
+    }
+    if (auto *button = qobject_cast<QPushButton *>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        return QRectF(room).contains(
+            metrics.boundingRect(room, Qt::AlignCenter | Qt::TextShowMnemonic, button->text()));
+    }
+    if (auto *box = qobject_cast<QLineEdit *>(control)) {
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.lineWidth
+            = box->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+        const QRect room = style->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                               .marginsRemoved(box->textMargins());
+        return std::ceil(metrics.height()) <= room.height();
+    }
+    return true;
+}
+
+// Fits a control's font to its text whenever the font changes.
+class TextKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+    void fit(QWidget *control)
+    {
+        QFont font = control->font();
+        if (TextFits(control, font))
+            return;
+        // Steps of a quarter point, down to a size still readable.
+        constexpr qreal Smallest = 5;
+        while (font.pointSizeF() - 0.25 >= Smallest && !TextFits(control, font))
+            font.setPointSizeF(font.pointSizeF() - 0.25);
+        m_fitting = true;
+        control->setFont(font);
+        m_fitting = false;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange && !m_fitting)
+            fit(static_cast<QWidget *>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_fitting = false;
+};
+
+} // namespace
+
+void KeepTextInside(QWidget *window)
+{
+    auto *keeper = new TextKeeper(window);
+    for (QObject *object : window->children()) {
+        auto *control = qobject_cast<QWidget *>(object);
+        const bool text = qobject_cast<QLabel *>(object) || qobject_cast<QAbstractButton *>(object)
+            || qobject_cast<QLineEdit *>(object);
+        if (!control || !text || control->inherits("tollmere::StatusLine")
+            || control->font().pointSizeF() <= 0)
+            continue;
+        keeper->fit(control);
+        control->installEventFilter(keeper);
+    }
 }
 
 QString PlainCaption(const QString &caption)

@@ -88,6 +88,13 @@ private:
     QPoint m_offset;
 };
 
+// Keeps the text of each label, button, check box and text box directly in
+// window inside its control, now and whenever the control's font changes:
+// where the font's face is wider or taller than the layout was made for, the
+// control's font is made a little smaller until the text fits. Texts that fit
+// keep their font. Status lines, which elide their texts, are left as they are.
+void KeepTextInside(QWidget *window);
+
 // A caption as it reads: without the '&' that marks its access key.
 QString PlainCaption(const QString &caption);
 
