@@ -13,6 +13,7 @@ status heard once through the status bar's text.
 Run it through accessibility_tree.sh, which provides the session.
 """
 
+import ctypes
 import os
 import struct
 import subprocess
@@ -108,6 +109,28 @@ def press(node):
 def set_text(node, text):
     editable = node.queryEditableText()
     editable.setTextContents(text)
+
+
+def press_keys(names):
+    """Presses the keys named, in order, and lets them go in reverse, as a
+    user's fingers do: through the X server's test extension."""
+    x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+    xtest = ctypes.cdll.LoadLibrary("libXtst.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XStringToKeysym.restype = ctypes.c_ulong
+    x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                        ctypes.c_ulong]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(None)
+    codes = [x11.XKeysymToKeycode(display, x11.XStringToKeysym(name.encode())) for name in names]
+    for code in codes:
+        xtest.XTestFakeKeyEvent(display, code, True, 0)
+    for code in reversed(codes):
+        xtest.XTestFakeKeyEvent(display, code, False, 0)
+    x11.XFlush(display)
+    x11.XCloseDisplay(display)
 
 
 def write_container(path, modules):
@@ -278,7 +301,10 @@ def main():
         bar = status[0]
 
         def bar_text():
-            text = bar.queryText()
+            try:
+                text = bar.queryText()
+            except NotImplementedError:
+                return None  # no text interface
             return text.getText(0, text.characterCount)
         check(pump(30, lambda: bar_text() == done), "the status bar's text ends as: " + done)
         pump(0.5)
@@ -295,6 +321,32 @@ def main():
                                                                         len(renamed)))
         written = [name for name in os.listdir(folder) if name.endswith(".ogg")]
         check(len(written) == 59, "59 samples written (%d)" % len(written))
+
+        # The Contents window (Ctrl+I in the source box) fits the screen too,
+        # its buttons in view.
+        source_box = by_name(window, "Source .chk file", pyatspi.ROLE_TEXT)
+        source_box.queryComponent().grabFocus()
+        pump(2, lambda: source_box.getState().contains(pyatspi.STATE_FOCUSED))
+        press_keys(["Control_L", "i"])
+        contents = None
+
+        def find_contents():
+            nonlocal contents
+            contents = window_named(app, "Contents of voice.chk")
+            return contents is not None
+        check(pump(10, find_contents), "Ctrl+I opens the Contents window")
+        if contents is not None:
+            pump(1)
+            buttons = [n for n in descendants(contents)
+                       if n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                       and n.getState().contains(pyatspi.STATE_SHOWING)]
+            check(len(buttons) >= 2, "the Contents window shows its buttons (%d)" % len(buttons))
+            for node in [contents] + buttons:
+                at = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                check(at.x >= 0 and at.y >= 0 and at.x + at.width <= width
+                      and at.y + at.height <= height,
+                      "Contents: '%s' at %d,%d %dx%d is on the screen" % (
+                          node.name, at.x, at.y, at.width, at.height))
     finally:
         proc.terminate()
         try:

@@ -16,6 +16,7 @@
 #include "test_files.h"
 #include "voice_studio_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QAudioDevice>
 #include <QCheckBox>
@@ -1235,6 +1236,11 @@ void ContentsWindowTest::windowKeepsItsSize()
     QVERIFY(status->text().startsWith(QLatin1String("Exported 140")));
     QVERIFY(status->text().endsWith(QLatin1String("sounds; done")));
     QCOMPARE(status->toolTip(), longText);
+    // A screen reader reads the whole text from the status bar.
+    QAccessibleInterface *told = QAccessible::queryAccessibleInterface(status);
+    QVERIFY(told && told->textInterface());
+    QCOMPARE(told->role(), QAccessible::StatusBar);
+    QCOMPARE(told->textInterface()->text(0, told->textInterface()->characterCount()), longText);
     QVERIFY(status->fontMetrics().horizontalAdvance(status->text())
             <= status->contentsRect().width());
 }

@@ -64,7 +64,8 @@ QMargins FrameMargins(const QWidget *window)
     const QRect frame = window->frameGeometry();
     const QRect inner = window->geometry();
     if (frame == inner)
-        return QMargins(0, TitleBarAllowance, 0, 0);
+        return QMargins(FrameBorderAllowance, TitleBarAllowance, FrameBorderAllowance,
+                        FrameBorderAllowance);
     return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
                     frame.right() - inner.right(), frame.bottom() - inner.bottom());
 }

@@ -49,9 +49,12 @@ QPoint PlaceInside(const QRect &frame, const QRect &available);
 // The highest title bar of the common desktops, in device-independent pixels:
 // what a window allows for before the window manager has framed it.
 constexpr int TitleBarAllowance = 40;
+// And the widest border on the other sides.
+constexpr int FrameBorderAllowance = 8;
 
 // The space a window's frame takes around it: the frame's own once the window
-// manager has framed it, else a title bar of TitleBarAllowance.
+// manager has framed it, else a title bar of TitleBarAllowance and borders of
+// FrameBorderAllowance.
 QMargins FrameMargins(const QWidget *window);
 
 // Makes a window whose size fits no more than its screen's available area
