@@ -410,6 +410,9 @@ void MainWindowTest::window()
     QCOMPARE(form->geometry(), QRect(371, 188, 576, 538));
     QCOMPARE(form->minimumSize(), QSize(576, 538));
     QCOMPARE(form->maximumSize(), QSize(576, 538));
+    // On a screen where it fits, the window is as designed: nothing scrolls.
+    for (const char *bar : {"verticalScroll", "horizontalScroll"})
+        QVERIFY2(!control(bar)->isVisible(), bar);
     const Qt::WindowFlags flags = form->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
     for (Qt::WindowType unwanted : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
