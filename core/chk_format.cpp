@@ -86,10 +86,11 @@ std::optional<ModuleTableReading> ReadModuleTable(QIODevice &in, qint32 moduleCo
                                         : QStringLiteral("the end offset");
             };
             if (orderDamage.isEmpty()) {
-                if (offset > MaxLong)
+                if (offset > MaxLong) {
                     orderDamage = QStringLiteral("%1 (%2) is out of range.")
                                       .arg(what(), QString::number(offset, 16).toUpper());
-                else if (k == 1 && offset < HeaderSize(moduleCount))
+                    reading.beyondAddressable = true;
+                } else if (k == 1 && offset < HeaderSize(moduleCount))
                     orderDamage = QStringLiteral("the first module starts inside the header.");
                 else if (k > 1 && offset < previous)
                     orderDamage

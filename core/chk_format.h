@@ -72,6 +72,9 @@ struct ModuleTableReading {
     // What is wrong with the offsets of a file of that size, or empty. Bytes
     // after the end offset are not wrong: they are only reported.
     QString damage;
+    // The damage is an offset past 2^31 - 1, as every container larger than
+    // 2 GiB has: the format cannot address more.
+    bool beyondAddressable = false;
     bool stopped = false; // keepGoing said no before the last offset was read
 };
 

@@ -137,6 +137,15 @@ QString DamagedMessage(const QString &path, const QString &reason)
         .arg(path, reason);
 }
 
+QString TooLargeMessage(const QString &path, qint64 size)
+{
+    return QStringLiteral("The file %1\nis %2 bytes long, and a container can address at most "
+                          "2 GiB (%3 bytes): it cannot be read as one.")
+        .arg(path)
+        .arg(size)
+        .arg(MaxLong);
+}
+
 Outcome CheckNotSource(const QString &outputPath, const QString &sourcePath)
 {
     if (platform::SameFile(outputPath, sourcePath))
@@ -206,6 +215,8 @@ Outcome OpenContainer(const QString &path, UiServices &ui, ChkContainer &contain
     if (reading->stopped)
         return Outcome::cancelled();
     ui.setStatus(CheckFileSize(reading->endOffset, container.actualSize));
+    if (!reading->damage.isEmpty() && reading->beyondAddressable && container.actualSize > MaxLong)
+        return Outcome::refused(TooLargeMessage(path, container.actualSize));
     if (!reading->damage.isEmpty())
         return Outcome::refused(DamagedMessage(path, reading->damage));
     container.table = std::move(reading->table);

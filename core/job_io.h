@@ -42,6 +42,8 @@ QString CannotOpenMessage(const QString &path, const QString &reason);
 QString CannotReadMessage(const QString &path, const QString &reason);
 QString CannotWriteMessage(const QString &path, const QString &reason);
 QString DamagedMessage(const QString &path, const QString &reason);
+// A container larger than the 2 GiB its offsets can address.
+QString TooLargeMessage(const QString &path, qint64 size);
 
 // Makes the folder that outputs go into (and the folders above it), or
 // fails naming it and the system's reason.

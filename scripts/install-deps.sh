@@ -10,8 +10,8 @@ packages=(
     clang-14 libclang-rt-14-dev clang-format-14
     desktop-file-utils appstream dpkg-dev file
     qt6-multimedia-dev libsndfile1-dev libsoxr-dev libvorbis-dev libogg-dev libebur128-dev libespeak-ng-dev espeak-ng-data espeak-ng strace
-    pulseaudio pulseaudio-utils xvfb xauth at-spi2-core python3-pyatspi dbus-x11 vorbis-tools sox
-    fonts-liberation
+    pulseaudio pulseaudio-utils xvfb xauth at-spi2-core python3-pyatspi dbus-x11 openbox x11-utils vorbis-tools sox
+    fonts-liberation fonts-dejavu-core fonts-cantarell fonts-noto-core
 )
 
 missing=()

@@ -4,12 +4,16 @@
 Starts the real program (its path is the only argument) on the accessibility
 bus of the session it runs in, and checks: every focusable control has its
 name and role; the boxes that are never shown and the decoration are not
-controls; the sound slots' names can be pressed; a slot's state and the
-status line reach the bus as they change; and a whole Extract Voice job can
-be run through the bus alone, from typing the source to the last status.
+controls; the window lies inside the screen, and every control that takes the
+focus is inside the window and the screen then, and is the only one that looks
+focused; the sound slots' names can be pressed; a slot's state and its
+sound's verdict reach the bus as they change; and a whole Extract Voice job can
+be run through the bus alone, from typing the source to the last status, each
+status heard once through the status bar's text.
 Run it through accessibility_tree.sh, which provides the session.
 """
 
+import ctypes
 import os
 import struct
 import subprocess
@@ -107,6 +111,28 @@ def set_text(node, text):
     editable.setTextContents(text)
 
 
+def press_keys(names):
+    """Presses the keys named, in order, and lets them go in reverse, as a
+    user's fingers do: through the X server's test extension."""
+    x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+    xtest = ctypes.cdll.LoadLibrary("libXtst.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XStringToKeysym.restype = ctypes.c_ulong
+    x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                        ctypes.c_ulong]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(None)
+    codes = [x11.XKeysymToKeycode(display, x11.XStringToKeysym(name.encode())) for name in names]
+    for code in codes:
+        xtest.XTestFakeKeyEvent(display, code, True, 0)
+    for code in reversed(codes):
+        xtest.XTestFakeKeyEvent(display, code, False, 0)
+    x11.XFlush(display)
+    x11.XCloseDisplay(display)
+
+
 def write_container(path, modules):
     header = struct.pack(">I", len(modules))
     offset = 4 * (len(modules) + 2)
@@ -120,11 +146,13 @@ def write_container(path, modules):
 
 
 def on_event(event):
-    """Keeps the event's type and its source's role and name. (Qt's bridge
-    sends the object itself, not the new value: a screen reader reads that
-    from the object when the event comes.)"""
+    """Keeps the event's type, its source's role and name, and for a text
+    change the text. (For a change of name or description Qt's bridge sends the
+    object itself, not the new value: a screen reader reads that from the
+    object when the event comes.)"""
     try:
-        events.append((event.type, event.source.getRole(), event.source.name))
+        text = event.any_data if event.type.startswith("object:text-changed") else None
+        events.append((event.type, event.source.getRole(), event.source.name, text))
     except Exception:  # the source may be gone already
         pass
 
@@ -135,12 +163,17 @@ def main():
     source = os.path.join(folder, "voice.chk")
     # Modules that start as Ogg streams do: the program takes it for a voice.
     write_container(source, [b"OggS" + bytes([k]) * (k + 3) for k in range(1, 71)])
+    noise = os.path.join(folder, "sounds", "noise.ogg")
+    os.mkdir(os.path.dirname(noise))
+    with open(noise, "wb") as out:
+        out.write(b"hello")
 
     env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                QT_QPA_PLATFORM="xcb")
     # Listening before the program starts keeps the bus's news of it coming.
     pyatspi.Registry.registerEventListener(
         on_event, "object:children-changed", "object:property-change:accessible-name",
+        "object:text-changed",
         "object:property-change:accessible-description")
     proc = subprocess.Popen([program], env=env)
     try:
@@ -159,7 +192,7 @@ def main():
               "the main window has the role of a window (%s)" % window.getRoleName())
         # Qt gives the window's place in device-independent pixels.
         scale = float(os.environ.get("QT_SCALE_FACTOR", "1"))
-        width, height = (int(int(n) / scale) for n in os.environ["TOLLMERE_SCREEN"].split("x"))
+        width, height = (round(int(n) / scale) for n in os.environ["TOLLMERE_SCREEN"].split("x"))
         box = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         check(box.x >= 0 and box.y >= 0 and box.x + box.width <= width
               and box.y + box.height <= height,
@@ -168,6 +201,27 @@ def main():
 
         nodes = list(descendants(window))
         focusable = [n for n in nodes if n.getState().contains(pyatspi.STATE_FOCUSABLE)]
+        # Each control, once it has the focus, can be seen and is the only one
+        # that looks focused: no other has the focus or a default button's ring.
+        window_box = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        for node in focusable:
+            if not node.getState().contains(pyatspi.STATE_ENABLED):
+                continue
+            node.queryComponent().grabFocus()
+            pump(3, lambda: node.getState().contains(pyatspi.STATE_FOCUSED))
+            pump(0.1)
+            at = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            check(window_box.x <= at.x and window_box.y <= at.y
+                  and at.x + at.width <= window_box.x + window_box.width
+                  and at.y + at.height <= window_box.y + window_box.height
+                  and at.x + at.width <= width and at.y + at.height <= height,
+                  "focused '%s' at %d,%d %dx%d is in view" % (node.name, at.x, at.y, at.width,
+                                                             at.height))
+            looking = [n.name for n in focusable
+                       if n.getState().contains(pyatspi.STATE_FOCUSED)
+                       or n.getState().contains(pyatspi.STATE_IS_DEFAULT)]
+            check(looking == [node.name],
+                  "while '%s' has the focus, what looks focused: %s" % (node.name, looking))
         for node in focusable:
             check(node.name in FOCUSABLE and node.getRole() == FOCUSABLE[node.name],
                   "focusable %s '%s' is named as expected" % (node.getRoleName(), node.name))
@@ -199,6 +253,13 @@ def main():
         set_text(cow, "")
         check(pump(5, lambda: cow.description == "device's own sound"),
               "and its state once emptied: %s" % cow.description)
+        # A sound's verdict is told with the slot's state.
+        boing = by_name(window, "Boing sound file", pyatspi.ROLE_TEXT)
+        set_text(boing, noise)
+        check(pump(10, lambda: boing.description.startswith("chosen: noise.ogg; ")
+                   and "not a sound" in boing.description),
+              "the Boing slot tells its sound's verdict: %s" % boing.description)
+        set_text(boing, "")
 
         # Pressing a slot's name opens its dialog.
         press(by_name(window, "Bugle", pyatspi.ROLE_PUSH_BUTTON))
@@ -238,13 +299,54 @@ def main():
         # three steps, the 59 sample names, then the last one.
         done = "Done - 59 files written."
         bar = status[0]
-        check(pump(30, lambda: bar.name == done), "the status bar ends with: " + done)
+
+        def bar_text():
+            try:
+                text = bar.queryText()
+            except NotImplementedError:
+                return None  # no text interface
+            return text.getText(0, text.characterCount)
+        check(pump(30, lambda: bar_text() == done), "the status bar's text ends as: " + done)
         pump(0.5)
-        changes = [e for e in events if e[0].endswith("accessible-name")
+        check(bar.name == "Status", "the status bar keeps its name: %s" % bar.name)
+        inserted = [e[3] for e in events if e[0] == "object:text-changed:insert"
+                    and e[1] == pyatspi.ROLE_STATUS_BAR]
+        check(len(inserted) >= 65 and inserted[-1] == done,
+              "each status text reaches the bus as inserted text (%d)" % len(inserted))
+        repeated = [a for a, b in zip(inserted, inserted[1:]) if a == b]
+        renamed = [e for e in events if e[0].endswith("accessible-name")
                    and e[1] == pyatspi.ROLE_STATUS_BAR]
-        check(len(changes) >= 65, "each status text reaches the bus (%d changes)" % len(changes))
+        check(not repeated and not renamed,
+              "each change is told once (%d repeated, %d renamings)" % (len(repeated),
+                                                                        len(renamed)))
         written = [name for name in os.listdir(folder) if name.endswith(".ogg")]
         check(len(written) == 59, "59 samples written (%d)" % len(written))
+
+        # The Contents window (Ctrl+I in the source box) fits the screen too,
+        # its buttons in view.
+        source_box = by_name(window, "Source .chk file", pyatspi.ROLE_TEXT)
+        source_box.queryComponent().grabFocus()
+        pump(2, lambda: source_box.getState().contains(pyatspi.STATE_FOCUSED))
+        press_keys(["Control_L", "i"])
+        contents = None
+
+        def find_contents():
+            nonlocal contents
+            contents = window_named(app, "Contents of voice.chk")
+            return contents is not None
+        check(pump(10, find_contents), "Ctrl+I opens the Contents window")
+        if contents is not None:
+            pump(1)
+            buttons = [n for n in descendants(contents)
+                       if n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                       and n.getState().contains(pyatspi.STATE_SHOWING)]
+            check(len(buttons) >= 2, "the Contents window shows its buttons (%d)" % len(buttons))
+            for node in [contents] + buttons:
+                at = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                check(at.x >= 0 and at.y >= 0 and at.x + at.width <= width
+                      and at.y + at.height <= height,
+                      "Contents: '%s' at %d,%d %dx%d is on the screen" % (
+                          node.name, at.x, at.y, at.width, at.height))
     finally:
         proc.terminate()
         try:

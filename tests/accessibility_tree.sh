@@ -2,6 +2,7 @@
 # Runs accessibility_tree.py against the real program, as a screen reader
 # would meet it: in a session bus of its own, on a virtual X display, with the
 # accessibility bus running. Usage: accessibility_tree.sh PATH-TO-TOLLMERE
+# The screen is TOLLMERE_SCREEN (default 1920x1080), the scale QT_SCALE_FACTOR.
 # Exits 77 (skipped) when xvfb-run, dbus-run-session or pyatspi is missing.
 set -euo pipefail
 
@@ -10,9 +11,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3 # Debian's, which has pyatspi
 
 if [ "${TOLLMERE_IN_SESSION:-}" != 1 ]; then
-    for tool in xvfb-run dbus-run-session; do
+    for tool in xvfb-run dbus-run-session openbox xprop; do
         if ! command -v "$tool" >/dev/null; then
-            echo "SKIPPED: $tool is missing (Debian packages xvfb, dbus)"
+            echo "SKIPPED: $tool is missing (Debian packages xvfb, dbus, openbox, x11-utils)"
             exit 77
         fi
     done
@@ -20,7 +21,7 @@ if [ "${TOLLMERE_IN_SESSION:-}" != 1 ]; then
         echo "SKIPPED: pyatspi is missing (Debian package python3-pyatspi)"
         exit 77
     fi
-    export TOLLMERE_IN_SESSION=1 TOLLMERE_SCREEN=1920x1080
+    export TOLLMERE_IN_SESSION=1 TOLLMERE_SCREEN=${TOLLMERE_SCREEN:-1920x1080}
     exec dbus-run-session -- xvfb-run -a -s "-screen 0 ${TOLLMERE_SCREEN}x24" "$0" "$program"
 fi
 
@@ -39,6 +40,14 @@ trap 'kill "$launcher_pid" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
         >/dev/null 2>&1 && break
+    sleep 0.1
+done
+# A window manager, as on a desktop: it frames the windows and gives the focus.
+openbox --sm-disable >/dev/null 2>&1 &
+wm_pid=$!
+trap 'kill "$launcher_pid" "$wm_pid" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
     sleep 0.1
 done
 export GTK_A11Y=atspi NO_AT_BRIDGE=0

@@ -16,10 +16,13 @@
 #include "test_files.h"
 #include "voice_studio_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QAudioDevice>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMediaDevices>
@@ -28,6 +31,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTableView>
@@ -158,6 +162,9 @@ private slots:
     void quitWithUnsavedReplacements();
     void spaceOnThePlayingRowStops();
     void stopPlayingInTheMainWindow();
+    void replaceDialogNamesTheSample();
+    void windowKeepsItsSize_data();
+    void windowKeepsItsSize();
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
@@ -548,7 +555,7 @@ void ContentsWindowTest::rowsOfADataFile()
     const ContentsModel *model = window->model();
     QCOMPARE(model->rowCount(), 140);
     QCOMPARE(model->headerData(ContentsModel::Name, Qt::Horizontal, Qt::DisplayRole).toString(),
-             QStringLiteral("slot"));
+             QStringLiteral("Slot"));
     qint64 offset = 4 * (140 + 2);
     for (int row = 0; row < 140; ++row) {
         const Expected &want = expected[static_cast<size_t>(row)];
@@ -598,7 +605,7 @@ void ContentsWindowTest::rowsOfAVoice()
     const ContentsModel *model = window->model();
     QCOMPARE(model->rowCount(), 61);
     QCOMPARE(model->headerData(ContentsModel::Name, Qt::Horizontal, Qt::DisplayRole).toString(),
-             QStringLiteral("sample"));
+             QStringLiteral("Sample"));
     QCOMPARE(cell(model, 0, ContentsModel::Name), QString());
     QCOMPARE(cell(model, 1, ContentsModel::Kind), QStringLiteral("other data"));
     for (int sample = 0; sample < VoiceSampleCount; ++sample) {
@@ -959,9 +966,11 @@ void ContentsWindowTest::editVoice()
                  QStringLiteral("replaced: ") + QFileInfo(file).fileName());
     }
     QCOMPARE(filters.size(), 2);
-    QCOMPARE(filters[0], QStringLiteral("ogg sound files (*.ogg)|*.ogg|All files (*.*)|*.*/ogg"));
-    // The rows show the new files once they are decoded.
+    QCOMPARE(filters[0], SoundFileFilter() + QStringLiteral("/ogg"));
+    // The rows show the new files once they are decoded, their own sizes too.
     QTRY_COMPARE(cell(model, wavSample + 1, ContentsModel::Rate), QStringLiteral("16000 Hz"));
+    QCOMPARE(cell(model, wavSample + 1, ContentsModel::Length),
+             QString::number(QFileInfo(wav).size()));
     QTRY_COMPARE(cell(model, oggSample + 1, ContentsModel::Rate), QStringLiteral("11025 Hz"));
     QCOMPARE(cell(model, wavSample + 1, ContentsModel::Duration), QStringLiteral("0.40 s"));
     const QString wavTip
@@ -1336,6 +1345,108 @@ void ContentsWindowTest::stopPlayingInTheMainWindow()
     QVERIFY(finished.wait(5000));
     QCOMPARE(status->text(), QString());
     QVERIFY(messages.isEmpty());
+}
+
+// Replace sample... asks in a dialog named after the sample, which offers the
+// Ogg files first, then every sound file the program converts.
+void ContentsWindowTest::replaceDialogNamesTheSample()
+{
+    ContentsWindow *window = openContents(writeVoice());
+    QVERIFY(window);
+    QVERIFY(waitForDetails(window));
+    choose(window, 1);
+    const QString sample = window->model()->moduleName(1);
+    QVERIFY(!sample.isEmpty());
+    SetBrowseForFileHook(nullptr);
+    QString title;
+    QStringList filters;
+    auto *timer = new QTimer(window);
+    connect(timer, &QTimer::timeout, timer, [&, timer] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QFileDialog *>(top);
+            if (dialog && dialog->isVisible()) {
+                timer->stop();
+                title = dialog->windowTitle();
+                filters = dialog->nameFilters();
+                dialog->reject();
+            }
+        }
+    });
+    timer->start(5);
+    window->replaceSample();
+    delete timer;
+
+    QCOMPARE(title, "Replace " + sample);
+    QCOMPARE(filters.size(), 3);
+    QVERIFY2(filters[0].startsWith(QLatin1String("ogg sound files (*.ogg)")),
+             qPrintable(filters[0]));
+    for (const char *pattern : {"*.wav", "*.mp3", "*.flac", "*.opus", "*.aiff", "*.ogg"})
+        QVERIFY2(filters[1].contains(QLatin1String(pattern)), pattern);
+    QVERIFY(filters[1].startsWith(QLatin1String("Sound files (WAV, MP3, FLAC, Opus, AIFF, Ogg)")));
+}
+
+// The window keeps its size whatever its status says, shows a long status
+// elided in the middle with the whole of it in the tooltip, and shows every
+// column in the system's font, small or large.
+void ContentsWindowTest::windowKeepsItsSize_data()
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("9 points") << 9;
+    QTest::newRow("14 points") << 14;
+}
+
+void ContentsWindowTest::windowKeepsItsSize()
+{
+    QFETCH(int, pointSize);
+    const QFont systemFont = QApplication::font();
+    QFont larger = systemFont;
+    larger.setPointSize(pointSize);
+    QApplication::setFont(larger);
+    const auto restore = qScopeGuard([&] { QApplication::setFont(systemFont); });
+
+    ContentsWindow *window = openContents(writeDataFile());
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(waitForDetails(window));
+    QVERIFY(!window->windowIcon().isNull());
+    const ContentsModel *model = window->model();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const QString header
+            = model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        QVERIFY2(header.at(0).isUpper(), qPrintable(header));
+    }
+    QHeaderView *header = window->table()->horizontalHeader();
+    const int view = window->table()->viewport()->width();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const int right = header->sectionViewportPosition(column) + header->sectionSize(column);
+        QVERIFY2(
+            right <= view,
+            qPrintable(
+                QStringLiteral("column %1 ends at %2 of %3").arg(column).arg(right).arg(view)));
+    }
+    QVERIFY(header->sectionSize(ContentsModel::Wave)
+            >= 10 * window->fontMetrics().averageCharWidth());
+
+    const QSize size = window->size();
+    auto *status = window->findChild<QLabel *>(QStringLiteral("lblContentsStatus"));
+    QVERIFY(status);
+    const QString longText = QStringLiteral("Exported 140 sound(s) to /media/anna/")
+        + QStringLiteral("a-long-folder-name/").repeated(30) + QStringLiteral("sounds; done");
+    window->findChild<QtUiServices *>()->setStatus(longText);
+    QTRY_COMPARE(window->statusText(), longText);
+    QApplication::processEvents();
+    QCOMPARE(window->size(), size);
+    QVERIFY2(status->text().contains(QChar(0x2026)), qPrintable(status->text()));
+    QVERIFY(status->text().startsWith(QLatin1String("Exported 140")));
+    QVERIFY(status->text().endsWith(QLatin1String("sounds; done")));
+    QCOMPARE(status->toolTip(), longText);
+    // A screen reader reads the whole text from the status bar.
+    QAccessibleInterface *told = QAccessible::queryAccessibleInterface(status);
+    QVERIFY(told && told->textInterface());
+    QCOMPARE(told->role(), QAccessible::StatusBar);
+    QCOMPARE(told->textInterface()->text(0, told->textInterface()->characterCount()), longText);
+    QVERIFY(status->fontMetrics().horizontalAdvance(status->text())
+            <= status->contentsRect().width());
 }
 
 QTEST_MAIN(ContentsWindowTest)

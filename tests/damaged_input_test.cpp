@@ -131,6 +131,43 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedSource,
                                           testing::Values(JobKind::Generate, JobKind::Extract)),
                          DamageRowName);
 
+// A container larger than 2 GiB (a sparse file of 3.9 GiB here) is not called
+// damaged: the message says what the format cannot do.
+class LargerThan2GiB : public testing::TestWithParam<JobKind> {
+protected:
+    QTemporaryDir dir;
+    RecordingUi ui;
+};
+
+TEST_P(LargerThan2GiB, IsRefusedAsTooLargeForAContainer)
+{
+    const JobFolder job = LayOutJob(GetParam(), dir.path(), 4096);
+    constexpr qint64 size = 0xF9000000; // 3.9 GiB
+    constexpr quint32 count = 120; // a data file of a known version
+    QByteArray header = BigEndian(count);
+    for (quint32 k = 1; k <= count + 1; ++k) // module 57 starts past 2 GiB
+        header += BigEndian(k <= 56 ? 4 * (count + 2) + k : 0x806FC76C + k);
+    header.replace(4 + 4 * count, 4, BigEndian(static_cast<quint32>(size)));
+    WriteFile(job.source, header);
+    QFile file(job.source);
+    if (!file.resize(size))
+        GTEST_SKIP() << "no room for a sparse file of 3.9 GiB: "
+                     << file.errorString().toStdString();
+    // Names only: the source is not read whole.
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+    EXPECT_FALSE(RunJob(job, ui));
+
+    ASSERT_EQ(ui.messages.size(), 1u);
+    const QString text = ui.messages.back().text;
+    EXPECT_TRUE(text.contains("a container can address at most 2 GiB")) << text.toStdString();
+    EXPECT_FALSE(text.contains("damaged")) << text.toStdString();
+    EXPECT_EQ(ui.statuses.last(), "Aborted!");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, LargerThan2GiB,
+                         testing::Values(JobKind::Generate, JobKind::Extract));
+
 // Bytes after the end offset are only reported: the job goes on and leaves
 // them out of what it writes.
 class BytesAfterTheEnd : public testing::TestWithParam<JobKind> {

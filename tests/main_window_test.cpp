@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -58,6 +59,8 @@ struct BrowseCall {
 
 const QString ChkFilter = QStringLiteral("chk files (*.chk)|*.chk|All files (*.*)|*.*");
 const QString OggFilter = QStringLiteral("ogg sound files (*.ogg)|*.ogg|All files (*.*)|*.*");
+// A slot's sound: Ogg files first, then every format the program converts.
+const QString SoundFilter = SoundFileFilter();
 const QColor Red(0xFF, 0, 0);
 const QColor Yellow(0xFF, 0xFF, 0);
 
@@ -148,6 +151,8 @@ private slots:
     void slotStateInWords();
     void statusLineTellsTheScreenReader();
     void progressOnTheStatusLine();
+    void longStatusElidedInTheMiddle_data();
+    void longStatusElidedInTheMiddle();
     void progressIsThrottled();
     void slotTextReadableInADarkTheme();
     void placeInside_data();
@@ -408,6 +413,9 @@ void MainWindowTest::window()
     QCOMPARE(form->geometry(), QRect(371, 188, 576, 538));
     QCOMPARE(form->minimumSize(), QSize(576, 538));
     QCOMPARE(form->maximumSize(), QSize(576, 538));
+    // On a screen where it fits, the window is as designed: nothing scrolls.
+    for (const char *bar : {"verticalScroll", "horizontalScroll"})
+        QVERIFY2(!control(bar)->isVisible(), bar);
     const Qt::WindowFlags flags = form->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
     for (Qt::WindowType unwanted : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
@@ -422,7 +430,9 @@ void MainWindowTest::startState()
 {
     showForm();
     QCOMPARE(QApplication::focusWidget(), control("txtDatachk"));
-    QVERIFY(control<QPushButton>("cmdBrowse")->isDefault());
+    // Enter answers Browse (enterPressesTheFocusedButtonOrBrowse), yet Browse
+    // does not wear the default button's ring while another control has the focus.
+    QVERIFY(!control<QPushButton>("cmdBrowse")->isDefault());
     QVERIFY(!control("cmdGenerate")->isEnabled());
     QVERIFY(!control("Command3")->isEnabled());
     for (const char *name : {"cmdBrowse", "cmdBuild", "Command1", "Command2", "chkTTG"})
@@ -552,7 +562,7 @@ void MainWindowTest::colourRule()
         chooseSound(slot, answer);
     QCOMPARE(browseCalls.size(), answers.size());
     for (const BrowseCall &call : browseCalls) {
-        QCOMPARE(call.filter, OggFilter);
+        QCOMPARE(call.filter, SoundFilter);
         QCOMPARE(call.defaultExtension, QStringLiteral("ogg"));
     }
     QCOMPARE(control<QLineEdit>(indexed("txtSound", slot))->text(), text);
@@ -781,8 +791,10 @@ void MainWindowTest::browseDialogFilters_data()
     QTest::newRow("chk files, then all files")
         << "cmdBrowse" << QStringList{"chk files (*.chk)", "All files (*.*)"}
         << QStringList{"data.chk"};
-    QTest::newRow("ogg files, then all files")
-        << "lblSound(0)" << QStringList{"ogg sound files (*.ogg)", "All files (*.*)"}
+    QTest::newRow("ogg files, sound files, then all files")
+        << "lblSound(0)"
+        << QStringList{"ogg sound files (*.ogg)", "Sound files (WAV, MP3, FLAC, Opus, AIFF, Ogg)",
+                       "All files (*.*)"}
         << QStringList{"beep.ogg"};
 }
 
@@ -807,8 +819,9 @@ void MainWindowTest::browseDialogFilters()
         QVERIFY(types && view);
         for (int i = 0; i < types->count(); ++i)
             shownFilters.append(types->itemText(i));
+        // The first filter, and the last: all files.
         for (int i = 0; i < 2 && i < types->count(); ++i) {
-            dialog->selectNameFilter(dialog->nameFilters().at(i));
+            dialog->selectNameFilter(dialog->nameFilters().at(i == 0 ? 0 : types->count() - 1));
             const QStringList expected = i == 0 ? firstFilterFiles : allFiles;
             // A miss shows in the comparison of the lists below.
             (void)QTest::qWaitFor(
@@ -1510,13 +1523,13 @@ void MainWindowTest::keyboardOpensTheDialogs_data()
                                                                      << "txtDatachk" << ChkFilter;
     QTest::newRow("Ctrl+O in a sound box browses for its sound") << "txtSound(3)"
                                                                  << "ctrl+o"
-                                                                 << "txtSound(3)" << OggFilter;
+                                                                 << "txtSound(3)" << SoundFilter;
     QTest::newRow("Ctrl+O in the last sound box") << "txtSound(14)"
                                                   << "ctrl+o"
-                                                  << "txtSound(14)" << OggFilter;
+                                                  << "txtSound(14)" << SoundFilter;
     QTest::newRow("pressing a sound's name browses for its sound") << "lblSound(9)"
                                                                    << "press"
-                                                                   << "txtSound(9)" << OggFilter;
+                                                                   << "txtSound(9)" << SoundFilter;
 }
 
 void MainWindowTest::keyboardOpensTheDialogs()
@@ -1569,7 +1582,7 @@ void MainWindowTest::accessibleNamesAndRoles_data()
     row("Command3", "Extract Voice", QAccessible::Button);
     row("cmdBuild", "Build Voice", QAccessible::Button);
     row("Command1", "Info", QAccessible::Button);
-    row("lblLog", "", QAccessible::StatusBar); // named by its text, empty at the start
+    row("lblLog", "Status", QAccessible::StatusBar); // its text read through the text interface
     for (int i = 0; i < 4; ++i)
         row(indexed("Frame1", i), "", QAccessible::Separator);
 }
@@ -1679,21 +1692,66 @@ void MainWindowTest::slotStateInWords()
 
 void MainWindowTest::statusLineTellsTheScreenReader()
 {
-    // The status bar is named by each text as it comes. (That the change
-    // reaches the accessibility bus is checked over AT-SPI, by
-    // accessibility_tree.py.)
+    // The status bar's text interface reads each text as it comes, and its
+    // name stays. (That each change reaches the accessibility bus once is
+    // checked over AT-SPI, by accessibility_tree.py.)
     const QString sourcePath = writeSource(70);
     showForm();
     control<QLineEdit>("txtDatachk")->setText(sourcePath);
     QStringList named;
-    connect(form.get(), &Form1::statusChanged, form.get(),
-            [&] { named.append(accessible(control("lblLog"))->text(QAccessible::Name)); });
+    connect(form.get(), &Form1::statusChanged, form.get(), [&] {
+        QAccessibleTextInterface *text = accessible(control("lblLog"))->textInterface();
+        QVERIFY(text);
+        named.append(text->text(0, text->characterCount()));
+    });
     QTest::mouseClick(control("Command3"), Qt::LeftButton);
     QVERIFY(waitForJob());
 
     QVERIFY(statuses().size() > 60); // a text for each sample
     QCOMPARE(named, statuses());
+    QCOMPARE(accessible(control("lblLog"))->text(QAccessible::Name), QStringLiteral("Status"));
     QCOMPARE(accessible(control("lblLog"))->role(), QAccessible::StatusBar);
+}
+
+// A text too long for the status line's two lines loses the middle of its
+// path, not its end; the tooltip holds the whole text.
+void MainWindowTest::longStatusElidedInTheMiddle_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("elided");
+    const QString tail = QStringLiteral(" Number of modules: 70 File size: 4208");
+    QTest::newRow("short") << "/media/anna/TOMTOM/data.chk" + tail << false;
+    QTest::newRow("long path") << "/media/anna/TOMTOM/"
+            + QStringLiteral("a-very-long-folder-name/").repeated(12) + "data.chk"
+            + tail << true;
+    QTest::newRow("long path with spaces")
+        << "/home/anna/" + QStringLiteral("My Old Maps ").repeated(20) + "/data.chk" + tail << true;
+}
+
+void MainWindowTest::longStatusElidedInTheMiddle()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, elided);
+    showForm();
+    auto *services = form->findChild<QtUiServices *>();
+    QVERIFY(services);
+    auto *log = control<QLabel>("lblLog");
+    services->setStatus(text);
+    QTRY_VERIFY(!log->text().isEmpty());
+
+    const QString shown = log->text();
+    QCOMPARE(shown == text, !elided);
+    QCOMPARE(log->toolTip(), elided ? text : QString());
+    QVERIFY2(shown.endsWith(QLatin1String("Number of modules: 70 File size: 4208")),
+             qPrintable(shown));
+    QVERIFY(shown.startsWith(text.left(10)));
+    // The whole of what is shown fits the line's box.
+    const QFontMetrics metrics(log->font());
+    const QRect needed = metrics.boundingRect(QRect(QPoint(), log->contentsRect().size()),
+                                              Qt::TextWordWrap | Qt::AlignLeft, shown);
+    QVERIFY2(needed.width() <= log->contentsRect().width()
+                 && needed.height() - metrics.leading() <= log->contentsRect().height(),
+             qPrintable(QStringLiteral("%1x%2").arg(needed.width()).arg(needed.height())));
 }
 
 void MainWindowTest::progressOnTheStatusLine()
@@ -1938,8 +1996,13 @@ void MainWindowTest::chosenSoundShowsWhatItIs()
     QCOMPARE(probed.first().at(0).toInt(), 3);
     const QString tooltip = control<QLineEdit>("txtSound(3)")->toolTip();
     QVERIFY2(tooltip.contains(": " + verdict), qPrintable(tooltip));
-    QCOMPARE(control<QLabel>("lblLog")->text(), "Beep 4: " + tooltip);
+    auto *log = control<QLabel>("lblLog"); // the whole text, elided or not
+    QCOMPARE(log->toolTip().isEmpty() ? log->text() : log->toolTip(), "Beep 4: " + tooltip);
     QCOMPARE(control<QLabel>("lblSound(3)")->toolTip(), QStringLiteral("Click to browse"));
+    // A screen reader hears the verdict with the slot's state.
+    const QString described = "chosen: chosen." + kind + "; " + tooltip;
+    QCOMPARE(control("txtSound(3)")->accessibleDescription(), described);
+    QCOMPARE(control("lblSound(3)")->accessibleDescription(), described);
 
     // Emptied, the slot says nothing of a sound any more.
     control<QLineEdit>("txtSound(3)")->clear();

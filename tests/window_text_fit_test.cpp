@@ -1,6 +1,8 @@
 // Every text of both windows fits inside its control, and the windows open
 // inside the screen, at the scale factor the test runs at (QT_SCALE_FACTOR;
-// CTest runs it at 1, 1.5 and 2). Saves a picture of each window as
+// CTest runs it at 1, 1.5 and 2), and every text stands out from its
+// background by at least 4.5:1, measured on the rendered pixels, in a light
+// and in a dark palette. Saves a picture of each window as
 // main-window@<factor>x.png, about-window@<factor>x.png and, in a dark
 // theme, main-window-dark@<factor>x.png in the working folder, to look at.
 
@@ -15,10 +17,16 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 #include <memory>
 #include <optional>
@@ -90,7 +98,53 @@ std::optional<TextPlace> textPlace(QWidget *widget)
                                            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
                                            box->text())};
     }
+    if (auto *box = qobject_cast<QLineEdit *>(widget)) {
+        // As QLineEdit paints: its text's line centred in the contents, and
+        // clipped to them; a long text scrolls sideways.
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.lineWidth = box->hasFrame()
+            ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box)
+            : 0;
+        const QRect room = box->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                               .marginsRemoved(box->textMargins());
+        const QFontMetricsF metrics(box->font(), box);
+        const qreal top = room.y() + (room.height() - metrics.height() + 1) / 2;
+        // Whole pixels: QLineEdit places the line at a whole pixel.
+        return TextPlace{room, QRectF(room.x(), std::floor(top), 1, std::ceil(metrics.height()))};
+    }
     return std::nullopt;
+}
+
+// A dark theme, as Adwaita-Dark's colours.
+QPalette darkPalette(QPalette palette)
+{
+    palette.setColor(QPalette::Window, QColor(0x24, 0x24, 0x24));
+    palette.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    palette.setColor(QPalette::Base, QColor(0x1B, 0x1B, 0x1B));
+    palette.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+    palette.setColor(QPalette::Button, QColor(0x33, 0x33, 0x33));
+    palette.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+    return palette;
+}
+
+// The WCAG's contrast ratio of two colours.
+double contrast(QRgb a, QRgb b)
+{
+    const auto luminance = [](QRgb colour) {
+        const auto linear = [](int channel) {
+            const double c = channel / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour))
+            + 0.0722 * linear(qBlue(colour));
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 QString scaleName()
@@ -109,6 +163,10 @@ private slots:
     void cleanupTestCase();
     void textFits_data();
     void textFits();
+    void textFitsEveryDesktopFont_data();
+    void textFitsEveryDesktopFont();
+    void textContrast_data();
+    void textContrast();
     void windowsOpenInsideTheScreen();
     void savePictures();
 
@@ -191,6 +249,130 @@ void WindowTextFitTest::textFits()
     QVERIFY2(QRectF(top->rect()).contains(inWindow), qPrintable(describe(inWindow)));
 }
 
+// Where the designed face is missing, the windows' font falls to another:
+// Debian's common desktop fonts clip no text either. Each row gives every
+// control of the window that family, in the size it has.
+void WindowTextFitTest::textFitsEveryDesktopFont_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    for (const char *family : {"DejaVu Sans", "Liberation Sans", "Cantarell", "Noto Sans"}) {
+        for (const char *name : {"Form1", "Form2"}) {
+            QWidget *top = window(QLatin1String(name));
+            QVERIFY(top);
+            for (QWidget *child :
+                 top->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (child->isVisible() && textPlace(child))
+                    QTest::addRow("%s %s %s", family, name, qPrintable(child->objectName()))
+                        << QString::fromLatin1(family) << QString::fromLatin1(name)
+                        << child->objectName();
+            }
+        }
+    }
+}
+
+void WindowTextFitTest::textFitsEveryDesktopFont()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QWidget *top = this->window(window);
+    std::vector<std::pair<QPointer<QWidget>, QFont>> fonts;
+    QList<QWidget *> widgets = top->findChildren<QWidget *>();
+    widgets.prepend(top);
+    for (QWidget *widget : widgets) {
+        fonts.emplace_back(widget, widget->font());
+        QFont font = widget->font();
+        font.setFamilies({family});
+        widget->setFont(font);
+    }
+    const auto restore = qScopeGuard([&] {
+        for (auto &[widget, font] : fonts)
+            if (widget)
+                widget->setFont(font);
+        QApplication::processEvents();
+    });
+    QApplication::processEvents();
+    QWidget *widget = top->findChild<QWidget *>(control, Qt::FindDirectChildrenOnly);
+    QVERIFY(widget);
+    QCOMPARE(widget->fontInfo().family(), family); // its Debian package is installed
+    const std::optional<TextPlace> place = textPlace(widget);
+    QVERIFY(place);
+    QVERIFY2(place->room.contains(place->needed),
+             qPrintable(QStringLiteral("text %1 high at %2 runs out of %3 high at %4 (%5 px)")
+                            .arg(place->needed.height())
+                            .arg(place->needed.y())
+                            .arg(place->room.height())
+                            .arg(place->room.y())
+                            .arg(widget->fontInfo().pixelSize())));
+}
+
+void WindowTextFitTest::textContrast_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    for (const bool dark : {false, true}) {
+        for (const char *name : {"Form1", "Form2"}) {
+            QWidget *top = window(QLatin1String(name));
+            QVERIFY(top);
+            // Disabled controls are meant to recede.
+            for (QWidget *child :
+                 top->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+                auto *box = qobject_cast<QLineEdit *>(child);
+                if (child->isVisible() && child->isEnabled() && textPlace(child)
+                    && (!box || !box->text().isEmpty()))
+                    QTest::addRow("%s %s %s", dark ? "dark" : "light", name,
+                                  qPrintable(child->objectName()))
+                        << dark << QString::fromLatin1(name) << child->objectName();
+            }
+        }
+    }
+}
+
+// The text's colour is the pixel of its area furthest from the background,
+// which is the area's commonest colour.
+void WindowTextFitTest::textContrast()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    const QPalette theme = QApplication::palette();
+    QApplication::setPalette(dark ? darkPalette(theme) : theme);
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(theme); });
+    QApplication::processEvents();
+    QWidget *widget = this->window(window)->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    const std::optional<TextPlace> place = textPlace(widget);
+    QVERIFY(place);
+    const QRect area = qobject_cast<QLineEdit *>(widget)
+        ? place->room.toAlignedRect()
+        : place->needed.toAlignedRect() & place->room.toAlignedRect();
+    const QPixmap picture = widget->grab();
+    const QImage image = picture.toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    const QRect pixels = QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio)
+                             .toAlignedRect()
+                             .intersected(image.rect());
+    QVERIFY(!pixels.isEmpty());
+    std::map<QRgb, int> counts;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            ++counts[image.pixel(x, y) & RGB_MASK];
+    const QRgb background
+        = std::max_element(counts.begin(), counts.end(), [](const auto &a, const auto &b) {
+              return a.second < b.second;
+          })->first;
+    double best = 1;
+    for (const auto &[colour, count] : counts)
+        best = std::max(best, contrast(colour, background));
+    QVERIFY2(best >= 4.5,
+             qPrintable(QStringLiteral("%1:1 on #%2")
+                            .arg(best, 0, 'f', 2)
+                            .arg(background, 6, 16, QLatin1Char('0'))));
+}
+
 void WindowTextFitTest::windowsOpenInsideTheScreen()
 {
     const QRect available = m_form->screen()->availableGeometry();
@@ -217,16 +399,7 @@ void WindowTextFitTest::savePictures()
     }
     // And in a dark theme.
     const QPalette theme = QApplication::palette();
-    QPalette dark = theme;
-    dark.setColor(QPalette::Window, QColor(0x24, 0x24, 0x24));
-    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::Base, QColor(0x1B, 0x1B, 0x1B));
-    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::Button, QColor(0x33, 0x33, 0x33));
-    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        dark.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
-    QApplication::setPalette(dark);
+    QApplication::setPalette(darkPalette(theme));
     QApplication::processEvents();
     const QString file = QStringLiteral("main-window-dark@%1x.png").arg(scaleName());
     const bool saved = m_form->grab().save(file);

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <QMouseEvent>
 
 namespace tollmere {
@@ -54,6 +55,62 @@ public:
     }
 };
 
+// A status line: a status bar whose text assistive technology reads
+// through the text interface, the whole text even where the line shows it
+// elided.
+class StatusLineAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit StatusLineAccessible(StatusLine *line) :
+        QAccessibleWidget(line, QAccessible::StatusBar)
+    { }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return whole();
+        return QAccessibleWidget::text(kind);
+    }
+
+    // Read only, no selection, no caret.
+    void selection(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override { }
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString all = whole();
+        if (startOffset < 0 || endOffset > all.size() || startOffset > endOffset)
+            return {};
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(whole().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    QString whole() const { return static_cast<StatusLine *>(widget())->fullText(); }
+};
+
 // A window whose children are its widgets less those hidden for good, which
 // no user ever meets.
 class WindowAccessible : public QAccessibleWidget {
@@ -98,7 +155,7 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
     if (className == QLatin1String("tollmere::ClickableLabel"))
         return new ClickableLabelAccessible(static_cast<ClickableLabel *>(widget));
     if (className == QLatin1String("tollmere::StatusLine"))
-        return new LabelAccessible(static_cast<QLabel *>(widget), QAccessible::StatusBar);
+        return new StatusLineAccessible(static_cast<StatusLine *>(widget));
     if (className == QLatin1String("tollmere::Form1")
         || className == QLatin1String("tollmere::Form2"))
         return new WindowAccessible(widget);
@@ -122,15 +179,86 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
     QLabel::mouseReleaseEvent(event);
 }
 
+StatusLine::StatusLine(QWidget *parent) : QLabel(parent)
+{
+    // A name of its own: QLabel then no longer renames it with each text.
+    setAccessibleName(QStringLiteral("Status"));
+    setTextFormat(Qt::PlainText);
+}
+
 void StatusLine::showText(const QString &text)
 {
-    if (text == this->text())
+    if (text == m_text)
         return;
-    // The status bar is named by its text, and QLabel::setText tells
-    // assistive technology that the name changed (NameChanged, which the
-    // AT-SPI bridge sends as a change of the accessible name): a screen
-    // reader hears each new text once.
-    setText(text);
+    const QString old = m_text;
+    m_text = text;
+    showFitted();
+    // One event for the change, which the AT-SPI bridge sends as the old
+    // text deleted and the new one inserted: a screen reader speaks the new.
+    QAccessibleTextUpdateEvent event(this, 0, old, text);
+    QAccessible::updateAccessibility(&event);
+}
+
+void StatusLine::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    showFitted();
+}
+
+void StatusLine::showFitted()
+{
+    const QString shown = ElideInMiddle(m_text, font(), contentsRect().size(), wordWrap());
+    setText(shown);
+    setToolTip(shown == m_text ? QString() : m_text);
+}
+
+QString ElideInMiddle(const QString &text, const QFont &font, QSize room, bool wrap)
+{
+    const QFontMetrics metrics(font);
+    const auto fits = [&](const QString &candidate) {
+        if (!wrap)
+            return metrics.horizontalAdvance(candidate) <= room.width();
+        const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20),
+                                                  Qt::TextWordWrap | Qt::AlignLeft, candidate);
+        // The leading under the last line is blank.
+        return needed.width() <= room.width()
+            && needed.height() - metrics.leading() <= room.height();
+    };
+    if (text.isEmpty() || room.width() <= 0 || fits(text))
+        return text;
+    // What goes first is the middle of the longest word, as a path is, else
+    // the middle of the whole text: keep as many characters at each end of it
+    // as fit around the ellipsis.
+    const QChar ellipsis(0x2026);
+    qsizetype start = 0;
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype end = i;
+        while (end < text.size() && !text[end].isSpace())
+            ++end;
+        if (end - i > length) {
+            start = i;
+            length = end - i;
+        }
+        i = end + 1;
+    }
+    const auto cut = [&](qsizetype from, qsizetype size, qsizetype keep) {
+        return text.left(from + keep) + ellipsis + text.mid(from + size - keep);
+    };
+    if (!fits(cut(start, length, 0))) {
+        start = 0;
+        length = text.size();
+    }
+    qsizetype low = 0;
+    qsizetype high = length / 2;
+    while (low < high) {
+        const qsizetype keep = (low + high + 1) / 2;
+        if (fits(cut(start, length, keep)))
+            low = keep;
+        else
+            high = keep - 1;
+    }
+    return cut(start, length, low);
 }
 
 void HideForGood(QWidget *widget)

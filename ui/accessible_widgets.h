@@ -28,16 +28,32 @@ protected:
 };
 
 // The status line of a window: a label that assistive technology sees as a
-// status bar named by its text, told of every change.
+// status bar named "Status" whose text it can read, told of each change once.
+// A text too long for the line is shown elided in the middle, the whole of it
+// in the tooltip; assistive technology always reads the whole text.
 class StatusLine : public QLabel {
     Q_OBJECT
 
 public:
-    using QLabel::QLabel;
+    explicit StatusLine(QWidget *parent = nullptr);
 
     // Shows text and tells assistive technology.
     void showText(const QString &text);
+    // The whole text, as given to showText.
+    QString fullText() const { return m_text; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void showFitted();
+
+    QString m_text;
 };
+
+// text elided in the middle so that, in font, it fits room: on one line, or
+// wrapped at word boundaries where wrap; as it is when it fits.
+QString ElideInMiddle(const QString &text, const QFont &font, QSize room, bool wrap);
 
 // Hides widget for good: it is out of the tab chain, and its window does not
 // list it to assistive technology.

@@ -82,8 +82,18 @@ QStringList NameFilters(const QString &filter)
     return nameFilters;
 }
 
+QString SoundFileFilter()
+{
+    return QStringLiteral("ogg sound files (*.ogg)|*.ogg|"
+                          "Sound files (WAV, MP3, FLAC, Opus, AIFF, Ogg)|"
+                          "*.wav;*.WAV;*.mp3;*.MP3;*.flac;*.FLAC;*.opus;*.OPUS;"
+                          "*.aiff;*.AIFF;*.aif;*.AIF;*.ogg;*.OGG;*.oga;*.OGA|"
+                          "All files (*.*)|*.*");
+}
+
 QString BrowseForFile(const QString &filter, const QString &defaultExtension,
-                      const QString &initialFolder, QFileDialog::Options flags, QWidget *owner)
+                      const QString &initialFolder, QFileDialog::Options flags, QWidget *owner,
+                      const QString &title)
 {
     if (browseHook())
         return chosen(browseHook()(filter, defaultExtension));
@@ -97,6 +107,8 @@ QString BrowseForFile(const QString &filter, const QString &defaultExtension,
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(NameFilters(filter));
     dialog.setDefaultSuffix(defaultExtension);
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
     const QString folder = initialFolder.isEmpty() ? lastChosenFolder() : initialFolder;
     if (!folder.isEmpty())
         dialog.setDirectory(folder);

@@ -24,9 +24,15 @@ namespace tollmere {
 // dialog choose before the first. The side bar lists the home folder and the
 // removable volumes mounted now, where a device shows up.
 // flags are added to the dialog's options. Without an owner the dialog blocks
-// no other window: the caller waits for it, but the windows stay usable.
+// no other window: the caller waits for it, but the windows stay usable. A
+// title, where given, names the dialog in place of Qt's "Open".
 QString BrowseForFile(const QString &filter, const QString &defaultExtension,
-                      const QString &initialFolder, QFileDialog::Options flags, QWidget *owner);
+                      const QString &initialFolder, QFileDialog::Options flags, QWidget *owner,
+                      const QString &title = {});
+
+// The filter of the dialogs that choose a sound: Ogg files first, then every
+// format the program converts, then all files.
+QString SoundFileFilter();
 
 // Qt's name filters for a filter text of BrowseForFile: "description (patterns)".
 // Qt takes the patterns from the last parentheses, so the description keeps its

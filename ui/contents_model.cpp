@@ -354,6 +354,9 @@ QVariant ContentsModel::data(const QModelIndex &index, int role) const
     case Offset:
         return place.offset;
     case Length:
+        // A replacement's own size, once known.
+        if (replaced)
+            return replaced->analysed ? QVariant(replaced->probe.bytes) : QVariant();
         return place.length;
     case Kind:
         if (replaced)
@@ -387,23 +390,23 @@ QVariant ContentsModel::headerData(int section, Qt::Orientation orientation, int
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case Number:
-        return QStringLiteral("number");
+        return QStringLiteral("Number");
     case Offset:
-        return QStringLiteral("offset");
+        return QStringLiteral("Offset");
     case Length:
-        return QStringLiteral("length");
+        return QStringLiteral("Length");
     case Kind:
-        return QStringLiteral("kind");
+        return QStringLiteral("Kind");
     case Name:
-        return m_layout == Layout::Voice ? QStringLiteral("sample") : QStringLiteral("slot");
+        return m_layout == Layout::Voice ? QStringLiteral("Sample") : QStringLiteral("Slot");
     case Duration:
-        return QStringLiteral("duration");
+        return QStringLiteral("Duration");
     case Channels:
-        return QStringLiteral("channels");
+        return QStringLiteral("Channels");
     case Rate:
-        return QStringLiteral("rate");
+        return QStringLiteral("Rate");
     case Wave:
-        return QStringLiteral("waveform");
+        return QStringLiteral("Waveform");
     default:
         return {};
     }

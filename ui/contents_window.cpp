@@ -1,6 +1,8 @@
 #include "contents_window.h"
 
+#include "accessible_widgets.h"
 #include "browse_for_file.h"
+#include "icons.h"
 #include "job_runner.h"
 #include "qt_ui_services.h"
 #include "save_dialogs.h"
@@ -8,6 +10,7 @@
 #include "sound_player.h"
 #include "voice_studio_window.h"
 #include "waveform_delegate.h"
+#include "window_layout.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -23,6 +26,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QThread>
 #include <QUrl>
@@ -31,8 +35,6 @@
 namespace tollmere {
 
 namespace {
-
-const QString SoundFilter = QStringLiteral("ogg sound files (*.ogg)|*.ogg|All files (*.*)|*.*");
 
 // The path of the one local file that a drag carries; empty for anything else.
 QString droppedFile(const QMimeData *mime)
@@ -54,6 +56,8 @@ ContentsWindow *ContentsWindow::open(const QString &path, DeviceType device, UiS
         return nullptr;
     }
     window->show();
+    // On a small screen the window shrinks to fit, its buttons in view.
+    FitInsideAvailableArea(window);
     return window;
 }
 
@@ -70,11 +74,13 @@ ContentsWindow::ContentsWindow(DeviceType device, QWidget *parent) :
     m_undoAction(new QAction(QStringLiteral("Undo replacement"), this)),
     m_saveAction(new QAction(QStringLiteral("Save as new voice..."), this)),
     m_studioAction(new QAction(QStringLiteral("Open in voice studio..."), this)),
-    m_status(new QLabel(this)), m_player(new SoundPlayer(this))
+    m_status(new StatusLine(this)), m_player(new SoundPlayer(this))
 {
+    InstallAccessibleWidgets();
     setObjectName(QStringLiteral("ContentsWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
+    setWindowIcon(MainWindowIcon());
     resize(960, 520);
 
     m_table->setObjectName(QStringLiteral("contentsTable"));
@@ -95,8 +101,8 @@ ContentsWindow::ContentsWindow(DeviceType device, QWidget *parent) :
     m_close->setObjectName(QStringLiteral("cmdClose"));
     m_close->setAccessibleName(QStringLiteral("Close"));
     m_status->setObjectName(QStringLiteral("lblContentsStatus"));
-    m_status->setTextFormat(Qt::PlainText);
-    m_status->setAccessibleName(QStringLiteral("Status"));
+    // A long text is elided in the middle, and never widens the window.
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     connect(m_play, &QPushButton::clicked, this, &ContentsWindow::playSelected);
     connect(m_export, &QPushButton::clicked, this, &ContentsWindow::exportSounds);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
@@ -220,6 +226,7 @@ bool ContentsWindow::load(const QString &path, UiServices &ui)
     header->resizeSection(ContentsModel::Channels, widthOf("channels"));
     header->resizeSection(ContentsModel::Rate, widthOf("48000 Hz"));
     header->setSectionResizeMode(ContentsModel::Wave, QHeaderView::Stretch);
+    fitColumns();
     setWindowTitle(QStringLiteral("Contents of %1").arg(QFileInfo(path).fileName()));
     setStatus(QStringLiteral("%1 modules").arg(container.moduleCount));
     if (m_model->rowCount() > 0)
@@ -228,6 +235,32 @@ bool ContentsWindow::load(const QString &path, UiServices &ui)
     updateButtons();
     emit containerLoaded();
     return true;
+}
+
+void ContentsWindow::fitColumns()
+{
+    QHeaderView *header = m_table->horizontalHeader();
+    const QFontMetrics labels = header->fontMetrics();
+    int wanted = 0;
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        if (column == ContentsModel::Wave)
+            continue;
+        const QString label
+            = m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        const int labelWidth = labels.horizontalAdvance(label) + 24; // and the sort arrow's room
+        if (header->sectionSize(column) < labelWidth)
+            header->resizeSection(column, labelWidth);
+        wanted += header->sectionSize(column);
+    }
+    // A waveform, the table's frame and its scroll bar.
+    wanted += 20 * m_table->fontMetrics().averageCharWidth() + 2 * m_table->frameWidth()
+        + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QMargins margins = layout()->contentsMargins();
+    const int width = wanted + margins.left() + margins.right();
+    if (width > this->width())
+        resize(width, height());
+    if (isVisible())
+        FitInsideAvailableArea(this);
 }
 
 void ContentsWindow::updateButtons()
@@ -257,12 +290,12 @@ void ContentsWindow::updateButtons()
 
 QString ContentsWindow::statusText() const
 {
-    return m_status->text();
+    return m_status->fullText();
 }
 
 void ContentsWindow::setStatus(const QString &text)
 {
-    m_status->setText(text);
+    m_status->showText(text);
 }
 
 void ContentsWindow::showMessage(const QString &title, const QString &text)
@@ -495,7 +528,9 @@ void ContentsWindow::replaceSample()
     const int row = m_table->currentIndex().row();
     if (m_model->sampleIndex(row) < 0)
         return;
-    const QString file = BrowseForFile(SoundFilter, QStringLiteral("ogg"), QString(), {}, this);
+    const QString file
+        = BrowseForFile(SoundFileFilter(), QStringLiteral("ogg"), QString(), {}, this,
+                        QStringLiteral("Replace %1").arg(m_model->moduleName(row)));
     if (!file.isEmpty())
         replaceRow(row, file);
 }

@@ -33,6 +33,7 @@ namespace tollmere {
 class JobRunner;
 class QtUiServices;
 class SoundPlayer;
+class StatusLine;
 class WaveformDelegate;
 
 class ContentsWindow : public QWidget {
@@ -91,6 +92,9 @@ private:
     void showMessage(const QString &title, const QString &text);
     void setStatus(const QString &text);
     void updateButtons();
+    // Widens the window to show every column in the window's font, as far as
+    // the screen allows; never narrows it.
+    void fitColumns();
     // Export's steps.
     struct ExportSounds {
         Outcome outcome = Outcome::done();
@@ -125,7 +129,7 @@ private:
     QAction *m_undoAction;
     QAction *m_saveAction;
     QAction *m_studioAction;
-    QLabel *m_status;
+    StatusLine *m_status;
     SoundPlayer *m_player;
     // The new voice's job, one at a time on a worker thread.
     JobRunner *m_jobs = nullptr;

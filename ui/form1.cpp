@@ -46,8 +46,6 @@ const QString OggFilter = QStringLiteral("ogg sound files (*.ogg)|*.ogg|All file
 
 constexpr quint32 EmptySlotColour = 0x000000FF; // red
 constexpr quint32 ChosenSlotColour = 0x0000FFFF; // yellow
-// The highest title bar of the common desktops, in device-independent pixels.
-constexpr int TitleBarAllowance = 40;
 // Label4's long line fits its width in Liberation Sans at this size.
 constexpr qreal FootnotePointSize = 7.5;
 
@@ -88,6 +86,7 @@ Form1::Form1(QWidget *parent) :
     setFont(WindowFont());
     setGeometry(371, 188, 576, 538);
     setFixedSize(576, 538);
+    m_fit = new DesignedLayoutFit(this, QSize(576, 538));
 
     createSourceSection();
     createDeviceSection();
@@ -102,6 +101,8 @@ Form1::Form1(QWidget *parent) :
     txtDatachk_Change();
     txtDatachk->setFocus();
     Form_Load();
+    // Where the layout's face is missing, no text is clipped in the one that stands in.
+    KeepTextInside(this);
 }
 
 void Form1::heading(int index, const QString &text, const QRect &geometry)
@@ -134,7 +135,9 @@ void Form1::createSourceSection()
     txtDatachk->installEventFilter(this);
     cmdBrowse = MakeButton(this, QStringLiteral("cmdBrowse"), QStringLiteral("&Browse"),
                            Twips(6720, 600, 975, 375), QStringLiteral("Browse for a data file"));
-    cmdBrowse->setDefault(true);
+    // Enter presses Browse wherever the focus is not on a button (see
+    // keyPressEvent), yet Browse does not wear the default button's ring: only
+    // the control that has the focus looks focused.
     Label4 = MakeLabel(
         this, QStringLiteral("Label4"),
         QStringLiteral("* only tested with V5.0 English voices -  I don't speak German, "
@@ -223,7 +226,6 @@ void Form1::createStatusSection()
                           Twips(0, 7680, 615, 255));
     lblLog = new StatusLine(this);
     lblLog->setObjectName(QStringLiteral("lblLog"));
-    lblLog->setTextFormat(Qt::PlainText);
     lblLog->setWordWrap(true);
     lblLog->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblLog->setGeometry(Twips(720, 7680, 7815, 375));
@@ -435,17 +437,9 @@ void Form1::closeEvent(QCloseEvent *event)
 void Form1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    const QScreen *shownOn = screen();
-    if (!shownOn)
-        return;
-    QRect frame = frameGeometry();
-    // Before the window manager has framed the window its frame is unknown:
-    // allow for a title bar as high as the common desktops' are.
-    if (frame == geometry())
-        frame.setTop(frame.top() - TitleBarAllowance);
-    const QPoint inside = PlaceInside(frame, shownOn->availableGeometry());
-    if (inside != frame.topLeft())
-        move(inside); // places the frame's top left corner
+    // On a screen too small for the designed size, the window scrolls.
+    m_fit->fit();
+    FitInsideAvailableArea(this);
 }
 
 void Form1::createContextMenus()
@@ -721,7 +715,8 @@ void Form1::cmdBrowse_Click()
 
 void Form1::lblSound_Click(int index)
 {
-    const QString chosen = BrowseForFile(OggFilter, QStringLiteral("ogg"), QString(), {}, nullptr);
+    const QString chosen
+        = BrowseForFile(SoundFileFilter(), QStringLiteral("ogg"), QString(), {}, nullptr);
     if (!chosen.isEmpty())
         txtSound[static_cast<size_t>(index)]->setText(chosen);
 }
@@ -738,8 +733,8 @@ void Form1::txtSound_Change(int index)
     const auto slot = static_cast<size_t>(index);
     setBackground(lblSound[slot],
                   txtSound[slot]->text().isEmpty() ? EmptySlotColour : ChosenSlotColour);
-    describeSlot(slot);
     probeSlot(slot);
+    describeSlot(slot);
 }
 
 void Form1::probeSlot(size_t slot)
@@ -756,6 +751,7 @@ void Form1::probeSlot(size_t slot)
             return; // the slot has changed since
         const QString text = DescribeProbe(watcher->result());
         txtSound[slot]->setToolTip(text);
+        describeSlot(slot);
         if (!m_jobs->running())
             setStatus(QStringLiteral("%1: %2").arg(lblSound[slot]->text(), text));
         emit slotProbed(static_cast<int>(slot), text);
@@ -764,14 +760,19 @@ void Form1::probeSlot(size_t slot)
         QtConcurrent::run([path] { return audio::ProbeSound(path, audio::SlotSizeLimit); }));
 }
 
-// The slot's state in words, for a screen reader: the colour says it to the eye.
+// The slot's state in words, for a screen reader: the colour says it to the
+// eye. Once the chosen sound has been probed, its verdict (the box's tooltip)
+// follows the state.
 void Form1::describeSlot(size_t slot)
 {
     const QString path = txtSound[slot]->text();
     const QString fileName = QFileInfo(path).fileName();
-    const QString state = path.isEmpty()
+    QString state = path.isEmpty()
         ? QStringLiteral("device's own sound")
         : QStringLiteral("chosen: ") + (fileName.isEmpty() ? path : fileName);
+    const QString verdict = txtSound[slot]->toolTip();
+    if (!path.isEmpty() && !verdict.isEmpty())
+        state += QStringLiteral("; ") + verdict;
     // Setting it tells assistive technology (DescriptionChanged).
     txtSound[slot]->setAccessibleDescription(state);
     lblSound[slot]->setAccessibleDescription(state);

@@ -32,6 +32,7 @@ namespace tollmere {
 
 class ClickableLabel;
 class ContentsWindow;
+class DesignedLayoutFit;
 class Form2;
 class JobRunner;
 class SoundPlayer;
@@ -69,7 +70,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     // Closing the window is Quit.
     void closeEvent(QCloseEvent *event) override;
-    // Moves the window inside the screen's available area if it is partly off it.
+    // Fits the window to the screen's available area and moves it inside.
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -161,6 +162,7 @@ private:
     QPointer<ContentsWindow> m_contents;
     QPointer<VoiceStudioWindow> m_studio;
     QPointer<QMenu> m_menu; // the context menu while it is open
+    DesignedLayoutFit *m_fit;
 };
 
 } // namespace tollmere

@@ -41,9 +41,7 @@ Form2::Form2(QWidget *parent) : QWidget(parent)
         QStringLiteral("This version has been tested on the TomTom Go Classic ONLY, its "
                        "use is entirely at your own risk."),
         Twips(360, 1800, 4695, 495), left);
-    QPalette warning = Label5->palette();
-    warning.setColor(QPalette::WindowText, BgrColour(0x000000C0));
-    Label5->setPalette(warning);
+    colourWarning();
     Label6 = MakeLabel(this, QStringLiteral("Label6"),
                        QStringLiteral("ALWAYS BACKUP YOUR FILES FIRST"),
                        Twips(960, 2640, 3255, 255), centred);
@@ -57,12 +55,33 @@ Form2::Form2(QWidget *parent) : QWidget(parent)
     Command1->setFocus();
 
     Form_Load();
+    KeepTextInside(this);
 }
 
 void Form2::Form_Load()
 {
     // Major, minor and revision: the file version's first, second and fourth numbers.
     lblver->setText(lblver->text() + QStringLiteral(TOLLMERE_VERSION_TEXT));
+}
+
+// The warning is red: the designed dark red on a light window, a light red on
+// a dark one; the window's own text colour where neither reads well enough.
+void Form2::colourWarning()
+{
+    const QColor window = palette().color(QPalette::Window);
+    QColor red = window.lightnessF() < 0.5 ? QColor(0xFF, 0x8A, 0x80) : BgrColour(0x000000C0);
+    if (ContrastRatio(red, window) < MinimumTextContrast)
+        red = palette().color(QPalette::WindowText);
+    QPalette warning = Label5->palette();
+    warning.setColor(QPalette::WindowText, red);
+    Label5->setPalette(warning);
+}
+
+void Form2::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && Label5)
+        colourWarning();
 }
 
 void Form2::keyPressEvent(QKeyEvent *event)

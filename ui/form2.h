@@ -19,15 +19,18 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // A new palette (a theme changed) colours the warning anew.
+    void changeEvent(QEvent *event) override;
 
 private:
     void Form_Load();
     void Command1_Click();
+    void colourWarning();
 
     QLabel *lblver;
     QLabel *Label2;
     QLabel *Label3;
-    QLabel *Label5;
+    QLabel *Label5 = nullptr;
     QLabel *Label6;
     QPushButton *Command1;
 };

@@ -12,6 +12,7 @@
 #include "voice_studio_model.h"
 #include "voice_takes.h"
 #include "waveform_delegate.h"
+#include "window_layout.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -125,6 +126,7 @@ VoiceStudioWindow *VoiceStudioWindow::open(const QString &folder, QWidget *paren
     auto *window = new VoiceStudioWindow(parent);
     window->setFolder(QFileInfo(folder).absoluteFilePath());
     window->show();
+    FitInsideAvailableArea(window);
     window->m_table->setFocus();
     return window;
 }
@@ -205,6 +207,8 @@ VoiceStudioWindow::VoiceStudioWindow(QWidget *parent) :
     name(m_progress, "lblProgress", "Progress");
     name(m_status, "lblStatus", "Status");
     m_status->setTextFormat(Qt::PlainText);
+    // A long text is elided, never widens the window.
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     m_level->setRange(0, 100);
     m_level->setTextVisible(false);
@@ -415,7 +419,7 @@ void VoiceStudioWindow::chooseFolder()
 
 QString VoiceStudioWindow::statusText() const
 {
-    return m_status->text();
+    return m_status->fullText();
 }
 
 QString VoiceStudioWindow::progressText() const

@@ -1,11 +1,43 @@
 #include "window_layout.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tollmere {
+
+namespace {
+
+double relativeLuminance(const QColor &colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF())
+        + 0.0722 * linear(rgb.blueF());
+}
+
+} // namespace
+
+double ContrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 QFont WindowFont()
 {
@@ -25,6 +57,233 @@ QPoint PlaceInside(const QRect &frame, const QRect &available)
     const int lastTop = available.bottom() + 1 - frame.height();
     return QPoint(std::max(available.left(), std::min(frame.left(), lastLeft)),
                   std::max(available.top(), std::min(frame.top(), lastTop)));
+}
+
+QMargins FrameMargins(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    if (frame == inner)
+        return QMargins(FrameBorderAllowance, TitleBarAllowance, FrameBorderAllowance,
+                        FrameBorderAllowance);
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                    frame.right() - inner.right(), frame.bottom() - inner.bottom());
+}
+
+void FitInsideAvailableArea(QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QMargins margins = FrameMargins(window);
+    const QSize room = available.size().shrunkBy(margins);
+    if (window->width() > room.width() || window->height() > room.height())
+        window->resize(window->size().boundedTo(room));
+    const QRect frame = window->geometry().marginsAdded(margins);
+    const QPoint inside = PlaceInside(frame, available);
+    if (inside != frame.topLeft())
+        window->move(inside); // places the frame's top left corner
+}
+
+DesignedLayoutFit::DesignedLayoutFit(QWidget *window, QSize designed) :
+    QObject(window), m_window(window), m_designed(designed),
+    m_vertical(new QScrollBar(Qt::Vertical, window)),
+    m_horizontal(new QScrollBar(Qt::Horizontal, window))
+{
+    for (QScrollBar *bar : {m_vertical, m_horizontal}) {
+        bar->setObjectName(bar == m_vertical ? QStringLiteral("verticalScroll")
+                                             : QStringLiteral("horizontalScroll"));
+        // The keyboard reaches every control anyway: the focus scrolls.
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->hide();
+        connect(bar, &QScrollBar::valueChanged, this,
+                [this] { scrollTo(QPoint(m_horizontal->value(), m_vertical->value())); });
+    }
+    window->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && now->parentWidget() == m_window)
+            showControl(now);
+    });
+}
+
+void DesignedLayoutFit::fit()
+{
+    const QScreen *screen = m_window->screen();
+    if (!screen)
+        return;
+    const QSize room = screen->availableGeometry().size().shrunkBy(FrameMargins(m_window));
+    const int thickness = m_window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // A bar in one direction takes room from the other.
+    bool vertical = m_designed.height() > room.height();
+    const bool horizontal = m_designed.width() + (vertical ? thickness : 0) > room.width();
+    vertical = vertical || m_designed.height() + (horizontal ? thickness : 0) > room.height();
+    const QSize size(std::min(m_designed.width() + (vertical ? thickness : 0), room.width()),
+                     std::min(m_designed.height() + (horizontal ? thickness : 0), room.height()));
+    m_window->setFixedSize(size);
+    m_vertical->setVisible(vertical);
+    m_horizontal->setVisible(horizontal);
+    m_vertical->raise();
+    m_horizontal->raise();
+    const QSize view = viewSize();
+    m_vertical->setGeometry(view.width(), 0, thickness, view.height());
+    m_horizontal->setGeometry(0, view.height(), view.width(), thickness);
+    m_vertical->setRange(0, std::max(0, m_designed.height() - view.height()));
+    m_vertical->setPageStep(view.height());
+    m_vertical->setSingleStep(20);
+    m_horizontal->setRange(0, std::max(0, m_designed.width() - view.width()));
+    m_horizontal->setPageStep(view.width());
+    m_horizontal->setSingleStep(20);
+    scrollTo(QPoint(m_horizontal->value(), m_vertical->value()));
+    if (QWidget *focused = m_window->focusWidget())
+        showControl(focused);
+}
+
+QSize DesignedLayoutFit::viewSize() const
+{
+    const int thickness = m_window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return m_window->size()
+        - QSize(m_vertical->isVisibleTo(m_window) ? thickness : 0,
+                m_horizontal->isVisibleTo(m_window) ? thickness : 0);
+}
+
+void DesignedLayoutFit::scrollTo(QPoint offset)
+{
+    const QPoint by = m_offset - offset;
+    if (by.isNull())
+        return;
+    m_offset = offset;
+    for (QObject *object : m_window->children()) {
+        auto *child = qobject_cast<QWidget *>(object);
+        if (child && !child->isWindow() && child != m_vertical && child != m_horizontal)
+            child->move(child->pos() + by);
+    }
+}
+
+void DesignedLayoutFit::showControl(QWidget *control)
+{
+    if (control == m_vertical || control == m_horizontal)
+        return;
+    const QSize view = viewSize();
+    const QRect placed = control->geometry().translated(m_offset); // in the designed layout
+    QPoint offset = m_offset;
+    if (placed.bottom() >= offset.y() + view.height())
+        offset.setY(placed.bottom() + 1 - view.height());
+    if (placed.top() < offset.y())
+        offset.setY(placed.top());
+    if (placed.right() >= offset.x() + view.width())
+        offset.setX(placed.right() + 1 - view.width());
+    if (placed.left() < offset.x())
+        offset.setX(placed.left());
+    m_vertical->setValue(offset.y());
+    m_horizontal->setValue(offset.x());
+}
+
+bool DesignedLayoutFit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Wheel && m_vertical->isVisible()) {
+        QApplication::sendEvent(m_vertical, event);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+namespace {
+
+// Whether control's text, in font, fits inside it, as the control lays it out.
+bool TextFits(QWidget *control, const QFont &font)
+{
+    const QFontMetricsF metrics(font, control);
+    QStyle *style = control->style();
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        QRect room = label->contentsRect();
+        const int margin = label->margin();
+        room.adjust(margin, margin, -margin, -margin);
+        int indent = label->indent();
+        if (indent < 0 && label->frameWidth() > 0)
+            indent = QFontMetrics(font, control).horizontalAdvance(QLatin1Char('x')) / 2 - margin;
+        if (indent > 0)
+            room.adjust(indent, 0, -indent, 0);
+        const int flags = static_cast<int>(label->alignment())
+            | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        QRectF needed = metrics.boundingRect(room, flags, label->text());
+        needed.setBottom(needed.bottom() - metrics.leading());
+        return QRectF(room).contains(needed);
+    }
+    if (auto *box = qobject_cast<QCheckBox *>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        const QRect room = style->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        return QRectF(room).contains(metrics.boundingRect(
+            room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, box->text()));
+    }
+    if (auto *button = qobject_cast<QPushButton *>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        return QRectF(room).contains(
+            metrics.boundingRect(room, Qt::AlignCenter | Qt::TextShowMnemonic, button->text()));
+    }
+    if (auto *box = qobject_cast<QLineEdit *>(control)) {
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.lineWidth
+            = box->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+        const QRect room = style->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                               .marginsRemoved(box->textMargins());
+        return std::ceil(metrics.height()) <= room.height();
+    }
+    return true;
+}
+
+// Fits a control's font to its text whenever the font changes.
+class TextKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+    void fit(QWidget *control)
+    {
+        QFont font = control->font();
+        if (TextFits(control, font))
+            return;
+        // Steps of a quarter point, down to a size still readable.
+        constexpr qreal Smallest = 5;
+        while (font.pointSizeF() - 0.25 >= Smallest && !TextFits(control, font))
+            font.setPointSizeF(font.pointSizeF() - 0.25);
+        m_fitting = true;
+        control->setFont(font);
+        m_fitting = false;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange && !m_fitting)
+            fit(static_cast<QWidget *>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_fitting = false;
+};
+
+} // namespace
+
+void KeepTextInside(QWidget *window)
+{
+    auto *keeper = new TextKeeper(window);
+    for (QObject *object : window->children()) {
+        auto *control = qobject_cast<QWidget *>(object);
+        const bool text = qobject_cast<QLabel *>(object) || qobject_cast<QAbstractButton *>(object)
+            || qobject_cast<QLineEdit *>(object);
+        if (!control || !text || control->inherits("tollmere::StatusLine")
+            || control->font().pointSizeF() <= 0)
+            continue;
+        keeper->fit(control);
+        control->installEventFilter(keeper);
+    }
 }
 
 QString PlainCaption(const QString &caption)
