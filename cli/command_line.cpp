@@ -67,6 +67,9 @@ std::vector<CommandOption> commandOptions()
          {Command::Patch}},
         {QCommandLineOption(QStringLiteral("convert"), QStringLiteral("convert what needs it")),
          {Command::Patch, Command::Build, Command::Voice}},
+        {QCommandLineOption({QStringLiteral("q"), QStringLiteral("quiet")},
+                            QStringLiteral("leave out the progress lines")),
+         {Command::Extract, Command::Build, Command::Voice}},
         {QCommandLineOption(QStringLiteral("keep-level"),
                             QStringLiteral("convert without levelling")),
          {Command::Patch, Command::Build, Command::Voice}},
@@ -507,6 +510,7 @@ QString takeOptionValues(const QCommandLineParser &parser, CommandLine &commandL
     commandLine.consents.overwrite = parser.isSet(QStringLiteral("overwrite"));
     commandLine.consents.cut = parser.isSet(QStringLiteral("cut"));
     commandLine.keepLevel = parser.isSet(QStringLiteral("keep-level"));
+    commandLine.quiet = parser.isSet(QStringLiteral("quiet"));
     commandLine.level = parser.isSet(QStringLiteral("level"));
     return {};
 }
@@ -524,8 +528,18 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments)
         parser.addOption(known.option);
 
     const bool parsed = parser.parse(arguments);
-    if (parser.isSet(help))
-        return {commandOnly(Command::Help), {}};
+    if (parser.isSet(help)) {
+        // "tollmere-cli COMMAND --help": that command's help only.
+        CommandLine helpLine = commandOnly(Command::Help);
+        const QStringList positional = parser.positionalArguments();
+        if (!positional.isEmpty()) {
+            const CommandName *command = findCommand(positional.first());
+            if (!command)
+                return usageError(QStringLiteral("unknown command '%1'").arg(positional.first()));
+            helpLine.helpFor = command->command;
+        }
+        return {helpLine, {}};
+    }
     if (parser.isSet(version))
         return {commandOnly(Command::Version), {}};
     if (!parsed)
@@ -552,6 +566,51 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments)
     if (!error.isEmpty())
         return usageError(error);
     return {commandLine, {}};
+}
+
+QString CommandHelpText(Command command)
+{
+    const QString name = commandNameOf(command);
+    const QStringList lines = HelpText().split(QLatin1Char('\n'));
+    QStringList usage;
+    QStringList about;
+    bool inUsage = false;
+    bool inAbout = false;
+    for (const QString &line : lines) {
+        // The usage lines: the command's own, and the lines that go on with it.
+        const QString usageStart = QStringLiteral("tollmere-cli ") + name + QLatin1Char(' ');
+        if (line.startsWith(QLatin1String("Usage: ")) || line.startsWith(QLatin1String("       t")))
+            inUsage = line.mid(7).startsWith(usageStart);
+        else if (!line.startsWith(QLatin1String("                          ")))
+            inUsage = false;
+        if (inUsage)
+            usage.append(QStringLiteral("       ") + line.mid(7).trimmed());
+        // The command's paragraph under "Commands:".
+        if (line.size() > 2 && line.startsWith(QLatin1String("  ")) && line.at(2).isLower())
+            inAbout = line.mid(2).startsWith(name + QLatin1Char(' '));
+        else if (!line.startsWith(QLatin1String("                  ")))
+            inAbout = false;
+        if (inAbout)
+            about.append(line);
+    }
+    if (!usage.isEmpty())
+        usage.first().replace(0, 7, QStringLiteral("Usage: "));
+    QString text = usage.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
+        + about.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    QStringList options;
+    for (const CommandOption &known : commandOptions()) {
+        if (std::find(known.commands.begin(), known.commands.end(), command)
+            == known.commands.end())
+            continue;
+        QString names = longName(known.option);
+        if (!known.option.valueName().isEmpty())
+            names += QLatin1Char(' ') + known.option.valueName();
+        options.append(QStringLiteral("  %1  %2").arg(names, -24).arg(known.option.description()));
+    }
+    if (!options.isEmpty())
+        text
+            += QStringLiteral("\nOptions:\n") + options.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    return text;
 }
 
 QString HelpText()
@@ -622,6 +681,9 @@ QString HelpText()
                "  -y, --yes               go on with a module count that the program does not\n"
                "                          know, and leave out chosen sounds that the file has\n"
                "                          no place for, without asking\n"
+               "\n"
+               "Options of extract, build and voice:\n"
+               "  -q, --quiet             leave out the progress lines\n"
                "\n"
                "Options of patch and build:\n"
                "      --convert           convert sounds that the device cannot play as they\n"

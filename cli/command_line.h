@@ -44,6 +44,8 @@ struct CommandLine {
     int wordsPerMinute = 175; // speak's --rate
     int pitch = 50; // speak's --pitch
     bool build = false; // speak's --build
+    bool quiet = false; // --quiet: no progress lines
+    Command helpFor = Command::Help; // COMMAND --help: that command's help
     bool keepLevel = false; // --keep-level of patch, build and voice
     bool level = false; // patch's --level: the chosen sounds levelled even when ready
 };
@@ -66,5 +68,7 @@ int VoiceSampleFromText(const QString &text);
 int SoundSlotFromText(const QString &text);
 
 QString HelpText();
+// The usage, the paragraph and the options of one command.
+QString CommandHelpText(Command command);
 
 } // namespace tollmere::cli

@@ -57,7 +57,8 @@ void PrintError(const QString &text)
 
 void ConsoleUi::setStatus(const QString &text)
 {
-    PrintStatus(text);
+    if (!m_quiet)
+        PrintStatus(text);
 }
 
 UiServices::Answer ConsoleUi::showMessage(Box form, const QString &title, const QString &text)

@@ -38,7 +38,10 @@ struct Consents {
 // --convert is not. The job's result is its outcome's to show.
 class ConsoleUi : public UiServices {
 public:
-    explicit ConsoleUi(const Consents &consents) : m_consents(consents) { }
+    // quiet: the job's progress lines are left out.
+    explicit ConsoleUi(const Consents &consents, bool quiet = false) :
+        m_consents(consents), m_quiet(quiet)
+    { }
 
     void setStatus(const QString &text) override;
     Answer showMessage(Box form, const QString &title, const QString &text) override;
@@ -51,6 +54,7 @@ private:
     static QString inTerminalWords(const QString &text);
 
     Consents m_consents;
+    bool m_quiet;
 };
 
 } // namespace tollmere::cli

@@ -205,7 +205,7 @@ int record(const CommandLine &commandLine)
 
 Outcome runJob(const CommandLine &commandLine)
 {
-    ConsoleUi ui(commandLine.consents);
+    ConsoleUi ui(commandLine.consents, commandLine.quiet);
     switch (commandLine.command) {
     case Command::Patch: {
         // The same inputs as the window's: its slot labels name the sounds.
@@ -288,7 +288,11 @@ int main(int argc, char *argv[])
     const CommandLine &commandLine = parsed.commandLine;
     switch (commandLine.command) {
     case Command::Help:
-        std::fputs(HelpText().toLocal8Bit().constData(), stdout);
+        std::fputs((commandLine.helpFor == Command::Help ? HelpText()
+                                                         : CommandHelpText(commandLine.helpFor))
+                       .toLocal8Bit()
+                       .constData(),
+                   stdout);
         return ExitDone;
     case Command::Version:
         PrintResult(QStringLiteral("Tollmere " TOLLMERE_VERSION_TEXT));

@@ -1,18 +1,38 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the build, the program and the tests need,
-# skipping those already present.
+# Installs the Debian packages that are missing, skipping those already
+# present. What to install for:
+#
+#   scripts/install-deps.sh run    building and running the two programs
+#   scripts/install-deps.sh test   the above, and the tests, fuzzing and
+#                                  benchmarks (the default)
 set -euo pipefail
 
-packages=(
+purpose="${1:-test}"
+
+run_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev qt6-multimedia-dev
+    libsndfile1-dev libsoxr-dev libvorbis-dev libogg-dev libebur128-dev
+    libespeak-ng-dev espeak-ng-data
+    fonts-liberation
+)
+test_packages=(
     libgtest-dev libgmock-dev
     clang-14 libclang-rt-14-dev clang-format-14
-    desktop-file-utils appstream dpkg-dev file
-    qt6-multimedia-dev libsndfile1-dev libsoxr-dev libvorbis-dev libogg-dev libebur128-dev libespeak-ng-dev espeak-ng-data espeak-ng strace
-    pulseaudio pulseaudio-utils xvfb xauth at-spi2-core python3-pyatspi dbus-x11 openbox x11-utils vorbis-tools sox
-    fonts-liberation fonts-dejavu-core fonts-cantarell fonts-noto-core
+    desktop-file-utils appstream dpkg-dev file strace
+    pulseaudio pulseaudio-utils xvfb xauth at-spi2-core python3-pyatspi dbus-x11 openbox x11-utils
+    vorbis-tools sox espeak-ng
+    fonts-dejavu-core fonts-cantarell fonts-noto-core
 )
+
+case "$purpose" in
+run) packages=("${run_packages[@]}") ;;
+test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "install-deps.sh: say run or test, not '$purpose'" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -282,8 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CliTest, HelpGoesToStandardOutput)
 {
-    for (const QStringList &arguments :
-         {QStringList{"--help"}, QStringList{"-h"}, QStringList{"patch", "data.chk", "--help"}}) {
+    for (const QStringList &arguments : {QStringList{"--help"}, QStringList{"-h"}}) {
         const CliRun run = RunCli(arguments);
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.err, QString());
@@ -295,6 +294,57 @@ TEST_F(CliTest, HelpGoesToStandardOutput)
         for (const char *slotName : SoundSlotNames)
             EXPECT_TRUE(run.out.contains(QLatin1String(slotName))) << slotName;
     }
+}
+
+// "tollmere-cli COMMAND --help" tells that command alone: its usage, what it
+// does and its options, and nothing of the other commands.
+TEST_F(CliTest, CommandHelpTellsThatCommandOnly)
+{
+    const std::vector<std::pair<QString, QStringList>> commands = {
+        {"info", {}},
+        {"patch", {"--device", "--sound", "--yes", "--convert", "--keep-level", "--cut"}},
+        {"extract", {"--overwrite", "--quiet"}},
+        {"build", {"--convert", "--as-is", "--quiet"}},
+        {"export", {"--device", "--overwrite"}},
+        {"voice", {"--replace", "--output", "--quiet"}},
+        {"play", {"--slot", "--device"}},
+        {"speak", {"--language", "--rate", "--pitch", "--build"}},
+        {"record", {"--seconds", "--overwrite"}},
+    };
+    for (const auto &[command, options] : commands) {
+        const CliRun run = RunCli({command, "--help"});
+        EXPECT_EQ(run.exitCode, 0) << command.toStdString();
+        EXPECT_TRUE(run.out.startsWith("Usage: tollmere-cli " + command + " "))
+            << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains("\n  " + command + " ")) << run.out.toStdString();
+        for (const QString &option : options)
+            EXPECT_TRUE(run.out.contains(option))
+                << command.toStdString() << " " << option.toStdString();
+        for (const auto &[other, unused] : commands) {
+            if (other != command) {
+                EXPECT_FALSE(run.out.contains("tollmere-cli " + other + " "))
+                    << command.toStdString() << " tells of " << other.toStdString();
+            }
+        }
+    }
+}
+
+// --quiet leaves out the progress lines and nothing else.
+TEST_F(CliTest, QuietLeavesOutTheProgress)
+{
+    std::vector<QByteArray> voice;
+    for (int k = 0; k < 59; ++k)
+        voice.push_back("OggS" + Pattern(k + 3, k));
+    WriteFile(path("voice.chk"), MakeContainer(voice));
+    const CliRun loud = RunCli({"extract", path("voice.chk"), "--as-is"});
+    ASSERT_EQ(loud.exitCode, 0) << loud.err.toStdString();
+    ASSERT_FALSE(loud.err.isEmpty());
+    for (const char *name : VoiceSampleNames)
+        ASSERT_TRUE(QFile::remove(path(QLatin1String(name))));
+    const CliRun quiet = RunCli({"extract", path("voice.chk"), "--as-is", "--quiet"});
+    EXPECT_EQ(quiet.exitCode, 0) << quiet.err.toStdString();
+    EXPECT_EQ(quiet.err, QString());
+    EXPECT_EQ(quiet.out, loud.out);
 }
 
 TEST_F(CliTest, VersionIsTheProgramsVersion)
@@ -911,7 +961,9 @@ TEST_P(CliSignal, EndsTheJobCleanlyAndTheProgramByTheSignal)
     }
     WriteFile(path("new_data.chk"), "the earlier patched copy");
 
-    const pid_t child = SpawnCli({"patch", QFile::encodeName(path("data.chk")), "--device", "go"},
+    WriteFile(path("silence.ogg"), {}); // an empty sound, ready as it is
+    const pid_t child = SpawnCli({"patch", QFile::encodeName(path("data.chk")), "--device", "go",
+                                  "--sound", "0=" + QFile::encodeName(path("silence.ogg"))},
                                  path("out.txt"), path("err.txt"));
     const auto temporaryGrown = [&] {
         for (const QString &name : entries().filter(".tollmere-")) {
@@ -1007,6 +1059,7 @@ TEST_P(CliDiskOrder, SyncsEveryOutputThenRenamesThemTogetherThenSyncsTheFolder)
         voice.push_back("OggS" + Pattern(k + 3, k));
     WriteFile(path("voice.chk"), MakeContainer(voice));
     WriteFile(path("data.chk"), MakeContainer(Modules(140)));
+    WriteFile(path("silence.ogg"), {}); // an empty sound, ready as it is
     ASSERT_TRUE(QDir(dir.path()).mkdir("samples"));
     for (size_t k = 0; k < VoiceSampleCount; ++k)
         WriteFile(path("samples/") + VoiceSampleNames[k], voice[k + 1]);
@@ -1057,7 +1110,8 @@ TEST_P(CliDiskOrder, SyncsEveryOutputThenRenamesThemTogetherThenSyncsTheFolder)
 INSTANTIATE_TEST_SUITE_P(
     Jobs, CliDiskOrder,
     testing::Values(DiskOrderCase{"extract", {"extract", "%1/voice.chk"}, 59},
-                    DiskOrderCase{"patch", {"patch", "%1/data.chk", "-d", "go"}, 1},
+                    DiskOrderCase{
+                        "patch", {"patch", "%1/data.chk", "-d", "go", "-s", "0=%1/silence.ogg"}, 1},
                     DiskOrderCase{"build", {"build", "%1/samples", "--as-is"}, 1}),
     RowName());
 
