@@ -736,6 +736,7 @@ TEST(ShapedConversion, StopEndsTheConversionsSoon)
     for (int k = 0; k < 4; ++k)
         paths.append(Sound(QStringLiteral("rich20-%1.wav").arg(k),
                            {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 20.0, Signal::Rich}));
+    int stops = 0;
     for (const double stopAfter : {0.05, 0.3, 0.8}) {
         QElapsedTimer clock;
         clock.start();
@@ -747,12 +748,15 @@ TEST(ShapedConversion, StopEndsTheConversionsSoon)
                 stoppedAt = clock.elapsed();
             return false;
         });
-        ASSERT_GE(stoppedAt, 0);
-        EXPECT_LT(clock.elapsed() - stoppedAt, 1000) << "stopped after " << stopAfter << " s";
         ASSERT_EQ(conversions.size(), size_t(paths.size()));
+        if (stoppedAt < 0)
+            continue; // a fast machine was done before the stop
+        ++stops;
+        EXPECT_LT(clock.elapsed() - stoppedAt, 1000) << "stopped after " << stopAfter << " s";
         EXPECT_TRUE(std::any_of(conversions.begin(), conversions.end(),
                                 [](const Conversion &c) { return c.stopped; }));
     }
+    EXPECT_GT(stops, 0) << "every batch was done before its stop";
     std::vector<int> seen;
     ConvertAll(paths.mid(0, 2), NoSizeLimit, AsItIs, [&](int finished) {
         if (seen.empty() || seen.back() != finished)

@@ -28,7 +28,9 @@ ContentsModel::AnalysisHook &analysisHook()
     return hook;
 }
 
-Waveform peaksOf(const audio::Pcm &pcm)
+} // namespace
+
+Waveform PeaksOf(const audio::Pcm &pcm)
 {
     Waveform wave;
     const qint64 frames = pcm.frames();
@@ -57,8 +59,6 @@ Waveform peaksOf(const audio::Pcm &pcm)
     return wave;
 }
 
-} // namespace
-
 ModuleDetails AnalyseModule(const QString &path, qint64 offset, qint64 length)
 {
     ModuleDetails details;
@@ -86,7 +86,7 @@ ModuleDetails AnalyseModule(const QString &path, qint64 offset, qint64 length)
     details.seconds = decoded.pcm.seconds();
     details.channels = decoded.pcm.channels;
     details.sampleRate = decoded.pcm.sampleRate;
-    details.waveform = peaksOf(decoded.pcm);
+    details.waveform = PeaksOf(decoded.pcm);
     details.loudness = audio::MeasureLoudness(decoded.pcm);
     return details;
 }
@@ -113,7 +113,7 @@ Replacement AnalyseSoundFile(const QString &path)
     analysed.details.seconds = decoded.pcm.seconds();
     analysed.details.channels = decoded.pcm.channels;
     analysed.details.sampleRate = decoded.pcm.sampleRate;
-    analysed.details.waveform = peaksOf(decoded.pcm);
+    analysed.details.waveform = PeaksOf(decoded.pcm);
     analysed.details.loudness = audio::MeasureLoudness(decoded.pcm);
     return analysed;
 }

@@ -434,6 +434,21 @@ ContentsWindow::ExportSounds ContentsWindow::readSounds(const std::vector<int> &
     return sounds;
 }
 
+// Writes the files, named after their rows, into the folder together: all or
+// nothing, a failure part-way leaves every earlier file as it was. False, after
+// saying why, when they were not written.
+bool ContentsWindow::writeInto(const QString &folder, std::vector<FileToWrite> &files)
+{
+    for (FileToWrite &file : files)
+        file.path = QDir(folder).filePath(file.path);
+    const Outcome written = WriteFilesTogether(files, {m_model->path()}, *m_services);
+    if (written.isError())
+        showMessage(written.title(), written.message());
+    else if (!written.ok())
+        setStatus(JobRunner::CancelledStatus(written, false));
+    return written.ok();
+}
+
 void ContentsWindow::exportSounds()
 {
     if (!m_model)
@@ -456,17 +471,8 @@ void ContentsWindow::exportSounds()
                                         QFileInfo(m_model->path()).absolutePath());
     if (folder.isEmpty())
         return;
-    for (FileToWrite &file : sounds.files)
-        file.path = QDir(folder).filePath(file.path);
-    // All or nothing: a failure part-way leaves every earlier file as it was.
-    const Outcome written = WriteFilesTogether(sounds.files, {m_model->path()}, *m_services);
-    if (!written.ok()) {
-        if (written.isError())
-            showMessage(written.title(), written.message());
-        else
-            setStatus(JobRunner::CancelledStatus(written, false));
+    if (!writeInto(folder, sounds.files))
         return;
-    }
     QString done = QStringLiteral("Exported %1 sound(s) to %2")
                        .arg(sounds.files.size())
                        .arg(QDir::toNativeSeparators(folder));
@@ -500,16 +506,8 @@ void ContentsWindow::openInVoiceStudio()
         showMessage(made.title(), made.message());
         return;
     }
-    for (FileToWrite &file : samples.files)
-        file.path = QDir(folder).filePath(file.path);
-    const Outcome written = WriteFilesTogether(samples.files, {m_model->path()}, *m_services);
-    if (!written.ok()) {
-        if (written.isError())
-            showMessage(written.title(), written.message());
-        else
-            setStatus(JobRunner::CancelledStatus(written, false));
+    if (!writeInto(folder, samples.files))
         return;
-    }
     setStatus(QStringLiteral("%1 samples written to %2")
                   .arg(samples.files.size())
                   .arg(QDir::toNativeSeparators(folder)));

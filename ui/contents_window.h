@@ -103,6 +103,7 @@ private:
     };
     std::vector<int> rowsToExport() const;
     ExportSounds readSounds(const std::vector<int> &rows) const;
+    bool writeInto(const QString &folder, std::vector<FileToWrite> &files);
     void replaceRow(int row, const QString &file);
     // Playback: what plays, and Space on its row stopping it.
     void showPlaying(int row, const QString &text);
