@@ -204,11 +204,14 @@ def main():
         # Each control, once it has the focus, can be seen and is the only one
         # that looks focused: no other has the focus or a default button's ring.
         window_box = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        # The window manager makes the window active, slowly on a busy machine;
+        # only then can a control have the focus.
+        pump(30, lambda: window.getState().contains(pyatspi.STATE_ACTIVE))
         for node in focusable:
             if not node.getState().contains(pyatspi.STATE_ENABLED):
                 continue
             node.queryComponent().grabFocus()
-            pump(3, lambda: node.getState().contains(pyatspi.STATE_FOCUSED))
+            pump(10, lambda: node.getState().contains(pyatspi.STATE_FOCUSED))
             pump(0.1)
             at = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             check(window_box.x <= at.x and window_box.y <= at.y

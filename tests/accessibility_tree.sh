@@ -43,12 +43,23 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 # A window manager, as on a desktop: it frames the windows and gives the focus.
-openbox --sm-disable >/dev/null 2>&1 &
-wm_pid=$!
-trap 'kill "$launcher_pid" "$wm_pid" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+# It must run before the program maps its window, or the window may never be
+# given the focus. The display may not take connections at the very first
+# moment, and then openbox gives up: it is started again until it runs.
+wm_pid=""
+trap 'kill "$launcher_pid" $wm_pid 2>/dev/null || true' EXIT
+wm_ready=""
+for _ in $(seq 300); do
+    if [ -z "$wm_pid" ] || ! kill -0 "$wm_pid" 2>/dev/null; then
+        openbox --sm-disable >/dev/null 2>&1 &
+        wm_pid=$!
+    fi
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && wm_ready=1 && break
     sleep 0.1
 done
+if [ -z "$wm_ready" ]; then
+    echo "FAIL the window manager did not start within 30 s"
+    exit 1
+fi
 export GTK_A11Y=atspi NO_AT_BRIDGE=0
 "$python" "$here/accessibility_tree.py" "$program"
