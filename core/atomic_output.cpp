@@ -4,6 +4,7 @@
 #include "job_io.h"
 #include "platform.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -295,26 +296,17 @@ Outcome WriteFileAtomically(const QString &path, const QByteArray &bytes)
 
 namespace {
 
-// Whether the path names a file of other contents than these bytes. Only a
-// regular file is read, and only when its size agrees, in blocks: a pipe or
-// a device of that name is never opened (the output refuses it anyway).
+// Whether the path names a file of other contents than these bytes (a pipe or
+// a device of that name counts as other contents, and is never opened).
 bool holdsOtherContents(const QString &path, const QByteArray &bytes)
 {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return false;
-    if (!info.isFile() || info.size() != bytes.size())
-        return true;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return true;
-    constexpr qint64 Block = 1 << 20;
-    for (qint64 at = 0; at < bytes.size(); at += Block) {
-        const qint64 want = std::min(Block, bytes.size() - at);
-        if (file.read(want) != QByteArrayView(bytes).sliced(at, want))
-            return true;
-    }
-    return false;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return !FileHoldsBytes(path, buffer, bytes.size());
 }
 
 } // namespace

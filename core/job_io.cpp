@@ -156,6 +156,21 @@ Outcome CheckNotSource(const QString &outputPath, const QString &sourcePath)
     return Outcome::done();
 }
 
+bool FileHoldsBytes(const QString &path, QIODevice &bytes, qint64 length)
+{
+    const QFileInfo info(path);
+    QFile file(path);
+    if (!info.isFile() || info.size() != length || !file.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 Block = 1 << 20;
+    for (qint64 done = 0; done < length; done += Block) {
+        const qint64 want = std::min(Block, length - done);
+        if (file.read(want) != bytes.read(want))
+            return false;
+    }
+    return true;
+}
+
 Outcome MakeOutputFolder(const QString &folder)
 {
     const QString reason = platform::MakeFolder(folder);

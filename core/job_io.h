@@ -45,6 +45,12 @@ QString DamagedMessage(const QString &path, const QString &reason);
 // A container larger than the 2 GiB its offsets can address.
 QString TooLargeMessage(const QString &path, qint64 size);
 
+// Whether the path names a regular file that holds exactly the next length
+// bytes of the device (from its current position): sizes first, then block
+// by block, so that a large file is never read whole. A pipe or a device of
+// that name is never opened.
+bool FileHoldsBytes(const QString &path, QIODevice &bytes, qint64 length);
+
 // Makes the folder that outputs go into (and the folders above it), or
 // fails naming it and the system's reason.
 Outcome MakeOutputFolder(const QString &folder);

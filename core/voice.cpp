@@ -49,22 +49,6 @@ Outcome openVoice(const QString &path, ChkContainer &voice, UiServices &ui)
     return Outcome::done();
 }
 
-// Whether the regular file at path holds exactly the length bytes of the
-// source from start on: sizes first, then block by block.
-bool sameBytes(const QString &path, QFile &source, qint64 start, qint64 length)
-{
-    QFile file(path);
-    if (QFileInfo(path).size() != length || !file.open(QIODevice::ReadOnly) || !source.seek(start))
-        return false;
-    constexpr qint64 Block = 1 << 20;
-    for (qint64 done = 0; done < length; done += Block) {
-        const qint64 want = std::min(Block, length - done);
-        if (file.read(want) != source.read(want))
-            return false;
-    }
-    return true;
-}
-
 // Asks before taking apart a file whose samples are not Ogg sounds, and
 // before replacing files of the samples' names that hold something else.
 Outcome confirmExtraction(ChkContainer &source, const QString &folder, UiServices &ui)
@@ -85,7 +69,8 @@ Outcome confirmExtraction(ChkContainer &source, const QString &folder, UiService
         const QString existing = folder + name;
         if (!QFileInfo(existing).isFile())
             continue;
-        if (!sameBytes(existing, source.file, module.sourceOffset, module.length))
+        if (!source.file.seek(module.sourceOffset)
+            || !FileHoldsBytes(existing, source.file, module.length))
             different.append(existing);
     }
     if (!notOgg.isEmpty()
