@@ -2,6 +2,7 @@
 // the files it writes, compared with what the jobs write for the window on
 // the same inputs.
 
+#include "cli_run.h"
 #include "recording_ui.h"
 #include "sound_files.h"
 #include "test_files.h"
@@ -40,31 +41,6 @@ using namespace tollmere;
 namespace {
 
 const QString TryHelp = QStringLiteral("Try 'tollmere-cli --help' for more information.\n");
-
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// Runs the program with standard input at its end (no terminal).
-CliRun RunCli(const QStringList &arguments, const QString &workingFolder = {})
-{
-    QProcess process;
-    process.setProgram(QStringLiteral(TOLLMERE_CLI));
-    process.setArguments(arguments);
-    if (!workingFolder.isEmpty())
-        process.setWorkingDirectory(workingFolder);
-    process.start();
-    process.closeWriteChannel();
-    process.waitForFinished(-1);
-    CliRun run;
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "the program crashed";
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 struct TerminalRun {
     int waitStatus = 0;

@@ -6,6 +6,7 @@
 // The Record tests run under sound_server.sh (its default input a 440 Hz
 // sine), RecordWithoutServer where no sound server can be reached.
 
+#include "cli_run.h"
 #include "test_files.h"
 
 #include "audio.h"
@@ -28,26 +29,6 @@
 using namespace tollmere;
 
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-CliRun RunCli(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(TOLLMERE_CLI), arguments);
-    process.closeWriteChannel();
-    process.waitForFinished(-1);
-    CliRun run;
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "the program crashed";
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 QString SampleFile(int sample)
 {
