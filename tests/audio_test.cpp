@@ -35,9 +35,9 @@ QString Fixture(const QString &name, const std::function<void(const QString &)> 
     return path;
 }
 
-QString Sound(const QString &name, const ToneRecipe &spec)
+QString Sound(const QString &name, const ToneRecipe &recipe)
 {
-    return Fixture(name, [&](const QString &path) { WriteSound(path, spec); });
+    return Fixture(name, [&](const QString &path) { WriteSound(path, recipe); });
 }
 
 QString Bytes(const QString &name, const QByteArray &bytes)

@@ -204,12 +204,12 @@ void ContentsWindowTest::initTestCase()
         double seconds;
         int channels;
         int rate;
-    } specs[] = {{0.25, 1, 22050}, {0.5, 2, 44100}, {0.3, 1, 11025}};
-    for (const auto &spec : specs) {
+    } tones[] = {{0.25, 1, 22050}, {0.5, 2, 44100}, {0.3, 1, 11025}};
+    for (const auto &tone : tones) {
         const QString file = made.filePath(QStringLiteral("sound.ogg"));
         WriteSound(file,
-                   {SF_FORMAT_OGG | SF_FORMAT_VORBIS, spec.rate, spec.channels, spec.seconds});
-        sounds.push_back({ReadFile(file), spec.seconds, spec.channels, spec.rate});
+                   {SF_FORMAT_OGG | SF_FORMAT_VORBIS, tone.rate, tone.channels, tone.seconds});
+        sounds.push_back({ReadFile(file), tone.seconds, tone.channels, tone.rate});
         QVERIFY(!sounds.back().bytes.isEmpty());
     }
 }
