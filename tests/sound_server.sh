@@ -12,7 +12,7 @@ if ! command -v pulseaudio >/dev/null; then
     echo "SKIPPED: pulseaudio is missing (Debian package pulseaudio)"
     exit 77
 fi
-for tool in pactl parec; do
+for tool in pactl parec pacat; do
     if ! command -v "$tool" >/dev/null; then
         echo "$tool is missing (Debian package pulseaudio-utils): scripts/install-deps.sh installs it"
         exit 1
@@ -21,7 +21,12 @@ done
 
 dir=$(mktemp -d)
 server_pid=""
+keeper_pid=""
 cleanup() {
+    if [ -n "$keeper_pid" ]; then
+        kill "$keeper_pid" 2>/dev/null || true
+        wait "$keeper_pid" 2>/dev/null || true
+    fi
     if [ -n "$server_pid" ]; then
         kill "$server_pid" 2>/dev/null || true
         wait "$server_pid" 2>/dev/null || true
@@ -57,5 +62,19 @@ for _ in $(seq 100); do
 done
 pactl set-default-sink test
 pactl set-default-source sine
+
+# A null sink with no stream plays in blocks of 2 s, and takes a new stream's
+# lower latency only once its current block ends: the first sound after a
+# pause would come out up to 2 s late. A sound card's sink, or PipeWire's,
+# starts a new stream at the latency it asks for. A silent stream of low
+# latency keeps the test sink running the same way for the whole run.
+pacat --playback --raw --latency-msec=20 --device=test /dev/zero 2>/dev/null &
+keeper_pid=$!
+# Until the sink's block of 2 s has ended and it runs at that latency.
+for _ in $(seq 50); do
+    latency=$(pactl list sinks | sed -n 's/^\s*Latency: \([0-9]*\) usec.*/\1/p' | head -1)
+    [ -n "$latency" ] && [ "$latency" -lt 100000 ] && break
+    sleep 0.1
+done
 
 "$@"
