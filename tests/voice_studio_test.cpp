@@ -291,7 +291,7 @@ void VoiceStudioTest::speakThenBuildThenReopen()
     QCOMPARE(qFromBigEndian<quint32>(voice.constData()), quint32{VoiceSampleCount});
 
     QTRY_VERIFY_WITH_TIMEOUT(window->model()->allAnalysed(), 60000);
-    QVERIFY(window->grab().save(QStringLiteral("/tmp/voice_studio.png")));
+    QVERIFY(window->grab().save(dir->filePath(QStringLiteral("voice_studio.png"))));
 
     // Reopened, the folder shows every take, with the same lengths.
     std::vector<double> lengths;
