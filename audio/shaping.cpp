@@ -78,8 +78,16 @@ using Meter = std::unique_ptr<ebur128_state, MeterDeleter>;
 // time of a measure), or none.
 enum class Peak { True, None };
 
+bool stopSet(const std::atomic<bool> *stop)
+{
+    return stop != nullptr && stop->load();
+}
+
+// Samples handled between two looks at a stop.
+constexpr qint64 StopCheckSamples = 65536;
+
 Loudness measure(const float *interleaved, qint64 frames, int channels, int sampleRate,
-                 Peak kind = Peak::True)
+                 Peak kind = Peak::True, const std::atomic<bool> *stop = nullptr)
 {
     Loudness loudness;
     if (frames <= 0 || channels <= 0 || sampleRate <= 0)
@@ -89,8 +97,15 @@ Loudness measure(const float *interleaved, qint64 frames, int channels, int samp
                                    EBUR128_MODE_I | peakMode));
     if (!meter)
         return loudness;
-    if (ebur128_add_frames_float(meter.get(), interleaved, size_t(frames)) != EBUR128_SUCCESS)
-        return loudness;
+    const qint64 blockFrames = std::max<qint64>(1, StopCheckSamples / channels);
+    for (qint64 done = 0; done < frames; done += blockFrames) {
+        if (stopSet(stop))
+            return loudness;
+        const qint64 count = std::min(blockFrames, frames - done);
+        if (ebur128_add_frames_float(meter.get(), interleaved + done * channels, size_t(count))
+            != EBUR128_SUCCESS)
+            return loudness;
+    }
     double integrated = -Infinity;
     if (ebur128_loudness_global(meter.get(), &integrated) == EBUR128_SUCCESS
         && std::isfinite(integrated))
@@ -117,7 +132,8 @@ void scale(std::vector<float> &samples, double gain)
 // The peak of the sound between its samples as well: the largest magnitude
 // of the 4x oversampled sound within a sample's reach, for each sample.
 // Oversampled a block at a time, so that only the sound itself is held whole.
-std::vector<float> truePeakEnvelope(const std::vector<float> &mono, int sampleRate)
+std::vector<float> truePeakEnvelope(const std::vector<float> &mono, int sampleRate,
+                                    const std::atomic<bool> *stop)
 {
     constexpr int Factor = 4;
     constexpr size_t Block = 16384;
@@ -136,7 +152,7 @@ std::vector<float> truePeakEnvelope(const std::vector<float> &mono, int sampleRa
     size_t fed = 0;
     size_t made = 0; // oversampled samples so far
     const size_t total = mono.size() * Factor;
-    while (made < total) {
+    while (made < total && !stopSet(stop)) {
         const size_t count = std::min(Block, mono.size() - fed);
         size_t used = 0;
         size_t out = 0;
@@ -161,10 +177,11 @@ std::vector<float> truePeakEnvelope(const std::vector<float> &mono, int sampleRa
 }
 
 // The sound times gain with its peaks (the envelope times gain) held at
-// ceiling: each sample's gain is at most what its own peak allows, reached
-// over the look-ahead before it and released slowly after it.
-std::vector<float> limited(const std::vector<float> &source, const std::vector<float> &envelope,
-                           double gain, double ceiling, int sampleRate)
+// ceiling, into out (as long as the source): each sample's gain is at most
+// what its own peak allows, reached over the look-ahead before it and
+// released slowly after it. Ends early, out of no use, once stop is set.
+void limit(const std::vector<float> &source, const std::vector<float> &envelope, double gain,
+           double ceiling, int sampleRate, std::vector<float> &out, const std::atomic<bool> *stop)
 {
     const auto n = static_cast<qint64>(source.size());
     const qint64 look = std::max<qint64>(1, std::llround(LookAheadSeconds * sampleRate));
@@ -175,11 +192,13 @@ std::vector<float> limited(const std::vector<float> &source, const std::vector<f
     };
     // held[k + look - 1] for k from -(look - 1): the least allowed gain of
     // samples k to k + look - 1, released slowly after it rose.
-    std::vector<double> held(size_t(n + look - 1));
+    std::vector<float> held(size_t(n + look - 1));
     std::deque<qint64> window; // indices of rising allowed gains, least first
     qint64 next = 0; // the next sample to enter the window
     double previous = 1.0;
     for (qint64 k = -(look - 1); k < n; ++k) {
+        if (k % StopCheckSamples == 0 && stopSet(stop))
+            return;
         for (; next < std::min(n, k + look); ++next) {
             const double g = allowed(next);
             while (!window.empty() && allowed(window.back()) >= g)
@@ -190,23 +209,24 @@ std::vector<float> limited(const std::vector<float> &source, const std::vector<f
             window.pop_front();
         const double least = window.empty() ? 1.0 : allowed(window.front());
         previous = std::min(least, previous + (1.0 - previous) * release);
-        held[size_t(k + look - 1)] = previous;
+        held[size_t(k + look - 1)] = float(previous);
     }
     // Each sample's gain is the mean of the held gains of the look samples up
     // to it; every one of them has seen the sample, so none is above its own.
-    std::vector<float> out(source.size());
+    out.resize(source.size());
     double sum = 0;
     for (qint64 j = 0; j < n + look - 1; ++j) {
-        sum += held[size_t(j)];
+        if (j % StopCheckSamples == 0 && stopSet(stop))
+            return;
+        sum += double(held[size_t(j)]);
         if (j >= look)
-            sum -= held[size_t(j - look)];
+            sum -= double(held[size_t(j - look)]);
         const qint64 sample = j - (look - 1);
         if (sample >= 0) {
             const double value = double(source[size_t(sample)]) * gain * sum / double(look);
             out[size_t(sample)] = float(std::clamp(value, -1.0, 1.0));
         }
     }
-    return out;
 }
 
 // The loudness of a sound too short for a gated measure (under 0.4 s), as
@@ -398,7 +418,9 @@ Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<doub
     float samplePeak = 0;
     for (const float sample : mono)
         samplePeak = std::max(samplePeak, std::abs(sample));
-    Loudness before = measure(mono.data(), qint64(mono.size()), 1, sampleRate, Peak::None);
+    Loudness before = measure(mono.data(), qint64(mono.size()), 1, sampleRate, Peak::None, stop);
+    if (stopSet(stop))
+        return before;
     if (!before.measured() && samplePeak > 0)
         before.integratedLufs = repeatedLoudness(mono, sampleRate);
     if (!before.measured()) {
@@ -424,15 +446,17 @@ Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<doub
     // The peaks would stand above the ceiling: limit them, and give back what
     // limiting takes from the loudness as long as that stays a few decibels.
     const std::vector<float> source = mono;
-    const std::vector<float> envelope = truePeakEnvelope(source, sampleRate);
+    const std::vector<float> envelope = truePeakEnvelope(source, sampleRate, stop);
     const double ceiling = dbToGain(ShapedCeilingDbtp);
     double makeUpDb = 0;
     Loudness after;
     for (int attempt = 0; attempt < LimitAttempts; ++attempt) {
         if (stop != nullptr && stop->load())
             break;
-        mono = limited(source, envelope, dbToGain(gainDb + makeUpDb), ceiling, sampleRate);
-        after = MeasureLoudness(mono, sampleRate);
+        limit(source, envelope, dbToGain(gainDb + makeUpDb), ceiling, sampleRate, mono, stop);
+        after = measure(mono.data(), qint64(mono.size()), 1, sampleRate, Peak::True, stop);
+        if (stopSet(stop))
+            break;
         if (!after.measured())
             after.integratedLufs = repeatedLoudness(mono, sampleRate);
         // The envelope is the oversampled sound's; should a peak still stand
