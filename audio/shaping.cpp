@@ -5,6 +5,7 @@
 #include "shaping.h"
 
 #include "convert_steps.h"
+#include "sound_input.h"
 
 #include <ebur128.h>
 #include <soxr.h>
@@ -273,7 +274,167 @@ detail::Encoding encodeTake(MonoSound &sound)
     return detail::EncodeVorbis(sound, UnlimitedQuality, NoSizeLimit);
 }
 
+// The peaks of a stream of unknown length: the lowest and highest sample of
+// bins of frames, twice as long (and half as many) each time they fill.
+class PeakBins {
+public:
+    void add(const float *interleaved, qint64 frames, int channels)
+    {
+        for (qint64 frame = 0; frame < frames; ++frame) {
+            if (m_inBin == 0) {
+                if (m_low.size() == MaxBins)
+                    halve();
+                m_low.push_back(1.0f);
+                m_high.push_back(-1.0f);
+            }
+            float &low = m_low.back();
+            float &high = m_high.back();
+            for (int channel = 0; channel < channels; ++channel) {
+                const float sample = interleaved[frame * channels + channel];
+                // A NaN compares false and is left out.
+                if (sample < low)
+                    low = sample;
+                if (sample > high)
+                    high = sample;
+            }
+            if (++m_inBin == m_binFrames)
+                m_inBin = 0;
+        }
+        m_frames += frames;
+    }
+
+    // Each column covers at least one bin, so that a short sound still shows.
+    void columns(int count, std::vector<float> &low, std::vector<float> &high) const
+    {
+        if (m_frames == 0 || count <= 0)
+            return;
+        low.assign(size_t(count), 0.0f);
+        high.assign(size_t(count), 0.0f);
+        const auto bins = qint64(m_low.size());
+        for (qint64 column = 0; column < count; ++column) {
+            const qint64 firstFrame = m_frames * column / count;
+            const qint64 endFrame = m_frames * (column + 1) / count;
+            const qint64 first = std::min(bins - 1, firstFrame / m_binFrames);
+            const qint64 end
+                = std::clamp<qint64>((endFrame + m_binFrames - 1) / m_binFrames, first + 1, bins);
+            float columnLow = 1.0f;
+            float columnHigh = -1.0f;
+            for (qint64 bin = first; bin < end; ++bin) {
+                columnLow = std::min(columnLow, m_low[size_t(bin)]);
+                columnHigh = std::max(columnHigh, m_high[size_t(bin)]);
+            }
+            low[size_t(column)] = std::clamp(columnLow, -1.0f, 0.0f);
+            high[size_t(column)] = std::clamp(columnHigh, 0.0f, 1.0f);
+        }
+    }
+
+private:
+    static constexpr size_t MaxBins = 8192;
+
+    void halve()
+    {
+        for (size_t i = 0; i < m_low.size() / 2; ++i) {
+            m_low[i] = std::min(m_low[2 * i], m_low[2 * i + 1]);
+            m_high[i] = std::max(m_high[2 * i], m_high[2 * i + 1]);
+        }
+        m_low.resize(m_low.size() / 2);
+        m_high.resize(m_high.size() / 2);
+        m_binFrames *= 2;
+    }
+
+    std::vector<float> m_low;
+    std::vector<float> m_high;
+    qint64 m_binFrames = 1;
+    qint64 m_inBin = 0;
+    qint64 m_frames = 0;
+};
+
+SoundSummary summarise(std::unique_ptr<detail::SoundBytes> bytes, int columns,
+                       const std::atomic<bool> *stop)
+{
+    SoundSummary summary;
+    if (!bytes || bytes->size() == 0)
+        return summary;
+    const std::unique_ptr<detail::SoundReader> reader
+        = detail::SoundReader::open(std::move(bytes), summary.error);
+    if (!reader)
+        return summary;
+    const int channels = reader->channels();
+    const int rate = reader->sampleRate();
+    const auto maxFrames = static_cast<qint64>(SummaryMaxSeconds * rate);
+    const auto tooLong = [&summary]() {
+        summary = SoundSummary{};
+        summary.error = QStringLiteral("the sound is too long: it lasts more than %1")
+                            .arg(detail::SecondsText(SummaryMaxSeconds));
+        return summary;
+    };
+    if (reader->declaredFrames() > maxFrames)
+        return tooLong();
+    const Meter meter(ebur128_init(unsigned(channels), static_cast<unsigned long>(rate),
+                                   EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK));
+    PeakBins peaks;
+    bool beyond = false;
+    const detail::StreamEnd end = reader->readAll([&](const float *samples, qint64 frames) {
+        if (stopSet(stop)) {
+            summary.stopped = true;
+            return false;
+        }
+        if (summary.frames + frames > maxFrames) {
+            beyond = true;
+            return false;
+        }
+        summary.frames += frames;
+        peaks.add(samples, frames, channels);
+        if (meter)
+            ebur128_add_frames_float(meter.get(), samples, size_t(frames));
+        return true;
+    });
+    if (summary.stopped) {
+        summary.error = QStringLiteral("stopped");
+        return summary;
+    }
+    if (beyond)
+        return tooLong();
+    if (!end.damage.isEmpty()) {
+        const QString damage = end.damage;
+        summary = SoundSummary{};
+        summary.error = damage;
+        return summary;
+    }
+    summary.sampleRate = rate;
+    summary.channels = channels;
+    peaks.columns(columns, summary.low, summary.high);
+    double integrated = -Infinity;
+    if (meter && summary.frames > 0) {
+        if (ebur128_loudness_global(meter.get(), &integrated) == EBUR128_SUCCESS
+            && std::isfinite(integrated))
+            summary.loudness.integratedLufs = integrated;
+        double peak = 0;
+        for (int channel = 0; channel < channels; ++channel) {
+            double channelPeak = 0;
+            if (ebur128_true_peak(meter.get(), unsigned(channel), &channelPeak) == EBUR128_SUCCESS)
+                peak = std::max(peak, channelPeak);
+        }
+        summary.loudness.truePeakDbtp = gainToDb(peak);
+    }
+    return summary;
+}
+
 } // namespace
+
+SoundSummary SummariseSound(const QString &path, int columns, const std::atomic<bool> *stop)
+{
+    SoundSummary summary;
+    std::unique_ptr<detail::SoundBytes> bytes = detail::SoundBytes::fromFile(path, summary.error);
+    if (!bytes)
+        return summary;
+    return summarise(std::move(bytes), columns, stop);
+}
+
+SoundSummary SummariseSound(const QByteArray &bytes, int columns, const std::atomic<bool> *stop)
+{
+    return summarise(detail::SoundBytes::fromMemory(bytes), columns, stop);
+}
 
 Loudness MeasureLoudness(const std::vector<float> &mono, int sampleRate)
 {
