@@ -189,9 +189,16 @@ MonoResult DecodeToMono(SoundReader &reader, double maxSeconds, const std::atomi
                 return false;
             }
         }
-        if (sound.frames() > MaxWorkingFrames && !stepDown()) {
-            failed = true;
-            return false;
+        if (sound.frames() > MaxWorkingFrames) {
+            // At the lowest rate already, it is longer than anything converted.
+            if (nextLowerRate(sound.sampleRate) == 0) {
+                result.tooLong = true;
+                return false;
+            }
+            if (!stepDown()) {
+                failed = true;
+                return false;
+            }
         }
         return true;
     });

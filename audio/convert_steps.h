@@ -50,9 +50,9 @@ private:
 };
 
 // While a sound is decoded for conversion, at most this many frames of one
-// channel are held (16 MiB of samples). A longer sound is brought down the
+// channel are held (20 MiB of samples). A longer sound is brought down the
 // rate steps as it comes: it could not fit in a slot at a higher rate anyway.
-inline constexpr qint64 MaxWorkingFrames = qint64(4) << 20;
+inline constexpr qint64 MaxWorkingFrames = qint64(5) << 20;
 // A sound held at more frames than this waits its turn: only one such sound
 // is shaped at a time in the whole program, so that conversions running side
 // by side on many cores still stay within a bounded memory.
