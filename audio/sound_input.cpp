@@ -4,9 +4,32 @@
 
 #include <QFileInfo>
 
+#include <dlfcn.h>
+#include <mpg123.h>
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
+
+// libsndfile reads MP3 through libmpg123, whose decoders print their notes
+// ("Illegal Audio-MPEG-Header ...") on standard error unless told to be quiet,
+// and libsndfile does not tell them. Every decoder is made here, as the
+// program's own mpg123_new, which asks libmpg123 for one and sets it quiet:
+// what is wrong with a sound reaches the user as its reason instead.
+extern "C" MPG123_EXPORT mpg123_handle *mpg123_new(const char *decoder, int *error)
+{
+    using New = mpg123_handle *(*)(const char *, int *);
+    static const auto libraryNew = reinterpret_cast<New>(dlsym(RTLD_NEXT, "mpg123_new"));
+    if (libraryNew == nullptr) {
+        if (error != nullptr)
+            *error = MPG123_ERR;
+        return nullptr;
+    }
+    mpg123_handle *handle = libraryNew(decoder, error);
+    if (handle != nullptr)
+        mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_QUIET, 0.0);
+    return handle;
+}
 
 namespace tollmere::audio::detail {
 

@@ -351,4 +351,22 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"proc_maps_patch", ProcMaps, Command::Patch, 1, {"not a sound"}}),
     RowName());
 
+// The MP3 decoder's own notes on a damaged stream stay out of what the
+// command says; the damage is said once, as the sound's reason.
+TEST_F(HostileSound, Mp3DecoderSaysNothingOfItsOwn)
+{
+    const QString whole = dir.filePath(QStringLiteral("tone.mp3"));
+    WriteSound(whole, {SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 44100, 1, 3.0});
+    QByteArray bytes = ReadFile(whole);
+    for (qsizetype i = bytes.size() / 3; i < bytes.size() / 3 + 600; ++i)
+        bytes[i] = static_cast<char>((i * 37) & 0xff);
+    const QString damaged = Written(dir.filePath(QStringLiteral("damaged.mp3")), bytes);
+    const MeasuredRun run = RunMeasured(Arguments(Command::Patch, dir.path(), damaged), dir.path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("the sound is damaged after")))
+        << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("MPEG-Header"))) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("Note:"))) << run.err.toStdString();
+}
+
 } // namespace
