@@ -355,7 +355,7 @@ Conversion encodeBelowCeiling(MonoSound &mono, qint64 maxBytes, double truePeakD
             return stoppedConversion();
         const DecodeResult encoded = DecodeSound(conversion.ogg);
         const double encodedPeak = encoded.ok() && encoded.pcm.channels == 1
-            ? TruePeakDbtp(encoded.pcm.samples, encoded.pcm.sampleRate)
+            ? TruePeakDbtp(encoded.pcm.samples, encoded.pcm.sampleRate, options.stop)
             : MeasureLoudness(encoded.pcm).truePeakDbtp;
         if (encodedPeak <= MaxTruePeakDbtp)
             return conversion;

@@ -459,7 +459,7 @@ Loudness MeasureLoudness(const QByteArray &soundFile)
 // loud are oversampled (with enough of the sound on each side for the
 // interpolation), joined end to end. A join can only add a peak, never hide
 // one; most sounds have few such stretches.
-double TruePeakDbtp(const std::vector<float> &mono, int sampleRate)
+double TruePeakDbtp(const std::vector<float> &mono, int sampleRate, const std::atomic<bool> *stop)
 {
     constexpr qint64 Context = 64;
     float peak = 0;
@@ -493,9 +493,14 @@ double TruePeakDbtp(const std::vector<float> &mono, int sampleRate)
     const Meter meter(
         ebur128_init(1, static_cast<unsigned long>(sampleRate), EBUR128_MODE_TRUE_PEAK));
     double truePeak = peak;
-    if (meter
-        && ebur128_add_frames_float(meter.get(), stretches.data(), stretches.size())
-            == EBUR128_SUCCESS) {
+    bool added = meter != nullptr;
+    for (size_t done = 0; added && done < stretches.size(); done += StopCheckSamples) {
+        const size_t count = std::min(size_t(StopCheckSamples), stretches.size() - done);
+        added = !stopSet(stop)
+            && ebur128_add_frames_float(meter.get(), stretches.data() + done, count)
+                == EBUR128_SUCCESS;
+    }
+    if (added) {
         double measured = 0;
         if (ebur128_true_peak(meter.get(), 0, &measured) == EBUR128_SUCCESS)
             truePeak = std::max(truePeak, measured);
@@ -594,7 +599,9 @@ Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<doub
     // samples, with room for what lies between them, tells enough.
     before.truePeakDbtp = gainToDb(samplePeak) + BetweenSamplesDb;
     if (before.truePeakDbtp + gainDb > ShapedCeilingDbtp - WellBelowCeilingDb)
-        before.truePeakDbtp = TruePeakDbtp(mono, sampleRate);
+        before.truePeakDbtp = TruePeakDbtp(mono, sampleRate, stop);
+    if (stopSet(stop))
+        return before;
     if (before.truePeakDbtp + gainDb <= ShapedCeilingDbtp) {
         if (gainDb != 0)
             scale(mono, dbToGain(gainDb));

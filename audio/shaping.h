@@ -66,7 +66,9 @@ SoundSummary SummariseSound(const QByteArray &bytes, int columns,
 // The true peak of mono samples in dBTP (-inf for silence), as MeasureLoudness
 // gives it but quicker: only the stretches around the loudest samples are
 // oversampled.
-double TruePeakDbtp(const std::vector<float> &mono, int sampleRate);
+// A stop, when given and set, ends it early (the figure is then of no use).
+double TruePeakDbtp(const std::vector<float> &mono, int sampleRate,
+                    const std::atomic<bool> *stop = nullptr);
 
 // The median integrated loudness of the sounds that could be measured;
 // DefaultTargetLufs when none could.
