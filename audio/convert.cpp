@@ -37,8 +37,12 @@ constexpr int BestLevel = QualityLevels - 1;
 // long to fit even at this rate is refused without decoding it.
 constexpr double SparsestBytesPerSecond = 400;
 
-// The most samples a conversion without a size limit decodes (1 GiB of floats).
-constexpr qint64 MaxUnlimitedFrames = qint64(1) << 28;
+// A sound for a slot is decoded up to the longest that could fit, and this
+// much more for the silence that trimming may cut off its ends.
+constexpr double TrimRoomSeconds = 30;
+// The longest sound converted without a size limit (a voice's sample is a
+// few seconds).
+constexpr double UnlimitedMaxSeconds = 600;
 
 double qualityAt(int level)
 {
@@ -106,6 +110,22 @@ Conversion tooLong(const QString &lasts, double fitSeconds)
     conversion.tooLong = true;
     conversion.fitSeconds = std::max(fitSeconds, 0.0);
     return conversion;
+}
+
+Conversion beyondCeiling(const QString &lasts)
+{
+    Conversion conversion = failed(QStringLiteral("The sound lasts %1; at most %2 is converted.")
+                                       .arg(lasts, detail::SecondsText(UnlimitedMaxSeconds)));
+    conversion.tooLong = true;
+    conversion.fitSeconds = UnlimitedMaxSeconds;
+    return conversion;
+}
+
+// The longest sound that could fit in maxBytes at the lowest setting, were
+// it nearly silent.
+double slotFitSeconds(qint64 maxBytes)
+{
+    return double(maxBytes - lowestSettingHeaderBytes()) / SparsestBytesPerSecond;
 }
 
 Conversion stoppedConversion()
@@ -206,7 +226,9 @@ void fadeOut(std::vector<float> &samples, int rate)
 Conversion cutToFit(const MonoSound &mono, qint64 maxBytes, double fitSeconds,
                     const std::atomic<bool> *stop)
 {
-    const MonoSound low = detail::Resample(mono, RateSteps[std::size(RateSteps) - 1]);
+    const MonoSound low = detail::Resample(mono, RateSteps[std::size(RateSteps) - 1], stop);
+    if (stop != nullptr && stop->load())
+        return stoppedConversion();
     const qint64 header = lowestSettingHeaderBytes();
     qint64 fits = 0; // the most frames known to fit
     qint64 over = low.frames(); // the fewest known not to
@@ -256,7 +278,9 @@ Conversion fitToSize(const MonoSound &mono, qint64 maxBytes, const ConvertOption
         if (stopped(options))
             return stoppedConversion();
         const MonoSound resampled
-            = rate == mono.sampleRate ? MonoSound{} : detail::Resample(mono, rate);
+            = rate == mono.sampleRate ? MonoSound{} : detail::Resample(mono, rate, options.stop);
+        if (stopped(options))
+            return stoppedConversion();
         const MonoSound &sound = rate == mono.sampleRate ? mono : resampled;
         QualityFit fit = fitQuality(sound, maxBytes, firstLevel, options.stop);
         if (fit.stopped)
@@ -285,13 +309,18 @@ Conversion encodeUnlimited(const MonoSound &source, const std::atomic<bool> *sto
 {
     // A rate the device does not play is brought to the nearest it does.
     const int rate = std::clamp(source.sampleRate, LowestDeviceRate, HighestDeviceRate);
-    const MonoSound mono = rate == source.sampleRate ? source : detail::Resample(source, rate);
+    const MonoSound mono
+        = rate == source.sampleRate ? source : detail::Resample(source, rate, stop);
+    if (stop != nullptr && stop->load())
+        return stoppedConversion();
     Encoding encoding = detail::EncodeVorbis(mono, UnlimitedQuality, NoSizeLimit, stop);
     if (encoding.stopped)
         return stoppedConversion();
     if (encoding.error.isEmpty())
         return checked(std::move(encoding), mono, UnlimitedQuality);
-    const MonoSound resampled = detail::Resample(mono, 44100);
+    const MonoSound resampled = detail::Resample(mono, 44100, stop);
+    if (stop != nullptr && stop->load())
+        return stoppedConversion();
     encoding = detail::EncodeVorbis(resampled, UnlimitedQuality, NoSizeLimit, stop);
     if (encoding.stopped)
         return stoppedConversion();
@@ -300,17 +329,10 @@ Conversion encodeUnlimited(const MonoSound &source, const std::atomic<bool> *sto
     return checked(std::move(encoding), resampled, UnlimitedQuality);
 }
 
-// trim and level: silence off both ends (unless there is nothing else), the
-// loudness set; what the level step says the sound's true peak now is.
-double shape(MonoSound &mono, const ConvertOptions &options)
+// level: the loudness set; what the level step says the sound's true peak
+// now is.
+double level(MonoSound &mono, const ConvertOptions &options)
 {
-    if (options.trim) {
-        const TrimRange range = FindSoundRange(mono.samples, mono.sampleRate);
-        if (range.begin < range.end)
-            TrimSilence(mono.samples, mono.sampleRate);
-    }
-    if (stopped(options))
-        return 0;
     return LevelSound(mono.samples, mono.sampleRate, options.targetLufs, options.stop).truePeakDbtp;
 }
 
@@ -333,7 +355,7 @@ Conversion encodeBelowCeiling(MonoSound &mono, qint64 maxBytes, double truePeakD
             return stoppedConversion();
         const DecodeResult encoded = DecodeSound(conversion.ogg);
         const double encodedPeak = encoded.ok() && encoded.pcm.channels == 1
-            ? TruePeakDbtp(encoded.pcm.samples, encoded.pcm.sampleRate)
+            ? TruePeakDbtp(encoded.pcm.samples, encoded.pcm.sampleRate, options.stop)
             : MeasureLoudness(encoded.pcm).truePeakDbtp;
         if (encodedPeak <= MaxTruePeakDbtp)
             return conversion;
@@ -345,7 +367,8 @@ Conversion encodeBelowCeiling(MonoSound &mono, qint64 maxBytes, double truePeakD
     }
 }
 
-// decode, mono, trim, level, resample, encode, fit.
+// decode, mono, trim, level, resample, encode, fit. The decoded sound (and,
+// while it is large, its turn) is held until the end.
 Conversion convertBytes(std::unique_ptr<SoundBytes> bytes, qint64 maxBytes,
                         const ConvertOptions &options)
 {
@@ -357,34 +380,45 @@ Conversion convertBytes(std::unique_ptr<SoundBytes> bytes, qint64 maxBytes,
     if (!reader)
         return failed(reason);
 
-    qint64 maxFrames = MaxUnlimitedFrames;
-    if (maxBytes != NoSizeLimit) {
-        // A sound that cannot fit even if it were nearly silent is refused
-        // from the length it declares, before it is decoded (and only the
-        // part that might fit is decoded when it is to be cut).
-        const double fitSeconds
-            = double(maxBytes - lowestSettingHeaderBytes()) / SparsestBytesPerSecond;
-        const qint64 declared = reader->declaredFrames();
-        const double seconds = double(declared) / reader->sampleRate();
-        if (declared >= 0 && seconds > fitSeconds && !options.cutToFit)
-            return tooLong(detail::SecondsText(seconds), fitSeconds);
-        maxFrames = qint64(std::ceil(fitSeconds * reader->sampleRate()));
-    }
-    detail::MonoResult decoded = detail::DecodeToMono(*reader, maxFrames, options.stop);
+    // A sound longer than could be of use is refused from the length it
+    // declares, before it is decoded; and whatever it declares, no more
+    // than that is decoded (only the part that might fit, when it is to be
+    // cut).
+    const bool limited = maxBytes != NoSizeLimit;
+    const double fitSeconds = limited ? slotFitSeconds(maxBytes) : UnlimitedMaxSeconds;
+    const double maxSeconds = limited && options.trim ? fitSeconds + TrimRoomSeconds : fitSeconds;
+    const qint64 declared = reader->declaredFrames();
+    const double declaredSeconds = declared >= 0 ? double(declared) / reader->sampleRate() : 0.0;
+    const auto refuse = [&](const QString &lasts) {
+        return limited ? tooLong(lasts, fitSeconds) : beyondCeiling(lasts);
+    };
+    if (declaredSeconds > maxSeconds && !(limited && options.cutToFit))
+        return refuse(detail::SecondsText(declaredSeconds));
+    detail::MonoResult decoded = detail::DecodeToMono(*reader, maxSeconds, options.stop);
     if (decoded.stopped)
         return stoppedConversion();
-    const double declaredSeconds = reader->declaredFrames() > 0
-        ? double(reader->declaredFrames()) / reader->sampleRate()
-        : decoded.sound.seconds();
-    if (!decoded.error.isEmpty() && !(decoded.tooLong && options.cutToFit)) {
-        if (decoded.tooLong && maxBytes != NoSizeLimit)
-            return tooLong(
-                QStringLiteral("more than %1").arg(detail::SecondsText(decoded.sound.seconds())),
-                double(maxBytes - lowestSettingHeaderBytes()) / SparsestBytesPerSecond);
+    if (!decoded.error.isEmpty() && !(decoded.tooLong && limited && options.cutToFit)) {
+        if (decoded.tooLong)
+            return refuse(QStringLiteral("more than %1").arg(detail::SecondsText(maxSeconds)));
         return failed(decoded.error);
     }
     const double secondsBefore = std::max(declaredSeconds, decoded.sound.seconds());
-    const double truePeakDbtp = shape(decoded.sound, options);
+    if (options.trim) {
+        const TrimRange range = FindSoundRange(decoded.sound.samples, decoded.sound.sampleRate);
+        if (range.begin < range.end)
+            TrimSilence(decoded.sound.samples, decoded.sound.sampleRate);
+    }
+    if (stopped(options))
+        return stoppedConversion();
+    // What is still longer than could fit is refused now, or cut to that
+    // length, before it is levelled.
+    if (decoded.sound.seconds() > fitSeconds) {
+        if (!(limited && options.cutToFit))
+            return refuse(detail::SecondsText(secondsBefore));
+        decoded.sound.samples.resize(
+            static_cast<size_t>(std::floor(fitSeconds * decoded.sound.sampleRate)));
+    }
+    const double truePeakDbtp = level(decoded.sound, options);
     if (stopped(options))
         return stoppedConversion();
     Conversion conversion = encodeBelowCeiling(decoded.sound, maxBytes, truePeakDbtp, options);

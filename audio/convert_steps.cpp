@@ -6,7 +6,10 @@
 #include <soxr.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <mutex>
+#include <thread>
 
 namespace tollmere::audio::detail {
 
@@ -28,68 +31,230 @@ void MixToMono(const float *interleaved, qint64 frames, int channels, std::vecto
     }
 }
 
-MonoResult DecodeToMono(SoundReader &reader, qint64 maxFrames, const std::atomic<bool> *stop)
+StreamResampler::StreamResampler(int fromRate, int toRate, int channels) :
+    m_channels(std::max(channels, 1))
+{
+    soxr_error_t error = nullptr;
+    const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT32_I, SOXR_FLOAT32_I);
+    const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
+    if (fromRate <= 0 || toRate <= 0)
+        return;
+    m_soxr = soxr_create(fromRate, toRate, static_cast<unsigned>(m_channels), &error, &io, &quality,
+                         nullptr);
+    if (error != nullptr && m_soxr != nullptr) {
+        soxr_delete(m_soxr);
+        m_soxr = nullptr;
+    }
+}
+
+StreamResampler::~StreamResampler()
+{
+    if (m_soxr != nullptr)
+        soxr_delete(m_soxr);
+}
+
+bool StreamResampler::process(const float *interleaved, qint64 frames, std::vector<float> &out)
+{
+    if (m_soxr == nullptr)
+        return false;
+    constexpr size_t OutFrames = 8192;
+    const auto channels = static_cast<size_t>(m_channels);
+    m_block.resize(OutFrames * channels);
+    const bool end = interleaved == nullptr || frames <= 0;
+    size_t fed = 0;
+    const auto total = end ? size_t(0) : static_cast<size_t>(frames);
+    for (;;) {
+        size_t used = 0;
+        size_t made = 0;
+        const soxr_error_t error
+            = soxr_process(m_soxr, end ? nullptr : interleaved + fed * channels, total - fed, &used,
+                           m_block.data(), OutFrames, &made);
+        if (error != nullptr)
+            return false;
+        fed += used;
+        out.insert(out.end(), m_block.begin(),
+                   m_block.begin() + static_cast<std::ptrdiff_t>(made * channels));
+        // Input left, or an output block filled: libsoxr has more to give.
+        if (fed < total || made == OutFrames)
+            continue;
+        return true;
+    }
+}
+
+namespace {
+
+std::mutex &largeSoundLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+bool largeSoundTaken = false;
+
+} // namespace
+
+std::unique_ptr<LargeSoundTurn> LargeSoundTurn::wait(const std::atomic<bool> *stop)
+{
+    for (;;) {
+        {
+            const std::lock_guard<std::mutex> lock(largeSoundLock());
+            if (!largeSoundTaken) {
+                largeSoundTaken = true;
+                return std::unique_ptr<LargeSoundTurn>(new LargeSoundTurn);
+            }
+        }
+        if (stop != nullptr && stop->load())
+            return nullptr;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+LargeSoundTurn::~LargeSoundTurn()
+{
+    const std::lock_guard<std::mutex> lock(largeSoundLock());
+    largeSoundTaken = false;
+}
+
+namespace {
+
+// The next rate step below rate; 0 when there is none.
+int nextLowerRate(int rate)
+{
+    for (const int step : RateSteps) {
+        if (step < rate)
+            return step;
+    }
+    return 0;
+}
+
+} // namespace
+
+MonoResult DecodeToMono(SoundReader &reader, double maxSeconds, const std::atomic<bool> *stop)
 {
     MonoResult result;
-    result.sound.sampleRate = reader.sampleRate();
+    const int sourceRate = reader.sampleRate();
     const int channels = reader.channels();
+    MonoSound &sound = result.sound;
+    sound.sampleRate = std::min(sourceRate, HighestDeviceRate);
+    const auto maxSourceFrames = static_cast<qint64>(std::ceil(maxSeconds * sourceRate));
     const qint64 declared = reader.declaredFrames();
-    if (declared > 0 && declared <= maxFrames)
-        result.sound.samples.reserve(static_cast<size_t>(declared));
+    if (declared > 0 && declared <= maxSourceFrames) {
+        const auto expected
+            = static_cast<qint64>(std::ceil(double(declared) * sound.sampleRate / sourceRate));
+        sound.samples.reserve(static_cast<size_t>(std::min(expected, SmallWorkingFrames)));
+    }
+    std::unique_ptr<StreamResampler> resampler;
+    if (sound.sampleRate != sourceRate)
+        resampler = std::make_unique<StreamResampler>(sourceRate, sound.sampleRate, 1);
+    std::vector<float> block;
+    bool failed = false;
+
+    // Brings what is held down to the next rate step, and what is to come with it.
+    const auto stepDown = [&]() {
+        const int lower = nextLowerRate(sound.sampleRate);
+        if (lower == 0)
+            return false;
+        if (resampler && !resampler->process(nullptr, 0, sound.samples))
+            return false;
+        sound = Resample(sound, lower, stop);
+        resampler = std::make_unique<StreamResampler>(sourceRate, lower, 1);
+        return resampler->ready();
+    };
+
+    qint64 sourceFrames = 0;
     const StreamEnd end = reader.readAll([&](const float *samples, qint64 frames) {
         if (stop != nullptr && stop->load()) {
             result.stopped = true;
             return false;
         }
-        if (result.sound.frames() + frames > maxFrames) {
+        sourceFrames += frames;
+        if (sourceFrames > maxSourceFrames) {
             result.tooLong = true;
             return false;
         }
-        MixToMono(samples, frames, channels, result.sound.samples);
+        if (resampler) {
+            block.clear();
+            MixToMono(samples, frames, channels, block);
+            if (!resampler->process(block.data(), frames, sound.samples)) {
+                failed = true;
+                return false;
+            }
+        } else {
+            MixToMono(samples, frames, channels, sound.samples);
+        }
+        if (sound.frames() > SmallWorkingFrames && !result.turn) {
+            result.turn = LargeSoundTurn::wait(stop);
+            if (!result.turn) {
+                result.stopped = true;
+                return false;
+            }
+        }
+        if (sound.frames() > MaxWorkingFrames) {
+            // At the lowest rate already, it is longer than anything converted.
+            if (nextLowerRate(sound.sampleRate) == 0) {
+                result.tooLong = true;
+                return false;
+            }
+            if (!stepDown()) {
+                failed = true;
+                return false;
+            }
+        }
         return true;
     });
+    if (!result.stopped && !result.tooLong && !failed && resampler
+        && !resampler->process(nullptr, 0, sound.samples))
+        failed = true;
+    if (stop != nullptr && stop->load())
+        result.stopped = true;
     if (result.stopped)
         result.error = QStringLiteral("stopped");
     else if (result.tooLong)
         result.error = QStringLiteral("the sound is too long: it lasts more than %1")
-                           .arg(SecondsText(double(end.frames) / result.sound.sampleRate));
+                           .arg(SecondsText(double(end.frames) / sourceRate));
+    else if (failed)
+        result.error = QStringLiteral("the sound cannot be resampled from %1 Hz").arg(sourceRate);
     else
         result.error = end.damage;
     return result;
 }
 
 std::vector<float> ResampleInterleaved(const std::vector<float> &samples, int channels,
-                                       int fromRate, int toRate)
+                                       int fromRate, int toRate, const std::atomic<bool> *stop)
 {
     if (fromRate == toRate || channels <= 0)
         return samples;
     const auto ch = static_cast<size_t>(channels);
     const size_t inFrames = samples.size() / ch;
     const auto wanted = static_cast<size_t>(std::llround(double(inFrames) * toRate / fromRate));
-    std::vector<float> out(wanted * ch);
+    std::vector<float> out;
     if (wanted == 0 || inFrames == 0)
-        return out;
-    size_t used = 0;
-    size_t made = 0;
-    const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT32_I, SOXR_FLOAT32_I);
-    const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
-    const soxr_error_t error
-        = soxr_oneshot(fromRate, toRate, static_cast<unsigned>(channels), samples.data(), inFrames,
-                       &used, out.data(), wanted, &made, &io, &quality, nullptr);
-    // libsoxr fills what it is given; pad with silence should it fall short.
-    if (error != nullptr)
-        made = 0;
-    std::fill(out.begin() + static_cast<std::ptrdiff_t>(made * ch), out.end(), 0.0f);
+        return std::vector<float>(wanted * ch);
+    out.reserve(wanted * ch + 64 * ch);
+    StreamResampler resampler(fromRate, toRate, channels);
+    constexpr size_t BlockFrames = 65536;
+    bool ok = resampler.ready();
+    for (size_t done = 0; ok && done < inFrames; done += BlockFrames) {
+        if (stop != nullptr && stop->load())
+            break;
+        const size_t count = std::min(BlockFrames, inFrames - done);
+        ok = resampler.process(samples.data() + done * ch, qint64(count), out);
+    }
+    if (ok)
+        resampler.process(nullptr, 0, out);
+    // libsoxr gives what the duration asks, give or take its filter's edge:
+    // pad with silence, or drop the excess.
+    out.resize(wanted * ch, 0.0f);
     return out;
 }
 
-MonoSound Resample(const MonoSound &sound, int rate)
+MonoSound Resample(const MonoSound &sound, int rate, const std::atomic<bool> *stop)
 {
     if (rate == sound.sampleRate)
         return sound;
     MonoSound out;
     out.sampleRate = rate;
-    out.samples = ResampleInterleaved(sound.samples, 1, sound.sampleRate, rate);
+    out.samples = ResampleInterleaved(sound.samples, 1, sound.sampleRate, rate, stop);
     return out;
 }
 

@@ -10,9 +10,16 @@ using detail::SoundReader;
 
 namespace {
 
-// The most samples a sound may decode to (1 GiB of floats): a short
-// compressed stream can declare, or hold, hours of silence.
-constexpr qint64 MaxDecodedSamples = qint64(1) << 28;
+// The most samples a sound may decode to (96 MiB of floats, over four
+// minutes of CD stereo): a short compressed stream can declare, or hold,
+// hours of silence.
+constexpr qint64 MaxDecodedSamples = qint64(24) << 20;
+
+QString tooLongText(double seconds)
+{
+    return QStringLiteral("the sound is too long: it lasts more than %1")
+        .arg(detail::SecondsText(seconds));
+}
 
 DecodeResult decode(std::unique_ptr<SoundBytes> bytes)
 {
@@ -27,7 +34,14 @@ DecodeResult decode(std::unique_ptr<SoundBytes> bytes)
     pcm.sampleRate = reader->sampleRate();
     pcm.channels = reader->channels();
     const qint64 declared = reader->declaredFrames();
-    if (declared > 0 && declared * pcm.channels <= MaxDecodedSamples)
+    const qint64 maxFrames = MaxDecodedSamples / pcm.channels;
+    // Refused from the length it declares, before anything is decoded.
+    if (declared > maxFrames) {
+        result.error = tooLongText(double(maxFrames) / pcm.sampleRate);
+        result.pcm = Pcm{};
+        return result;
+    }
+    if (declared > 0)
         pcm.samples.reserve(static_cast<size_t>(declared * pcm.channels));
 
     bool tooLong = false;
@@ -41,8 +55,7 @@ DecodeResult decode(std::unique_ptr<SoundBytes> bytes)
         return true;
     });
     if (tooLong)
-        result.error = QStringLiteral("the sound is too long: it lasts more than %1")
-                           .arg(detail::SecondsText(double(end.frames) / pcm.sampleRate));
+        result.error = tooLongText(double(maxFrames) / pcm.sampleRate);
     else
         result.error = end.damage;
     if (!result.ok())

@@ -5,6 +5,7 @@
 #include "shaping.h"
 
 #include "convert_steps.h"
+#include "sound_input.h"
 
 #include <ebur128.h>
 #include <soxr.h>
@@ -78,8 +79,16 @@ using Meter = std::unique_ptr<ebur128_state, MeterDeleter>;
 // time of a measure), or none.
 enum class Peak { True, None };
 
+bool stopSet(const std::atomic<bool> *stop)
+{
+    return stop != nullptr && stop->load();
+}
+
+// Samples handled between two looks at a stop.
+constexpr qint64 StopCheckSamples = 65536;
+
 Loudness measure(const float *interleaved, qint64 frames, int channels, int sampleRate,
-                 Peak kind = Peak::True)
+                 Peak kind = Peak::True, const std::atomic<bool> *stop = nullptr)
 {
     Loudness loudness;
     if (frames <= 0 || channels <= 0 || sampleRate <= 0)
@@ -89,8 +98,15 @@ Loudness measure(const float *interleaved, qint64 frames, int channels, int samp
                                    EBUR128_MODE_I | peakMode));
     if (!meter)
         return loudness;
-    if (ebur128_add_frames_float(meter.get(), interleaved, size_t(frames)) != EBUR128_SUCCESS)
-        return loudness;
+    const qint64 blockFrames = std::max<qint64>(1, StopCheckSamples / channels);
+    for (qint64 done = 0; done < frames; done += blockFrames) {
+        if (stopSet(stop))
+            return loudness;
+        const qint64 count = std::min(blockFrames, frames - done);
+        if (ebur128_add_frames_float(meter.get(), interleaved + done * channels, size_t(count))
+            != EBUR128_SUCCESS)
+            return loudness;
+    }
     double integrated = -Infinity;
     if (ebur128_loudness_global(meter.get(), &integrated) == EBUR128_SUCCESS
         && std::isfinite(integrated))
@@ -117,7 +133,8 @@ void scale(std::vector<float> &samples, double gain)
 // The peak of the sound between its samples as well: the largest magnitude
 // of the 4x oversampled sound within a sample's reach, for each sample.
 // Oversampled a block at a time, so that only the sound itself is held whole.
-std::vector<float> truePeakEnvelope(const std::vector<float> &mono, int sampleRate)
+std::vector<float> truePeakEnvelope(const std::vector<float> &mono, int sampleRate,
+                                    const std::atomic<bool> *stop)
 {
     constexpr int Factor = 4;
     constexpr size_t Block = 16384;
@@ -136,7 +153,7 @@ std::vector<float> truePeakEnvelope(const std::vector<float> &mono, int sampleRa
     size_t fed = 0;
     size_t made = 0; // oversampled samples so far
     const size_t total = mono.size() * Factor;
-    while (made < total) {
+    while (made < total && !stopSet(stop)) {
         const size_t count = std::min(Block, mono.size() - fed);
         size_t used = 0;
         size_t out = 0;
@@ -161,10 +178,11 @@ std::vector<float> truePeakEnvelope(const std::vector<float> &mono, int sampleRa
 }
 
 // The sound times gain with its peaks (the envelope times gain) held at
-// ceiling: each sample's gain is at most what its own peak allows, reached
-// over the look-ahead before it and released slowly after it.
-std::vector<float> limited(const std::vector<float> &source, const std::vector<float> &envelope,
-                           double gain, double ceiling, int sampleRate)
+// ceiling, into out (as long as the source): each sample's gain is at most
+// what its own peak allows, reached over the look-ahead before it and
+// released slowly after it. Ends early, out of no use, once stop is set.
+void limit(const std::vector<float> &source, const std::vector<float> &envelope, double gain,
+           double ceiling, int sampleRate, std::vector<float> &out, const std::atomic<bool> *stop)
 {
     const auto n = static_cast<qint64>(source.size());
     const qint64 look = std::max<qint64>(1, std::llround(LookAheadSeconds * sampleRate));
@@ -175,11 +193,13 @@ std::vector<float> limited(const std::vector<float> &source, const std::vector<f
     };
     // held[k + look - 1] for k from -(look - 1): the least allowed gain of
     // samples k to k + look - 1, released slowly after it rose.
-    std::vector<double> held(size_t(n + look - 1));
+    std::vector<float> held(size_t(n + look - 1));
     std::deque<qint64> window; // indices of rising allowed gains, least first
     qint64 next = 0; // the next sample to enter the window
     double previous = 1.0;
     for (qint64 k = -(look - 1); k < n; ++k) {
+        if (k % StopCheckSamples == 0 && stopSet(stop))
+            return;
         for (; next < std::min(n, k + look); ++next) {
             const double g = allowed(next);
             while (!window.empty() && allowed(window.back()) >= g)
@@ -190,23 +210,24 @@ std::vector<float> limited(const std::vector<float> &source, const std::vector<f
             window.pop_front();
         const double least = window.empty() ? 1.0 : allowed(window.front());
         previous = std::min(least, previous + (1.0 - previous) * release);
-        held[size_t(k + look - 1)] = previous;
+        held[size_t(k + look - 1)] = float(previous);
     }
     // Each sample's gain is the mean of the held gains of the look samples up
     // to it; every one of them has seen the sample, so none is above its own.
-    std::vector<float> out(source.size());
+    out.resize(source.size());
     double sum = 0;
     for (qint64 j = 0; j < n + look - 1; ++j) {
-        sum += held[size_t(j)];
+        if (j % StopCheckSamples == 0 && stopSet(stop))
+            return;
+        sum += double(held[size_t(j)]);
         if (j >= look)
-            sum -= held[size_t(j - look)];
+            sum -= double(held[size_t(j - look)]);
         const qint64 sample = j - (look - 1);
         if (sample >= 0) {
             const double value = double(source[size_t(sample)]) * gain * sum / double(look);
             out[size_t(sample)] = float(std::clamp(value, -1.0, 1.0));
         }
     }
-    return out;
 }
 
 // The loudness of a sound too short for a gated measure (under 0.4 s), as
@@ -253,7 +274,167 @@ detail::Encoding encodeTake(MonoSound &sound)
     return detail::EncodeVorbis(sound, UnlimitedQuality, NoSizeLimit);
 }
 
+// The peaks of a stream of unknown length: the lowest and highest sample of
+// bins of frames, twice as long (and half as many) each time they fill.
+class PeakBins {
+public:
+    void add(const float *interleaved, qint64 frames, int channels)
+    {
+        for (qint64 frame = 0; frame < frames; ++frame) {
+            if (m_inBin == 0) {
+                if (m_low.size() == MaxBins)
+                    halve();
+                m_low.push_back(1.0f);
+                m_high.push_back(-1.0f);
+            }
+            float &low = m_low.back();
+            float &high = m_high.back();
+            for (int channel = 0; channel < channels; ++channel) {
+                const float sample = interleaved[frame * channels + channel];
+                // A NaN compares false and is left out.
+                if (sample < low)
+                    low = sample;
+                if (sample > high)
+                    high = sample;
+            }
+            if (++m_inBin == m_binFrames)
+                m_inBin = 0;
+        }
+        m_frames += frames;
+    }
+
+    // Each column covers at least one bin, so that a short sound still shows.
+    void columns(int count, std::vector<float> &low, std::vector<float> &high) const
+    {
+        if (m_frames == 0 || count <= 0)
+            return;
+        low.assign(size_t(count), 0.0f);
+        high.assign(size_t(count), 0.0f);
+        const auto bins = qint64(m_low.size());
+        for (qint64 column = 0; column < count; ++column) {
+            const qint64 firstFrame = m_frames * column / count;
+            const qint64 endFrame = m_frames * (column + 1) / count;
+            const qint64 first = std::min(bins - 1, firstFrame / m_binFrames);
+            const qint64 end
+                = std::clamp<qint64>((endFrame + m_binFrames - 1) / m_binFrames, first + 1, bins);
+            float columnLow = 1.0f;
+            float columnHigh = -1.0f;
+            for (qint64 bin = first; bin < end; ++bin) {
+                columnLow = std::min(columnLow, m_low[size_t(bin)]);
+                columnHigh = std::max(columnHigh, m_high[size_t(bin)]);
+            }
+            low[size_t(column)] = std::clamp(columnLow, -1.0f, 0.0f);
+            high[size_t(column)] = std::clamp(columnHigh, 0.0f, 1.0f);
+        }
+    }
+
+private:
+    static constexpr size_t MaxBins = 8192;
+
+    void halve()
+    {
+        for (size_t i = 0; i < m_low.size() / 2; ++i) {
+            m_low[i] = std::min(m_low[2 * i], m_low[2 * i + 1]);
+            m_high[i] = std::max(m_high[2 * i], m_high[2 * i + 1]);
+        }
+        m_low.resize(m_low.size() / 2);
+        m_high.resize(m_high.size() / 2);
+        m_binFrames *= 2;
+    }
+
+    std::vector<float> m_low;
+    std::vector<float> m_high;
+    qint64 m_binFrames = 1;
+    qint64 m_inBin = 0;
+    qint64 m_frames = 0;
+};
+
+SoundSummary summarise(std::unique_ptr<detail::SoundBytes> bytes, int columns,
+                       const std::atomic<bool> *stop)
+{
+    SoundSummary summary;
+    if (!bytes || bytes->size() == 0)
+        return summary;
+    const std::unique_ptr<detail::SoundReader> reader
+        = detail::SoundReader::open(std::move(bytes), summary.error);
+    if (!reader)
+        return summary;
+    const int channels = reader->channels();
+    const int rate = reader->sampleRate();
+    const auto maxFrames = static_cast<qint64>(SummaryMaxSeconds * rate);
+    const auto tooLong = [&summary]() {
+        summary = SoundSummary{};
+        summary.error = QStringLiteral("the sound is too long: it lasts more than %1")
+                            .arg(detail::SecondsText(SummaryMaxSeconds));
+        return summary;
+    };
+    if (reader->declaredFrames() > maxFrames)
+        return tooLong();
+    const Meter meter(ebur128_init(unsigned(channels), static_cast<unsigned long>(rate),
+                                   EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK));
+    PeakBins peaks;
+    bool beyond = false;
+    const detail::StreamEnd end = reader->readAll([&](const float *samples, qint64 frames) {
+        if (stopSet(stop)) {
+            summary.stopped = true;
+            return false;
+        }
+        if (summary.frames + frames > maxFrames) {
+            beyond = true;
+            return false;
+        }
+        summary.frames += frames;
+        peaks.add(samples, frames, channels);
+        if (meter)
+            ebur128_add_frames_float(meter.get(), samples, size_t(frames));
+        return true;
+    });
+    if (summary.stopped) {
+        summary.error = QStringLiteral("stopped");
+        return summary;
+    }
+    if (beyond)
+        return tooLong();
+    if (!end.damage.isEmpty()) {
+        const QString damage = end.damage;
+        summary = SoundSummary{};
+        summary.error = damage;
+        return summary;
+    }
+    summary.sampleRate = rate;
+    summary.channels = channels;
+    peaks.columns(columns, summary.low, summary.high);
+    double integrated = -Infinity;
+    if (meter && summary.frames > 0) {
+        if (ebur128_loudness_global(meter.get(), &integrated) == EBUR128_SUCCESS
+            && std::isfinite(integrated))
+            summary.loudness.integratedLufs = integrated;
+        double peak = 0;
+        for (int channel = 0; channel < channels; ++channel) {
+            double channelPeak = 0;
+            if (ebur128_true_peak(meter.get(), unsigned(channel), &channelPeak) == EBUR128_SUCCESS)
+                peak = std::max(peak, channelPeak);
+        }
+        summary.loudness.truePeakDbtp = gainToDb(peak);
+    }
+    return summary;
+}
+
 } // namespace
+
+SoundSummary SummariseSound(const QString &path, int columns, const std::atomic<bool> *stop)
+{
+    SoundSummary summary;
+    std::unique_ptr<detail::SoundBytes> bytes = detail::SoundBytes::fromFile(path, summary.error);
+    if (!bytes)
+        return summary;
+    return summarise(std::move(bytes), columns, stop);
+}
+
+SoundSummary SummariseSound(const QByteArray &bytes, int columns, const std::atomic<bool> *stop)
+{
+    return summarise(detail::SoundBytes::fromMemory(bytes), columns, stop);
+}
 
 Loudness MeasureLoudness(const std::vector<float> &mono, int sampleRate)
 {
@@ -278,7 +459,7 @@ Loudness MeasureLoudness(const QByteArray &soundFile)
 // loud are oversampled (with enough of the sound on each side for the
 // interpolation), joined end to end. A join can only add a peak, never hide
 // one; most sounds have few such stretches.
-double TruePeakDbtp(const std::vector<float> &mono, int sampleRate)
+double TruePeakDbtp(const std::vector<float> &mono, int sampleRate, const std::atomic<bool> *stop)
 {
     constexpr qint64 Context = 64;
     float peak = 0;
@@ -312,9 +493,14 @@ double TruePeakDbtp(const std::vector<float> &mono, int sampleRate)
     const Meter meter(
         ebur128_init(1, static_cast<unsigned long>(sampleRate), EBUR128_MODE_TRUE_PEAK));
     double truePeak = peak;
-    if (meter
-        && ebur128_add_frames_float(meter.get(), stretches.data(), stretches.size())
-            == EBUR128_SUCCESS) {
+    bool added = meter != nullptr;
+    for (size_t done = 0; added && done < stretches.size(); done += StopCheckSamples) {
+        const size_t count = std::min(size_t(StopCheckSamples), stretches.size() - done);
+        added = !stopSet(stop)
+            && ebur128_add_frames_float(meter.get(), stretches.data() + done, count)
+                == EBUR128_SUCCESS;
+    }
+    if (added) {
         double measured = 0;
         if (ebur128_true_peak(meter.get(), 0, &measured) == EBUR128_SUCCESS)
             truePeak = std::max(truePeak, measured);
@@ -398,7 +584,9 @@ Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<doub
     float samplePeak = 0;
     for (const float sample : mono)
         samplePeak = std::max(samplePeak, std::abs(sample));
-    Loudness before = measure(mono.data(), qint64(mono.size()), 1, sampleRate, Peak::None);
+    Loudness before = measure(mono.data(), qint64(mono.size()), 1, sampleRate, Peak::None, stop);
+    if (stopSet(stop))
+        return before;
     if (!before.measured() && samplePeak > 0)
         before.integratedLufs = repeatedLoudness(mono, sampleRate);
     if (!before.measured()) {
@@ -411,7 +599,9 @@ Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<doub
     // samples, with room for what lies between them, tells enough.
     before.truePeakDbtp = gainToDb(samplePeak) + BetweenSamplesDb;
     if (before.truePeakDbtp + gainDb > ShapedCeilingDbtp - WellBelowCeilingDb)
-        before.truePeakDbtp = TruePeakDbtp(mono, sampleRate);
+        before.truePeakDbtp = TruePeakDbtp(mono, sampleRate, stop);
+    if (stopSet(stop))
+        return before;
     if (before.truePeakDbtp + gainDb <= ShapedCeilingDbtp) {
         if (gainDb != 0)
             scale(mono, dbToGain(gainDb));
@@ -424,15 +614,17 @@ Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<doub
     // The peaks would stand above the ceiling: limit them, and give back what
     // limiting takes from the loudness as long as that stays a few decibels.
     const std::vector<float> source = mono;
-    const std::vector<float> envelope = truePeakEnvelope(source, sampleRate);
+    const std::vector<float> envelope = truePeakEnvelope(source, sampleRate, stop);
     const double ceiling = dbToGain(ShapedCeilingDbtp);
     double makeUpDb = 0;
     Loudness after;
     for (int attempt = 0; attempt < LimitAttempts; ++attempt) {
         if (stop != nullptr && stop->load())
             break;
-        mono = limited(source, envelope, dbToGain(gainDb + makeUpDb), ceiling, sampleRate);
-        after = MeasureLoudness(mono, sampleRate);
+        limit(source, envelope, dbToGain(gainDb + makeUpDb), ceiling, sampleRate, mono, stop);
+        after = measure(mono.data(), qint64(mono.size()), 1, sampleRate, Peak::True, stop);
+        if (stopSet(stop))
+            break;
         if (!after.measured())
             after.integratedLufs = repeatedLoudness(mono, sampleRate);
         // The envelope is the oversampled sound's; should a peak still stand

@@ -39,10 +39,36 @@ Loudness MeasureLoudness(const Pcm &pcm);
 // when they do not decode.
 Loudness MeasureLoudness(const QByteArray &soundFile);
 
+// A sound read once, a block at a time, for a list of sounds: its length, its
+// peaks and its loudness, without its samples ever being held.
+struct SoundSummary {
+    int sampleRate = 0;
+    int channels = 0;
+    qint64 frames = 0;
+    // The lowest and highest sample of each of the columns the sound is cut
+    // into, all channels together; empty for an empty sound.
+    std::vector<float> low;
+    std::vector<float> high;
+    Loudness loudness; // of all its channels
+    QString error; // as a DecodeResult's
+    bool stopped = false; // stop was set (error says so)
+    bool ok() const { return error.isEmpty(); }
+    double seconds() const { return sampleRate > 0 ? double(frames) / sampleRate : 0.0; }
+};
+// The longest sound summarised; a longer one is refused as too long, from
+// the length it declares before anything is decoded.
+inline constexpr double SummaryMaxSeconds = 600;
+SoundSummary SummariseSound(const QString &path, int columns,
+                            const std::atomic<bool> *stop = nullptr);
+SoundSummary SummariseSound(const QByteArray &bytes, int columns,
+                            const std::atomic<bool> *stop = nullptr);
+
 // The true peak of mono samples in dBTP (-inf for silence), as MeasureLoudness
 // gives it but quicker: only the stretches around the loudest samples are
 // oversampled.
-double TruePeakDbtp(const std::vector<float> &mono, int sampleRate);
+// A stop, when given and set, ends it early (the figure is then of no use).
+double TruePeakDbtp(const std::vector<float> &mono, int sampleRate,
+                    const std::atomic<bool> *stop = nullptr);
 
 // The median integrated loudness of the sounds that could be measured;
 // DefaultTargetLufs when none could.

@@ -4,9 +4,32 @@
 
 #include <QFileInfo>
 
+#include <dlfcn.h>
+#include <mpg123.h>
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
+
+// libsndfile reads MP3 through libmpg123, whose decoders print their notes
+// ("Illegal Audio-MPEG-Header ...") on standard error unless told to be quiet,
+// and libsndfile does not tell them. Every decoder is made here, as the
+// program's own mpg123_new, which asks libmpg123 for one and sets it quiet:
+// what is wrong with a sound reaches the user as its reason instead.
+extern "C" MPG123_EXPORT mpg123_handle *mpg123_new(const char *decoder, int *error)
+{
+    using New = mpg123_handle *(*)(const char *, int *);
+    static const auto libraryNew = reinterpret_cast<New>(dlsym(RTLD_NEXT, "mpg123_new"));
+    if (libraryNew == nullptr) {
+        if (error != nullptr)
+            *error = MPG123_ERR;
+        return nullptr;
+    }
+    mpg123_handle *handle = libraryNew(decoder, error);
+    if (handle != nullptr)
+        mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_QUIET, 0.0);
+    return handle;
+}
 
 namespace tollmere::audio::detail {
 
@@ -60,6 +83,42 @@ QString libraryName(SNDFILE *handle, int format)
     return bracket > 0 ? name.left(bracket) : name;
 }
 
+quint32 littleEndian32(const char *bytes)
+{
+    const auto *b = reinterpret_cast<const unsigned char *>(bytes);
+    return quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24;
+}
+
+// Whether the bytes are a RIFF WAV file whose data chunk says it holds more
+// than the file does: a file cut off part-way. A writer that streams its
+// output leaves the size at 0 or all ones, which says nothing. Only the
+// chunk headers before the data are read; the position is left at the
+// start.
+bool wavDataCutOff(SoundBytes &bytes)
+{
+    constexpr int MaxChunks = 64;
+    char header[12] = {};
+    bytes.seek(0, SEEK_SET);
+    bool cut = false;
+    if (bytes.read(header, 12) == 12 && std::memcmp(header, "RIFF", 4) == 0
+        && std::memcmp(header + 8, "WAVE", 4) == 0) {
+        qint64 at = 12;
+        for (int chunk = 0; chunk < MaxChunks; ++chunk) {
+            char chunkHeader[8] = {};
+            if (bytes.seek(at, SEEK_SET) != at || bytes.read(chunkHeader, 8) != 8)
+                break;
+            const qint64 size = littleEndian32(chunkHeader + 4);
+            if (std::memcmp(chunkHeader, "data", 4) == 0) {
+                cut = size != 0 && size != 0xffffffff && at + 8 + size > bytes.size();
+                break;
+            }
+            at += 8 + size + (size & 1);
+        }
+    }
+    bytes.seek(0, SEEK_SET);
+    return cut;
+}
+
 } // namespace
 
 std::unique_ptr<SoundBytes> SoundBytes::fromMemory(const QByteArray &bytes)
@@ -82,6 +141,26 @@ std::unique_ptr<SoundBytes> SoundBytes::fromFile(const QString &path, QString &r
     if (!file->open(QIODevice::ReadOnly)) {
         reason = QStringLiteral("it cannot be opened: %1").arg(file->errorString());
         return nullptr;
+    }
+    if (file->size() == 0) {
+        // Its size says nothing: what it holds is what can be read.
+        QByteArray bytes;
+        char block[65536];
+        for (;;) {
+            const qint64 got = file->read(block, qint64(sizeof block));
+            if (got < 0) {
+                reason = QStringLiteral("it cannot be read: %1").arg(file->errorString());
+                return nullptr;
+            }
+            if (got == 0)
+                break;
+            if (bytes.size() + got > MaxUnsizedBytes) {
+                reason = QStringLiteral("it holds more than its size says");
+                return nullptr;
+            }
+            bytes.append(block, got);
+        }
+        return fromMemory(bytes);
     }
     std::unique_ptr<SoundBytes> sound(new SoundBytes);
     sound->m_size = file->size();
@@ -135,6 +214,7 @@ std::unique_ptr<SoundReader> SoundReader::open(std::unique_ptr<SoundBytes> bytes
         return nullptr;
     }
     bytes->seek(0, SEEK_SET);
+    const bool cutOff = wavDataCutOff(*bytes);
 
     std::unique_ptr<SoundReader> reader(new SoundReader);
     reader->m_bytes = std::move(bytes);
@@ -155,6 +235,9 @@ std::unique_ptr<SoundReader> SoundReader::open(std::unique_ptr<SoundBytes> bytes
                      .arg(reader->m_info.samplerate);
         return nullptr;
     }
+    // libsndfile takes such a file for the frames it holds.
+    if (cutOff)
+        reader->m_damage = DamagedAfter(reader->m_info.frames, reader->m_info.samplerate);
     return reader;
 }
 
@@ -305,6 +388,8 @@ StreamEnd SoundReader::readAll(const BlockSink &take)
     }
     if (brokenAt >= 0)
         end.damage = DamagedAfter(brokenAt, m_info.samplerate);
+    else if (!m_damage.isEmpty())
+        end.damage = m_damage;
     return end;
 }
 

@@ -21,8 +21,11 @@ namespace tollmere::audio::detail {
 class SoundBytes {
 public:
     static std::unique_ptr<SoundBytes> fromMemory(const QByteArray &bytes);
-    // Nothing when the file cannot be read; reason says why.
+    // Nothing when the file cannot be read; reason says why. A file whose
+    // size the system gives as 0 (a file under /proc, say) is judged by what
+    // reading it gives: its bytes, up to MaxUnsizedBytes, are held in memory.
     static std::unique_ptr<SoundBytes> fromFile(const QString &path, QString &reason);
+    static constexpr qint64 MaxUnsizedBytes = 16 * 1024 * 1024;
 
     qint64 size() const { return m_size; }
     qint64 read(char *to, qint64 count);
@@ -67,6 +70,10 @@ public:
     QString kindInWords() const;
     // The length the stream declares; -1 when it declares none.
     qint64 declaredFrames() const;
+    // Empty, or why the sound is damaged as far as can be told without
+    // decoding it: a WAV file whose data chunk says it holds more than the
+    // file does was cut off ("the sound is damaged after 1.2 s").
+    QString damage() const { return m_damage; }
 
     // Reads the stream, once, from its start to its end in blocks of at most
     // BlockSamples samples, handing each block to take (interleaved). Stops
@@ -84,6 +91,7 @@ private:
     SF_VIRTUAL_IO m_io{};
     SF_INFO m_info{};
     SNDFILE *m_handle = nullptr;
+    QString m_damage;
 };
 
 // libsndfile keeps the reason why a sound could not be opened in one place for

@@ -175,9 +175,59 @@ def probe_seeds():
     write("probe", "container_of_a_sound", container([wav, b"xyz"]))
 
 
+def flac_declaring(flac, frames):
+    """The FLAC stream with the frame count of its STREAMINFO set (0: unknown)."""
+    at = 4 + 4 + 10  # "fLaC", the block header, block and frame sizes
+    (field,) = struct.unpack(">Q", flac[at:at + 8])
+    field = (field & ~((1 << 36) - 1)) | (frames & ((1 << 36) - 1))
+    return flac[:at] + struct.pack(">Q", field) + flac[at + 8:]
+
+
+def wav_chunk_set(wav, chunk, offset, value):
+    """The WAV file with the 32-bit field at offset into the chunk's body set."""
+    at = wav.index(chunk) + 8 + offset
+    return wav[:at] + struct.pack("<I", value) + wav[at + 4:]
+
+
+def sound_bomb_seeds():
+    """Sounds that declare or hold far more than they take, for the probe and
+    the intake: both read them whole."""
+    if shutil.which("sox") is None:
+        print("sox is not installed: the sound bomb seeds are left as they are")
+        return
+    eight = sox("synth", "0.2", "sine", "440", name="eight.flac", rate=44100, channels=8)
+    silence = sox("trim", "0", "600", name="silence.flac", rate=8000)
+    mono = sox("synth", "0.2", "sine", "440", name="mono.ogg")
+    stereo = sox("synth", "0.2", "sine", "660", name="stereo.ogg", channels=2)
+    wav = sox("synth", "0.05", "sine", "440", name="tone.wav")
+    seeds = {
+        "flac_declaring_45_minutes_of_8_channels": flac_declaring(eight, 45 * 60 * 44100),
+        "flac_of_10_minutes_silence_declaring_no_length": flac_declaring(silence, 0),
+        "ogg_vorbis_chained_mono_then_stereo": mono + stereo,
+        "wav_declaring_4_gib_of_data": wav_chunk_set(wav, b"data", -4, 0xFFFFFFF0),
+        "wav_cut_in_half": wav[: len(wav) // 2],
+        "wav_at_2_ghz": wav_chunk_set(wav_chunk_set(wav, b"fmt ", 4, 2000000000), b"fmt ", 8, 4000000000),
+        "wav_at_1_hz": wav_chunk_set(wav_chunk_set(wav, b"fmt ", 4, 1), b"fmt ", 8, 2),
+    }
+    # A bomb and a chained stream go to the intake only: the probe's target
+    # asks a whole decode to agree with the probe, which a decode bounded to
+    # what could fit does not do for a bomb.
+    intake_only = ("flac_declaring_45_minutes_of_8_channels", "ogg_vorbis_chained_mono_then_stereo")
+    for name, data in seeds.items():
+        write("intake", name, data)
+        if name not in intake_only:
+            write("probe", name, data)
+    # The intake starts from the probe's small sounds as well.
+    for name in os.listdir(os.path.join(HERE, "corpus", "probe")):
+        if name not in seeds:
+            with open(os.path.join(HERE, "corpus", "probe", name), "rb") as seed:
+                write("intake", name, seed.read())
+
+
 if __name__ == "__main__":
     container_seeds()
     generate_seeds()
     extract_seeds()
     build_seeds()
     probe_seeds()
+    sound_bomb_seeds()

@@ -4,7 +4,7 @@
 #
 #   scripts/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]
 #
-# Targets: container generate extract build probe (all by default).
+# Targets: container generate extract build probe intake (all by default).
 # FUZZ_PARALLEL=2 runs two targets at a time (one process each).
 # Inputs that reach new code are kept in build/libfuzzer/corpus/<target>/, the
 # committed seeds in fuzz/corpus/<target>/ are only read. A crash, a leak or a
@@ -16,10 +16,16 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(container generate extract build probe)
+[ ${#targets[@]} -eq 0 ] && targets=(container generate extract build probe intake)
 parallel="${FUZZ_PARALLEL:-1}"
 build="build/libfuzzer"
 max_len=4096 # room for a header of 140 modules, their data and 15 sounds
+# Sounds are read whole, so their inputs may be as large as a sound that
+# declares or holds far more than it takes: 1 MiB.
+sound_max_len=1048576
+# The intake converts what it takes; no input may cost more memory than this.
+intake_rss_limit_mb=1024
+intake_malloc_limit_mb=256
 
 compiler="$(command -v clang++-14 || command -v clang++ || true)"
 if [ -z "$compiler" ]; then
@@ -28,7 +34,7 @@ if [ -z "$compiler" ]; then
 fi
 
 cmake --preset fuzz -DCMAKE_CXX_COMPILER="$compiler" >/dev/null
-cmake --build --preset fuzz
+cmake --build --preset fuzz --target "${targets[@]/#/fuzz_}"
 
 # The jobs write their inputs and outputs into a folder on a RAM disk.
 scratch_root=/dev/shm
@@ -45,8 +51,16 @@ run_target() {
     local target="$1"
     local corpus="$build/corpus/$target" artifacts="$build/artifacts/$target"
     mkdir -p "$corpus" "$artifacts" "$scratch/$target"
+    local limits=(-max_len="$max_len")
+    case "$target" in
+    probe) limits=(-max_len="$sound_max_len") ;;
+    intake)
+        limits=(-max_len="$sound_max_len" -rss_limit_mb="$intake_rss_limit_mb"
+            -malloc_limit_mb="$intake_malloc_limit_mb")
+        ;;
+    esac
     TOLLMERE_FUZZ_SCRATCH="$scratch/$target" "$build/fuzz/fuzz_$target" \
-        -max_len="$max_len" -max_total_time="$seconds" -timeout=20 -print_final_stats=1 \
+        "${limits[@]}" -max_total_time="$seconds" -timeout=20 -print_final_stats=1 \
         -dict=fuzz/fuzz.dict -artifact_prefix="$artifacts/" \
         "$corpus" "fuzz/corpus/$target" >"$build/fuzz-$target.log" 2>&1
 }

@@ -4,18 +4,23 @@
 #include "audio.h"
 #include "convert_steps.h"
 #include "sound_files.h"
+#include "sound_input.h"
 #include "test_files.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <thread>
 
 using namespace tollmere::audio;
 
@@ -670,5 +675,233 @@ TEST(Audio, ConvertAllKeepsTheOrderOfThePaths)
             << i;
     }
 }
+
+// A FLAC file whose stream information says it holds totalFrames frames
+// (0: a length it does not say), whatever it holds.
+QByteArray DeclaringFrames(QByteArray flac, quint64 totalFrames)
+{
+    // "fLaC", a block header, then STREAMINFO: 10 bytes of block and frame
+    // sizes, then 20 bits of rate, 3 of channels, 5 of bits and 36 of frames.
+    constexpr qsizetype Packed = 4 + 4 + 10;
+    quint64 field = 0;
+    for (int i = 0; i < 8; ++i)
+        field = field << 8 | static_cast<unsigned char>(flac[Packed + i]);
+    field = (field & ~((quint64(1) << 36) - 1)) | (totalFrames & ((quint64(1) << 36) - 1));
+    for (int i = 7; i >= 0; --i) {
+        flac[Packed + i] = static_cast<char>(field & 0xff);
+        field >>= 8;
+    }
+    return flac;
+}
+
+QString Samples(const QString &name, int format, int rate, int channels,
+                const std::vector<float> &samples)
+{
+    return Fixture(
+        name, [&](const QString &path) { WriteSamples(path, format, rate, channels, samples); });
+}
+
+constexpr int Flac16 = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+
+// A second of 8 channels that says it lasts 45 minutes.
+QString FlacBomb()
+{
+    const QString whole = Sound(QStringLiteral("eight.flac"), {Flac16, 44100, 8, 1.0});
+    return Bytes(QStringLiteral("bomb.flac"), DeclaringFrames(ReadFile(whole), 45 * 60 * 44100));
+}
+
+// Fifteen minutes of a quiet tone that says nothing of its length.
+QString LongFlacOfNoLength()
+{
+    const QString whole = Fixture(QStringLiteral("long.flac"), [](const QString &path) {
+        std::vector<float> samples = MakeSignal(Signal::Tone, 8000, 1, 15 * 60.0);
+        for (float &sample : samples)
+            sample *= 0.1f;
+        WriteSamples(path, Flac16, 8000, 1, samples);
+    });
+    return Bytes(QStringLiteral("long-no-length.flac"), DeclaringFrames(ReadFile(whole), 0));
+}
+
+// Three minutes of silence, then a second of tone.
+QString SilenceThenTone()
+{
+    std::vector<float> samples(size_t(180 * 44100), 0.0f);
+    const std::vector<float> tone = MakeSignal(Signal::Tone, 44100, 1, 1.0);
+    samples.insert(samples.end(), tone.begin(), tone.end());
+    return Samples(QStringLiteral("silence-then-tone.flac"), Flac16, 44100, 1, samples);
+}
+
+// A WAV file whose data chunk says it holds twice what it does.
+QString WavCutInHalf()
+{
+    return Cut(
+        QStringLiteral("cut.wav"),
+        Sound(QStringLiteral("whole.wav"), {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 2.0}));
+}
+
+// Whatever a sound declares or holds, only as much as could be of use is
+// decoded: a sound that declares more is refused at once, one that holds
+// more is refused (or cut) as soon as it is found to be.
+struct BoundCase {
+    std::string name;
+    std::function<QString()> file;
+    qint64 maxBytes = SlotSizeLimit;
+    bool cutToFit = false;
+    QString error; // a "^" pattern; empty: converted
+    double maxSecondsAfter = 0; // when converted: at most this long
+    int rate = 0; // when converted and not 0: the rate it is at
+};
+
+void PrintTo(const BoundCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class Bound : public testing::TestWithParam<BoundCase> { };
+
+TEST_P(Bound, RefusesOrCutsWhatCannotBeOfUse)
+{
+    const BoundCase &row = GetParam();
+    ConvertOptions options;
+    options.cutToFit = row.cutToFit;
+    const Conversion conversion = ConvertToOggVorbis(row.file(), row.maxBytes, options);
+    if (!row.error.isEmpty()) {
+        ExpectText(conversion.error, row.error);
+        EXPECT_TRUE(conversion.ogg.isEmpty());
+        return;
+    }
+    ASSERT_TRUE(conversion.ok()) << conversion.error.toStdString();
+    EXPECT_GT(conversion.secondsAfter, 0.0);
+    EXPECT_LE(conversion.secondsAfter, row.maxSecondsAfter);
+    if (row.rate != 0) {
+        EXPECT_EQ(conversion.sampleRate, row.rate);
+    }
+    if (row.maxBytes != NoSizeLimit) {
+        EXPECT_LE(conversion.ogg.size(), row.maxBytes);
+    }
+    const SoundProbe probe = ProbeSound(conversion.ogg, row.maxBytes);
+    EXPECT_EQ(probe.verdict, Verdict::Ready) << probe.reason.toStdString();
+}
+
+const QString MoreThanFits = QStringLiteral(
+    "^The sound lasts more than \\d+\\.\\d s; at most \\d+\\.\\d s fits in a slot\\.$");
+
+INSTANTIATE_TEST_SUITE_P(
+    Audio, Bound,
+    testing::Values(
+        BoundCase{"flac_declaring_45_minutes_is_too_long_for_a_slot", FlacBomb, SlotSizeLimit,
+                  false, TooLong(2700)},
+        BoundCase{"flac_declaring_45_minutes_is_too_long_without_limit", FlacBomb, NoSizeLimit,
+                  false, "^The sound lasts 2700\\.0 s; at most 600\\.0 s is converted\\.$"},
+        BoundCase{"flac_declaring_45_minutes_and_cut_to_fit_is_damaged", FlacBomb, SlotSizeLimit,
+                  true, Damaged},
+        BoundCase{"flac_holding_15_minutes_is_too_long_for_a_slot", LongFlacOfNoLength,
+                  SlotSizeLimit, false, MoreThanFits},
+        BoundCase{"flac_holding_15_minutes_is_too_long_without_limit", LongFlacOfNoLength,
+                  NoSizeLimit, false,
+                  "^The sound lasts more than 600\\.0 s; at most 600\\.0 s is converted\\.$"},
+        BoundCase{"flac_holding_15_minutes_is_cut_to_fit",
+                  LongFlacOfNoLength,
+                  SlotSizeLimit,
+                  true,
+                  {},
+                  400},
+        BoundCase{"long_silence_before_a_short_sound_is_trimmed_away",
+                  SilenceThenTone,
+                  SlotSizeLimit,
+                  false,
+                  {},
+                  1.2},
+        BoundCase{"wav_cut_in_half_is_damaged", WavCutInHalf, SlotSizeLimit, false, Damaged},
+        BoundCase{"rate_above_the_device_is_brought_down_as_it_is_decoded",
+                  [] {
+                      return Sound(QStringLiteral("tone192.flac"), {Flac16, 192000, 2, 1.0});
+                  },
+                  SlotSizeLimit,
+                  false,
+                  {},
+                  1.0,
+                  48000}),
+    RowName());
+
+TEST(Audio, WavCutInHalfIsDamagedWhenOpened)
+{
+    QString reason;
+    const std::unique_ptr<detail::SoundReader> whole = detail::SoundReader::open(
+        detail::SoundBytes::fromFile(
+            Sound(QStringLiteral("whole.wav"), {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 2.0}),
+            reason),
+        reason);
+    ASSERT_TRUE(whole) << reason.toStdString();
+    EXPECT_EQ(whole->damage(), QString());
+    const std::unique_ptr<detail::SoundReader> cut
+        = detail::SoundReader::open(detail::SoundBytes::fromFile(WavCutInHalf(), reason), reason);
+    ASSERT_TRUE(cut) << reason.toStdString();
+    EXPECT_EQ(cut->damage(), QStringLiteral("the sound is damaged after 1.0 s"));
+    const DecodeResult decoded = DecodeSound(WavCutInHalf());
+    EXPECT_EQ(decoded.error, QStringLiteral("the sound is damaged after 1.0 s"));
+}
+
+// A file whose size the system gives as 0 is judged by what it holds.
+TEST(Audio, FileOfNoStatedSizeIsReadForWhatItHolds)
+{
+    const Conversion conversion
+        = ConvertToOggVorbis(QStringLiteral("/proc/self/maps"), SlotSizeLimit);
+    EXPECT_TRUE(conversion.error.startsWith(QLatin1String("it is not a sound file")))
+        << conversion.error.toStdString();
+    const DecodeResult decoded = DecodeSound(QStringLiteral("/proc/self/maps"));
+    EXPECT_TRUE(decoded.error.startsWith(QLatin1String("it is not a sound file")))
+        << decoded.error.toStdString();
+}
+
+// A stop set from another thread ends a conversion with stopped, in
+// whichever step it is, well within a second.
+struct StopCase {
+    std::string name;
+    int afterMs = 0;
+    qint64 maxBytes = SlotSizeLimit;
+};
+
+void PrintTo(const StopCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class Stop : public testing::TestWithParam<StopCase> { };
+
+TEST_P(Stop, EndsTheConversionSoon)
+{
+    const StopCase &row = GetParam();
+    const QString path = Sound(QStringLiteral("rich90.wav"),
+                               {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 90.0, Signal::Rich});
+    std::atomic<bool> stop = false;
+    ConvertOptions options;
+    options.stop = &stop;
+    // Too long for a slot: it is cut to fit, which takes the most steps.
+    options.cutToFit = true;
+    std::atomic<qint64> stoppedAtMs = -1;
+    QElapsedTimer clock;
+    clock.start();
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(row.afterMs));
+        stoppedAtMs = clock.elapsed();
+        stop = true;
+    });
+    const Conversion conversion = ConvertToOggVorbis(path, row.maxBytes, options);
+    const qint64 endedAtMs = clock.elapsed();
+    stopper.join();
+    EXPECT_TRUE(conversion.stopped) << conversion.error.toStdString();
+    EXPECT_FALSE(conversion.ok());
+    EXPECT_TRUE(conversion.ogg.isEmpty());
+    EXPECT_LT(endedAtMs - stoppedAtMs, 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Audio, Stop,
+                         testing::Values(StopCase{"at_once", 0}, StopCase{"after_30_ms", 30},
+                                         StopCase{"after_150_ms", 150},
+                                         StopCase{"after_500_ms", 500},
+                                         StopCase{"after_1000_ms", 1000},
+                                         StopCase{"without_limit_after_300_ms", 300, NoSizeLimit}),
+                         RowName());
 
 } // namespace

@@ -21,6 +21,7 @@
 #include <QAudioDevice>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -157,6 +158,7 @@ private slots:
     void containerDroppedOverUnsavedReplacements_data();
     void containerDroppedOverUnsavedReplacements();
     void closeDuringTheJob();
+    void closingStopsTheAnalysesAtOnce();
     void closingWithUnsavedReplacements_data();
     void closingWithUnsavedReplacements();
     void quitWithUnsavedReplacements();
@@ -1148,6 +1150,35 @@ void ContentsWindowTest::closeDuringTheJob()
     QTRY_VERIFY_WITH_TIMEOUT(!window, 30000);
     QCOMPARE(messages.size(), 1);
     QCOMPARE(FolderEntries(dir->path()), (QStringList{"new.wav", "voice.chk"}));
+}
+
+// Closing the window while its long sounds are still being read ends their
+// analyses at once: the window goes within a moment, not once every sound
+// has been read.
+void ContentsWindowTest::closingStopsTheAnalysesAtOnce()
+{
+    // Nine minutes of tone, encoded a block at a time.
+    const QString longSound = path(QStringLiteral("long.wav"));
+    WriteSound(longSound, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 540.0});
+    audio::ConvertOptions asItIs;
+    asItIs.trim = false;
+    asItIs.targetLufs = std::nullopt;
+    const audio::Conversion vorbis
+        = audio::ConvertToOggVorbis(longSound, audio::NoSizeLimit, asItIs);
+    QVERIFY2(vorbis.ok(), qPrintable(vorbis.error));
+    std::vector<QByteArray> modules = {Pattern(40, 1), Pattern(12, 2)};
+    modules.resize(2 + VoiceSampleCount, vorbis.ogg);
+    WriteFile(path(QStringLiteral("long voice.chk")), MakeContainer(modules));
+    QPointer<ContentsWindow> window = openContents(path(QStringLiteral("long voice.chk")));
+    QVERIFY(window);
+    QSignalSpy analysed(window->model(), &ContentsModel::rowAnalysed);
+    QVERIFY(analysed.wait(60000));
+    QVERIFY(!window->model()->allAnalysed());
+    QElapsedTimer clock;
+    clock.start();
+    window->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!window, 30000);
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
 }
 
 // Closing a voice's window with replacements not saved asks Save, Discard or

@@ -59,7 +59,23 @@ Waveform PeaksOf(const audio::Pcm &pcm)
     return wave;
 }
 
-ModuleDetails AnalyseModule(const QString &path, qint64 offset, qint64 length)
+namespace {
+
+void fill(ModuleDetails &details, const audio::SoundSummary &summary)
+{
+    details.decoded = true;
+    details.seconds = summary.seconds();
+    details.channels = summary.channels;
+    details.sampleRate = summary.sampleRate;
+    details.waveform.low = summary.low;
+    details.waveform.high = summary.high;
+    details.loudness = summary.loudness;
+}
+
+} // namespace
+
+ModuleDetails AnalyseModule(const QString &path, qint64 offset, qint64 length,
+                            const std::atomic<bool> *stop)
 {
     ModuleDetails details;
     QFile file(path);
@@ -79,19 +95,14 @@ ModuleDetails AnalyseModule(const QString &path, qint64 offset, qint64 length)
     const SoundReading bytes = ReadModuleSound(file, details.sound);
     if (!bytes.outcome.ok())
         return damaged(QStringLiteral("cannot be read: ") + bytes.outcome.message());
-    const audio::DecodeResult decoded = audio::DecodeSound(bytes.bytes);
-    if (!decoded.ok())
-        return damaged(decoded.error);
-    details.decoded = true;
-    details.seconds = decoded.pcm.seconds();
-    details.channels = decoded.pcm.channels;
-    details.sampleRate = decoded.pcm.sampleRate;
-    details.waveform = PeaksOf(decoded.pcm);
-    details.loudness = audio::MeasureLoudness(decoded.pcm);
+    const audio::SoundSummary summary = audio::SummariseSound(bytes.bytes, Waveform::Columns, stop);
+    if (!summary.ok())
+        return damaged(summary.error);
+    fill(details, summary);
     return details;
 }
 
-Replacement AnalyseSoundFile(const QString &path)
+Replacement AnalyseSoundFile(const QString &path, const std::atomic<bool> *stop)
 {
     Replacement analysed;
     analysed.path = path;
@@ -101,20 +112,15 @@ Replacement AnalyseSoundFile(const QString &path)
         analysed.details.sound.kind = ModuleKind::OtherData;
         return analysed;
     }
-    const audio::DecodeResult decoded = audio::DecodeSound(path);
-    if (!decoded.ok()) {
+    const audio::SoundSummary summary = audio::SummariseSound(path, Waveform::Columns, stop);
+    if (!summary.ok()) {
         analysed.details.sound.kind = ModuleKind::Damaged;
-        analysed.details.sound.damage = decoded.error;
+        analysed.details.sound.damage = summary.error;
         return analysed;
     }
     // A sound, whatever its format: the row shows what it decodes to.
     analysed.details.sound.kind = ModuleKind::OggSound;
-    analysed.details.decoded = true;
-    analysed.details.seconds = decoded.pcm.seconds();
-    analysed.details.channels = decoded.pcm.channels;
-    analysed.details.sampleRate = decoded.pcm.sampleRate;
-    analysed.details.waveform = PeaksOf(decoded.pcm);
-    analysed.details.loudness = audio::MeasureLoudness(decoded.pcm);
+    fill(analysed.details, summary);
     return analysed;
 }
 
@@ -176,18 +182,22 @@ ContentsModel::ContentsModel(const QString &path, const ChkContainer &container,
     });
     const QString file = path;
     std::vector<Row> places = m_rows;
-    m_watcher.setFuture(
-        QtConcurrent::mapped(&m_pool, std::move(rows), [file, places = std::move(places)](int row) {
+    m_watcher.setFuture(QtConcurrent::mapped(
+        &m_pool, std::move(rows), [file, places = std::move(places), stop = m_stop](int row) {
             if (const AnalysisHook &hook = analysisHook())
                 hook(row);
             const Row &place = places[static_cast<size_t>(row)];
-            return std::pair<int, ModuleDetails>(row,
-                                                 AnalyseModule(file, place.offset, place.length));
+            if (stop->load())
+                return std::pair<int, ModuleDetails>(row, ModuleDetails{});
+            return std::pair<int, ModuleDetails>(
+                row, AnalyseModule(file, place.offset, place.length, stop.get()));
         }));
 }
 
 ContentsModel::~ContentsModel()
 {
+    // Every analysis still running sees the stop between two blocks.
+    m_stop->store(true);
     m_watcher.disconnect(this);
     m_watcher.cancel();
     m_watcher.waitForFinished();
@@ -226,7 +236,8 @@ bool ContentsModel::replaceSample(int row, const QString &file)
         rowChanged(row);
         emit replacementAnalysed(row);
     });
-    watcher->setFuture(QtConcurrent::run(&m_pool, [file] { return AnalyseSoundFile(file); }));
+    watcher->setFuture(QtConcurrent::run(
+        &m_pool, [file, stop = m_stop] { return AnalyseSoundFile(file, stop.get()); }));
     rowChanged(row);
     emit replacementsChanged();
     return true;

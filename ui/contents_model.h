@@ -15,6 +15,7 @@
 #include <QFutureWatcher>
 #include <QThreadPool>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -135,6 +136,8 @@ private:
     std::vector<Row> m_rows;
     std::vector<std::unique_ptr<ModuleDetails>> m_details;
     int m_analysedCount = 0;
+    // Set when the model goes: the analyses on the pool end at once.
+    std::shared_ptr<std::atomic<bool>> m_stop = std::make_shared<std::atomic<bool>>(false);
     QThreadPool m_pool;
     QFutureWatcher<std::pair<int, ModuleDetails>> m_watcher;
     // By row. Each replacement has its number, so that the analysis of a
@@ -146,9 +149,11 @@ private:
 
 // Reads and decodes the module: its kind, and for a sound its duration,
 // format and waveform; a damaged module says why.
-ModuleDetails AnalyseModule(const QString &path, qint64 offset, qint64 length);
+// Ends early, with no details, once stop is set.
+ModuleDetails AnalyseModule(const QString &path, qint64 offset, qint64 length,
+                            const std::atomic<bool> *stop = nullptr);
 // Probes a sound file as a voice sample (any size) and, when it is a sound,
 // decodes it for its duration, format and waveform.
-Replacement AnalyseSoundFile(const QString &path);
+Replacement AnalyseSoundFile(const QString &path, const std::atomic<bool> *stop = nullptr);
 
 } // namespace tollmere
