@@ -1,11 +1,14 @@
 #include "console_ui.h"
 
+#include "atomic_output.h"
 #include "platform.h"
 
 #include <QByteArray>
+#include <QDir>
 
 #include <atomic>
 #include <cstdio>
+#include <mutex>
 #include <optional>
 
 namespace tollmere::cli {
@@ -26,6 +29,33 @@ void printLine(std::FILE *stream, const QString &text)
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
     std::fflush(stream);
 }
+
+// The paths of the files the program wrote, one a line on standard output,
+// after everything else it printed: they are its result as much as the
+// job's own last line, and --quiet keeps them. Outputs tell of themselves
+// as they replace their files; the lines are printed when the program ends.
+class WrittenFilesReport {
+public:
+    WrittenFilesReport() :
+        m_watch([this](const QString &path) {
+            const std::lock_guard lock(m_mutex);
+            if (!m_paths.contains(path))
+                m_paths.append(path);
+        })
+    { }
+    ~WrittenFilesReport()
+    {
+        for (const QString &path : m_paths)
+            printLine(stdout, QDir::toNativeSeparators(path));
+    }
+
+private:
+    std::mutex m_mutex;
+    QStringList m_paths;
+    WrittenFilesWatch m_watch;
+};
+
+const WrittenFilesReport writtenFiles;
 
 } // namespace
 
@@ -63,7 +93,8 @@ void ConsoleUi::setStatus(const QString &text)
 
 UiServices::Answer ConsoleUi::showMessage(Box form, const QString &title, const QString &text)
 {
-    if (form == Box::OkCancel || form == Box::OkCancelDefaultCancel)
+    if (form == Box::OkCancel || form == Box::OkCancelDefaultCancel
+        || form == Box::ReplaceOrElsewhere)
         return ask(title, text);
     PrintError(text);
     return Answer::Ok;
@@ -108,6 +139,13 @@ UiServices::Answer ConsoleUi::askConsent(Consent what, const QString &title, con
         rule = {m_consents.overwrite, "--overwrite",
                 "nothing was written; give --overwrite to replace them"};
         break;
+    case Consent::Empty:
+        // Asked on a terminal, as converting is.
+        if (!m_consents.asIs && platform::InputIsTerminal())
+            return ask(title, inTerminalWords(text), "Put them in? [y/N] ");
+        rule = {m_consents.asIs, "--as-is",
+                "nothing was written; give --as-is to put them in as they are"};
+        break;
     case Consent::CutToFit:
         // Without --cut the sound is refused as it would be without the
         // question: the refusal names its length and the longest that fits.
@@ -118,7 +156,7 @@ UiServices::Answer ConsoleUi::askConsent(Consent what, const QString &title, con
     }
     // The conversions are a note of what each sound becomes: the question's
     // list, without its last paragraph, which speaks of the window's buttons.
-    if (what == Consent::Convert && rule.given) {
+    if ((what == Consent::Convert || what == Consent::Empty) && rule.given) {
         PrintStatus(text.left(text.lastIndexOf(QStringLiteral("\n\n"))));
         return Answer::Ok;
     }

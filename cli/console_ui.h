@@ -27,7 +27,7 @@ void PrintError(const QString &text);
 struct Consents {
     bool yes = false; // --yes: an unknown module count, sounds left out
     bool convert = false; // --convert
-    bool asIs = false; // --as-is
+    bool asIs = false; // --as-is: files that are not sounds, and empty ones
     bool overwrite = false; // --overwrite
     bool cut = false; // --cut: sounds that fit at no setting
 };

@@ -221,7 +221,7 @@ Outcome runJob(const CommandLine &commandLine)
         return GenerateNewFile(inputs, ui);
     }
     case Command::Extract:
-        return ExtractVoice(commandLine.path, ui);
+        return ExtractVoice(commandLine.path, ui, commandLine.into);
     case Command::Build: {
         QString folder = QDir::fromNativeSeparators(commandLine.path);
         if (!folder.endsWith(QLatin1Char('/')))
