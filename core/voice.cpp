@@ -122,6 +122,9 @@ Outcome chooseExtractionFolder(ChkContainer &source, QString &folder, UiServices
         folder = QDir::fromNativeSeparators(chosen);
         if (!folder.endsWith(QLatin1Char('/')))
             folder += QLatin1Char('/');
+        const Outcome made = MakeOutputFolder(folder);
+        if (!made.ok())
+            return made;
     }
 }
 
