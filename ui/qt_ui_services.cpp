@@ -204,12 +204,12 @@ void QtUiServices::beginJob()
 {
     {
         const std::lock_guard lock(m_writtenMutex);
-        m_written.clear();
+        m_writtenFiles.clear();
     }
     m_writtenWatch = std::make_unique<WrittenFilesWatch>([this](const QString &path) {
         const std::lock_guard lock(m_writtenMutex);
-        if (!m_written.contains(path))
-            m_written.append(path);
+        if (!m_writtenFiles.contains(path))
+            m_writtenFiles.append(path);
     });
     m_stop = false;
     m_written = 0;
@@ -280,7 +280,7 @@ void QtUiServices::endJob()
     QStringList written;
     {
         const std::lock_guard lock(m_writtenMutex);
-        written = m_written;
+        written = m_writtenFiles;
     }
     emit filesWritten(written);
     m_progressTimer.stop();

@@ -113,7 +113,7 @@ private:
 
     // The files the running job has written.
     std::mutex m_writtenMutex;
-    QStringList m_written;
+    QStringList m_writtenFiles;
     std::unique_ptr<WrittenFilesWatch> m_writtenWatch;
 };
 
