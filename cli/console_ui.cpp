@@ -30,33 +30,6 @@ void printLine(std::FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
-// The paths of the files the program wrote, one a line on standard output,
-// after everything else it printed: they are its result as much as the
-// job's own last line, and --quiet keeps them. Outputs tell of themselves
-// as they replace their files; the lines are printed when the program ends.
-class WrittenFilesReport {
-public:
-    WrittenFilesReport() :
-        m_watch([this](const QString &path) {
-            const std::lock_guard lock(m_mutex);
-            if (!m_paths.contains(path))
-                m_paths.append(path);
-        })
-    { }
-    ~WrittenFilesReport()
-    {
-        for (const QString &path : m_paths)
-            printLine(stdout, QDir::toNativeSeparators(path));
-    }
-
-private:
-    std::mutex m_mutex;
-    QStringList m_paths;
-    WrittenFilesWatch m_watch;
-};
-
-const WrittenFilesReport writtenFiles;
-
 } // namespace
 
 void InstallInterruptHandlers()
@@ -83,6 +56,26 @@ void PrintStatus(const QString &text)
 void PrintError(const QString &text)
 {
     PrintStatus(QStringLiteral("tollmere-cli: ") + text);
+}
+
+WrittenFilesList::WrittenFilesList() :
+    m_watch([this](const QString &path) {
+        const std::lock_guard lock(m_mutex);
+        if (!m_paths.contains(path))
+            m_paths.append(path);
+    })
+{ }
+
+QStringList WrittenFilesList::paths() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_paths;
+}
+
+void WrittenFilesList::print() const
+{
+    for (const QString &path : paths())
+        PrintResult(QDir::toNativeSeparators(path));
 }
 
 void ConsoleUi::setStatus(const QString &text)

@@ -312,8 +312,13 @@ int main(int argc, char *argv[])
     case Command::Extract:
     case Command::Build:
     case Command::Export:
-    case Command::Voice:
-        return finish(runJob(commandLine));
+    case Command::Voice: {
+        // The job's own result first, then the path of every file it wrote.
+        const WrittenFilesList written;
+        const int status = finish(runJob(commandLine));
+        written.print();
+        return status;
+    }
     }
     return ExitFailed;
 }
