@@ -1008,6 +1008,11 @@ void ContentsWindowTest::editVoice()
     QCOMPARE(dialogStarts, QStringList{path(QStringLiteral("myvoice.chk"))});
     QCOMPARE(window->statusText(), QStringLiteral("Done - 59 compiled, 1 replaced."));
     QVERIFY(save->isEnabled());
+    // The status line's tooltip names the voice written (below the whole
+    // status text when that is cut short).
+    const QString tip = window->findChild<QLabel *>(QStringLiteral("lblContentsStatus"))->toolTip();
+    QCOMPARE(tip.split(QLatin1Char('\n')).last(),
+             "Written: " + path(QStringLiteral("myvoice.chk")));
     QCOMPARE(ReadFile(source), before);
 
     const QByteArray written = ReadFile(path(QStringLiteral("myvoice.chk")));

@@ -226,7 +226,6 @@ void Form1::createStatusSection()
                           Twips(0, 7680, 615, 255));
     lblLog = new StatusLine(this);
     lblLog->setObjectName(QStringLiteral("lblLog"));
-    lblLog->installEventFilter(this);
     lblLog->setWordWrap(true);
     lblLog->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblLog->setGeometry(Twips(720, 7680, 7815, 375));
@@ -273,8 +272,7 @@ void Form1::connectControls()
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(m_services, &QtUiServices::statusChanged, this, &Form1::setStatus);
     connect(m_services, &QtUiServices::progressChanged, this, &Form1::showProgress);
-    connect(m_services, &QtUiServices::filesWritten, this,
-            [this](const QStringList &paths) { m_writtenText = QtUiServices::WrittenText(paths); });
+    connect(m_services, &QtUiServices::filesWritten, lblLog, &StatusLine::showWritten);
     // The progress leaves the status line with its job.
     connect(m_jobs, &JobRunner::ending, this, [this] { lblLog->showText(m_statusText); });
     connect(m_jobs, &JobRunner::finished, this, &Form1::jobFinished);
@@ -331,22 +329,8 @@ QLineEdit *Form1::dropTarget(QObject *watched) const
     return nullptr;
 }
 
-QString Form1::statusToolTip() const
-{
-    QStringList lines;
-    if (lblLog->text() != lblLog->fullText())
-        lines.append(lblLog->fullText());
-    if (!m_writtenText.isEmpty())
-        lines.append(m_writtenText);
-    return lines.join(QLatin1Char('\n'));
-}
-
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
-    // The status line keeps its tooltip for its whole text; what the last
-    // job wrote is added as the tooltip is shown.
-    if (watched == lblLog && event->type() == QEvent::ToolTip)
-        lblLog->setToolTip(statusToolTip());
     if (takeDrop(watched, event))
         return true;
     if (event->type() == QEvent::KeyPress

@@ -54,9 +54,6 @@ public:
     ContentsWindow *contentsWindow() const;
     // The voice studio (Ctrl+N, or Build Voice's context menu), while it is open.
     VoiceStudioWindow *voiceStudio() const;
-    // The status line's tooltip: its whole text when it is cut short, and
-    // what the last job wrote (the file, or the folder of many).
-    QString statusToolTip() const;
 
 signals:
     // Each text the status line shows, in order.
@@ -154,7 +151,6 @@ private:
 
     QtUiServices *m_services;
     QString m_statusText; // the job's own text, without the progress
-    QString m_writtenText; // what the last job wrote, for the status line's tooltip
     QString m_playingText; // "Playing ..." while a sound plays and the status line says so
     // The jobs, one at a time on a worker thread; Quit, the close box and a
     // confirmed Escape stop the running one.

@@ -80,23 +80,6 @@ QString QtUiServices::BreakPaths(const QString &text, const QFontMetrics &metric
     return lines.join(QLatin1Char('\n'));
 }
 
-QString QtUiServices::WrittenText(const QStringList &paths)
-{
-    if (paths.isEmpty())
-        return {};
-    if (paths.size() == 1)
-        return QStringLiteral("Written: %1").arg(QDir::toNativeSeparators(paths.first()));
-    QString folder = QFileInfo(paths.first()).absolutePath();
-    for (const QString &path : paths) {
-        while (!QFileInfo(path).absoluteFilePath().startsWith(folder + QLatin1Char('/'))
-               && folder != QFileInfo(folder).absolutePath())
-            folder = QFileInfo(folder).absolutePath();
-    }
-    return QStringLiteral("%1 files written in %2")
-        .arg(paths.size())
-        .arg(QDir::toNativeSeparators(folder));
-}
-
 QtUiServices::QtUiServices(QWidget *window) : QObject(window), m_window(window)
 {
     m_progressTimer.setSingleShot(true);

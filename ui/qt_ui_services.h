@@ -74,9 +74,6 @@ public:
     // its folder separators, so that a path is never broken in the middle of
     // a name: each line fits, or is one name too long for any line.
     static QString BreakPaths(const QString &text, const QFontMetrics &metrics, int width);
-    // What a job wrote, for a tooltip: the file, or the folder of many;
-    // empty when it wrote nothing.
-    static QString WrittenText(const QStringList &paths);
 
 signals:
     // On the window's thread, in the order in which the job set them.
