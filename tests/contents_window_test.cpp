@@ -805,7 +805,8 @@ void ContentsWindowTest::exportAsksBeforeReplacing()
     } else {
         QCOMPARE(messages.size(), secondBlocked ? 2 : 1);
         QCOMPARE(messages[0].title, QStringLiteral("Replace files"));
-        QCOMPARE(messages[0].form, Box::OkCancel);
+        // Cancel is the default: Enter keeps the user's own files.
+        QCOMPARE(messages[0].form, Box::OkCancelDefaultCancel);
         QVERIFY(messages[0].text.contains(QLatin1String("Beep 2.ogg")));
         if (secondBlocked) {
             QCOMPARE(messages[1].form, Box::Error);
