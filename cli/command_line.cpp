@@ -80,8 +80,9 @@ std::vector<CommandOption> commandOptions()
         {QCommandLineOption(QStringLiteral("level"),
                             QStringLiteral("level the chosen sounds even when ready")),
          {Command::Patch}},
-        {QCommandLineOption(QStringLiteral("as-is"),
-                            QStringLiteral("take files that are not sounds as they are")),
+        {QCommandLineOption(
+             QStringLiteral("as-is"),
+             QStringLiteral("take files that are not sounds, and empty files, as they are")),
          {Command::Patch, Command::Build, Command::Extract, Command::Voice}},
         {QCommandLineOption(QStringLiteral("overwrite"),
                             QStringLiteral("replace files of other contents")),
@@ -106,6 +107,10 @@ std::vector<CommandOption> commandOptions()
         {QCommandLineOption(QStringLiteral("replace"), QStringLiteral("a new sound for a sample"),
                             QStringLiteral("NAME=PATH")),
          {Command::Voice}},
+        {QCommandLineOption(QStringLiteral("into"),
+                            QStringLiteral("the folder to write the samples into"),
+                            QStringLiteral("FOLDER")),
+         {Command::Extract}},
         {QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
                             QStringLiteral("the voice to write"), QStringLiteral("PATH")),
          {Command::Voice}},
@@ -486,6 +491,13 @@ QString takeOptionValues(const QCommandLineParser &parser, CommandLine &commandL
         },
         [&] { return takeOutput(parser, commandLine); },
         [&] {
+            QString error = takeOnce(parser, QStringLiteral("into"), commandLine.into);
+            if (error.isEmpty() && parser.isSet(QStringLiteral("into"))
+                && commandLine.into.isEmpty())
+                error = QStringLiteral("--into names no folder");
+            return error;
+        },
+        [&] {
             return takeNumber(parser, QStringLiteral("rate"), 80, 450, commandLine.wordsPerMinute);
         },
         [&] { return takeNumber(parser, QStringLiteral("pitch"), 0, 100, commandLine.pitch); },
@@ -630,7 +642,7 @@ QString HelpText()
                "Usage: tollmere-cli info FILE\n"
                "       tollmere-cli patch FILE --device go|mobile [--sound SLOT=PATH]... [--yes]\n"
                "                          [--convert] [--as-is] [--keep-level] [--level] [--cut]\n"
-               "       tollmere-cli extract FILE [--overwrite] [--as-is]\n"
+               "       tollmere-cli extract FILE [--into FOLDER] [--overwrite] [--as-is]\n"
                "       tollmere-cli build FOLDER [--convert] [--as-is] [--keep-level]\n"
                "       tollmere-cli export FILE FOLDER --device go|mobile [--overwrite]\n"
                "       tollmere-cli voice FILE --replace NAME=PATH... [--output PATH] [--convert]\n"
@@ -651,7 +663,8 @@ QString HelpText()
                "                  its name, in its folder, with the chosen POI warning sounds\n"
                "                  in place of the device's own; FILE itself is not changed\n"
                "  extract FILE    write the last 59 modules of the voice FILE as OGG files,\n"
-               "                  named after what they say, in the folder of FILE\n"
+               "                  named after what they say, in the folder of FILE (or\n"
+               "                  in the folder given by --into)\n"
                "  build FOLDER    join the 59 OGG files of a voice in FOLDER into the voice\n"
                "                  myvoice.chk in FOLDER\n"
                "  export FILE FOLDER\n"
@@ -689,8 +702,10 @@ QString HelpText()
                "      --convert           convert sounds that the device cannot play as they\n"
                "                          are (other formats, Ogg Vorbis too big for a slot)\n"
                "                          to Ogg Vorbis; without it they are refused\n"
-               "      --as-is             include files that are not sounds as they are;\n"
-               "                          without it they are refused\n"
+               "      --as-is             include files that are not sounds as they are, and\n"
+               "                          empty files, which silence their slots' warnings;\n"
+               "                          without it they are refused (on a terminal, patch\n"
+               "                          asks about empty files)\n"
                "      --keep-level        convert without levelling; otherwise converted\n"
                "                          sounds are set to the median loudness of the\n"
                "                          device's own sounds (build: -16 LUFS)\n"
@@ -703,6 +718,8 @@ QString HelpText()
                "                          without it such a sound is refused\n"
                "\n"
                "Options of extract:\n"
+               "      --into FOLDER       write the samples into FOLDER (made if missing)\n"
+               "                          instead of the folder of FILE\n"
                "      --overwrite         replace files of the samples' names that hold\n"
                "                          something else; without it they are refused\n"
                "      --as-is             extract a file whose modules are not Ogg sounds\n"
@@ -733,7 +750,8 @@ QString HelpText()
                "\n"
                "Sound slots:%1\n"
                "\n"
-               "Progress goes to standard error, the result to standard output. An earlier\n"
+               "Progress goes to standard error, the result to standard output, followed by\n"
+               "the path of every file written, one a line (--quiet keeps them). An earlier\n"
                "output file of the same name is replaced only once the new one is complete.\n"
                "\n"
                "Exit status: 0 when the job is done, 1 when it is refused or fails,\n"

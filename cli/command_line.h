@@ -33,6 +33,7 @@ struct CommandLine {
     QString path; // FILE, or FOLDER for build
     QString folder; // export's FOLDER
     QString output; // voice's --output
+    QString into; // extract's --into: the folder the samples go into
     int slot = -1; // play's --slot
     DeviceType device = DeviceType::Go;
     std::array<QString, SoundSlotCount> soundPaths; // empty: keep the device's sound

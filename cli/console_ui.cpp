@@ -1,11 +1,14 @@
 #include "console_ui.h"
 
+#include "atomic_output.h"
 #include "platform.h"
 
 #include <QByteArray>
+#include <QDir>
 
 #include <atomic>
 #include <cstdio>
+#include <mutex>
 #include <optional>
 
 namespace tollmere::cli {
@@ -55,6 +58,26 @@ void PrintError(const QString &text)
     PrintStatus(QStringLiteral("tollmere-cli: ") + text);
 }
 
+WrittenFilesList::WrittenFilesList() :
+    m_watch([this](const QString &path) {
+        const std::lock_guard lock(m_mutex);
+        if (!m_paths.contains(path))
+            m_paths.append(path);
+    })
+{ }
+
+QStringList WrittenFilesList::paths() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_paths;
+}
+
+void WrittenFilesList::print() const
+{
+    for (const QString &path : paths())
+        PrintResult(QDir::toNativeSeparators(path));
+}
+
 void ConsoleUi::setStatus(const QString &text)
 {
     if (!m_quiet)
@@ -63,7 +86,8 @@ void ConsoleUi::setStatus(const QString &text)
 
 UiServices::Answer ConsoleUi::showMessage(Box form, const QString &title, const QString &text)
 {
-    if (form == Box::OkCancel || form == Box::OkCancelDefaultCancel)
+    if (form == Box::OkCancel || form == Box::OkCancelDefaultCancel
+        || form == Box::ReplaceOrElsewhere)
         return ask(title, text);
     PrintError(text);
     return Answer::Ok;
@@ -108,6 +132,13 @@ UiServices::Answer ConsoleUi::askConsent(Consent what, const QString &title, con
         rule = {m_consents.overwrite, "--overwrite",
                 "nothing was written; give --overwrite to replace them"};
         break;
+    case Consent::Empty:
+        // Asked on a terminal, as converting is.
+        if (!m_consents.asIs && platform::InputIsTerminal())
+            return ask(title, inTerminalWords(text), "Put them in? [y/N] ");
+        rule = {m_consents.asIs, "--as-is",
+                "nothing was written; give --as-is to put them in as they are"};
+        break;
     case Consent::CutToFit:
         // Without --cut the sound is refused as it would be without the
         // question: the refusal names its length and the longest that fits.
@@ -118,7 +149,7 @@ UiServices::Answer ConsoleUi::askConsent(Consent what, const QString &title, con
     }
     // The conversions are a note of what each sound becomes: the question's
     // list, without its last paragraph, which speaks of the window's buttons.
-    if (what == Consent::Convert && rule.given) {
+    if ((what == Consent::Convert || what == Consent::Empty) && rule.given) {
         PrintStatus(text.left(text.lastIndexOf(QStringLiteral("\n\n"))));
         return Answer::Ok;
     }

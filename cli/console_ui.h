@@ -3,10 +3,13 @@
 // The user-interface services on a terminal: status texts on standard error,
 // the job's result on standard output, message boxes as error messages.
 
+#include "atomic_output.h"
 #include "ui_services.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <mutex>
 
 namespace tollmere::cli {
 
@@ -23,11 +26,29 @@ void PrintStatus(const QString &text);
 // An error message on standard error: the program's name, then the text.
 void PrintError(const QString &text);
 
+// The files written while it lives, each once, in the order in which they
+// replaced their earlier files: the job's result as much as its last line.
+class WrittenFilesList {
+public:
+    WrittenFilesList();
+    WrittenFilesList(const WrittenFilesList &) = delete;
+    WrittenFilesList &operator=(const WrittenFilesList &) = delete;
+
+    QStringList paths() const;
+    // Each path on a line of its own on standard output (--quiet keeps them).
+    void print() const;
+
+private:
+    mutable std::mutex m_mutex;
+    QStringList m_paths;
+    WrittenFilesWatch m_watch; // last: it stops before the list goes
+};
+
 // What the options of the command line allow without asking.
 struct Consents {
     bool yes = false; // --yes: an unknown module count, sounds left out
     bool convert = false; // --convert
-    bool asIs = false; // --as-is
+    bool asIs = false; // --as-is: files that are not sounds, and empty ones
     bool overwrite = false; // --overwrite
     bool cut = false; // --cut: sounds that fit at no setting
 };

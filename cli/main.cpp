@@ -221,7 +221,7 @@ Outcome runJob(const CommandLine &commandLine)
         return GenerateNewFile(inputs, ui);
     }
     case Command::Extract:
-        return ExtractVoice(commandLine.path, ui);
+        return ExtractVoice(commandLine.path, ui, commandLine.into);
     case Command::Build: {
         QString folder = QDir::fromNativeSeparators(commandLine.path);
         if (!folder.endsWith(QLatin1Char('/')))
@@ -312,8 +312,13 @@ int main(int argc, char *argv[])
     case Command::Extract:
     case Command::Build:
     case Command::Export:
-    case Command::Voice:
-        return finish(runJob(commandLine));
+    case Command::Voice: {
+        // The job's own result first, then the path of every file it wrote.
+        const WrittenFilesList written;
+        const int status = finish(runJob(commandLine));
+        written.print();
+        return status;
+    }
     }
     return ExitFailed;
 }

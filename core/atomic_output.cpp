@@ -9,9 +9,32 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <mutex>
+
 namespace tollmere {
 
 namespace {
+
+// Who is told of every output that has replaced its file.
+struct WrittenWatchers {
+    std::mutex mutex;
+    std::vector<std::pair<int, WrittenFileWatcher>> watchers;
+    int next = 1;
+};
+
+WrittenWatchers &writtenWatchers()
+{
+    static WrittenWatchers watchers;
+    return watchers;
+}
+
+void tellWritten(const QString &path)
+{
+    WrittenWatchers &all = writtenWatchers();
+    const std::lock_guard lock(all.mutex);
+    for (const auto &watcher : all.watchers)
+        watcher.second(path);
+}
 
 const QString TemporaryPrefix = QStringLiteral(".tollmere-");
 constexpr int TemporaryLetters = 8;
@@ -220,6 +243,7 @@ Outcome AtomicOutput::replace()
         return failed(reason);
     m_replaced = true;
     m_file.close();
+    tellWritten(m_path);
     return Outcome::done();
 }
 
@@ -269,8 +293,10 @@ CommitResult CommitTogether(const std::vector<std::unique_ptr<AtomicOutput>> &ou
             (void)SyncFolderOf(outputs.front()->path());
             return result;
         }
-        for (const auto &output : outputs)
+        for (const auto &output : outputs) {
             output->dropOld();
+            tellWritten(output->path());
+        }
     }
     if (!outputs.empty())
         result.outcome = SyncFolderOf(outputs.front()->path());
@@ -311,22 +337,51 @@ bool holdsOtherContents(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
+WrittenFilesWatch::WrittenFilesWatch(WrittenFileWatcher watcher)
+{
+    WrittenWatchers &all = writtenWatchers();
+    const std::lock_guard lock(all.mutex);
+    m_id = all.next++;
+    all.watchers.emplace_back(m_id, std::move(watcher));
+}
+
+WrittenFilesWatch::~WrittenFilesWatch()
+{
+    WrittenWatchers &all = writtenWatchers();
+    const std::lock_guard lock(all.mutex);
+    std::erase_if(all.watchers, [this](const auto &watcher) { return watcher.first == m_id; });
+}
+
+QString ReplaceFilesText(const QStringList &paths, qsizetype total)
+{
+    QStringList lines;
+    for (qsizetype k = 0; k < paths.size() && k < ReplaceFilesListed; ++k)
+        lines.append(QDir::toNativeSeparators(paths[k]));
+    if (paths.size() > ReplaceFilesListed)
+        lines.append(QStringLiteral("and %1 more").arg(paths.size() - ReplaceFilesListed));
+    const QString count = paths.size() == total
+        ? (total == 1 ? QStringLiteral("The file to write already exists")
+                      : QStringLiteral("All %1 files to write already exist").arg(total))
+        : QStringLiteral("%1 of the %2 files to write already %3")
+              .arg(paths.size())
+              .arg(total)
+              .arg(paths.size() == 1 ? QStringLiteral("exists") : QStringLiteral("exist"));
+    return QStringLiteral("%1 with other contents:\n\n%2\n\nReplace %3?")
+        .arg(count, lines.join(QLatin1Char('\n')),
+             paths.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+}
+
 Outcome WriteFilesTogether(const std::vector<FileToWrite> &files, const QStringList &inputs,
                            UiServices &ui)
 {
     QStringList different;
     for (const FileToWrite &file : files) {
         if (holdsOtherContents(file.path, file.bytes))
-            different.append(QDir::toNativeSeparators(file.path));
+            different.append(file.path);
     }
     if (!different.isEmpty()
-        && ui.askConsent(
-               UiServices::Consent::Overwrite, QStringLiteral("Replace files"),
-               QStringLiteral("%1 of the %2 files to write already exist with other contents "
-                              "(the first is %3).\n\nReplace them?")
-                   .arg(different.size())
-                   .arg(files.size())
-                   .arg(different.first()))
+        && ui.askConsent(UiServices::Consent::Overwrite, ReplaceFilesTitle,
+                         ReplaceFilesText(different, qsizetype(files.size())))
             != UiServices::Answer::Ok)
         return Outcome::cancelled();
 

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -137,6 +138,29 @@ struct FileToWrite {
     QByteArray bytes;
     QString label; // shown on the status line while it is written; none when empty
 };
+// The question asked before files of other contents are replaced: its
+// title, and its text, which names each file (the first ReplaceFilesListed,
+// then how many more) on a line of its own. total: how many files the job
+// writes.
+inline const QString ReplaceFilesTitle = QStringLiteral("Replace files");
+inline constexpr qsizetype ReplaceFilesListed = 10;
+QString ReplaceFilesText(const QStringList &paths, qsizetype total);
+
+// Told the path of every output once it has replaced its file (or taken its
+// name), on the thread of the job that wrote it.
+using WrittenFileWatcher = std::function<void(const QString &path)>;
+// Watches the outputs for as long as it lives.
+class WrittenFilesWatch {
+public:
+    explicit WrittenFilesWatch(WrittenFileWatcher watcher);
+    ~WrittenFilesWatch();
+    WrittenFilesWatch(const WrittenFilesWatch &) = delete;
+    WrittenFilesWatch &operator=(const WrittenFilesWatch &) = delete;
+
+private:
+    int m_id = 0;
+};
+
 // Writes files of one folder together. Files of these names that hold other
 // contents are replaced only with the user's consent (Consent::Overwrite,
 // one question for all of them: cancelled otherwise); no output may replace

@@ -145,6 +145,7 @@ Outcome sizeSounds(const GenerateInputs &inputs, ChkContainer &source, const Sou
         modules.push_back(j);
     }
     options.keepLevel = inputs.keepLevel;
+    options.emptyMeans = QStringLiteral("silences this warning");
     options.targetLufs = [&] { return SlotSoundsTargetLufs(source, inputs.device); };
     IntakeResult intake
         = TakeInSounds(choices, audio::SlotSizeLimit, QStringLiteral("Verifying "), ui, options);
@@ -219,11 +220,8 @@ Outcome writeSoundBlock(const BlockSounds &sounds, ChkContainer &source, const S
         if (sound != sounds.end()) {
             ui.setStatus(
                 QStringLiteral("Including %1 for %2").arg(sound->second.path, sound->second.label));
-            if (sound->second.converted)
-                step = WriteWrappedSound(output.device(), sound->second.bytes, entry.wordCount);
-            else
-                step = WriteWrappedSound(output.device(), sound->second.path, entry.wordCount,
-                                         entry.soundLength, ui);
+            // The bytes that were checked, held since: the file is not read again.
+            step = WriteWrappedSound(output.device(), sound->second.bytes, entry.wordCount);
         } else {
             step = CopyBytes(source.file, entry.sourceOffset, entry.length, output.device(), ui);
         }

@@ -45,10 +45,13 @@ struct GenerateInputs {
 Outcome GenerateNewFile(const GenerateInputs &inputs, UiServices &ui);
 
 // Writes the last 59 modules of the container at sourcePath as the files
-// named by VoiceSampleNames, in the container's folder. Done, refused (a
-// damaged source, too few modules), failed (its message says how many files
-// were replaced), or cancelled by Quit. An empty path is cancelled at once.
-Outcome ExtractVoice(const QString &sourcePath, UiServices &ui);
+// named by VoiceSampleNames, in folder (made if missing) or, when it is
+// empty, in the container's folder. Files of those names that hold
+// something else are replaced only with the user's consent, or the user
+// chooses another folder for them. Done, refused (a damaged source, too few
+// modules), failed (its message says how many files were replaced), or
+// cancelled by Quit. An empty path is cancelled at once.
+Outcome ExtractVoice(const QString &sourcePath, UiServices &ui, const QString &folder = {});
 
 // Joins the 59 files named by VoiceSampleNames in sampleFolder (a folder path
 // ending in a separator) into "myvoice.chk" in that folder. Done, refused (a

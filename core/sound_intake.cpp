@@ -3,8 +3,10 @@
 #include "job_io.h"
 #include "ui_services.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -62,7 +64,40 @@ struct Probed {
     std::vector<size_t> converting; // the sounds that need converting
     QStringList reasons; // of each sound converting, why
     QStringList notSounds;
+    QStringList empty; // empty files, where they need consent
 };
+
+// A voice sample up to this size is read whole (one at a time) and probed in
+// memory; a larger one is probed from its file and then read to its digest.
+constexpr qint64 SampleReadWhole = 64 * 1024 * 1024;
+constexpr qint64 DigestBlock = 256 * 1024;
+
+// Reads the whole file; fails naming it when it cannot be read or ends early.
+Outcome readWhole(QFile &file, const QString &path, QByteArray &bytes)
+{
+    const qint64 size = file.size();
+    bytes = file.read(size);
+    if (bytes.size() == size)
+        return Outcome::done();
+    return Outcome::failed(CannotReadMessage(
+        path, file.error() == QFileDevice::NoError ? EndedEarlyText : file.errorString()));
+}
+
+// The SHA-256 of the file's bytes from its current position to its end.
+Outcome digestRest(QFile &file, const QString &path, UiServices &ui, QByteArray &digest)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    while (!file.atEnd()) {
+        const QByteArray block = file.read(DigestBlock);
+        if (block.isEmpty())
+            return Outcome::failed(CannotReadMessage(path, file.errorString()));
+        hash.addData(block);
+        if (!ui.keepLive())
+            return Outcome::cancelled();
+    }
+    digest = hash.result();
+    return Outcome::done();
+}
 
 // Opens and probes each chosen file. A file that cannot be opened, or one that
 // is not a sound and too big for a slot, ends it.
@@ -75,16 +110,36 @@ Outcome probeChoices(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
         if (!statusPrefix.isEmpty())
             ui.setStatus(statusPrefix + choice.path);
         QFile file;
-        const Outcome opened
-            = OpenInput(file, choice.path); // a missing file or a pipe says so plainly
-        if (!opened.ok())
-            return opened;
-        const audio::SoundProbe probe = audio::ProbeSound(choice.path, sizeLimit);
+        Outcome step = OpenInput(file, choice.path); // a missing file or a pipe says so plainly
+        if (!step.ok())
+            return step;
+        // The file is read once: what is probed is what goes in. One too big
+        // to go in as it is is probed from its file and converted from there.
+        const bool held = sizeLimit != audio::NoSizeLimit;
+        const bool whole = file.size() <= (held ? sizeLimit : SampleReadWhole);
+        QByteArray bytes;
+        if (whole) {
+            step = readWhole(file, choice.path, bytes);
+            if (!step.ok())
+                return step;
+        }
+        const audio::SoundProbe probe = whole ? audio::ProbeSound(bytes, sizeLimit)
+                                              : audio::ProbeSound(choice.path, sizeLimit);
         SoundIntake &sound = result.sounds.emplace_back();
         sound.label = choice.label;
         sound.path = choice.path;
-        sound.length = file.size();
+        sound.length = whole ? bytes.size() : file.size();
         const bool levelled = k < options.level.size() && options.level[k];
+        const bool asItIs = probe.verdict == audio::Verdict::NotASound
+            || (probe.verdict == audio::Verdict::Ready && !(levelled && sound.length > 0));
+        if (asItIs && !(held && sound.length > sizeLimit)) {
+            if (held)
+                sound.bytes = bytes;
+            else if (whole)
+                sound.digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+            else if (!(step = digestRest(file, choice.path, ui, sound.digest)).ok())
+                return step;
+        }
         switch (probe.verdict) {
         case audio::Verdict::Ready:
             // Converted only when asked to level it, and never when empty.
@@ -92,6 +147,9 @@ Outcome probeChoices(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
                 sound.converted = true;
                 probed.converting.push_back(result.sounds.size() - 1);
                 probed.reasons.append(QStringLiteral("levelled like the other sounds"));
+            } else if (sound.length == 0 && !options.emptyMeans.isEmpty()) {
+                probed.empty.append(
+                    listLine(choice, QStringLiteral("empty: ") + options.emptyMeans));
             }
             break;
         case audio::Verdict::NeedsConversion:
@@ -255,7 +313,46 @@ IntakeResult TakeInSounds(const std::vector<SoundChoice> &choices, qint64 sizeLi
         result.outcome = Outcome::cancelled();
     if (result.outcome.ok() && !probed.converting.empty())
         result.outcome = convertSounds(probed, sizeLimit, options, ui, result.sounds);
+    if (result.outcome.ok()
+        && refusedBy(probed.empty, UiServices::Consent::Empty, QStringLiteral("Empty sounds"),
+                     QStringLiteral("These files are empty:\n\n%1\n\n"
+                                    "OK puts them in as they are; Cancel writes nothing."),
+                     ui))
+        result.outcome = Outcome::cancelled();
     return result;
+}
+
+Outcome WriteTakenSound(const SoundIntake &sound, QIODevice &output, UiServices &ui)
+{
+    if (sound.digest.isEmpty())
+        return WriteBytes(output, sound.bytes);
+    QFile file;
+    Outcome step = OpenInput(file, sound.path);
+    if (!step.ok())
+        return step;
+    // Copied block by block while its digest is taken again; the output is
+    // not committed unless the digest is the one checked.
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    qint64 left = sound.length;
+    while (left > 0) {
+        const QByteArray block = file.read(std::min(left, DigestBlock));
+        if (block.isEmpty())
+            return Outcome::failed(CannotReadMessage(
+                sound.path,
+                file.error() == QFileDevice::NoError ? EndedEarlyText : file.errorString()));
+        hash.addData(block);
+        step = WriteBytes(output, block);
+        if (!step.ok())
+            return step;
+        left -= block.size();
+        if (!ui.keepLive())
+            return Outcome::cancelled();
+    }
+    if (hash.result() != sound.digest || !file.atEnd())
+        return Outcome::refused(
+            QStringLiteral("The file %1\nfor %2 was changed after it was checked.")
+                .arg(sound.path, sound.label));
+    return Outcome::done();
 }
 
 } // namespace tollmere

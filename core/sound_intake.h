@@ -15,6 +15,8 @@
 #include <QString>
 
 #include <functional>
+
+class QIODevice;
 #include <vector>
 
 namespace tollmere {
@@ -28,15 +30,23 @@ struct SoundChoice {
     QString path;
 };
 
-// A sound as it goes into the output: the file as it is, or the bytes of its
-// conversion.
+// A sound as it goes into the output: the file as it was checked, or the
+// bytes of its conversion. A file that goes in as it is was read once: the
+// bytes that were checked are held (for a slot) or, for a voice sample, their
+// digest, and only the same bytes go in.
 struct SoundIntake {
     QString label;
     QString path;
     bool converted = false;
-    QByteArray bytes; // the converted sound; empty when the file goes in as it is
+    QByteArray bytes; // what goes in, when held: the converted sound or the file checked
+    QByteArray digest; // otherwise: the SHA-256 of the file's bytes that were checked
     qint64 length = 0; // the bytes that go in
 };
+
+// Writes the sound as it was checked at the output's current position: the
+// bytes held, or the file's bytes when they are still those that were
+// checked. A file changed since is refused, and nothing of it counts.
+Outcome WriteTakenSound(const SoundIntake &sound, QIODevice &output, UiServices &ui);
 
 // How the sounds that are converted are shaped.
 struct IntakeOptions {
@@ -47,6 +57,10 @@ struct IntakeOptions {
     bool keepLevel = false; // converted without levelling (--keep-level)
     // By choice: converted (levelled like the others) even when ready.
     std::vector<bool> level;
+    // What an empty file does where it goes ("silences this warning"): such
+    // a file goes in only with the user's consent (Consent::Empty). Empty:
+    // taken like any ready sound.
+    QString emptyMeans;
 };
 
 struct IntakeResult {
@@ -59,7 +73,8 @@ struct IntakeResult {
 // converts what needs it into memory ("Converting 3 of 15 - 20%"; a stop
 // ends it within a block), asks before cutting a sound that fits at no
 // setting, and then asks for consent to the conversions, saying what each
-// sound becomes. Any Cancel writes nothing. sizeLimit: audio::SlotSizeLimit
+// sound becomes, and to the empty files (see IntakeOptions::emptyMeans).
+// Any Cancel writes nothing. sizeLimit: audio::SlotSizeLimit
 // for a POI slot, audio::NoSizeLimit for a voice sample.
 IntakeResult TakeInSounds(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
                           const QString &statusPrefix, UiServices &ui,

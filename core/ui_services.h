@@ -19,6 +19,9 @@ public:
         // OK and Cancel, no icon, Cancel the default: for a step that could
         // put something the device cannot use into its file.
         OkCancelDefaultCancel,
+        // OK, a button that chooses another folder to write into, and Cancel,
+        // the default: before replacing files that the user may have edited.
+        ReplaceOrElsewhere,
     };
     // The things a job does only with the user's consent. The window asks
     // for each in a box; the command line answers from its options.
@@ -30,8 +33,10 @@ public:
         NotAVoice, // extracting modules that are not Ogg sounds (--as-is)
         Overwrite, // replacing files of other contents (--overwrite)
         CutToFit, // sounds that fit at no setting, cut to the part that fits (--cut)
+        Empty, // empty sound files, which silence their warnings (--as-is)
     };
-    enum class Answer { Ok, Cancel };
+    // ChooseFolder: only from a ReplaceOrElsewhere box.
+    enum class Answer { Ok, Cancel, ChooseFolder };
 
     virtual ~UiServices() = default;
 
@@ -44,8 +49,24 @@ public:
     virtual Answer askConsent(Consent what, const QString &title, const QString &text)
     {
         const bool harmful = what == Consent::IncludeAsIs || what == Consent::NotAVoice
-            || what == Consent::CutToFit;
+            || what == Consent::CutToFit || what == Consent::Empty || what == Consent::Overwrite;
         return showMessage(harmful ? Box::OkCancelDefaultCancel : Box::OkCancel, title, text);
+    }
+    // Asks before replacing files of other contents where the job could write
+    // into another folder instead: Ok replaces them, ChooseFolder asks for
+    // that folder (chooseFolder()), Cancel writes nothing. Where no folder can
+    // be chosen, it is the Overwrite consent.
+    virtual Answer askReplaceOrElsewhere(const QString &title, const QString &text)
+    {
+        return askConsent(Consent::Overwrite, title, text);
+    }
+    // The folder the user chooses, starting from start; empty when none is
+    // chosen.
+    virtual QString chooseFolder(const QString &title, const QString &start)
+    {
+        Q_UNUSED(title);
+        Q_UNUSED(start);
+        return {};
     }
     virtual void beep() = 0;
     // Called between blocks of work: lets the window stay live. Returns false

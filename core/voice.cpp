@@ -49,29 +49,20 @@ Outcome openVoice(const QString &path, ChkContainer &voice, UiServices &ui)
     return Outcome::done();
 }
 
-// Asks before taking apart a file whose samples are not Ogg sounds, and
-// before replacing files of the samples' names that hold something else.
-Outcome confirmExtraction(ChkContainer &source, const QString &folder, UiServices &ui)
+// Asks before taking apart a file whose samples are not Ogg sounds.
+Outcome confirmNotAVoice(ChkContainer &source, UiServices &ui)
 {
     const qint64 firstSample = qint64{source.moduleCount} - VoiceSampleCount + 1;
     QStringList notOgg;
-    QStringList different;
     for (int k = 0; k < VoiceSampleCount; ++k) {
         const ModuleEntry &module = source.table.row(firstSample + k);
-        const QString name = QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(k)]);
         const ModuleReading reading
             = ReadModuleContents(source.file, module.sourceOffset, module.length);
         if (!reading.outcome.ok())
             return reading.outcome;
         const ModuleKind kind = reading.contents.kind;
         if (kind != ModuleKind::Empty && kind != ModuleKind::OggSound)
-            notOgg.append(name);
-        const QString existing = folder + name;
-        if (!QFileInfo(existing).isFile())
-            continue;
-        if (!source.file.seek(module.sourceOffset)
-            || !FileHoldsBytes(existing, source.file, module.length))
-            different.append(existing);
+            notOgg.append(QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(k)]));
     }
     if (!notOgg.isEmpty()
         && ui.askConsent(
@@ -84,24 +75,73 @@ Outcome confirmExtraction(ChkContainer &source, const QString &folder, UiService
                    .arg(notOgg.first()))
             != UiServices::Answer::Ok)
         return Outcome::cancelled();
-    if (!different.isEmpty()
-        && ui.askConsent(
-               UiServices::Consent::Overwrite, QStringLiteral("Replace files"),
-               QStringLiteral("%1 of the %2 sample files already exist with other contents "
-                              "(the first is %3).\n\nReplace them?")
-                   .arg(different.size())
-                   .arg(VoiceSampleCount)
-                   .arg(different.first()))
-            != UiServices::Answer::Ok)
-        return Outcome::cancelled();
     return Outcome::done();
 }
 
-// Opens the voice and writes each of its last 59 modules to a temporary file
-// beside the file of its sample's name; none of them replaces anything yet.
-Outcome writeSamples(const QString &sourcePath, UiServices &ui, SampleOutputs &outputs)
+// The files of the samples' names in the folder that hold something else
+// than the samples would.
+Outcome samplesToReplace(ChkContainer &source, const QString &folder, QStringList &different)
 {
-    const QString folder = FolderOf(sourcePath);
+    const qint64 firstSample = qint64{source.moduleCount} - VoiceSampleCount + 1;
+    for (int k = 0; k < VoiceSampleCount; ++k) {
+        const ModuleEntry &module = source.table.row(firstSample + k);
+        const QString existing = folder + QString::fromLatin1(VoiceSampleNames[size_t(k)]);
+        const Outcome notSource = CheckNotSource(existing, source.file.fileName());
+        if (!notSource.ok())
+            return notSource;
+        if (!QFileInfo(existing).isFile())
+            continue;
+        if (!source.file.seek(module.sourceOffset)
+            || !FileHoldsBytes(existing, source.file, module.length))
+            different.append(existing);
+    }
+    return Outcome::done();
+}
+
+// The folder the samples go into: the one given, or, when files there hold
+// something else, another that the user chooses instead of replacing them.
+// folder ends in a separator, and so does the folder chosen.
+Outcome chooseExtractionFolder(ChkContainer &source, QString &folder, UiServices &ui)
+{
+    for (;;) {
+        QStringList different;
+        const Outcome checked = samplesToReplace(source, folder, different);
+        if (!checked.ok() || different.isEmpty())
+            return checked;
+        const QString text = ReplaceFilesText(different, VoiceSampleCount);
+        UiServices::Answer answer = ui.askReplaceOrElsewhere(ReplaceFilesTitle, text);
+        QString chosen;
+        while (answer == UiServices::Answer::ChooseFolder) {
+            chosen = ui.chooseFolder(QStringLiteral("Extract into"), folder);
+            if (!chosen.isEmpty())
+                break;
+            answer = ui.askReplaceOrElsewhere(ReplaceFilesTitle, text);
+        }
+        if (chosen.isEmpty())
+            return answer == UiServices::Answer::Ok ? Outcome::done() : Outcome::cancelled();
+        folder = QDir::fromNativeSeparators(chosen);
+        if (!folder.endsWith(QLatin1Char('/')))
+            folder += QLatin1Char('/');
+        const Outcome made = MakeOutputFolder(folder);
+        if (!made.ok())
+            return made;
+    }
+}
+
+// Opens the voice and writes each of its last 59 modules to a temporary file
+// beside the file of its sample's name, in the folder given (made if missing)
+// or the voice's own; none of them replaces anything yet.
+Outcome writeSamples(const QString &sourcePath, QString folder, UiServices &ui,
+                     SampleOutputs &outputs)
+{
+    const bool given = !folder.isEmpty();
+    if (!given) {
+        folder = FolderOf(sourcePath);
+    } else {
+        folder = QDir::fromNativeSeparators(folder);
+        if (!folder.endsWith(QLatin1Char('/')))
+            folder += QLatin1Char('/');
+    }
     ChkContainer source;
     Outcome step = openVoice(sourcePath, source, ui);
     if (!step.ok())
@@ -112,7 +152,11 @@ Outcome writeSamples(const QString &sourcePath, UiServices &ui, SampleOutputs &o
         if (!step.ok())
             return step;
     }
-    step = confirmExtraction(source, folder, ui);
+    step = confirmNotAVoice(source, ui);
+    if (step.ok() && given)
+        step = MakeOutputFolder(folder);
+    if (step.ok())
+        step = chooseExtractionFolder(source, folder, ui);
     if (!step.ok())
         return step;
 
@@ -242,13 +286,8 @@ Outcome writeVoice(const QString &outputPath, const std::vector<VoicePart> &part
         ui.setStatus(QStringLiteral("Merging ") + part.sample.label);
         if (part.voice) {
             step = CopyBytes(*part.voice, part.offset, part.sample.length, output.device(), ui);
-        } else if (part.sample.converted) {
-            step = output.write(part.sample.bytes);
         } else {
-            QFile file;
-            step = OpenInput(file, part.sample.path);
-            if (step.ok())
-                step = CopyBytes(file, 0, table.row(n).length, output.device(), ui);
+            step = WriteTakenSound(part.sample, output.device(), ui);
         }
         if (!step.ok())
             return step;
@@ -365,12 +404,12 @@ Outcome EditVoice(const VoiceEdit &edit, UiServices &ui)
                              .arg(edit.replacements.size()));
 }
 
-Outcome ExtractVoice(const QString &sourcePath, UiServices &ui)
+Outcome ExtractVoice(const QString &sourcePath, UiServices &ui, const QString &folder)
 {
     if (sourcePath.isEmpty())
         return Outcome::cancelled();
     SampleOutputs outputs;
-    Outcome step = writeSamples(sourcePath, ui, outputs);
+    Outcome step = writeSamples(sourcePath, folder, ui, outputs);
     if (!step.ok())
         return withWrittenCount(step, 0);
     // All 59 replace their files together (see CommitTogether); waiting for

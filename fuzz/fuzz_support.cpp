@@ -31,12 +31,12 @@ void QuietUi::setStatus(const QString &text)
 tollmere::UiServices::Answer QuietUi::askConsent(Consent what, const QString &title,
                                                  const QString &text)
 {
-    // Fuzzed sound files are taken as they are, and those the file has no
-    // place for are left out, as the user would allow; one that happens to decode
+    // Fuzzed sound files are taken as they are, empty ones too, and those the
+    // file has no place for are left out, as the user would allow; one that happens to decode
     // as audio would be converted, which the checks do not model: such a
     // run is cancelled and only checked for writing nothing.
     if (what == Consent::IncludeAsIs || what == Consent::NoSlot || what == Consent::NotAVoice
-        || what == Consent::Overwrite)
+        || what == Consent::Overwrite || what == Consent::Empty)
         return Answer::Ok;
     if (what == Consent::Convert) {
         conversionDeclined = true;

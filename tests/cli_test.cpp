@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -121,12 +122,13 @@ QString JoinLines(const QStringList &lines)
     return lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-// On success the last status text, the job's result, goes to standard output
-// and all the others, in order, to standard error.
-void ExpectStatusesSplit(const CliRun &run, const QStringList &statuses)
+// On success the last status text, the job's result, goes to standard output,
+// followed by the path of each file written, and all the others, in order, to
+// standard error.
+void ExpectStatusesSplit(const CliRun &run, const QStringList &statuses, const QStringList &written)
 {
     ASSERT_FALSE(statuses.isEmpty());
-    EXPECT_EQ(run.out, statuses.last() + QLatin1Char('\n'));
+    EXPECT_EQ(run.out, JoinLines(QStringList{statuses.last()} + written));
     EXPECT_EQ(run.err, JoinLines(statuses.mid(0, statuses.size() - 1)));
 }
 
@@ -535,9 +537,9 @@ TEST_P(CliPatch, WritesTheWindowsFile)
     if (row.yes) {
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_TRUE(run.err.contains("tollmere-cli: " + ui.messages.front().text + "\n"));
-        EXPECT_EQ(run.out, ui.statuses.last() + "\n");
+        EXPECT_EQ(run.out, JoinLines({ui.statuses.last(), path("new_data.chk")}));
     } else {
-        ExpectStatusesSplit(run, ui.statuses);
+        ExpectStatusesSplit(run, ui.statuses, {path("new_data.chk")});
     }
 }
 
@@ -815,7 +817,10 @@ TEST_F(CliTest, ExtractWritesTheWindowsFiles)
     const CliRun run = RunCli({"extract", file, "--as-is"});
 
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    ExpectStatusesSplit(run, ui.statuses);
+    QStringList samples;
+    for (const char *name : VoiceSampleNames)
+        samples.append(path(name));
+    ExpectStatusesSplit(run, ui.statuses, samples);
 
     // Without --as-is nothing is written; once written, a second run refuses
     // to replace files of other contents without --overwrite.
@@ -937,10 +942,11 @@ TEST_P(CliSignal, EndsTheJobCleanlyAndTheProgramByTheSignal)
     }
     WriteFile(path("new_data.chk"), "the earlier patched copy");
 
-    WriteFile(path("silence.ogg"), {}); // an empty sound, ready as it is
-    const pid_t child = SpawnCli({"patch", QFile::encodeName(path("data.chk")), "--device", "go",
-                                  "--sound", "0=" + QFile::encodeName(path("silence.ogg"))},
-                                 path("out.txt"), path("err.txt"));
+    WriteFile(path("silence.ogg"), {}); // an empty sound, put in as it is
+    const pid_t child
+        = SpawnCli({"patch", QFile::encodeName(path("data.chk")), "--device", "go", "--sound",
+                    "0=" + QFile::encodeName(path("silence.ogg")), "--as-is"},
+                   path("out.txt"), path("err.txt"));
     const auto temporaryGrown = [&] {
         for (const QString &name : entries().filter(".tollmere-")) {
             if (QFileInfo(path(name)).size() > 8 * 1024 * 1024)
@@ -1035,7 +1041,7 @@ TEST_P(CliDiskOrder, SyncsEveryOutputThenRenamesThemTogetherThenSyncsTheFolder)
         voice.push_back("OggS" + Pattern(k + 3, k));
     WriteFile(path("voice.chk"), MakeContainer(voice));
     WriteFile(path("data.chk"), MakeContainer(Modules(140)));
-    WriteFile(path("silence.ogg"), {}); // an empty sound, ready as it is
+    WriteFile(path("silence.ogg"), {}); // an empty sound, put in as it is
     ASSERT_TRUE(QDir(dir.path()).mkdir("samples"));
     for (size_t k = 0; k < VoiceSampleCount; ++k)
         WriteFile(path("samples/") + VoiceSampleNames[k], voice[k + 1]);
@@ -1083,13 +1089,15 @@ TEST_P(CliDiskOrder, SyncsEveryOutputThenRenamesThemTogetherThenSyncsTheFolder)
                            QStringLiteral("%1 rename").arg(row.outputs), "1 sync"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Jobs, CliDiskOrder,
-    testing::Values(DiskOrderCase{"extract", {"extract", "%1/voice.chk"}, 59},
-                    DiskOrderCase{
-                        "patch", {"patch", "%1/data.chk", "-d", "go", "-s", "0=%1/silence.ogg"}, 1},
-                    DiskOrderCase{"build", {"build", "%1/samples", "--as-is"}, 1}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Jobs, CliDiskOrder,
+                         testing::Values(DiskOrderCase{"extract", {"extract", "%1/voice.chk"}, 59},
+                                         DiskOrderCase{"patch",
+                                                       {"patch", "%1/data.chk", "-d", "go", "-s",
+                                                        "0=%1/silence.ogg", "--as-is"},
+                                                       1},
+                                         DiskOrderCase{
+                                             "build", {"build", "%1/samples", "--as-is"}, 1}),
+                         RowName());
 
 // --- export -----------------------------------------------------------------
 
@@ -1203,7 +1211,12 @@ TEST_P(CliExport, WritesEachSlotsSoundExactlyAndReplacesOnlyWithOverwrite)
     const CliRun run = RunCli({"export", file, path("sounds"), "--device", device});
 
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, QStringLiteral("Done - %1 sounds written.\n").arg(sounds.size()));
+    QStringList written;
+    for (const auto &[slot, bytes] : sounds)
+        written.append(path("sounds/") + SoundSlotNames[static_cast<size_t>(slot)] + ".ogg");
+    EXPECT_EQ(run.out,
+              JoinLines(QStringList{QStringLiteral("Done - %1 sounds written.").arg(sounds.size())}
+                        + written));
     EXPECT_EQ(FolderEntries(path("sounds")).size(), static_cast<qsizetype>(sounds.size()));
     for (const auto &[slot, bytes] : sounds)
         EXPECT_EQ(ReadFile(path("sounds/") + SoundSlotNames[static_cast<size_t>(slot)] + ".ogg"),
@@ -1256,7 +1269,7 @@ TEST_F(CliVoice, WritesWhatBuildVoiceWouldFromTheSameSamples)
         = RunCli({"voice", path("voice.chk"), "--replace", "turnleft=" + path("new left.ogg"),
                   "--replace", "Then.ogg=" + path("new then.ogg"), "--as-is"});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, "Done - 59 compiled, 2 replaced.\n");
+    EXPECT_EQ(run.out, "Done - 59 compiled, 2 replaced.\n" + path("myvoice.chk") + "\n");
 
     // The same samples laid out in a folder and built.
     ASSERT_TRUE(QDir(dir.path()).mkdir("samples"));
@@ -1319,7 +1332,8 @@ TEST_F(CliBuild, WritesTheWindowsVoiceForEveryWayOfNamingTheFolder)
         const CliRun run
             = RunCli({"build", folder, "--as-is"}, dir.path()); // the samples are bytes
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-        ExpectStatusesSplit(run, ui.statuses);
+        ExpectStatusesSplit(run, ui.statuses,
+                            {QDir::cleanPath(folder + "/myvoice.chk")}); // as it was named
         EXPECT_EQ(ReadFile(path("voice/myvoice.chk")), windowsFile) << folder.toStdString();
     }
 }
@@ -1337,6 +1351,223 @@ TEST_F(CliBuild, AMissingSampleIsReportedAndNothingIsWritten)
               "tollmere-cli: File " + path("voice/Arrive.ogg") + " is missing!\n\nAborting\n");
     EXPECT_EQ(FolderEntries(path("voice")), before);
 }
+
+// --- the files written, printed ------------------------------------------------
+
+// The files under folder and its subfolders, by canonical path, with their bytes.
+std::map<QString, QByteArray> FilesUnder(const QString &folder)
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = QFileInfo(it.next()).canonicalFilePath();
+        files[file] = ReadFile(file);
+    }
+    return files;
+}
+
+// A data file of 140 modules whose slots hold small wrapped sounds.
+QByteArray DataFileWithSounds()
+{
+    std::vector<QByteArray> modules = Modules(140);
+    for (int slot = 0; slot < SoundSlotCount; ++slot) {
+        const std::optional<qint64> module = SoundBlock(140).moduleForSlot(slot, DeviceType::Go);
+        if (module)
+            modules[static_cast<size_t>(*module - 1)]
+                = MakeWrappedSound(Pattern(slot + 2, 40 + slot));
+    }
+    return MakeContainer(modules);
+}
+
+struct WrittenCase {
+    std::string name;
+    // Writes the job's inputs into the folder, where the program then runs;
+    // returns its arguments.
+    std::function<QStringList(const QString &folder)> prepare;
+    QString into; // the folder, under the one it runs in, that receives the files
+    int files; // how many files the job writes
+};
+
+void PrintTo(const WrittenCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class CliWritten : public CliTest, public testing::WithParamInterface<WrittenCase> { };
+
+// The job's result, then each file it wrote on a line of its own: exactly the
+// files that are new or changed afterwards, in its folder and nowhere else.
+TEST_P(CliWritten, PrintsThePathOfEveryFileItWrote)
+{
+    const WrittenCase &row = GetParam();
+    const QStringList arguments = row.prepare(dir.path());
+    const std::map<QString, QByteArray> before = FilesUnder(dir.path());
+
+    const CliRun run = RunCli(arguments, dir.path());
+
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QStringList lines = Lines(run.out);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.takeFirst().startsWith("Done")) << run.out.toStdString();
+    QStringList printed;
+    for (const QString &line : lines) {
+        const QString file = QFileInfo(QDir(dir.path()), line).canonicalFilePath();
+        EXPECT_FALSE(file.isEmpty()) << "no such file: " << line.toStdString();
+        printed.append(file);
+    }
+    printed.sort();
+    QStringList written;
+    for (const auto &[file, bytes] : FilesUnder(dir.path())) {
+        const auto old = before.find(file);
+        if (old == before.end() || old->second != bytes)
+            written.append(file);
+    }
+    EXPECT_EQ(printed, written);
+    EXPECT_EQ(written.size(), row.files);
+    const QString into = QDir(dir.path()).canonicalPath() + "/" + row.into;
+    for (const QString &file : written)
+        EXPECT_EQ(QFileInfo(file).absolutePath(), QDir::cleanPath(into)) << file.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, CliWritten,
+    testing::Values(WrittenCase{"patch",
+                                [](const QString &folder) {
+                                    WriteFile(folder + "/data.chk", MakeContainer(Modules(140)));
+                                    WriteFile(folder + "/my beep.ogg", Pattern(9, 3));
+                                    return QStringList{"patch",   "data.chk",      "--device", "go",
+                                                       "--sound", "0=my beep.ogg", "--as-is"};
+                                },
+                                "", 1},
+                    WrittenCase{"extract",
+                                [](const QString &folder) {
+                                    WriteFile(folder + "/voice.chk", MakeContainer(Modules(61)));
+                                    return QStringList{"extract", folder + "/voice.chk", "--as-is"};
+                                },
+                                "", VoiceSampleCount},
+                    WrittenCase{"build_quiet",
+                                [](const QString &folder) {
+                                    int seed = 10;
+                                    EXPECT_TRUE(QDir(folder).mkdir("samples"));
+                                    for (const char *name : VoiceSampleNames) {
+                                        WriteFile(folder + "/samples/" + name,
+                                                  Pattern(seed % 13 + 1, seed));
+                                        ++seed;
+                                    }
+                                    return QStringList{"build", "samples", "--as-is", "--quiet"};
+                                },
+                                "samples", 1},
+                    WrittenCase{
+                        "export",
+                        [](const QString &folder) {
+                            WriteFile(folder + "/data.chk", DataFileWithSounds());
+                            return QStringList{"export", "data.chk", "sounds", "--device", "go"};
+                        },
+                        "sounds", SoundSlotCount}),
+    RowName());
+
+// extract --into: the samples go into that folder, made with its parents when
+// missing, and nothing in the voice's own folder changes.
+TEST_F(CliTest, ExtractIntoAFolderMakesItAndLeavesTheVoicesFolderAlone)
+{
+    const std::vector<QByteArray> modules = Modules(61, 500);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("voice"));
+    WriteFile(path("voice/voice.chk"), MakeContainer(modules));
+    WriteFile(path("voice/TurnLeft.ogg"), "my own recording"); // would need --overwrite there
+    const std::map<QString, QByteArray> voiceFolder = FilesUnder(path("voice"));
+
+    const CliRun run
+        = RunCli({"extract", "voice/voice.chk", "--into", "samples/new", "--as-is"}, dir.path());
+
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(FilesUnder(path("voice")), voiceFolder);
+    ASSERT_EQ(FolderEntries(path("samples/new")).size(), VoiceSampleCount);
+    for (size_t k = 0; k < VoiceSampleCount; ++k)
+        EXPECT_EQ(ReadFile(path("samples/new/") + VoiceSampleNames[k]), modules[k + 2]) << k;
+
+    // --into needs a folder name.
+    const CliRun empty = RunCli({"extract", path("voice/voice.chk"), "--into", ""});
+    EXPECT_EQ(empty.exitCode, 2);
+    EXPECT_TRUE(empty.err.contains("--into names no folder")) << empty.err.toStdString();
+    // A folder that cannot be made (a file is in its way) is refused, naming it.
+    WriteFile(path("in the way"), "a file");
+    const CliRun blocked
+        = RunCli({"extract", path("voice/voice.chk"), "--into", path("in the way/x"), "--as-is"});
+    EXPECT_EQ(blocked.exitCode, 1);
+    EXPECT_TRUE(blocked.err.contains(path("in the way"))) << blocked.err.toStdString();
+    EXPECT_EQ(FilesUnder(path("voice")), voiceFolder);
+}
+
+// An empty file chosen for a slot would silence its warning: it goes in only
+// when the user says so, by --as-is or on a terminal.
+struct EmptySoundCase {
+    std::string name;
+    QStringList options;
+    QByteArray typed; // on a terminal: the answer typed; none: no terminal
+    bool written;
+    QString said; // on standard error (or the terminal)
+};
+
+void PrintTo(const EmptySoundCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class CliEmptySound : public CliTest, public testing::WithParamInterface<EmptySoundCase> { };
+
+TEST_P(CliEmptySound, GoesInOnlyWithConsent)
+{
+    const EmptySoundCase &row = GetParam();
+    const std::vector<QByteArray> modules = Modules(140);
+    WriteFile(path("data.chk"), MakeContainer(modules));
+    WriteFile(path("nothing.ogg"), QByteArray());
+    const QStringList arguments
+        = QStringList{"patch", path("data.chk"), "--device",
+                      "go",    "--sound",        "Beep 2=" + path("nothing.ogg")}
+        + row.options;
+    const QString named = "Beep 2: " + path("nothing.ogg") + "\n    empty: silences this warning";
+
+    int exitCode = -1;
+    QString said;
+    if (row.typed.isEmpty()) {
+        const CliRun run = RunCli(arguments);
+        exitCode = run.exitCode;
+        said = run.err;
+    } else {
+        const TerminalRun run = RunOnTerminal(arguments, row.typed, "Put them in? [y/N] ");
+        ASSERT_TRUE(WIFEXITED(run.waitStatus));
+        exitCode = WEXITSTATUS(run.waitStatus);
+        said = QString::fromLocal8Bit(run.screen).remove(QLatin1Char('\r'));
+    }
+
+    EXPECT_EQ(exitCode, row.written ? 0 : 1) << said.toStdString();
+    EXPECT_TRUE(said.contains(named)) << said.toStdString();
+    EXPECT_TRUE(said.contains(row.said)) << said.toStdString();
+    if (row.written) {
+        // The file the window writes when its user says OK.
+        const QByteArray written = ReadFile(path("new_data.chk"));
+        ASSERT_TRUE(QFile::remove(path("new_data.chk")));
+        GenerateInputs inputs;
+        inputs.sourcePath = path("data.chk");
+        for (size_t slot = 0; slot < SoundSlotNames.size(); ++slot)
+            inputs.soundNames[slot] = QString::fromLatin1(SoundSlotNames[slot]);
+        inputs.soundPaths[1] = path("nothing.ogg");
+        ASSERT_TRUE(Shown(GenerateNewFile(inputs, ui), ui));
+        EXPECT_EQ(written, ReadFile(path("new_data.chk")));
+    } else {
+        EXPECT_FALSE(QFileInfo::exists(path("new_data.chk")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Consent, CliEmptySound,
+    testing::Values(
+        EmptySoundCase{"refused_without_as_is", {}, {}, false, "give --as-is to put them in"},
+        EmptySoundCase{
+            "taken_with_as_is_and_noted", {"--as-is"}, {}, true, "These files are empty:"},
+        EmptySoundCase{"yes_on_a_terminal", {}, "y\n", true, "These files are empty:"},
+        EmptySoundCase{"no_on_a_terminal", {}, "n\n", false, "cancelled; nothing was written"}),
+    RowName());
 
 } // namespace
 

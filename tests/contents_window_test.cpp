@@ -807,7 +807,8 @@ void ContentsWindowTest::exportAsksBeforeReplacing()
     } else {
         QCOMPARE(messages.size(), secondBlocked ? 2 : 1);
         QCOMPARE(messages[0].title, QStringLiteral("Replace files"));
-        QCOMPARE(messages[0].form, Box::OkCancel);
+        // Cancel is the default: Enter keeps the user's own files.
+        QCOMPARE(messages[0].form, Box::OkCancelDefaultCancel);
         QVERIFY(messages[0].text.contains(QLatin1String("Beep 2.ogg")));
         if (secondBlocked) {
             QCOMPARE(messages[1].form, Box::Error);
@@ -1010,6 +1011,11 @@ void ContentsWindowTest::editVoice()
     QCOMPARE(dialogStarts, QStringList{path(QStringLiteral("myvoice.chk"))});
     QCOMPARE(window->statusText(), QStringLiteral("Done - 59 compiled, 1 replaced."));
     QVERIFY(save->isEnabled());
+    // The status line's tooltip names the voice written (below the whole
+    // status text when that is cut short).
+    const QString tip = window->findChild<QLabel *>(QStringLiteral("lblContentsStatus"))->toolTip();
+    QCOMPARE(tip.split(QLatin1Char('\n')).last(),
+             "Written: " + path(QStringLiteral("myvoice.chk")));
     QCOMPARE(ReadFile(source), before);
 
     const QByteArray written = ReadFile(path(QStringLiteral("myvoice.chk")));

@@ -270,6 +270,21 @@ TEST_P(ChangingFiles, LoseNothing)
         EXPECT_EQ(SnapshotFolder(dir.path()), expected);
         return;
     }
+    if (c.kind == JobKind::Generate
+        && (c.change == Change::InputRemoved || c.change == Change::InputCutShort)) {
+        // The patch holds the sound it checked: those bytes go in, whatever
+        // became of the file since.
+        EXPECT_TRUE(done);
+        EXPECT_TRUE(ui.messages.empty());
+        if (c.change == Change::InputRemoved)
+            expected.erase(QFileInfo(input).fileName());
+        else
+            expected[QFileInfo(input).fileName()] = ReadFile(input);
+        for (const auto &[path, bytes] : job.outputs)
+            expected[QFileInfo(path).fileName()] = bytes;
+        EXPECT_EQ(SnapshotFolder(dir.path()), expected);
+        return;
+    }
     EXPECT_FALSE(done);
     if (c.reason) {
         const QString named = c.change == Change::SourceCutShort ? job.source : input;
@@ -311,10 +326,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "ended early"},
         ChangeCase{"source_removed_generate", JobKind::Generate, Change::SourceRemoved, nullptr},
         ChangeCase{"source_removed_extract", JobKind::Extract, Change::SourceRemoved, nullptr},
-        ChangeCase{"sound_removed_generate", JobKind::Generate, Change::InputRemoved,
-                   "No such file"},
-        ChangeCase{"sound_cut_short_generate", JobKind::Generate, Change::InputCutShort,
-                   "ended early"},
+        ChangeCase{"sound_removed_generate", JobKind::Generate, Change::InputRemoved, nullptr},
+        ChangeCase{"sound_cut_short_generate", JobKind::Generate, Change::InputCutShort, nullptr},
         ChangeCase{"sample_removed_build", JobKind::Build, Change::InputRemoved, "No such file"},
         ChangeCase{"sample_cut_short_build", JobKind::Build, Change::InputCutShort, "ended early"}),
     RowName());

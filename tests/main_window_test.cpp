@@ -184,6 +184,12 @@ private slots:
     void stopOrCancelSaysNothingWasWritten();
     void endingSignalStopsTheJobAsQuitDoes_data();
     void endingSignalStopsTheJobAsQuitDoes();
+    void emptySoundAsksBeforeItGoesIn_data();
+    void emptySoundAsksBeforeItGoesIn();
+    void extractOverEditedSamples_data();
+    void extractOverEditedSamples();
+    void replaceQuestionBox_data();
+    void replaceQuestionBox();
 
 private:
     template <class T = QWidget> T *control(const QString &name) const
@@ -2038,6 +2044,162 @@ void MainWindowTest::newVoiceOpensTheStudio()
     QTRY_VERIFY(form->voiceStudio());
     form->voiceStudio()->close();
     SetSaveDialogHook(nullptr);
+}
+
+// An empty file chosen for a slot silences its warning: the question names
+// the slot and says so before anything is written; Cancel writes nothing. The
+// status line's tooltip names what was written.
+void MainWindowTest::emptySoundAsksBeforeItGoesIn_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK puts it in") << true;
+    QTest::newRow("Cancel writes nothing") << false;
+}
+
+void MainWindowTest::emptySoundAsksBeforeItGoesIn()
+{
+    QFETCH(bool, ok);
+    const QString sourcePath = writeSource(140);
+    const QString silence = path("silence.ogg");
+    WriteFile(silence, QByteArray());
+    answerMessage = [&](const Message &) { return ok ? Answer::Ok : Answer::Cancel; };
+    showForm();
+    QTest::keyClicks(control("txtDatachk"), sourcePath);
+    chooseSound(2, silence);
+    QTest::mouseClick(control("cmdGenerate"), Qt::LeftButton);
+    QVERIFY(waitForJob());
+
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].form, Box::OkCancelDefaultCancel);
+    QCOMPARE(messages[0].title, QStringLiteral("Empty sounds"));
+    const QString named = control<QLabel>(indexed("lblSound", 2))->text() + ": " + silence
+        + "\n    empty: silences this warning";
+    QVERIFY2(messages[0].text.contains(named), qPrintable(messages[0].text));
+    auto *log = control<QLabel>("lblLog");
+    if (!ok) {
+        QVERIFY(!QFileInfo::exists(path("new_data.chk")));
+        QCOMPARE(statuses().last(), QStringLiteral("Cancelled - nothing was written."));
+        QCOMPARE(log->toolTip(), QString());
+        return;
+    }
+    std::vector<QByteArray> modules = sourceModules;
+    modules[static_cast<size_t>(moduleForSlot(140, true, 2) - 1)] = MakeWrappedSound({});
+    QCOMPARE(ReadFile(path("new_data.chk")), MakeContainer(modules));
+    QCOMPARE(log->toolTip(), "Written: " + path("new_data.chk"));
+}
+
+// Extracting where samples were edited: the question lists them, and its
+// answer replaces them, writes nothing, or writes into a folder the user
+// chooses (made when missing), leaving the edits alone.
+void MainWindowTest::extractOverEditedSamples_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("OK replaces them") << Answer::Ok;
+    QTest::newRow("Cancel writes nothing") << Answer::Cancel;
+    QTest::newRow("Another Folder... writes there") << Answer::ChooseFolder;
+}
+
+void MainWindowTest::extractOverEditedSamples()
+{
+    QFETCH(Answer, answer);
+    const QString sourcePath = writeSource(70);
+    const auto sample = [&](int k) { return QString::fromLatin1(VoiceSampleNames[size_t(k)]); };
+    for (int k = 0; k < 3; ++k)
+        WriteFile(path(sample(k)), "edited by hand");
+    const QString elsewhere = path("elsewhere/new");
+    QStringList folderStarts;
+    QtUiServices::setFolderHook([&](const QString &, const QString &start) {
+        folderStarts.append(start);
+        return elsewhere;
+    });
+    QList<Message> replaceQuestions;
+    QtUiServices::setMessageHook([&](Box box, const QString &title, const QString &text) {
+        if (title != QLatin1String("Replace files"))
+            return Answer::Ok; // the notice, and the modules that are not Ogg sounds
+        replaceQuestions.append({box, title, text});
+        // Asked again only after a folder chooser that gave none.
+        return replaceQuestions.size() == 1 ? answer : Answer::Cancel;
+    });
+    showForm();
+    QTest::keyClicks(control("txtDatachk"), sourcePath);
+    QTest::mouseClick(control("Command3"), Qt::LeftButton);
+    QVERIFY(waitForJob());
+    QtUiServices::setFolderHook(nullptr);
+
+    QCOMPARE(replaceQuestions.size(), 1);
+    QCOMPARE(replaceQuestions[0].form, Box::ReplaceOrElsewhere);
+    for (int k = 0; k < 3; ++k)
+        QVERIFY2(replaceQuestions[0].text.contains("\n" + path(sample(k)) + "\n"),
+                 qPrintable(replaceQuestions[0].text));
+    const auto sampleBytes
+        = [&](int k) { return sourceModules[size_t(70 - VoiceSampleCount + k)]; };
+    const QString written = answer == Answer::ChooseFolder ? elsewhere : dir->path();
+    QCOMPARE(folderStarts.size(), answer == Answer::ChooseFolder ? 1 : 0);
+    auto *log = control<QLabel>("lblLog");
+    if (answer == Answer::Cancel) {
+        QStringList left = FolderEntries(dir->path());
+        left.sort();
+        QStringList edits = {sample(0), sample(1), sample(2), "data.chk"};
+        edits.sort();
+        QCOMPARE(left, edits); // the edits, and no sample written
+        QCOMPARE(log->toolTip(), QString());
+        return;
+    }
+    for (int k = 0; k < VoiceSampleCount; ++k)
+        QCOMPARE(ReadFile(written + "/" + sample(k)), sampleBytes(k));
+    if (answer == Answer::ChooseFolder) {
+        QCOMPARE(folderStarts[0], dir->path() + "/");
+        for (int k = 0; k < 3; ++k)
+            QCOMPARE(ReadFile(path(sample(k))), QByteArray("edited by hand"));
+        QCOMPARE(FolderEntries(dir->path()).size(), 5); // the three edits, data.chk, elsewhere
+    }
+    QCOMPARE(log->toolTip(),
+             QStringLiteral("%1 files written in %2").arg(VoiceSampleCount).arg(written));
+}
+
+// The replace question itself: Cancel is its default and its escape, and
+// "Another Folder..." answers that a folder is to be chosen.
+void MainWindowTest::replaceQuestionBox_data()
+{
+    QTest::addColumn<QString>("press"); // a button's text, or "Escape"
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("Another Folder...") << "Another Folder..." << Answer::ChooseFolder;
+    QTest::newRow("OK") << "OK" << Answer::Ok;
+    QTest::newRow("Enter: the default, Cancel") << "Enter" << Answer::Cancel;
+    QTest::newRow("Escape") << "Escape" << Answer::Cancel;
+}
+
+void MainWindowTest::replaceQuestionBox()
+{
+    QFETCH(QString, press);
+    QFETCH(Answer, answer);
+    QtUiServices::setMessageHook(nullptr);
+    showForm();
+    QtUiServices services(form.get());
+    QStringList buttons;
+    QString defaultButton;
+    onNextMessageBox([&](QMessageBox *box) {
+        for (QAbstractButton *button : box->buttons())
+            buttons.append(button->text().remove(QLatin1Char('&')));
+        defaultButton = box->defaultButton() ? box->defaultButton()->text().remove('&') : QString();
+        if (press == QLatin1String("Escape") || press == QLatin1String("Enter")) {
+            QTest::keyClick(box,
+                            press == QLatin1String("Escape") ? Qt::Key_Escape : Qt::Key_Return);
+            return;
+        }
+        for (QAbstractButton *button : box->buttons())
+            if (button->text().remove(QLatin1Char('&')) == press)
+                button->click();
+    });
+
+    const Answer given
+        = services.showMessage(Box::ReplaceOrElsewhere, QStringLiteral("Replace files"),
+                               QStringLiteral("The file to write already exists"));
+
+    QCOMPARE(given, answer);
+    buttons.sort();
+    QCOMPARE(buttons, QStringList({"Another Folder...", "Cancel", "OK"}));
+    QCOMPARE(defaultButton, QStringLiteral("Cancel"));
 }
 
 #include "main_window_test.moc"

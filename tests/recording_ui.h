@@ -26,6 +26,8 @@ public:
     void setStatus(const QString &text) override;
     Answer showMessage(Box form, const QString &title, const QString &text) override;
     Answer askConsent(Consent what, const QString &title, const QString &text) override;
+    Answer askReplaceOrElsewhere(const QString &title, const QString &text) override;
+    QString chooseFolder(const QString &title, const QString &start) override;
     void beep() override;
     bool keepLive() override;
 
@@ -42,6 +44,11 @@ public:
     bool letBytesIn = true;
     // Answers for OK/Cancel questions, in order; a question with none left fails the test.
     std::deque<Answer> answers;
+    // Folders chosen when asked for one (an empty one: the chooser cancelled),
+    // in order; asking with none left fails the test.
+    std::deque<QString> folders;
+    // Runs when a question is asked, before it is answered (with its title).
+    std::function<void(const QString &)> onQuestion;
     // Runs at each keepLive() with the number of the call (from 1); false asks to quit.
     std::function<bool(int)> onKeepLive;
     // Runs after each status text is recorded.

@@ -99,8 +99,13 @@ TEST_P(SoundIntakeInGenerate, FollowsTheVerdictAndTheAnswer)
         EXPECT_EQ(ui.messages[0].title, QLatin1String(c.questionTitle));
         EXPECT_TRUE(ui.messages[0].text.contains("Beep 1: " + sound))
             << ui.messages[0].text.toStdString();
-        if (c.kind == Kind::TextFile) {
+        if (c.kind == Kind::TextFile || c.kind == Kind::EmptyFile) {
             EXPECT_EQ(ui.messages[0].form, UiServices::Box::OkCancelDefaultCancel);
+        }
+        if (c.kind == Kind::EmptyFile) {
+            EXPECT_TRUE(ui.messages[0].text.contains("Beep 1: " + sound
+                                                     + "\n    empty: silences this warning"))
+                << ui.messages[0].text.toStdString();
         }
     } else {
         EXPECT_TRUE(ui.messages.empty());
@@ -140,8 +145,10 @@ INSTANTIATE_TEST_SUITE_P(
     Verdicts, SoundIntakeInGenerate,
     testing::Values(IntakeCase{"ready_vorbis_goes_in_as_it_is", Kind::VorbisTone,
                                UiServices::Answer::Ok, nullptr, true, false},
-                    IntakeCase{"empty_file_goes_in_as_it_is", Kind::EmptyFile,
-                               UiServices::Answer::Ok, nullptr, true, false},
+                    IntakeCase{"empty_file_goes_in_as_it_is_on_ok", Kind::EmptyFile,
+                               UiServices::Answer::Ok, "Empty sounds", true, false},
+                    IntakeCase{"empty_file_cancelled_writes_nothing", Kind::EmptyFile,
+                               UiServices::Answer::Cancel, "Empty sounds", false, false},
                     IntakeCase{"wav_converted_on_ok", Kind::WavTone, UiServices::Answer::Ok,
                                "Convert sounds", true, true},
                     IntakeCase{"wav_cancelled_writes_nothing", Kind::WavTone,

@@ -165,7 +165,16 @@ TEST(Speak, AWholeVoiceIsSpokenBuiltAndKeptWhereItStands)
     const QString folder = dir.filePath(QStringLiteral("my voice"));
     CliRun run = RunCli({"speak", folder, "--language", "en", "--build"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, QStringLiteral("Done - 59 samples spoken, 0 kept. Done - 59 compiled.\n"));
+    // The result, then each file written: every file of the new folder.
+    QStringList printed = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(printed.isEmpty());
+    EXPECT_EQ(printed.takeFirst(),
+              QStringLiteral("Done - 59 samples spoken, 0 kept. Done - 59 compiled."));
+    printed.sort();
+    QStringList files;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+        files.append(QDir(folder).filePath(name));
+    EXPECT_EQ(printed, files);
     EXPECT_TRUE(run.err.startsWith(QStringLiteral("Speaking 1 of 59 - After\n")))
         << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("Speaking 57 of 59 - TurnLeft\n")));
@@ -204,7 +213,13 @@ TEST(Speak, AWholeVoiceIsSpokenBuiltAndKeptWhereItStands)
     WriteFile(phraseFile, edited);
     run = RunCli({"speak", folder, "--language", "en"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, QStringLiteral("Done - 2 samples spoken, 57 kept.\n"));
+    printed = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(printed.isEmpty());
+    EXPECT_EQ(printed.takeFirst(), QStringLiteral("Done - 2 samples spoken, 57 kept."));
+    printed.sort();
+    EXPECT_EQ(printed,
+              QStringList({QDir(folder).filePath(SampleFile(then)),
+                           QDir(folder).filePath(SampleFile(uTurn))}));
     EXPECT_EQ(run.err, QStringLiteral("Speaking 1 of 2 - Then\nSpeaking 2 of 2 - UTurn\n"));
     EXPECT_EQ(ReadFile(phraseFile), edited);
     for (int sample = 0; sample < VoiceSampleCount; ++sample) {

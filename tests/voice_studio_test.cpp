@@ -289,6 +289,10 @@ void VoiceStudioTest::speakThenBuildThenReopen()
     const QByteArray voice = ReadFile(folder + QStringLiteral("/myvoice.chk"));
     QVERIFY(voice.size() > 4);
     QCOMPARE(qFromBigEndian<quint32>(voice.constData()), quint32{VoiceSampleCount});
+    // The status line's tooltip names the voice written (below the whole
+    // status text when that is cut short).
+    const QString tip = window->findChild<QLabel *>(QStringLiteral("lblStatus"))->toolTip();
+    QCOMPARE(tip.split(QLatin1Char('\n')).last(), "Written: " + folder + "/myvoice.chk");
 
     QTRY_VERIFY_WITH_TIMEOUT(window->model()->allAnalysed(), 60000);
     QVERIFY(window->grab().save(dir->filePath(QStringLiteral("voice_studio.png"))));

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -334,6 +335,111 @@ TEST_F(VoiceTest, QuitDuringExtractionReplacesNoFile)
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(ReadFile(path("AhExitRight.ogg")), "earlier");
     EXPECT_EQ(FolderEntries(dir.path()), QStringList({"AhExitRight.ogg", "voice.chk"}));
+}
+
+} // namespace
+
+namespace {
+
+// Edited samples in the voice's folder, and what the replace question does
+// with them.
+struct EditedCase {
+    const char *name;
+    int edited; // samples that hold something else than the voice's
+    std::vector<tollmere::UiServices::Answer> answers;
+    bool intoOtherFolder; // the folder chooser gives another folder
+};
+
+class ExtractOverEdits : public VoiceTest, public testing::WithParamInterface<EditedCase> { };
+
+using A = tollmere::UiServices::Answer;
+
+TEST_P(ExtractOverEdits, AsksNamingEveryFileWithCancelTheDefault)
+{
+    const EditedCase &c = GetParam();
+    std::vector<QByteArray> modules;
+    for (int k = 0; k < VoiceSampleCount; ++k)
+        modules.push_back(Pattern(k + 20, k));
+    WriteFile(path("voice.chk"), MakeContainer(modules));
+    QStringList edited;
+    for (int k = 0; k < c.edited; ++k) {
+        edited.append(path(SampleName(k)));
+        WriteFile(edited.last(), Pattern(7, 100 + k));
+    }
+    const QString other = dir.path() + "/other folder";
+    ui.letBytesIn = false;
+    ui.answers = {A::Ok}; // the modules are no Ogg sounds: extracted all the same
+    ui.answers.insert(ui.answers.end(), c.answers.begin(), c.answers.end());
+    if (c.intoOtherFolder)
+        ui.folders = {QString(), other}; // the first choice cancelled, then asked again
+
+    const bool done = Shown(ExtractVoice(path("voice.chk"), ui), ui);
+
+    ASSERT_GE(ui.messages.size(), 2u);
+    const RecordedMessage &question = ui.messages[1];
+    EXPECT_EQ(question.form, UiServices::Box::ReplaceOrElsewhere);
+    EXPECT_EQ(question.title, "Replace files");
+    for (int k = 0; k < std::min(c.edited, 10); ++k)
+        EXPECT_TRUE(question.text.contains("\n" + edited[k] + "\n")) << k;
+    for (int k = 10; k < c.edited; ++k)
+        EXPECT_FALSE(question.text.contains(edited[k])) << k;
+    EXPECT_EQ(question.text.contains(QStringLiteral("\nand %1 more\n").arg(c.edited - 10)),
+              c.edited > 10);
+    EXPECT_EQ(done, c.intoOtherFolder);
+    for (int k = 0; k < c.edited; ++k)
+        EXPECT_EQ(ReadFile(edited[k]), Pattern(7, 100 + k)) << k;
+    if (c.intoOtherFolder) {
+        for (int k = 0; k < VoiceSampleCount; ++k)
+            EXPECT_EQ(ReadFile(other + "/" + SampleName(k)), modules[size_t(k)]) << k;
+    }
+    EXPECT_FALSE(QFileInfo::exists(path(SampleName(VoiceSampleCount - 1))));
+    EXPECT_TRUE(ui.folders.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Voice, ExtractOverEdits,
+                         testing::Values(EditedCase{"one_edited_cancelled", 1, {A::Cancel}, false},
+                                         EditedCase{
+                                             "twelve_edited_cancelled", 12, {A::Cancel}, false},
+                                         EditedCase{"twelve_edited_into_another_folder",
+                                                    12,
+                                                    {A::ChooseFolder, A::ChooseFolder},
+                                                    true}),
+                         RowName());
+
+TEST_F(VoiceTest, ExtractIntoAFolderMakesItAndLeavesTheVoiceFolderAlone)
+{
+    std::vector<QByteArray> modules;
+    for (int k = 0; k < VoiceSampleCount; ++k)
+        modules.push_back(Pattern(k + 3, k));
+    WriteFile(path("voice.chk"), MakeContainer(modules));
+    WriteFile(path(SampleName(0)), "edited");
+
+    EXPECT_TRUE(Shown(ExtractVoice(path("voice.chk"), ui, path("a/b")), ui));
+
+    for (int k = 0; k < VoiceSampleCount; ++k)
+        EXPECT_EQ(ReadFile(path("a/b/" + SampleName(k))), modules[size_t(k)]) << k;
+    EXPECT_EQ(ReadFile(path(SampleName(0))), "edited");
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList({SampleName(0), "a", "voice.chk"}));
+}
+
+// A sample replaced once it has been checked: the build refuses, and writes
+// nothing, rather than put in bytes nobody checked.
+TEST_F(VoiceTest, SampleChangedAfterItsCheckIsNeverWritten)
+{
+    writeSamples(Samples(3));
+    ui.onStatus = [&](const QString &text) {
+        if (text == "Calculating offsets")
+            // Shell text of the same length as the sample it replaces.
+            WriteFile(path(SampleName(4)),
+                      QByteArray("#!/bin/sh\n").leftJustified(4 * 13 + 5, '#'));
+    };
+
+    EXPECT_FALSE(Shown(BuildVoice(folder(), ui), ui));
+
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].text.contains(path(SampleName(4))));
+    EXPECT_TRUE(ui.messages[0].text.contains("changed after it was checked"));
+    EXPECT_FALSE(QFileInfo::exists(path("myvoice.chk")));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QMouseEvent>
 
@@ -209,7 +211,38 @@ void StatusLine::showFitted()
 {
     const QString shown = ElideInMiddle(m_text, font(), contentsRect().size(), wordWrap());
     setText(shown);
-    setToolTip(shown == m_text ? QString() : m_text);
+    QStringList tip;
+    if (shown != m_text)
+        tip.append(m_text);
+    if (!m_written.isEmpty())
+        tip.append(m_written);
+    setToolTip(tip.join(QLatin1Char('\n')));
+}
+
+void StatusLine::showWritten(const QStringList &paths)
+{
+    m_written = WrittenText(paths);
+    showFitted();
+}
+
+QString StatusLine::WrittenText(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return {};
+    if (paths.size() == 1)
+        return QStringLiteral("Written: %1").arg(QDir::toNativeSeparators(paths.first()));
+    // The deepest folder that holds them all.
+    QString folder = QFileInfo(paths.first()).absolutePath();
+    for (const QString &path : paths) {
+        const QString absolute = QFileInfo(path).absoluteFilePath();
+        while (!absolute.startsWith(folder.endsWith(QLatin1Char('/')) ? folder
+                                                                      : folder + QLatin1Char('/'))
+               && folder != QFileInfo(folder).absolutePath())
+            folder = QFileInfo(folder).absolutePath();
+    }
+    return QStringLiteral("%1 files written in %2")
+        .arg(paths.size())
+        .arg(QDir::toNativeSeparators(folder));
 }
 
 QString ElideInMiddle(const QString &text, const QFont &font, QSize room, bool wrap)

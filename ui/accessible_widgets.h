@@ -30,7 +30,8 @@ protected:
 // The status line of a window: a label that assistive technology sees as a
 // status bar named "Status" whose text it can read, told of each change once.
 // A text too long for the line is shown elided in the middle, the whole of it
-// in the tooltip; assistive technology always reads the whole text.
+// in the tooltip; assistive technology always reads the whole text. The
+// tooltip also says what the window's last job wrote.
 class StatusLine : public QLabel {
     Q_OBJECT
 
@@ -41,6 +42,13 @@ public:
     void showText(const QString &text);
     // The whole text, as given to showText.
     QString fullText() const { return m_text; }
+    // The files the last job wrote, named in the tooltip (WrittenText) below
+    // the whole text when that is cut short; none when paths is empty.
+    void showWritten(const QStringList &paths);
+
+    // What a job wrote, in words: the file ("Written: PATH"), or how many
+    // files and the folder that holds them all; empty when it wrote nothing.
+    static QString WrittenText(const QStringList &paths);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -49,6 +57,7 @@ private:
     void showFitted();
 
     QString m_text;
+    QString m_written; // WrittenText of the last job's files
 };
 
 // text elided in the middle so that, in font, it fits room: on one line, or

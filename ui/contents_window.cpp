@@ -136,6 +136,7 @@ ContentsWindow::ContentsWindow(DeviceType device, QWidget *parent) :
     connect(m_saveAction, &QAction::triggered, this, &ContentsWindow::saveAsNewVoice);
     connect(m_studioAction, &QAction::triggered, this, &ContentsWindow::openInVoiceStudio);
     connect(m_services, &QtUiServices::statusChanged, this, &ContentsWindow::setStatus);
+    connect(m_services, &QtUiServices::filesWritten, m_status, &StatusLine::showWritten);
     m_jobs = new JobRunner(*m_services, this);
     connect(m_jobs, &JobRunner::finished, this, [this] {
         updateButtons();

@@ -272,6 +272,7 @@ void Form1::connectControls()
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(m_services, &QtUiServices::statusChanged, this, &Form1::setStatus);
     connect(m_services, &QtUiServices::progressChanged, this, &Form1::showProgress);
+    connect(m_services, &QtUiServices::filesWritten, lblLog, &StatusLine::showWritten);
     // The progress leaves the status line with its job.
     connect(m_jobs, &JobRunner::ending, this, [this] { lblLog->showText(m_statusText); });
     connect(m_jobs, &JobRunner::finished, this, &Form1::jobFinished);

@@ -1,8 +1,16 @@
 #include "qt_ui_services.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QThread>
 
 #include <algorithm>
@@ -20,7 +28,57 @@ QtUiServices::MessageHook &messageHook()
     return hook;
 }
 
+QtUiServices::FolderHook &folderHook()
+{
+    static QtUiServices::FolderHook hook;
+    return hook;
+}
+
+// Where QMessageBox lets its text grow to before it wraps it.
+int boxTextWidth(const QWidget *window)
+{
+    const QScreen *screen = window ? window->screen() : QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
+    return std::min(screenWidth / 2, 500);
+}
+
 } // namespace
+
+void QtUiServices::setFolderHook(FolderHook hook)
+{
+    folderHook() = std::move(hook);
+}
+
+QString QtUiServices::BreakPaths(const QString &text, const QFontMetrics &metrics, int width)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines) {
+        QStringList words = line.split(QLatin1Char(' '));
+        for (QString &word : words) {
+            if (metrics.horizontalAdvance(word) <= width)
+                continue;
+            // Pieces that each end at a separator, joined while they fit.
+            static const QRegularExpression piece(QStringLiteral("[^/\\\\]*[/\\\\]?"));
+            QStringList broken;
+            QString current;
+            for (const QRegularExpressionMatch &match : piece.globalMatch(word)) {
+                const QString part = match.captured();
+                if (part.isEmpty())
+                    continue;
+                if (!current.isEmpty() && metrics.horizontalAdvance(current + part) > width) {
+                    broken.append(current);
+                    current.clear();
+                }
+                current += part;
+            }
+            if (!current.isEmpty())
+                broken.append(current);
+            word = broken.join(QLatin1Char('\n'));
+        }
+        line = words.join(QLatin1Char(' '));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
 
 QtUiServices::QtUiServices(QWidget *window) : QObject(window), m_window(window)
 {
@@ -127,6 +185,15 @@ UiServices::Answer QtUiServices::showMessage(Box form, const QString &title, con
 
 void QtUiServices::beginJob()
 {
+    {
+        const std::lock_guard lock(m_writtenMutex);
+        m_writtenFiles.clear();
+    }
+    m_writtenWatch = std::make_unique<WrittenFilesWatch>([this](const QString &path) {
+        const std::lock_guard lock(m_writtenMutex);
+        if (!m_writtenFiles.contains(path))
+            m_writtenFiles.append(path);
+    });
     m_stop = false;
     m_written = 0;
     m_total = 0;
@@ -145,6 +212,40 @@ void QtUiServices::requestStop()
         m_openBox->reject();
 }
 
+UiServices::Answer QtUiServices::askReplaceOrElsewhere(const QString &title, const QString &text)
+{
+    return showMessage(Box::ReplaceOrElsewhere, title, text);
+}
+
+QString QtUiServices::chooseFolder(const QString &title, const QString &start)
+{
+    const auto choose = [this, title, start] {
+        if (folderHook())
+            return folderHook()(title, start);
+        return QFileDialog::getExistingDirectory(m_window, title, start);
+    };
+    if (QThread::currentThread() == thread())
+        return choose();
+    // As a message box: the job waits for the folder, or for a stop.
+    auto chosen = std::make_shared<std::optional<QString>>();
+    QMetaObject::invokeMethod(
+        this,
+        [this, chosen, choose] {
+            ++m_boxesOpen;
+            const QString folder = m_stop ? QString() : choose();
+            --m_boxesOpen;
+            {
+                std::lock_guard lock(m_mutex);
+                *chosen = folder;
+            }
+            m_answered.notify_all();
+        },
+        Qt::QueuedConnection);
+    std::unique_lock lock(m_mutex);
+    m_answered.wait(lock, [&] { return chosen->has_value() || m_stop; });
+    return m_stop ? QString() : chosen->value();
+}
+
 UiServices::Answer QtUiServices::askToStop()
 {
     if (m_stopQuestion)
@@ -158,6 +259,13 @@ UiServices::Answer QtUiServices::askToStop()
 
 void QtUiServices::endJob()
 {
+    m_writtenWatch.reset();
+    QStringList written;
+    {
+        const std::lock_guard lock(m_writtenMutex);
+        written = m_writtenFiles;
+    }
+    emit filesWritten(written);
     m_progressTimer.stop();
     m_shownPercent = -1;
     m_total = 0;
@@ -176,9 +284,16 @@ UiServices::Answer QtUiServices::showBox(Box form, const QString &title, const Q
     QMessageBox box(m_window);
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText); // paths are shown as they are, never as markup
-    box.setText(text);
+    // A long path is broken at its separators before the box wraps it anywhere.
+    box.setText(BreakPaths(text, box.fontMetrics(), boxTextWidth(m_window)));
     box.setIcon(form == Box::Error ? QMessageBox::Critical : QMessageBox::NoIcon);
-    if (form == Box::OkCancel || form == Box::OkCancelDefaultCancel) {
+    QPushButton *elsewhere = nullptr;
+    if (form == Box::ReplaceOrElsewhere) {
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        elsewhere = box.addButton(QStringLiteral("Another Folder..."), QMessageBox::ActionRole);
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+    } else if (form == Box::OkCancel || form == Box::OkCancelDefaultCancel) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         const bool okByDefault = defaultAnswer == Answer::Ok && form == Box::OkCancel;
         box.setDefaultButton(okByDefault ? QMessageBox::Ok : QMessageBox::Cancel);
@@ -194,6 +309,8 @@ UiServices::Answer QtUiServices::showBox(Box form, const QString &title, const Q
         *shownAs = &box;
     box.exec();
     m_openBox = outer;
+    if (elsewhere && box.clickedButton() == elsewhere)
+        return Answer::ChooseFolder;
     return box.clickedButton() == box.button(QMessageBox::Ok) ? Answer::Ok : Answer::Cancel;
 }
 

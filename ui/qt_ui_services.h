@@ -4,6 +4,7 @@
 // worker thread: status texts, progress, message boxes and beeps go to the
 // window's thread; a question holds the job until the user has answered it.
 
+#include "atomic_output.h"
 #include "ui_services.h"
 
 #include <QElapsedTimer>
@@ -14,8 +15,10 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 
+class QFontMetrics;
 class QMessageBox;
 class QWidget;
 
@@ -31,6 +34,8 @@ public:
     // Any thread.
     void setStatus(const QString &text) override;
     Answer showMessage(Box form, const QString &title, const QString &text) override;
+    Answer askReplaceOrElsewhere(const QString &title, const QString &text) override;
+    QString chooseFolder(const QString &title, const QString &start) override;
     void beep() override;
     bool keepLive() override;
     // Shown as a percentage, at most once per ProgressInterval and only when
@@ -61,12 +66,22 @@ public:
     // of the box itself, on the window's thread.
     using MessageHook = std::function<Answer(Box form, const QString &title, const QString &text)>;
     static void setMessageHook(MessageHook hook);
+    // For tests: while set, chooses the folder in place of the folder dialog.
+    using FolderHook = std::function<QString(const QString &title, const QString &start)>;
+    static void setFolderHook(FolderHook hook);
+
+    // A message box's text with every word too wide for width broken after
+    // its folder separators, so that a path is never broken in the middle of
+    // a name: each line fits, or is one name too long for any line.
+    static QString BreakPaths(const QString &text, const QFontMetrics &metrics, int width);
 
 signals:
     // On the window's thread, in the order in which the job set them.
     void statusChanged(const QString &text);
     // On the window's thread: percent of the bytes written, 0 to 100.
     void progressChanged(int percent);
+    // On the window's thread, when a job has ended: the files it wrote.
+    void filesWritten(const QStringList &paths);
 
 private:
     // shownAs points at the box while it is open.
@@ -92,6 +107,11 @@ private:
     int m_shownPercent = -1;
     QElapsedTimer m_sinceShown;
     QTimer m_progressTimer;
+
+    // The files the running job has written.
+    std::mutex m_writtenMutex;
+    QStringList m_writtenFiles;
+    std::unique_ptr<WrittenFilesWatch> m_writtenWatch;
 };
 
 } // namespace tollmere

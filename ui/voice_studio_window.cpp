@@ -284,6 +284,7 @@ VoiceStudioWindow::VoiceStudioWindow(QWidget *parent) :
             setStatus(QStringLiteral("Playing the voice"));
     });
     connect(m_services, &QtUiServices::statusChanged, this, &VoiceStudioWindow::setStatus);
+    connect(m_services, &QtUiServices::filesWritten, m_status, &StatusLine::showWritten);
     connect(m_runner, &JobRunner::finished, this, [this] {
         updateControls();
         emit jobFinished();
