@@ -1,16 +1,89 @@
 // The probe: what a sound is and whether the device can play it as it is.
+// An Ogg Vorbis sound is checked by its structure (pages, headers, packets,
+// granule positions); nothing is decoded. Any other sound is only opened:
+// what libsndfile says of it is enough to know that it needs converting, and
+// the conversion decodes it.
 
 #include "audio.h"
+#include "ogg_check.h"
 #include "sound_input.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <optional>
 
 namespace tollmere::audio {
 
+using detail::OggVorbisCheck;
 using detail::SoundBytes;
 using detail::SoundReader;
 
 namespace {
 
-SoundProbe probe(std::unique_ptr<SoundBytes> bytes, qint64 sizeLimit)
+// The verdict on an Ogg Vorbis stream that is whole.
+void judgeVorbis(SoundProbe &result, const OggVorbisCheck &check, qint64 sizeLimit)
+{
+    if (check.streams > 1) {
+        result.verdict = Verdict::NeedsConversion;
+        result.reason = QStringLiteral("it holds %1 Ogg streams; the device plays a single Vorbis "
+                                       "stream")
+                            .arg(check.streams);
+        return;
+    }
+    if (result.sampleRate < LowestDeviceRate || result.sampleRate > HighestDeviceRate) {
+        result.verdict = Verdict::NeedsConversion;
+        result.reason = QStringLiteral("its rate of %1 Hz is outside the %2 to %3 Hz the device "
+                                       "plays")
+                            .arg(result.sampleRate)
+                            .arg(LowestDeviceRate)
+                            .arg(HighestDeviceRate);
+        return;
+    }
+    if (sizeLimit != NoSizeLimit && result.bytes > sizeLimit) {
+        result.verdict = Verdict::NeedsConversion;
+        result.reason = QStringLiteral("it is %1 bytes, more than the %2 bytes a slot holds")
+                            .arg(result.bytes)
+                            .arg(sizeLimit);
+        return;
+    }
+    result.verdict = Verdict::Ready;
+}
+
+// An Ogg file: checked by its structure when its first stream is Vorbis.
+// False when it is another codec, for libsndfile to say which.
+bool probeOgg(SoundProbe &result, SoundBytes &bytes, qint64 sizeLimit,
+              const std::atomic<bool> *stop)
+{
+    const OggVorbisCheck check = detail::CheckOggVorbis(bytes, stop);
+    switch (check.result) {
+    case OggVorbisCheck::Result::NotVorbis:
+        return false;
+    case OggVorbisCheck::Result::Stopped:
+        result.stopped = true;
+        result.reason = QStringLiteral("the check was stopped");
+        return true;
+    case OggVorbisCheck::Result::HeadersDamaged:
+        result.reason = detail::DamagedAfter(0, 0);
+        return true;
+    case OggVorbisCheck::Result::Damaged:
+    case OggVorbisCheck::Result::Whole:
+        break;
+    }
+    result.format = QStringLiteral("Ogg");
+    result.codec = QStringLiteral("Vorbis");
+    result.channels = check.channels;
+    result.sampleRate = check.sampleRate;
+    result.frames = check.frames;
+    if (check.result == OggVorbisCheck::Result::Damaged)
+        result.reason = detail::DamagedAfter(check.frames, check.sampleRate);
+    else
+        judgeVorbis(result, check, sizeLimit);
+    return true;
+}
+
+SoundProbe probe(std::unique_ptr<SoundBytes> bytes, qint64 sizeLimit, const std::atomic<bool> *stop)
 {
     SoundProbe result;
     result.bytes = bytes->size();
@@ -20,6 +93,14 @@ SoundProbe probe(std::unique_ptr<SoundBytes> bytes, qint64 sizeLimit)
         return result;
     }
 
+    char magic[4] = {};
+    const bool ogg = bytes->read(magic, 4) == 4 && std::memcmp(magic, "OggS", 4) == 0;
+    if (ogg && probeOgg(result, *bytes, sizeLimit, stop))
+        return result;
+    bytes->seek(0, SEEK_SET);
+
+    // Any other sound needs converting; opening it says what it is. Whether
+    // it decodes from start to end is found when it is converted.
     QString reason;
     const std::unique_ptr<SoundReader> reader = SoundReader::open(std::move(bytes), reason);
     if (!reader) {
@@ -30,43 +111,15 @@ SoundProbe probe(std::unique_ptr<SoundBytes> bytes, qint64 sizeLimit)
     result.codec = reader->codecName();
     result.channels = reader->channels();
     result.sampleRate = reader->sampleRate();
-
-    const detail::StreamEnd end = reader->readAll([](const float *, qint64) { return true; });
-    result.frames = end.frames;
-    if (!end.damage.isEmpty()) {
-        result.reason = end.damage;
+    result.frames = std::max<qint64>(reader->declaredFrames(), 0);
+    if (reader->isOggVorbis()) {
+        // libsndfile takes it for Ogg Vorbis, but it does not start as one.
+        result.reason = detail::DamagedAfter(0, 0);
         return result;
     }
-    if (!reader->isOggVorbis()) {
-        result.verdict = Verdict::NeedsConversion;
-        result.reason = QStringLiteral("it is %1; the device plays Ogg Vorbis only")
-                            .arg(reader->kindInWords());
-        return result;
-    }
-    if (end.oggStreams > 1) {
-        result.verdict = Verdict::NeedsConversion;
-        result.reason = QStringLiteral("it holds %1 Ogg streams; the device plays a single Vorbis "
-                                       "stream")
-                            .arg(end.oggStreams);
-        return result;
-    }
-    if (result.sampleRate < LowestDeviceRate || result.sampleRate > HighestDeviceRate) {
-        result.verdict = Verdict::NeedsConversion;
-        result.reason = QStringLiteral("its rate of %1 Hz is outside the %2 to %3 Hz the device "
-                                       "plays")
-                            .arg(result.sampleRate)
-                            .arg(LowestDeviceRate)
-                            .arg(HighestDeviceRate);
-        return result;
-    }
-    if (sizeLimit != NoSizeLimit && result.bytes > sizeLimit) {
-        result.verdict = Verdict::NeedsConversion;
-        result.reason = QStringLiteral("it is %1 bytes, more than the %2 bytes a slot holds")
-                            .arg(result.bytes)
-                            .arg(sizeLimit);
-        return result;
-    }
-    result.verdict = Verdict::Ready;
+    result.verdict = Verdict::NeedsConversion;
+    result.reason
+        = QStringLiteral("it is %1; the device plays Ogg Vorbis only").arg(reader->kindInWords());
     return result;
 }
 
@@ -90,7 +143,7 @@ double SoundProbe::seconds() const
     return sampleRate > 0 ? double(frames) / sampleRate : 0.0;
 }
 
-SoundProbe ProbeSound(const QString &path, qint64 sizeLimit)
+SoundProbe ProbeSound(const QString &path, qint64 sizeLimit, const std::atomic<bool> *stop)
 {
     QString reason;
     std::unique_ptr<SoundBytes> bytes = SoundBytes::fromFile(path, reason);
@@ -99,12 +152,74 @@ SoundProbe ProbeSound(const QString &path, qint64 sizeLimit)
         result.reason = reason;
         return result;
     }
-    return probe(std::move(bytes), sizeLimit);
+    return probe(std::move(bytes), sizeLimit, stop);
 }
 
-SoundProbe ProbeSound(const QByteArray &bytes, qint64 sizeLimit)
+SoundProbe ProbeSound(const QByteArray &bytes, qint64 sizeLimit, const std::atomic<bool> *stop)
 {
-    return probe(SoundBytes::fromMemory(bytes), sizeLimit);
+    return probe(SoundBytes::fromMemory(bytes), sizeLimit, stop);
+}
+
+// The probes run on worker threads that take the next path in turn; each
+// result is handed over under the lock as it is found.
+struct ProbeBatch::State {
+    QStringList paths;
+    qint64 sizeLimit = NoSizeLimit;
+    std::atomic<bool> stop{false};
+    std::atomic<qsizetype> next{0};
+    std::mutex lock;
+    std::condition_variable found;
+    std::vector<std::optional<SoundProbe>> probes;
+};
+
+ProbeBatch::ProbeBatch(const QStringList &paths, qint64 sizeLimit) : m_state(new State)
+{
+    m_state->paths = paths;
+    m_state->sizeLimit = sizeLimit;
+    m_state->probes.resize(static_cast<size_t>(paths.size()));
+    const auto workers = std::min<qsizetype>(
+        paths.size(), std::max<qsizetype>(1, qsizetype(std::thread::hardware_concurrency())));
+    for (qsizetype w = 0; w < workers; ++w) {
+        m_workers.emplace_back([state = m_state.get()] {
+            for (;;) {
+                const qsizetype k = state->next.fetch_add(1);
+                if (k >= state->paths.size())
+                    return;
+                // Once stopped, the rest are answered at once, so that no
+                // one waits for them.
+                SoundProbe found;
+                if (state->stop.load()) {
+                    found.stopped = true;
+                    found.reason = QStringLiteral("the check was stopped");
+                } else {
+                    found = ProbeSound(state->paths[k], state->sizeLimit, &state->stop);
+                }
+                const std::lock_guard<std::mutex> hold(state->lock);
+                state->probes[static_cast<size_t>(k)] = std::move(found);
+                state->found.notify_all();
+            }
+        });
+    }
+}
+
+ProbeBatch::~ProbeBatch()
+{
+    stop();
+    for (std::thread &worker : m_workers)
+        worker.join();
+}
+
+SoundProbe ProbeBatch::take(qsizetype index)
+{
+    std::unique_lock<std::mutex> hold(m_state->lock);
+    std::optional<SoundProbe> &slot = m_state->probes[static_cast<size_t>(index)];
+    m_state->found.wait(hold, [&] { return slot.has_value(); });
+    return *slot;
+}
+
+void ProbeBatch::stop()
+{
+    m_state->stop.store(true);
 }
 
 } // namespace tollmere::audio

@@ -64,12 +64,17 @@ struct Probed {
     QStringList notSounds;
 };
 
-// Opens and probes each chosen file. A file that cannot be opened, or one that
-// is not a sound and too big for a slot, ends it.
+// Opens and probes each chosen file; the probes run on all cores from the
+// start, and are taken in the order of the choices. A file that cannot be
+// opened, or one that is not a sound and too big for a slot, ends it.
 Outcome probeChoices(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
                      const QString &statusPrefix, const IntakeOptions &options, UiServices &ui,
                      IntakeResult &result, Probed &probed)
 {
+    QStringList paths;
+    for (const SoundChoice &choice : choices)
+        paths.append(choice.path);
+    audio::ProbeBatch probes(paths, sizeLimit);
     for (size_t k = 0; k < choices.size(); ++k) {
         const SoundChoice &choice = choices[k];
         if (!statusPrefix.isEmpty())
@@ -79,7 +84,7 @@ Outcome probeChoices(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
             = OpenInput(file, choice.path); // a missing file or a pipe says so plainly
         if (!opened.ok())
             return opened;
-        const audio::SoundProbe probe = audio::ProbeSound(choice.path, sizeLimit);
+        const audio::SoundProbe probe = probes.take(static_cast<qsizetype>(k));
         SoundIntake &sound = result.sounds.emplace_back();
         sound.label = choice.label;
         sound.path = choice.path;
