@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 
 #include <fcntl.h>
@@ -975,6 +976,68 @@ INSTANTIATE_TEST_SUITE_P(Signals, CliSignal, testing::Values(SIGHUP, SIGINT, SIG
                                  return std::string("terminate");
                              }
                          });
+
+// Ctrl+C while a sound is being converted ends the program within half a
+// second (with a wide margin here for a loaded machine), by the signal, and
+// leaves no output and no temporary file behind.
+struct InterruptCase {
+    std::string name;
+    QStringList arguments; // after the program's name; %1 stands for the folder
+    QString output;
+};
+
+void PrintTo(const InterruptCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class CliInterrupt : public CliTest, public testing::WithParamInterface<InterruptCase> { };
+
+TEST_P(CliInterrupt, DuringConversionEndsSoonByTheSignal)
+{
+    const InterruptCase &row = GetParam();
+    WriteFile(path("data.chk"), MakeContainer(Modules(140)));
+    WriteFile(path("voice.chk"), MakeContainer(Modules(61)));
+    // A minute of a sound that is hard to make small: many seconds to convert.
+    WriteSound(path("long.wav"),
+               {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 60.0, Signal::Rich, -1});
+    std::vector<QByteArray> arguments;
+    for (const QString &argument : row.arguments)
+        arguments.push_back(QFile::encodeName(argument.arg(dir.path())));
+
+    const pid_t child = SpawnCli(arguments, path("out.txt"), path("err.txt"));
+    bool converting = false;
+    for (int wait = 0; wait < 12000 && !converting; ++wait) {
+        converting = ReadFile(path("err.txt")).contains("Converting");
+        if (!converting)
+            ::usleep(5 * 1000);
+    }
+    ASSERT_TRUE(converting) << ReadFile(path("err.txt")).constData();
+    const auto signalled = std::chrono::steady_clock::now();
+    ASSERT_EQ(::kill(child, SIGINT), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const double seconds
+        = std::chrono::duration<double>(std::chrono::steady_clock::now() - signalled).count();
+
+    EXPECT_LT(seconds, 1.5) << "the program ran on after Ctrl+C";
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), SIGINT);
+    EXPECT_FALSE(QFileInfo::exists(path(row.output)));
+    EXPECT_EQ(entries().filter(".tollmere-"), QStringList()) << "temporary files left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, CliInterrupt,
+                         testing::Values(InterruptCase{"patch_convert",
+                                                       {"patch", "%1/data.chk", "--device", "go",
+                                                        "--sound", "0=%1/long.wav", "--convert"},
+                                                       "new_data.chk"},
+                                         InterruptCase{"voice_convert",
+                                                       {"voice", "%1/voice.chk", "--replace",
+                                                        "TurnLeft=%1/long.wav", "--convert",
+                                                        "--output", "%1/out.chk"},
+                                                       "out.chk"}),
+                         RowName());
 
 // What a job asks of the disk, in order, read with strace: every output synced
 // before the first rename, the renames back to back, then the folder synced
