@@ -113,8 +113,10 @@ SoundProbe probe(std::unique_ptr<SoundBytes> bytes, qint64 sizeLimit, const std:
     result.sampleRate = reader->sampleRate();
     result.frames = std::max<qint64>(reader->declaredFrames(), 0);
     if (reader->isOggVorbis()) {
-        // libsndfile takes it for Ogg Vorbis, but it does not start as one.
-        result.reason = detail::DamagedAfter(0, 0);
+        // libsndfile found a Vorbis stream, but not as the file's first one.
+        result.verdict = Verdict::NeedsConversion;
+        result.reason = QStringLiteral("its first Ogg stream is not Vorbis; the device plays a "
+                                       "single Vorbis stream");
         return result;
     }
     result.verdict = Verdict::NeedsConversion;

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Require(!probe.reason.isEmpty(), "a conversion is asked with its reason");
         Require(!vorbis || bytes.size() > SlotSizeLimit || probe.sampleRate < LowestDeviceRate
                     || probe.sampleRate > HighestDeviceRate
-                    || probe.reason.contains(QLatin1String("Ogg streams")),
+                    || probe.reason.contains(QLatin1String("Ogg stream")),
                 "Ogg Vorbis needs conversion only when too big, at another rate or not alone");
         Require(probe.channels > 0 && probe.sampleRate > 0,
                 "a sound to convert has channels and a rate");
