@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 namespace tollmere::audio::detail {
@@ -167,6 +168,10 @@ private:
                     m_notVorbis = m_headers == 0 && taken == OV_ENOTVORBIS;
                     return false;
                 }
+                // The rate is read as 32 bits without a sign; one that does
+                // not fit an int is no rate at all.
+                if (m_headers == 0 && m_info.rate > std::numeric_limits<int>::max())
+                    return false;
                 if (++m_headers == 3) {
                     m_check.channels = m_info.channels;
                     m_check.sampleRate = static_cast<int>(m_info.rate);
