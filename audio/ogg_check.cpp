@@ -134,7 +134,7 @@ private:
             return false;
         }
         const ogg_int64_t granule = ogg_page_granulepos(&page);
-        if (m_headers == 3 && granule >= 0) {
+        if (m_audioPackets > 0 && granule >= 0) {
             // The first granule position may be below what the packets hold
             // (samples dropped at the start) or above it (a stream that
             // starts later); after that, it counts on with the packets, and
@@ -189,6 +189,7 @@ private:
             if (m_lastBlock > 0)
                 m_produced += m_lastBlock / 4 + block / 4;
             m_lastBlock = block;
+            ++m_audioPackets;
         }
     }
 
@@ -204,6 +205,7 @@ private:
     bool m_serialTakenAgain = false;
     std::vector<int> m_serials;
     long m_lastBlock = 0;
+    qint64 m_audioPackets = 0;
     qint64 m_produced = 0; // samples the audio packets so far decode to
     qint64 m_startOffset = 0;
     qint64 m_lastGranule = -1;

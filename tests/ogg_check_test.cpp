@@ -278,6 +278,22 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"two_streams_interleaved", Interleaved, Verdict::NeedsConversion, TwoStreams}),
     RowName());
 
+// A stream may start later than at 0 (cut out of a longer one): every granule
+// position of its audio pages is that much higher. It is whole, and its last
+// granule position is its length, as libsndfile reports it too.
+TEST(OggCheck, StreamStartingLaterIsWhole)
+{
+    constexpr qint64 Later = 4096;
+    std::vector<QByteArray> pages = SplitPages(ManyPages());
+    for (size_t k = 2; k < pages.size(); ++k) {
+        SetLittleEndian(pages[k], 6, static_cast<quint64>(Granule(pages[k]) + Later), 8);
+        pages[k] = WithChecksum(pages[k]);
+    }
+    const SoundProbe probe = ProbeSound(Join(pages), NoSizeLimit);
+    EXPECT_EQ(probe.verdict, Verdict::Ready) << probe.reason.toStdString();
+    EXPECT_EQ(probe.frames, Granule(pages.back()));
+}
+
 // The damage is placed at the end of the last intact page before it.
 TEST(OggCheck, DamageIsPlacedAtTheLastIntactPage)
 {
