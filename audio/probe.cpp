@@ -194,7 +194,7 @@ ProbeBatch::ProbeBatch(const QStringList &paths, qint64 sizeLimit) : m_state(new
                     found.stopped = true;
                     found.reason = QStringLiteral("the check was stopped");
                 } else {
-                    found = ProbeSound(state->paths[k], state->sizeLimit, &state->stop);
+                    found = ProbeSound(state->paths.at(k), state->sizeLimit, &state->stop);
                 }
                 const std::lock_guard<std::mutex> hold(state->lock);
                 state->probes[static_cast<size_t>(k)] = std::move(found);
