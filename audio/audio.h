@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -36,17 +37,26 @@ struct SoundProbe {
     qint64 bytes = 0; // size of the file (or of the bytes)
     Verdict verdict = Verdict::NotASound;
     QString reason; // when not Ready: why, in words a driver understands
+    bool stopped = false; // the check was asked to stop (not a sound, as far as it knows)
     double seconds() const;
 };
 
-// Decodes the whole stream once through a small buffer (an Ogg stream's pages
-// are walked with libogg as well, without decoding). A sound is ready when it
-// is an Ogg Vorbis stream that decodes from start to end and takes at most
-// sizeLimit bytes (NoSizeLimit: any size), or an empty file (an empty sound
-// silences its warning). sizeLimit is SlotSizeLimit for a POI slot.
-SoundProbe ProbeSound(const QString &path, qint64 sizeLimit);
+// Decodes nothing. An Ogg Vorbis sound is checked by its structure: every
+// page and its checksum, its three header packets, every audio packet's size,
+// and its length (frames) from its last granule position. It is ready when it
+// is a single Vorbis stream, whole, at a rate the device plays, that takes at
+// most sizeLimit bytes (NoSizeLimit: any size); an empty file is ready too (an
+// empty sound silences its warning). sizeLimit is SlotSizeLimit for a POI
+// slot. Any other sound is only opened: its format, codec, channels, rate and
+// the length it declares are what libsndfile reads in its header, and it
+// needs conversion; whether it decodes is found when it is converted. stop,
+// when given, is looked at between blocks; once true, the probe ends soon
+// with stopped set.
+SoundProbe ProbeSound(const QString &path, qint64 sizeLimit,
+                      const std::atomic<bool> *stop = nullptr);
 // The same for a sound held in memory (a module inside a container).
-SoundProbe ProbeSound(const QByteArray &bytes, qint64 sizeLimit);
+SoundProbe ProbeSound(const QByteArray &bytes, qint64 sizeLimit,
+                      const std::atomic<bool> *stop = nullptr);
 
 // Decoded sound: samples as float in -1..1, interleaved. An empty file decodes
 // to no samples (rate and channels 0).

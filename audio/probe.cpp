@@ -1,16 +1,86 @@
 // The probe: what a sound is and whether the device can play it as it is.
+// An Ogg Vorbis sound is checked by its structure (pages, headers, packets,
+// granule positions); nothing is decoded. Any other sound is only opened:
+// what libsndfile says of it is enough to know that it needs converting, and
+// the conversion decodes it.
 
 #include "audio.h"
+#include "ogg_check.h"
 #include "sound_input.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace tollmere::audio {
 
+using detail::OggVorbisCheck;
 using detail::SoundBytes;
 using detail::SoundReader;
 
 namespace {
 
-SoundProbe probe(std::unique_ptr<SoundBytes> bytes, qint64 sizeLimit)
+// The verdict on an Ogg Vorbis stream that is whole.
+void judgeVorbis(SoundProbe &result, const OggVorbisCheck &check, qint64 sizeLimit)
+{
+    if (check.streams > 1) {
+        result.verdict = Verdict::NeedsConversion;
+        result.reason = QStringLiteral("it holds %1 Ogg streams; the device plays a single Vorbis "
+                                       "stream")
+                            .arg(check.streams);
+        return;
+    }
+    if (result.sampleRate < LowestDeviceRate || result.sampleRate > HighestDeviceRate) {
+        result.verdict = Verdict::NeedsConversion;
+        result.reason = QStringLiteral("its rate of %1 Hz is outside the %2 to %3 Hz the device "
+                                       "plays")
+                            .arg(result.sampleRate)
+                            .arg(LowestDeviceRate)
+                            .arg(HighestDeviceRate);
+        return;
+    }
+    if (sizeLimit != NoSizeLimit && result.bytes > sizeLimit) {
+        result.verdict = Verdict::NeedsConversion;
+        result.reason = QStringLiteral("it is %1 bytes, more than the %2 bytes a slot holds")
+                            .arg(result.bytes)
+                            .arg(sizeLimit);
+        return;
+    }
+    result.verdict = Verdict::Ready;
+}
+
+// An Ogg file: checked by its structure when its first stream is Vorbis.
+// False when it is another codec, for libsndfile to say which.
+bool probeOgg(SoundProbe &result, SoundBytes &bytes, qint64 sizeLimit,
+              const std::atomic<bool> *stop)
+{
+    const OggVorbisCheck check = detail::CheckOggVorbis(bytes, stop);
+    switch (check.result) {
+    case OggVorbisCheck::Result::NotVorbis:
+        return false;
+    case OggVorbisCheck::Result::Stopped:
+        result.stopped = true;
+        result.reason = QStringLiteral("the check was stopped");
+        return true;
+    case OggVorbisCheck::Result::HeadersDamaged:
+        result.reason = detail::DamagedAfter(0, 0);
+        return true;
+    case OggVorbisCheck::Result::Damaged:
+    case OggVorbisCheck::Result::Whole:
+        break;
+    }
+    result.format = QStringLiteral("Ogg");
+    result.codec = QStringLiteral("Vorbis");
+    result.channels = check.channels;
+    result.sampleRate = check.sampleRate;
+    result.frames = check.frames;
+    if (check.result == OggVorbisCheck::Result::Damaged)
+        result.reason = detail::DamagedAfter(check.frames, check.sampleRate);
+    else
+        judgeVorbis(result, check, sizeLimit);
+    return true;
+}
+
+SoundProbe probe(std::unique_ptr<SoundBytes> bytes, qint64 sizeLimit, const std::atomic<bool> *stop)
 {
     SoundProbe result;
     result.bytes = bytes->size();
@@ -20,6 +90,14 @@ SoundProbe probe(std::unique_ptr<SoundBytes> bytes, qint64 sizeLimit)
         return result;
     }
 
+    char magic[4] = {};
+    const bool ogg = bytes->read(magic, 4) == 4 && std::memcmp(magic, "OggS", 4) == 0;
+    if (ogg && probeOgg(result, *bytes, sizeLimit, stop))
+        return result;
+    bytes->seek(0, SEEK_SET);
+
+    // Any other sound needs converting; opening it says what it is. Whether
+    // it decodes from start to end is found when it is converted.
     QString reason;
     const std::unique_ptr<SoundReader> reader = SoundReader::open(std::move(bytes), reason);
     if (!reader) {
@@ -30,43 +108,17 @@ SoundProbe probe(std::unique_ptr<SoundBytes> bytes, qint64 sizeLimit)
     result.codec = reader->codecName();
     result.channels = reader->channels();
     result.sampleRate = reader->sampleRate();
-
-    const detail::StreamEnd end = reader->readAll([](const float *, qint64) { return true; });
-    result.frames = end.frames;
-    if (!end.damage.isEmpty()) {
-        result.reason = end.damage;
-        return result;
-    }
-    if (!reader->isOggVorbis()) {
+    result.frames = std::max<qint64>(reader->declaredFrames(), 0);
+    if (reader->isOggVorbis()) {
+        // libsndfile found a Vorbis stream, but not as the file's first one.
         result.verdict = Verdict::NeedsConversion;
-        result.reason = QStringLiteral("it is %1; the device plays Ogg Vorbis only")
-                            .arg(reader->kindInWords());
+        result.reason = QStringLiteral("its first Ogg stream is not Vorbis; the device plays a "
+                                       "single Vorbis stream");
         return result;
     }
-    if (end.oggStreams > 1) {
-        result.verdict = Verdict::NeedsConversion;
-        result.reason = QStringLiteral("it holds %1 Ogg streams; the device plays a single Vorbis "
-                                       "stream")
-                            .arg(end.oggStreams);
-        return result;
-    }
-    if (result.sampleRate < LowestDeviceRate || result.sampleRate > HighestDeviceRate) {
-        result.verdict = Verdict::NeedsConversion;
-        result.reason = QStringLiteral("its rate of %1 Hz is outside the %2 to %3 Hz the device "
-                                       "plays")
-                            .arg(result.sampleRate)
-                            .arg(LowestDeviceRate)
-                            .arg(HighestDeviceRate);
-        return result;
-    }
-    if (sizeLimit != NoSizeLimit && result.bytes > sizeLimit) {
-        result.verdict = Verdict::NeedsConversion;
-        result.reason = QStringLiteral("it is %1 bytes, more than the %2 bytes a slot holds")
-                            .arg(result.bytes)
-                            .arg(sizeLimit);
-        return result;
-    }
-    result.verdict = Verdict::Ready;
+    result.verdict = Verdict::NeedsConversion;
+    result.reason
+        = QStringLiteral("it is %1; the device plays Ogg Vorbis only").arg(reader->kindInWords());
     return result;
 }
 
@@ -90,7 +142,7 @@ double SoundProbe::seconds() const
     return sampleRate > 0 ? double(frames) / sampleRate : 0.0;
 }
 
-SoundProbe ProbeSound(const QString &path, qint64 sizeLimit)
+SoundProbe ProbeSound(const QString &path, qint64 sizeLimit, const std::atomic<bool> *stop)
 {
     QString reason;
     std::unique_ptr<SoundBytes> bytes = SoundBytes::fromFile(path, reason);
@@ -99,12 +151,12 @@ SoundProbe ProbeSound(const QString &path, qint64 sizeLimit)
         result.reason = reason;
         return result;
     }
-    return probe(std::move(bytes), sizeLimit);
+    return probe(std::move(bytes), sizeLimit, stop);
 }
 
-SoundProbe ProbeSound(const QByteArray &bytes, qint64 sizeLimit)
+SoundProbe ProbeSound(const QByteArray &bytes, qint64 sizeLimit, const std::atomic<bool> *stop)
 {
-    return probe(SoundBytes::fromMemory(bytes), sizeLimit);
+    return probe(SoundBytes::fromMemory(bytes), sizeLimit, stop);
 }
 
 } // namespace tollmere::audio

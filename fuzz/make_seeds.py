@@ -224,6 +224,26 @@ def sound_bomb_seeds():
                 write("intake", name, seed.read())
 
 
+def ogg_check_seeds():
+    if shutil.which("sox") is None:
+        print("sox is not installed: the Ogg check seeds are left as they are")
+        return
+    vorbis = sox("synth", "0.1", "sine", "440", name="tiny.ogg")
+    stereo = sox("synth", "0.05", "sine", "440", name="stereo.ogg", rate=16000, channels=2)
+    write("ogg_check", "tiny_vorbis", vorbis)
+    write("ogg_check", "tiny_vorbis_cut", vorbis[: len(vorbis) * 2 // 3])
+    write("ogg_check", "tiny_vorbis_cut_in_its_headers", vorbis[:200])
+    damaged = bytearray(vorbis)
+    damaged[-20] ^= 0x5A
+    write("ogg_check", "tiny_vorbis_damaged", bytes(damaged))
+    write("ogg_check", "tiny_vorbis_with_a_tag", vorbis + b"TAG" + b" " * 125)
+    write("ogg_check", "chained_mono_then_stereo", vorbis + stereo)
+    write("ogg_check", "same_stream_twice", vorbis + vorbis)
+    write("ogg_check", "stereo_at_16000", stereo)
+    write("ogg_check", "page_header_only", b"OggS" + bytes(23))
+    write("ogg_check", "junk", pattern(300, 11))
+
+
 if __name__ == "__main__":
     container_seeds()
     generate_seeds()
@@ -231,3 +251,4 @@ if __name__ == "__main__":
     build_seeds()
     probe_seeds()
     sound_bomb_seeds()
+    ogg_check_seeds()

@@ -1,6 +1,8 @@
 // Probes and decodes fuzzed bytes as a sound held in memory. Whatever the
 // bytes, the probe must come back with a verdict that agrees with what it
-// found, and decoding must agree with the probe.
+// found, and a sound it calls ready must decode as it said. (A sound that
+// needs conversion is only opened by the probe; its damage, if any, is found
+// when it is converted.)
 
 #include "fuzz_support.h"
 
@@ -26,8 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         break;
     case Verdict::NeedsConversion:
         Require(!probe.reason.isEmpty(), "a conversion is asked with its reason");
-        Require(!vorbis || bytes.size() > SlotSizeLimit,
-                "Ogg Vorbis needs conversion only when too big");
+        Require(!vorbis || bytes.size() > SlotSizeLimit || probe.sampleRate < LowestDeviceRate
+                    || probe.sampleRate > HighestDeviceRate
+                    || probe.reason.contains(QLatin1String("Ogg stream")),
+                "Ogg Vorbis needs conversion only when too big, at another rate or not alone");
         Require(probe.channels > 0 && probe.sampleRate > 0,
                 "a sound to convert has channels and a rate");
         break;
@@ -42,14 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Require((unlimited.verdict == Verdict::NotASound) == (probe.verdict == Verdict::NotASound),
             "the limit does not change whether it is a sound");
     Require(unlimited.frames == probe.frames, "the limit does not change the frames");
-    Require(unlimited.verdict != Verdict::NeedsConversion || !vorbis,
-            "Ogg Vorbis without a limit is ready");
+    Require(unlimited.verdict != Verdict::NeedsConversion || !vorbis
+                || unlimited.reason == probe.reason,
+            "Ogg Vorbis without a limit needs conversion only for the same reason");
 
     const DecodeResult decoded = DecodeSound(bytes);
-    if (probe.verdict == Verdict::NotASound) {
-        Require(decoded.error == probe.reason, "decoding refuses with the probe's reason");
+    if (!decoded.ok())
         Require(decoded.pcm.samples.empty(), "a refused sound has no samples");
-    } else {
+    if (probe.verdict == Verdict::Ready && !bytes.isEmpty()) {
         Require(decoded.ok(), "what the probe takes decodes");
         Require(decoded.pcm.frames() == probe.frames,
                 "decoding gives the frames the probe counted");

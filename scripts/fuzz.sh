@@ -4,7 +4,7 @@
 #
 #   scripts/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]
 #
-# Targets: container generate extract build probe intake (all by default).
+# Targets: container generate extract build probe intake ogg_check (all by default).
 # FUZZ_PARALLEL=2 runs two targets at a time (one process each).
 # Inputs that reach new code are kept in build/libfuzzer/corpus/<target>/, the
 # committed seeds in fuzz/corpus/<target>/ are only read. A crash, a leak or a
@@ -16,7 +16,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(container generate extract build probe intake)
+[ ${#targets[@]} -eq 0 ] && targets=(container generate extract build probe intake ogg_check)
 parallel="${FUZZ_PARALLEL:-1}"
 build="build/libfuzzer"
 max_len=4096 # room for a header of 140 modules, their data and 15 sounds

@@ -153,6 +153,24 @@ QString Mp3()
                  {SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 44100, 2, 3.0, Signal::Tone});
 }
 
+// A FLAC of half a second of 8 channels whose header declares 3 hours: what it
+// holds runs out long before what it declares.
+constexpr qint64 ThreeHoursAt48k = qint64{3} * 3600 * 48000;
+QString FlacDeclaringHours()
+{
+    return Fixture(QStringLiteral("hours.flac"), [](const QString &path) {
+        WriteSound(path, {SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 48000, 8, 0.5, Signal::Tone});
+        QByteArray bytes = ReadFile(path);
+        // The STREAMINFO block follows "fLaC" and its 4-byte block header;
+        // its total of samples is the 36 bits from its bit 108.
+        const qsizetype info = 8;
+        bytes[info + 13] = static_cast<char>((bytes[info + 13] & 0xF0) | (ThreeHoursAt48k >> 32));
+        for (int b = 0; b < 4; ++b)
+            bytes[info + 14 + b] = static_cast<char>((ThreeHoursAt48k >> (24 - 8 * b)) & 0xFF);
+        WriteFile(path, bytes);
+    });
+}
+
 // Fields compared one by one, so that a failure names the field.
 void ExpectSameProbe(const SoundProbe &actual, const SoundProbe &expected)
 {
@@ -190,6 +208,9 @@ struct ProbeCase {
     int sampleRate = 0;
     qint64 frames = -1; // -1: not checked
     QString reason;
+    // The damage that only decoding finds (the probe opens such a sound and
+    // decodes nothing): decoding and conversion refuse it with this reason.
+    QString damageWhenDecoded = {};
 };
 
 void PrintTo(const ProbeCase &row, std::ostream *out)
@@ -232,8 +253,24 @@ TEST_P(Probe, DecodingAgrees)
     const SoundProbe probe = ProbeSound(path, NoSizeLimit);
     const DecodeResult decoded = DecodeSound(path);
     if (probe.verdict == Verdict::NotASound) {
-        EXPECT_EQ(decoded.error, probe.reason);
         EXPECT_TRUE(decoded.pcm.samples.empty());
+        const QRegularExpression after(QStringLiteral("after (\\d+\\.\\d) s$"));
+        const QRegularExpressionMatch probeAt = after.match(probe.reason);
+        const QRegularExpressionMatch decodedAt = after.match(decoded.error);
+        if (!probeAt.hasMatch()) {
+            EXPECT_EQ(decoded.error, probe.reason);
+            return;
+        }
+        // The probe places the damage at the end of the last intact page;
+        // decoding, where the samples it could read run out, which is no
+        // earlier (it passes over a damaged page).
+        ASSERT_TRUE(decodedAt.hasMatch()) << decoded.error.toStdString();
+        EXPECT_LE(probeAt.captured(1).toDouble(), decodedAt.captured(1).toDouble());
+        return;
+    }
+    if (!row.damageWhenDecoded.isEmpty()) {
+        ExpectText(decoded.error, row.damageWhenDecoded);
+        EXPECT_FALSE(ConvertToOggVorbis(path, SlotSizeLimit).ok());
         return;
     }
     ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
@@ -308,10 +345,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "its rate of 1 Hz is outside the 8000 to 48000 Hz the device plays"},
         ProbeCase{"damaged_vorbis_is_not_a_sound", DamagedVorbis, SlotSizeLimit, Verdict::NotASound,
                   "Ogg", "Vorbis", 1, 22050, -1, Damaged},
-        ProbeCase{"cut_flac_is_not_a_sound", [] { return Cut("cut.flac", Flac()); }, SlotSizeLimit,
-                  Verdict::NotASound, "FLAC", "16-bit PCM", 2, 48000, -1, Damaged},
-        ProbeCase{"cut_mp3_is_not_a_sound", [] { return Cut("cut.mp3", Mp3()); }, SlotSizeLimit,
-                  Verdict::NotASound, "MP3", "MPEG layer III", 2, 44100, -1, Damaged}),
+        // Opened, not decoded: the damage is found when the sound is converted.
+        ProbeCase{"cut_flac_needs_conversion_and_is_refused_by_it",
+                  [] { return Cut("cut.flac", Flac()); }, SlotSizeLimit, Verdict::NeedsConversion,
+                  "FLAC", "16-bit PCM", 2, 48000, 96000, "it is a FLAC file" + PlaysOnly, Damaged},
+        ProbeCase{"cut_mp3_needs_conversion_and_is_refused_by_it",
+                  [] { return Cut("cut.mp3", Mp3()); }, SlotSizeLimit, Verdict::NeedsConversion,
+                  "MP3", "MPEG layer III", 2, 44100, -1, "it is an MP3 file" + PlaysOnly, Damaged},
+        ProbeCase{"flac_declaring_hours_needs_conversion_and_is_refused_by_it", FlacDeclaringHours,
+                  SlotSizeLimit, Verdict::NeedsConversion, "FLAC", "16-bit PCM", 8, 48000,
+                  ThreeHoursAt48k, "it is a FLAC file" + PlaysOnly, Damaged}),
     RowName());
 
 // A path without bytes to read: the probe, decoding and conversion all say why.

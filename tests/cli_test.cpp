@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 
 #include <fcntl.h>
@@ -981,6 +982,152 @@ INSTANTIATE_TEST_SUITE_P(Signals, CliSignal, testing::Values(SIGHUP, SIGINT, SIG
                                  return std::string("terminate");
                              }
                          });
+
+// A FLAC of about 1 MB that holds hours of silence on 8 channels: frames of
+// 65535 samples whose subframes are each one constant, a few bytes apiece.
+QByteArray FlacOfHoursOfSilence()
+{
+    const auto crc8 = [](const QByteArray &bytes) {
+        quint8 crc = 0;
+        for (const char byte : bytes) {
+            crc ^= static_cast<quint8>(byte);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = static_cast<quint8>((crc & 0x80) != 0 ? (crc << 1) ^ 0x07 : crc << 1);
+        }
+        return static_cast<char>(crc);
+    };
+    const auto crc16 = [](const QByteArray &bytes) {
+        quint16 crc = 0;
+        for (const char byte : bytes) {
+            crc ^= static_cast<quint16>(static_cast<quint8>(byte) << 8);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = static_cast<quint16>((crc & 0x8000) != 0 ? (crc << 1) ^ 0x8005 : crc << 1);
+        }
+        return crc;
+    };
+    constexpr quint32 BlockSize = 65535;
+    constexpr quint32 Frames = 27000; // 36 bytes each
+    QByteArray frames;
+    for (quint32 n = 0; n < Frames; ++n) {
+        // Sync, fixed blocks; the block size at the header's end, 48 kHz;
+        // 8 channels, 16 bits; the frame's number in UTF-8 (up to 3 bytes).
+        QByteArray frame("\xFF\xF8\x7A\x78", 4);
+        if (n < 0x80) {
+            frame += static_cast<char>(n);
+        } else if (n < 0x800) {
+            frame += static_cast<char>(0xC0 | (n >> 6));
+            frame += static_cast<char>(0x80 | (n & 0x3F));
+        } else {
+            frame += static_cast<char>(0xE0 | (n >> 12));
+            frame += static_cast<char>(0x80 | ((n >> 6) & 0x3F));
+            frame += static_cast<char>(0x80 | (n & 0x3F));
+        }
+        frame += static_cast<char>((BlockSize - 1) >> 8);
+        frame += static_cast<char>((BlockSize - 1) & 0xFF);
+        frame += crc8(frame);
+        frame += QByteArray(8 * 3, '\0'); // a constant subframe of 0 per channel
+        const quint16 crc = crc16(frame);
+        frame += static_cast<char>(crc >> 8);
+        frame += static_cast<char>(crc & 0xFF);
+        frames += frame;
+    }
+    const quint64 samples = quint64{Frames} * BlockSize;
+    const quint64 format
+        = (quint64{48000} << 44) | (quint64{7} << 41) | (quint64{15} << 36) | samples;
+    QByteArray info = BigEndian(BlockSize << 16 | BlockSize) + QByteArray(6, '\0');
+    for (int shift = 56; shift >= 0; shift -= 8)
+        info += static_cast<char>((format >> shift) & 0xFF);
+    info += QByteArray(16, '\0'); // no MD5
+    return QByteArray("fLaC\x80\0\0\x22", 8) + info + frames;
+}
+
+// Ctrl+C while a sound is being checked or converted ends the program within
+// half a second (with a wide margin here for a loaded machine), by the
+// signal, and leaves no output and no temporary file behind.
+struct InterruptCase {
+    std::string name;
+    QStringList arguments; // after the program's name; %1 stands for the folder
+    QString output;
+    QString started; // printed once the phase to interrupt is under way
+};
+
+void PrintTo(const InterruptCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class CliInterrupt : public CliTest, public testing::WithParamInterface<InterruptCase> { };
+
+TEST_P(CliInterrupt, DuringConversionEndsSoonByTheSignal)
+{
+    const InterruptCase &row = GetParam();
+    WriteFile(path("data.chk"), MakeContainer(Modules(140)));
+    WriteFile(path("voice.chk"), MakeContainer(Modules(61)));
+    // A minute of a sound that is hard to make small: many seconds to convert.
+    WriteSound(path("long.wav"),
+               {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 60.0, Signal::Rich, -1});
+    WriteFile(path("hours.flac"), FlacOfHoursOfSilence());
+    std::vector<QByteArray> arguments;
+    for (const QString &argument : row.arguments)
+        arguments.push_back(QFile::encodeName(argument.arg(dir.path())));
+
+    const pid_t child = SpawnCli(arguments, path("out.txt"), path("err.txt"));
+    bool started = false;
+    for (int wait = 0; wait < 12000 && !started; ++wait) {
+        started = (ReadFile(path("out.txt")) + ReadFile(path("err.txt")))
+                      .contains(row.started.toUtf8());
+        if (!started)
+            ::usleep(5 * 1000);
+    }
+    ASSERT_TRUE(started) << ReadFile(path("err.txt")).constData();
+    const auto signalled = std::chrono::steady_clock::now();
+    ASSERT_EQ(::kill(child, SIGINT), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const double seconds
+        = std::chrono::duration<double>(std::chrono::steady_clock::now() - signalled).count();
+
+    EXPECT_LT(seconds, 1.5) << "the program ran on after Ctrl+C";
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), SIGINT);
+    if (!row.output.isEmpty()) {
+        EXPECT_FALSE(QFileInfo::exists(path(row.output)));
+    }
+    EXPECT_EQ(entries().filter(".tollmere-"), QStringList()) << "temporary files left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliInterrupt,
+    testing::Values(
+        InterruptCase{
+            "patch_convert",
+            {"patch", "%1/data.chk", "--device", "go", "--sound", "0=%1/long.wav", "--convert"},
+            "new_data.chk",
+            "Converting"},
+        InterruptCase{"voice_convert",
+                      {"voice", "%1/voice.chk", "--replace", "TurnLeft=%1/long.wav", "--convert",
+                       "--output", "%1/out.chk"},
+                      "out.chk",
+                      "Converting"},
+        InterruptCase{"info_on_hours_of_flac", {"info", "%1/hours.flac"}, {}, "hours.flac: FLAC"}),
+    RowName());
+
+// info on a FLAC of hours in 1 MB says what it is within a second (here with a
+// wide margin for a loaded machine) instead of decoding it all.
+TEST_F(CliTest, InfoOnHoursOfFlacReturnsSoon)
+{
+    WriteFile(path("hours.flac"), FlacOfHoursOfSilence());
+    const auto started = std::chrono::steady_clock::now();
+    const CliRun run = RunCli({"info", path("hours.flac")});
+    const double seconds
+        = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(
+        run.out.startsWith(path("hours.flac") + ": FLAC, 16-bit PCM, 8 channels, 48000 Hz, "))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("needs conversion")) << run.out.toStdString();
+    EXPECT_LT(seconds, 3.0);
+}
 
 // What a job asks of the disk, in order, read with strace: every output synced
 // before the first rename, the renames back to back, then the folder synced
