@@ -109,6 +109,11 @@ SoundProbe probe(std::unique_ptr<SoundBytes> bytes, qint64 sizeLimit, const std:
     result.channels = reader->channels();
     result.sampleRate = reader->sampleRate();
     result.frames = std::max<qint64>(reader->declaredFrames(), 0);
+    // What can be told without decoding: a file cut short of what it declares.
+    if (!reader->damage().isEmpty()) {
+        result.reason = reader->damage();
+        return result;
+    }
     if (reader->isOggVorbis()) {
         // libsndfile found a Vorbis stream, but not as the file's first one.
         result.verdict = Verdict::NeedsConversion;

@@ -72,25 +72,38 @@ struct Probed {
 constexpr qint64 SampleReadWhole = 64 * 1024 * 1024;
 constexpr qint64 DigestBlock = 256 * 1024;
 
-// Reads the whole file; fails naming it when it cannot be read or ends early.
-Outcome readWhole(QFile &file, const QString &path, QByteArray &bytes)
+// Reads the file from its start to its end, or to one byte past limit,
+// whatever size it reports: a file in /proc reports 0 and holds more. Fails
+// naming the file when it cannot be read.
+Outcome readUpTo(QFile &file, const QString &path, qint64 limit, QByteArray &bytes)
 {
-    const qint64 size = file.size();
-    bytes = file.read(size);
-    if (bytes.size() == size)
-        return Outcome::done();
-    return Outcome::failed(CannotReadMessage(
-        path, file.error() == QFileDevice::NoError ? EndedEarlyText : file.errorString()));
+    bytes.clear();
+    while (bytes.size() <= limit) {
+        const QByteArray block = file.read(std::min<qint64>(DigestBlock, limit + 1 - bytes.size()));
+        if (block.isEmpty()) {
+            if (file.error() != QFileDevice::NoError)
+                return Outcome::failed(CannotReadMessage(path, file.errorString()));
+            break; // its end
+        }
+        bytes += block;
+    }
+    return Outcome::done();
 }
 
-// The SHA-256 of the file's bytes from its current position to its end.
-Outcome digestRest(QFile &file, const QString &path, UiServices &ui, QByteArray &digest)
+// The SHA-256 of head followed by the file's bytes from its current position
+// to its end.
+Outcome digestRest(QFile &file, const QString &path, const QByteArray &head, UiServices &ui,
+                   QByteArray &digest)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    while (!file.atEnd()) {
+    hash.addData(head);
+    for (;;) {
         const QByteArray block = file.read(DigestBlock);
-        if (block.isEmpty())
-            return Outcome::failed(CannotReadMessage(path, file.errorString()));
+        if (block.isEmpty()) {
+            if (file.error() != QFileDevice::NoError)
+                return Outcome::failed(CannotReadMessage(path, file.errorString()));
+            break;
+        }
         hash.addData(block);
         if (!ui.keepLive())
             return Outcome::cancelled();
@@ -116,19 +129,18 @@ Outcome probeChoices(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
         // The file is read once: what is probed is what goes in. One too big
         // to go in as it is is probed from its file and converted from there.
         const bool held = sizeLimit != audio::NoSizeLimit;
-        const bool whole = file.size() <= (held ? sizeLimit : SampleReadWhole);
+        const qint64 readLimit = held ? sizeLimit : SampleReadWhole;
         QByteArray bytes;
-        if (whole) {
-            step = readWhole(file, choice.path, bytes);
-            if (!step.ok())
-                return step;
-        }
+        step = readUpTo(file, choice.path, readLimit, bytes);
+        if (!step.ok())
+            return step;
+        const bool whole = bytes.size() <= readLimit;
         const audio::SoundProbe probe = whole ? audio::ProbeSound(bytes, sizeLimit)
                                               : audio::ProbeSound(choice.path, sizeLimit);
         SoundIntake &sound = result.sounds.emplace_back();
         sound.label = choice.label;
         sound.path = choice.path;
-        sound.length = whole ? bytes.size() : file.size();
+        sound.length = whole ? bytes.size() : std::max<qint64>(file.size(), bytes.size());
         const bool levelled = k < options.level.size() && options.level[k];
         const bool asItIs = probe.verdict == audio::Verdict::NotASound
             || (probe.verdict == audio::Verdict::Ready && !(levelled && sound.length > 0));
@@ -137,7 +149,7 @@ Outcome probeChoices(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
                 sound.bytes = bytes;
             else if (whole)
                 sound.digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
-            else if (!(step = digestRest(file, choice.path, ui, sound.digest)).ok())
+            else if (!(step = digestRest(file, choice.path, bytes, ui, sound.digest)).ok())
                 return step;
         }
         switch (probe.verdict) {

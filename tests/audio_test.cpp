@@ -354,7 +354,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "MP3", "MPEG layer III", 2, 44100, -1, "it is an MP3 file" + PlaysOnly, Damaged},
         ProbeCase{"flac_declaring_hours_needs_conversion_and_is_refused_by_it", FlacDeclaringHours,
                   SlotSizeLimit, Verdict::NeedsConversion, "FLAC", "16-bit PCM", 8, 48000,
-                  ThreeHoursAt48k, "it is a FLAC file" + PlaysOnly, Damaged}),
+                  ThreeHoursAt48k, "it is a FLAC file" + PlaysOnly,
+                  "^the sound is too long: it lasts more than .+$"}),
     RowName());
 
 // A path without bytes to read: the probe, decoding and conversion all say why.

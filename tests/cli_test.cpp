@@ -1066,7 +1066,6 @@ TEST_P(CliInterrupt, DuringConversionEndsSoonByTheSignal)
     // A minute of a sound that is hard to make small: many seconds to convert.
     WriteSound(path("long.wav"),
                {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 60.0, Signal::Rich, -1});
-    WriteFile(path("hours.flac"), FlacOfHoursOfSilence());
     std::vector<QByteArray> arguments;
     for (const QString &argument : row.arguments)
         arguments.push_back(QFile::encodeName(argument.arg(dir.path())));
@@ -1108,8 +1107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"voice", "%1/voice.chk", "--replace", "TurnLeft=%1/long.wav", "--convert",
                        "--output", "%1/out.chk"},
                       "out.chk",
-                      "Converting"},
-        InterruptCase{"info_on_hours_of_flac", {"info", "%1/hours.flac"}, {}, "hours.flac: FLAC"}),
+                      "Converting"}),
     RowName());
 
 // info on a FLAC of hours in 1 MB says what it is within a second (here with a
