@@ -403,7 +403,7 @@ int main(int argc, char **argv)
         if (argument == QLatin1String("--help"))
             return help();
         if (argument == QLatin1String("--quick")) {
-            scale = {2, 1.0, 2, 2.0, 20.0, qint64{2} << 20};
+            scale = {2, 1.0, 2, 2.0, 12.0, qint64{2} << 20};
             pairs = 1;
             probes = 5;
         } else if (argument == QLatin1String("--folder") && hasValue) {

@@ -139,6 +139,7 @@ std::vector<float> SpeechLike(int index, double seconds, int sampleRate, int cha
     double formant1 = 500, formant2 = 1500, nextFormant1 = 500, nextFormant2 = 1500;
     double phase = 0;
     double hissState = 0;
+    std::vector<double> weights;
     for (size_t frame = 0; frame < frames; ++frame) {
         const double t = double(frame) / sampleRate;
         if (t >= syllableStart + syllableLength) {
@@ -158,14 +159,22 @@ std::vector<float> SpeechLike(int index, double seconds, int sampleRate, int cha
                 const double pitch = basePitch * (1.0 + 0.15 * std::sin(2 * pi * 0.7 * t + index))
                     * (1.1 - 0.2 * inSyllable);
                 phase += 2 * pi * pitch / sampleRate;
-                const double f1 = formant1 + (nextFormant1 - formant1) * inSyllable;
-                const double f2 = formant2 + (nextFormant2 - formant2) * inSyllable;
-                for (int harmonic = 1; harmonic * pitch < std::min(5000.0, nyquist); ++harmonic) {
-                    const double f = harmonic * pitch;
-                    const double shape = std::exp(-std::pow((f - f1) / 180.0, 2))
-                        + 0.6 * std::exp(-std::pow((f - f2) / 250.0, 2)) + 0.02 / harmonic;
-                    value += shape * std::sin(harmonic * phase);
+                // The formants move slowly: the harmonics' weights are worked
+                // out again every 64 frames.
+                if (frame % 64 == 0 || weights.empty()) {
+                    const double f1 = formant1 + (nextFormant1 - formant1) * inSyllable;
+                    const double f2 = formant2 + (nextFormant2 - formant2) * inSyllable;
+                    weights.clear();
+                    for (int harmonic = 1; harmonic * pitch < std::min(5000.0, nyquist);
+                         ++harmonic) {
+                        const double f = harmonic * pitch;
+                        weights.push_back(std::exp(-std::pow((f - f1) / 180.0, 2))
+                                          + 0.6 * std::exp(-std::pow((f - f2) / 250.0, 2))
+                                          + 0.02 / harmonic);
+                    }
                 }
+                for (size_t harmonic = 0; harmonic < weights.size(); ++harmonic)
+                    value += weights[harmonic] * std::sin(double(harmonic + 1) * phase);
                 value *= 0.18 * envelope;
             } else {
                 // Hiss: noise through a one-pole high-pass.
