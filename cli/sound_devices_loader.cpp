@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibrary>
+#include <QFile>
+
+#include <dlfcn.h>
 
 namespace tollmere::cli {
 
@@ -19,14 +21,12 @@ const SoundDevices *LoadSoundDevices(QString *error)
     for (const QString &path : candidates) {
         if (!QFile::exists(path))
             continue;
-        // Never unloaded: Qt Multimedia's threads live until the program ends.
-        auto *module = new QLibrary(path);
-        const auto entry
-            = reinterpret_cast<SoundDevicesFunction>(module->resolve(SoundDevicesEntry));
+        // Never closed: Qt Multimedia's threads live until the program ends.
+        void *module = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+        void *entry = module ? ::dlsym(module, SoundDevicesEntry) : nullptr;
         if (entry)
-            return entry();
-        reason = module->errorString();
-        delete module;
+            return reinterpret_cast<SoundDevicesFunction>(entry)();
+        reason = QString::fromLocal8Bit(::dlerror());
     }
     if (error)
         *error = reason.isEmpty()
