@@ -577,7 +577,8 @@ int main(int argc, char **argv)
              QStringLiteral("the same in a fresh process, before Qt"),
              QStringLiteral("%1 ms%2").arg(fixed(median(here), 2), state(upperVectorStateInUse())),
              QStringLiteral("%1 ms%2").arg(fixed(median(fresh), 2), state(freshInUse)),
-             fixed(median(ratios), 2), QStringLiteral("≈ 1")});
+             fixed(median(ratios), 2),
+             QStringLiteral("≤ 1.5 ") + (median(ratios) <= 1.5 ? "met" : "missed")});
     }
 
     out() << "\n";

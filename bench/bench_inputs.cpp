@@ -205,8 +205,15 @@ bool WriteSound(const QString &path, int format, int sampleRate, int channels,
     }
     if ((format & SF_FORMAT_SUBMASK) == SF_FORMAT_VORBIS)
         sf_command(file, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
+    // In blocks: libvorbis takes what libsndfile hands it in one piece, and
+    // fails on a piece of a minute or so.
     const auto frames = static_cast<sf_count_t>(samples.size() / static_cast<size_t>(channels));
-    const bool written = sf_writef_float(file, samples.data(), frames) == frames;
+    constexpr sf_count_t Block = 4096;
+    bool written = true;
+    for (sf_count_t at = 0; at < frames && written; at += Block) {
+        const sf_count_t now = std::min(Block, frames - at);
+        written = sf_writef_float(file, samples.data() + at * channels, now) == now;
+    }
     if (!written)
         error = path + QStringLiteral(": ") + QString::fromLocal8Bit(sf_strerror(file));
     if (sf_close(file) != 0 && written) {
@@ -308,10 +315,12 @@ bool MakeVoiceInput(const QString &folder, qint64 totalSize, VoiceInput &input, 
         QFile::remove(path);
         return true;
     };
+    constexpr double TrialSeconds = 4.0;
     QByteArray trial;
-    if (!encode(0, 1.0, trial))
+    if (!encode(0, TrialSeconds, trial))
         return false;
-    const double meanSeconds = double(totalSize) / VoiceSampleCount / double(trial.size());
+    const double meanSeconds
+        = double(totalSize) / VoiceSampleCount / (double(trial.size()) / TrialSeconds);
     std::vector<QByteArray> sounds(Distinct);
     for (int k = 0; k < Distinct; ++k)
         if (!encode(k, std::max(0.2, meanSeconds * (0.5 + 0.2 * k)), sounds[size_t(k)]))
