@@ -8,7 +8,7 @@
 // settings: oggenc --downmix at the quality and rate the program chose for
 // each sound (one at a time, and two at a time with xargs -P2), mpg123 piped
 // into oggenc for MP3s, soxi for info, cp + sync for a voice whose samples
-// are kept as they are. Program and peer take turns, N pairs (7 by default)
+// are kept as they are. Program and peer take turns, N pairs (5 by default)
 // after one unmeasured run of each; the ratio is the median of the pairs'
 // ratios, so that a load from elsewhere that falls on one pair cancels out.
 //
@@ -372,7 +372,7 @@ int help()
              "same work at the same settings (oggenc --downmix one and two at a time, mpg123 |\n"
              "oggenc, soxi, cp + sync); ratios are medians of alternating pairs.\n\n"
              "  --folder FOLDER  where the inputs are made (default /var/tmp)\n"
-             "  --pairs N        measured pairs of each row (default 7)\n"
+             "  --pairs N        measured pairs of each row (default 5)\n"
              "  --probes N       in-process probes of the 5 s Ogg (default 200)\n"
              "  --cli PATH       the tollmere-cli to measure (default: the one built with this)\n"
              "  --quick          tiny inputs, one pair: checks that the benchmark works\n"
@@ -393,7 +393,7 @@ int main(int argc, char **argv)
 
     QString parent = QStringLiteral("/var/tmp");
     QString cli = QStringLiteral(TOLLMERE_CLI);
-    int pairs = 7;
+    int pairs = 5;
     int probes = 200;
     Scale scale;
     const QStringList arguments = QCoreApplication::arguments();
