@@ -476,7 +476,7 @@ int main(int argc, char **argv)
         {wavJob, QStringLiteral("the same, two at a time (`xargs -P2`)"),
          patch(cli, inputs.dataFile, inputs.wavs),
          twoAtATime(wavLines, root + QStringLiteral("/wav-lines")), QStringLiteral("≤ 1.0"), 1.0},
-        {mp3Job, QStringLiteral("`mpg123 | oggenc --downmix`, one at a time, same settings"),
+        {mp3Job, QStringLiteral("`mpg123` piped into `oggenc --downmix`, one at a time, same settings"),
          patch(cli, inputs.dataFile, inputs.mp3s), oneAtATime(mp3Lines), QString(), 0},
         {mp3Job, QStringLiteral("the same, two at a time (`xargs -P2`)"),
          patch(cli, inputs.dataFile, inputs.mp3s),
