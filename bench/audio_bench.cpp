@@ -1,25 +1,35 @@
-// Speed and memory of the audio room, as a Markdown table.
+// The sound jobs as a user runs them, against fair peers, as a Markdown table.
 //
-//     tollmere_audio_bench [--folder FOLDER] [--runs N] [--probes N]
+//     tollmere_audio_bench [--folder FOLDER] [--pairs N] [--probes N] [--cli PATH]
+//                          [--quick] [--help]
 //
-// Makes its sounds in a new folder inside FOLDER (/var/tmp by default) and
-// removes it afterwards: 15 WAV sounds of 5 s and 15 MP3 sounds of 20 s
-// (44100 Hz stereo; chords under a little noise, a different one each, with
-// the MP3s' also kept as WAV for oggenc, which does not read MP3).
+// Every job is a whole tollmere-cli process (probe, convert, write, start-up
+// included), timed against a peer process doing the same work at the same
+// settings: oggenc --downmix at the quality and rate the program chose for
+// each sound (one at a time, and two at a time with xargs -P2), mpg123 piped
+// into oggenc for MP3s, soxi for info, cp + sync for a voice whose samples
+// are kept as they are. Program and peer take turns, N pairs (5 by default)
+// after one unmeasured run of each; the ratio is the median of the pairs'
+// ratios, so that a load from elsewhere that falls on one pair cancels out.
 //
-// Conversion: ConvertAll of each set for the POI slots (131056 bytes),
-// against oggenc (vorbis-tools) encoding the same sounds one after the other
-// at the quality and rate the program chose for each: once as oggenc would by
-// default (both channels) and once with --downmix, the same work as the
-// program's (one channel). Each timed N times (3 by default) after one
-// unmeasured run, the three taking turns; medians of wall-clock and CPU time.
-// Probing: ProbeSound of a 5 s Ogg Vorbis sound (the first converted WAV), of
-// a 20 s MP3 and of a 5-minute WAV, the median of many probes each.
-// Memory: the peak resident set (VmHWM) of this process during each task,
-// reset before it (/proc/self/clear_refs), above the resident set at its
-// start.
+// Inputs, made in a new folder inside FOLDER (/var/tmp by default) and
+// removed afterwards: 15 speech-like WAVs of 5 s and 15 MP3s of 20 s
+// (44.1 kHz stereo), a 40 s WAV that fits a slot only when squeezed, a
+// data file of 140 modules, a voice of 59 Ogg Vorbis samples of 200 MiB in
+// all, and a 5 s Ogg Vorbis sound as a slot holds it.
+//
+// Two more rows are measured in this process: ProbeSound of the 5 s Ogg, and
+// the start-up of a Vorbis encoder (libvorbis) after this process has started
+// as tollmere-cli starts, against the same in a fresh process before Qt is
+// loaded. SSE code runs many times slower while the upper halves of the
+// vector registers are marked in use; that row shows it if anything in the
+// start-up leaves them so.
+//
+// --quick: tiny inputs and one pair, to check that the benchmark still runs.
 
 #include "audio.h"
+#include "bench_inputs.h"
+#include "jobs.h"
 #include "report.h"
 
 #include <QCoreApplication>
@@ -27,349 +37,560 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashSeed>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
-#include <QThreadPool>
 
 #include <sndfile.h>
 #include <sys/resource.h>
+#include <vorbis/vorbisenc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cpuid.h>
+#include <cstdio>
+#include <cstring>
 #include <functional>
-#include <numbers>
-#include <random>
+#include <optional>
 #include <vector>
 
-using namespace tollmere::audio;
-
+using namespace tollmere;
 using namespace tollmere::bench;
 
 namespace {
 
-constexpr int SoundCount = 15;
-constexpr int Rate = 44100;
-constexpr double ConversionRatioGoal = 0.75;
-constexpr double ProbeGoalMs = 10;
+constexpr char Usage[] = "usage: tollmere_audio_bench [--folder FOLDER] [--pairs N] [--probes N] "
+                         "[--cli PATH] [--quick]\n";
+constexpr char EncoderStartUp[] = "--encoder-start-up";
+constexpr int EncoderStartUps = 15;
 
-// The resident set figures of this process, in KiB.
-qint64 statusKb(const char *field)
+// --- the encoder's start-up -------------------------------------------------
+
+// Whether the processor tells which register states are in use (XGETBV 1).
+bool canTellVectorState()
 {
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (!__get_cpuid_count(0xD, 1, &a, &b, &c, &d))
+        return false;
+    return (a & (1u << 2)) != 0;
+}
+
+// Whether the upper halves of the vector registers (AVX state) are marked in
+// use on this thread.
+bool upperVectorStateInUse()
+{
+    if (!canTellVectorState())
+        return false;
+    unsigned low = 0, high = 0;
+    asm volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(1));
+    return (low & (1u << 2)) != 0;
+}
+
+// A Vorbis encoder made, its headers written and 0.1 s of a tone encoded, as
+// the program's converter starts each encoding; the median time in ms.
+double encoderStartUpMs()
+{
+    constexpr int Rate = 22050;
+    std::vector<double> times;
+    for (int run = 0; run < EncoderStartUps; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        vorbis_info info;
+        vorbis_info_init(&info);
+        vorbis_encode_init_vbr(&info, 1, Rate, 0.4f);
+        vorbis_comment comment;
+        vorbis_comment_init(&comment);
+        vorbis_dsp_state dsp;
+        vorbis_analysis_init(&dsp, &info);
+        vorbis_block block;
+        vorbis_block_init(&dsp, &block);
+        ogg_packet header, commentHeader, codeHeader;
+        vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codeHeader);
+        float **buffer = vorbis_analysis_buffer(&dsp, Rate / 10);
+        for (int i = 0; i < Rate / 10; ++i)
+            buffer[0][i] = 0.3f * std::sin(float(i) * 0.12f);
+        vorbis_analysis_wrote(&dsp, Rate / 10);
+        vorbis_analysis_wrote(&dsp, 0);
+        ogg_packet packet;
+        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+            vorbis_analysis(&block, nullptr);
+            vorbis_bitrate_addblock(&block);
+            while (vorbis_bitrate_flushpacket(&dsp, &packet) == 1) { }
+        }
+        vorbis_block_clear(&block);
+        vorbis_dsp_clear(&dsp);
+        vorbis_comment_clear(&comment);
+        vorbis_info_clear(&info);
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
     }
+    return median(times);
+}
+
+// The child's part: measured before anything of Qt runs.
+int encoderStartUpChild()
+{
+    const bool inUse = upperVectorStateInUse();
+    std::printf("%.3f %d\n", encoderStartUpMs(), inUse ? 1 : 0);
     return 0;
 }
 
-// Runs the task with the peak resident set reset before it; the peak during
-// the task above the resident set at its start, in MiB.
-double peakAboveStartMiB(const std::function<void()> &task)
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-    clear.close();
-    const qint64 start = statusKb("VmRSS:");
-    task();
-    return double(statusKb("VmHWM:") - start) / 1024.0;
-}
+// --- processes ----------------------------------------------------------------
 
-// A chord of three tones with a slow swell and a little noise, different for
-// every index: something between a chime and a voice.
-std::vector<float> benchSignal(int index, double seconds)
-{
-    const auto frames = static_cast<size_t>(seconds * Rate);
-    std::vector<float> samples(frames * 2);
-    std::mt19937 random(static_cast<unsigned>(index + 1));
-    std::normal_distribution<float> noise(0.0f, 0.004f * float(1 + index % 5));
-    const double base = 180.0 + 35.0 * index;
-    for (size_t frame = 0; frame < frames; ++frame) {
-        const double t = double(frame) / Rate;
-        const double swell = 0.55 + 0.45 * std::sin(2 * std::numbers::pi * (0.5 + 0.1 * index) * t);
-        for (size_t channel = 0; channel < 2; ++channel) {
-            double value = 0;
-            for (const double ratio : {1.0, 1.25, 1.5})
-                value += 0.12
-                    * std::sin(2 * std::numbers::pi * base * ratio * (1 + 0.002 * double(channel))
-                               * t);
-            samples[frame * 2 + channel] = static_cast<float>(value * swell) + noise(random);
-        }
-    }
-    return samples;
-}
-
-bool writeSound(const QString &path, int format, const std::vector<float> &samples)
-{
-    SF_INFO info{};
-    info.samplerate = Rate;
-    info.channels = 2;
-    info.format = format;
-    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
-    if (file == nullptr) {
-        out() << "cannot write " << path << ": " << sf_strerror(nullptr) << Qt::endl;
-        return false;
-    }
-    const auto frames = static_cast<sf_count_t>(samples.size() / 2);
-    const bool written = sf_writef_float(file, samples.data(), frames) == frames;
-    return sf_close(file) == 0 && written;
-}
-
-struct SoundSet {
-    QString label;
-    QStringList paths; // what the program converts
-    QStringList wavPaths; // the same sounds as WAV, for oggenc
-};
-
-// CPU time (user and system) of this process's threads or of its waited-for
-// children, in ms.
-double cpuMs(int who)
+// CPU time (user and system) of the waited-for children, in ms.
+double childrenCpuMs()
 {
     rusage usage{};
-    getrusage(who, &usage);
+    getrusage(RUSAGE_CHILDREN, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
         + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
-struct Timing {
-    std::vector<double> ms; // wall time of each run
-    std::vector<double> cpuMs; // CPU time of each run
+struct Command {
+    QString program;
+    QStringList arguments;
+    QStringList removeBefore; // outputs of the run before, removed untimed
 };
 
-// Adds one run of the task. cpuOf: RUSAGE_SELF for work in this process,
-// RUSAGE_CHILDREN for processes it runs.
-void timeOnce(Timing &timing, int cpuOf, const std::function<void()> &task)
+Command shell(const QString &script)
 {
-    const double cpuStart = cpuMs(cpuOf);
+    return {QStringLiteral("sh"), {QStringLiteral("-c"), script}, {}};
+}
+
+struct Run {
+    double ms = 0;
+    double cpuMs = 0;
+};
+
+std::optional<Run> runOnce(const Command &command, QString &error)
+{
+    for (const QString &path : command.removeBefore)
+        QFile::remove(path);
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    const double cpuStart = childrenCpuMs();
     QElapsedTimer timer;
     timer.start();
-    task();
-    timing.ms.push_back(double(timer.nsecsElapsed()) / 1e6);
-    timing.cpuMs.push_back(cpuMs(cpuOf) - cpuStart);
-}
-
-// oggenc on every sound in turn, at the quality and rate chosen for it.
-bool runOggenc(const SoundSet &set, const std::vector<Conversion> &chosen, bool downmix,
-               const QString &folder)
-{
-    for (qsizetype i = 0; i < set.wavPaths.size(); ++i) {
-        const Conversion &conversion = chosen[size_t(i)];
-        QStringList arguments
-            = {QStringLiteral("-Q"), QStringLiteral("-q"), fixed(conversion.quality * 10, 1),
-               QStringLiteral("-o"), folder + QStringLiteral("/oggenc.ogg")};
-        if (downmix)
-            arguments << QStringLiteral("--downmix");
-        if (conversion.sampleRate != Rate)
-            arguments << QStringLiteral("--resample") << QString::number(conversion.sampleRate);
-        arguments << set.wavPaths[i];
-        QProcess oggenc;
-        oggenc.start(QStringLiteral("oggenc"), arguments);
-        if (!oggenc.waitForFinished(-1) || oggenc.exitStatus() != QProcess::NormalExit
-            || oggenc.exitCode() != 0) {
-            out() << "oggenc failed: " << oggenc.readAllStandardError() << Qt::endl;
-            return false;
-        }
+    process.start(command.program, command.arguments);
+    const bool finished = process.waitForFinished(-1);
+    Run run{double(timer.nsecsElapsed()) / 1e6, 0};
+    run.cpuMs = childrenCpuMs() - cpuStart;
+    if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        error = QStringLiteral("%1 %2 failed (%3): %4")
+                    .arg(command.program, command.arguments.join(QLatin1Char(' ')))
+                    .arg(process.exitCode())
+                    .arg(QString::fromLocal8Bit(process.readAllStandardError().right(2000)));
+        return std::nullopt;
     }
-    return true;
+    return run;
 }
 
-QString chosenSummary(const std::vector<Conversion> &conversions)
-{
-    QStringList parts;
-    for (const Conversion &conversion : conversions) {
-        if (!conversion.ok())
-            parts << QStringLiteral("refused");
-        else
-            parts << QStringLiteral("%1@%2")
-                         .arg(fixed(conversion.quality, 1))
-                         .arg(conversion.sampleRate / 1000.0);
-    }
-    return parts.join(QLatin1Char(' '));
-}
-
-struct ProbeTiming {
-    double medianMs = 0;
-    double peakMiB = 0;
-    SoundProbe probe;
+struct Row {
+    QString job;
+    QString peerName;
+    Command ours;
+    Command peer;
+    QString goal; // "≤ 1.0" or empty
+    double goalRatio = 0; // 0: none
 };
 
-ProbeTiming timeProbe(const QString &path, int probes)
+struct RowResult {
+    std::vector<Run> ours;
+    std::vector<Run> peer;
+    std::vector<double> ratios;
+};
+
+double medianOf(const std::vector<Run> &runs, double Run::*field)
 {
-    ProbeTiming timing;
-    // The memory of the first probe; the page cache is warmed by reading the
-    // file beforehand.
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        while (!file.read(1 << 20).isEmpty()) { }
+    std::vector<double> values;
+    for (const Run &run : runs)
+        values.push_back(run.*field);
+    return median(values);
+}
+
+// One unmeasured run of each, then pairs, the order alternating.
+std::optional<RowResult> measureRow(const Row &row, int pairs, QString &error)
+{
+    if (!runOnce(row.ours, error) || !runOnce(row.peer, error))
+        return std::nullopt;
+    RowResult result;
+    for (int pair = 0; pair < pairs; ++pair) {
+        std::optional<Run> ours, peer;
+        if (pair % 2 == 0) {
+            ours = runOnce(row.ours, error);
+            peer = ours ? runOnce(row.peer, error) : std::nullopt;
+        } else {
+            peer = runOnce(row.peer, error);
+            ours = peer ? runOnce(row.ours, error) : std::nullopt;
+        }
+        if (!ours || !peer)
+            return std::nullopt;
+        result.ours.push_back(*ours);
+        result.peer.push_back(*peer);
+        result.ratios.push_back(ours->ms / peer->ms);
     }
-    timing.peakMiB = peakAboveStartMiB([&] { ProbeSound(path, SlotSizeLimit); });
-    std::vector<double> ms;
-    for (int i = 0; i < probes; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        timing.probe = ProbeSound(path, SlotSizeLimit);
-        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+    return result;
+}
+
+QString timeCell(const std::vector<Run> &runs)
+{
+    return QStringLiteral("%1 ms (CPU %2)")
+        .arg(fixed(medianOf(runs, &Run::ms), 0), fixed(medianOf(runs, &Run::cpuMs), 0));
+}
+
+// --- inputs -----------------------------------------------------------------------
+
+constexpr int SourceRate = 44100;
+
+struct Inputs {
+    QString dataFile; // 140 modules, the slots' own sounds in place
+    QStringList wavs, mp3s;
+    QString longWav;
+    QString ogg5; // a 5 s sound as a slot holds it
+    VoiceInput voice;
+};
+
+struct Scale {
+    int wavCount = 15;
+    double wavSeconds = 5;
+    int mp3Count = 15;
+    double mp3Seconds = 20;
+    double longSeconds = 40;
+    qint64 voiceBytes = qint64{200} << 20;
+};
+
+bool makeInputs(const QString &folder, const Scale &scale, Inputs &inputs, QString &error)
+{
+    DataInput data;
+    if (!MakeDataInput(folder + QStringLiteral("/data"), qint64{8} << 20,
+                       folder + QStringLiteral("/slot-sounds"), data, error))
+        return false;
+    inputs.dataFile = data.sourcePath;
+    const auto speech
+        = [](int index, double seconds) { return SpeechLike(index, seconds, SourceRate, 2); };
+    for (int i = 0; i < scale.wavCount; ++i) {
+        inputs.wavs << folder + QStringLiteral("/speech%1.wav").arg(i, 2, 10, QLatin1Char('0'));
+        if (!WriteSound(inputs.wavs.last(), SF_FORMAT_WAV | SF_FORMAT_PCM_16, SourceRate, 2,
+                        speech(i, scale.wavSeconds), 0, error))
+            return false;
     }
-    timing.medianMs = median(ms);
-    return timing;
+    for (int i = 0; i < scale.mp3Count; ++i) {
+        inputs.mp3s << folder + QStringLiteral("/speech%1.mp3").arg(i, 2, 10, QLatin1Char('0'));
+        if (!WriteSound(inputs.mp3s.last(), SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, SourceRate,
+                        2, speech(20 + i, scale.mp3Seconds), 0, error))
+            return false;
+    }
+    inputs.longWav = folder + QStringLiteral("/long.wav");
+    inputs.ogg5 = folder + QStringLiteral("/five.ogg");
+    return WriteSound(inputs.longWav, SF_FORMAT_WAV | SF_FORMAT_PCM_16, SourceRate, 2,
+                      speech(40, scale.longSeconds), 0, error)
+        && WriteSound(inputs.ogg5, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 22050, 1,
+                      SpeechLike(41, 5.0, 22050, 1), 0.4, error)
+        && MakeVoiceInput(folder + QStringLiteral("/voice"), scale.voiceBytes, inputs.voice, error);
+}
+
+QString quoted(const QString &text)
+{
+    QString inner = text;
+    inner.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + inner + QLatin1Char('\'');
+}
+
+// oggenc's options for what the program made of a sound.
+QString oggencSettings(const audio::Conversion &conversion)
+{
+    QString options = QStringLiteral("-Q --downmix -q %1").arg(fixed(conversion.quality * 10, 1));
+    if (conversion.sampleRate != SourceRate)
+        options += QStringLiteral(" --resample %1").arg(conversion.sampleRate);
+    return options;
+}
+
+// tollmere-cli patch with the sounds in the first slots.
+Command patch(const QString &cli, const QString &dataFile, const QStringList &sounds)
+{
+    QStringList arguments{QStringLiteral("patch"), dataFile, QStringLiteral("--device"),
+                          QStringLiteral("go")};
+    for (qsizetype slot = 0; slot < sounds.size(); ++slot)
+        arguments << QStringLiteral("--sound")
+                  << QString::fromLatin1(SoundSlotNames[size_t(slot)]) + QLatin1Char('=')
+                + sounds[slot];
+    arguments << QStringLiteral("--convert");
+    return {cli, arguments, {NewFilePath(dataFile)}};
+}
+
+// One shell line per sound, each encoding it at the program's settings; the
+// lines run one at a time or through xargs -P2.
+QStringList peerLines(const QStringList &sounds, const std::vector<audio::Conversion> &chosen,
+                      const QString &outFolder, bool mp3)
+{
+    QStringList lines;
+    for (qsizetype i = 0; i < sounds.size(); ++i) {
+        const QString out = quoted(outFolder + QStringLiteral("/peer%1.ogg").arg(i));
+        const QString settings = oggencSettings(chosen[size_t(i)]);
+        lines << (mp3 ? QStringLiteral("mpg123 -q -s %1 | oggenc -r -B 16 -C 2 -R %2 %3 -o %4 -")
+                            .arg(quoted(sounds[i]))
+                            .arg(SourceRate)
+                            .arg(settings, out)
+                      : QStringLiteral("oggenc %1 -o %2 %3").arg(settings, out, quoted(sounds[i])));
+    }
+    return lines;
+}
+
+Command oneAtATime(const QStringList &lines)
+{
+    return shell(lines.join(QStringLiteral(" && ")));
+}
+
+Command twoAtATime(const QStringList &lines, const QString &listPath)
+{
+    QFile list(listPath);
+    if (list.open(QIODevice::WriteOnly))
+        list.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toLocal8Bit());
+    return shell(QStringLiteral("xargs -d '\\n' -n 1 -P 2 sh -c < %1").arg(quoted(listPath)));
+}
+
+QString chosenSummary(const std::vector<audio::Conversion> &conversions)
+{
+    QStringList parts;
+    for (const audio::Conversion &conversion : conversions)
+        parts << (conversion.ok() ? QStringLiteral("q%1 at %2 kHz")
+                                        .arg(fixed(conversion.quality * 10, 1))
+                                        .arg(conversion.sampleRate / 1000.0)
+                                  : QStringLiteral("refused"));
+    parts.removeDuplicates();
+    return parts.join(QStringLiteral(", "));
+}
+
+int help()
+{
+    out() << Usage
+          << "\nThe sound jobs of tollmere-cli, each a whole process, against peers doing the\n"
+             "same work at the same settings (oggenc --downmix one and two at a time, mpg123 |\n"
+             "oggenc, soxi, cp + sync); ratios are medians of alternating pairs.\n\n"
+             "  --folder FOLDER  where the inputs are made (default /var/tmp)\n"
+             "  --pairs N        measured pairs of each row (default 5)\n"
+             "  --probes N       in-process probes of the 5 s Ogg (default 200)\n"
+             "  --cli PATH       the tollmere-cli to measure (default: the one built with this)\n"
+             "  --quick          tiny inputs, one pair: checks that the benchmark works\n"
+             "  --help           this text\n";
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], EncoderStartUp) == 0)
+        return encoderStartUpChild();
+    // As tollmere-cli starts: Qt's seeded string hash would leave the vector
+    // registers' upper halves in use.
+    QHashSeed::setDeterministicGlobalSeed();
     QCoreApplication app(argc, argv);
-    const QStringList arguments = app.arguments();
-    auto option = [&](const QString &name, const QString &fallback) {
-        const qsizetype at = arguments.indexOf(name);
-        return at >= 0 && at + 1 < arguments.size() ? arguments[at + 1] : fallback;
-    };
-    const QString parent = option(QStringLiteral("--folder"), QStringLiteral("/var/tmp"));
-    const int runs = std::max(1, option(QStringLiteral("--runs"), QStringLiteral("3")).toInt());
-    const int probes
-        = std::max(1, option(QStringLiteral("--probes"), QStringLiteral("200")).toInt());
-    if (QStandardPaths::findExecutable(QStringLiteral("oggenc")).isEmpty()) {
-        out() << "oggenc is not installed (scripts/install-deps.sh installs vorbis-tools)"
-              << Qt::endl;
-        return 1;
+
+    QString parent = QStringLiteral("/var/tmp");
+    QString cli = QStringLiteral(TOLLMERE_CLI);
+    int pairs = 5;
+    int probes = 200;
+    Scale scale;
+    const QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (argument == QLatin1String("--help"))
+            return help();
+        if (argument == QLatin1String("--quick")) {
+            scale = {2, 1.0, 2, 2.0, 12.0, qint64{2} << 20};
+            pairs = 1;
+            probes = 5;
+        } else if (argument == QLatin1String("--folder") && hasValue) {
+            parent = arguments[++i];
+        } else if (argument == QLatin1String("--pairs") && hasValue) {
+            pairs = std::max(1, arguments[++i].toInt());
+        } else if (argument == QLatin1String("--probes") && hasValue) {
+            probes = std::max(1, arguments[++i].toInt());
+        } else if (argument == QLatin1String("--cli") && hasValue) {
+            cli = arguments[++i];
+        } else {
+            out() << Usage;
+            return 2;
+        }
+    }
+    for (const char *tool : {"oggenc", "mpg123", "soxi", "xargs", "cp", "sync"}) {
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty()) {
+            out() << tool << " is not installed (scripts/install-deps.sh installs it)\n";
+            return 1;
+        }
     }
 
     QTemporaryDir folder(parent + QStringLiteral("/tollmere-audio-bench.XXXXXX"));
     if (!folder.isValid()) {
-        out() << "cannot make a folder in " << parent << Qt::endl;
+        out() << "cannot make a folder in " << parent << '\n';
         return 1;
     }
-    SoundSet wavSet{QStringLiteral("15 WAV × 5 s"), {}, {}};
-    SoundSet mp3Set{QStringLiteral("15 MP3 × 20 s"), {}, {}};
-    for (int i = 0; i < SoundCount; ++i) {
-        const QString wav = folder.filePath(QStringLiteral("wav%1.wav").arg(i));
-        if (!writeSound(wav, SF_FORMAT_WAV | SF_FORMAT_PCM_16, benchSignal(i, 5.0)))
-            return 1;
-        wavSet.paths << wav;
-        wavSet.wavPaths << wav;
-
-        const std::vector<float> long20 = benchSignal(SoundCount + i, 20.0);
-        const QString mp3 = folder.filePath(QStringLiteral("mp3-%1.mp3").arg(i));
-        const QString mp3Wav = folder.filePath(QStringLiteral("mp3-%1.wav").arg(i));
-        if (!writeSound(mp3, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, long20)
-            || !writeSound(mp3Wav, SF_FORMAT_WAV | SF_FORMAT_PCM_16, long20))
-            return 1;
-        mp3Set.paths << mp3;
-        mp3Set.wavPaths << mp3Wav;
-    }
-    const QString longWav = folder.filePath(QStringLiteral("five-minutes.wav"));
-    if (!writeSound(longWav, SF_FORMAT_WAV | SF_FORMAT_PCM_16, benchSignal(99, 300.0)))
+    const QString root = folder.path();
+    out() << "Making the inputs in " << root << '\n';
+    out().flush();
+    Inputs inputs;
+    QString error;
+    if (!makeInputs(root, scale, inputs, error)) {
+        out() << "cannot make the inputs: " << error << '\n';
         return 1;
+    }
 
-    out() << "# Audio room benchmark\n\n"
-          << "Cores: " << QThread::idealThreadCount()
-          << " (thread pool: " << QThreadPool::globalInstance()->maxThreadCount()
-          << "); load average at the start: " << loadAverage() << "; runs: " << runs
-          << " (medians, after one unmeasured run each; program and oggenc take turns)\n\n";
+    // The settings the program chooses for each sound: the peers encode at them.
+    const auto chosen = [&](const QStringList &sounds) {
+        return audio::ConvertAll(sounds, audio::SlotSizeLimit);
+    };
+    const std::vector<audio::Conversion> wavChosen = chosen(inputs.wavs);
+    const std::vector<audio::Conversion> mp3Chosen = chosen(inputs.mp3s);
+    const std::vector<audio::Conversion> longChosen = chosen({inputs.longWav});
+    for (const auto *set : {&wavChosen, &mp3Chosen, &longChosen})
+        for (const audio::Conversion &conversion : *set)
+            if (!conversion.ok()) {
+                out() << "a sound was not converted: " << conversion.error << '\n';
+                return 1;
+            }
 
-    out() << "| Task | Time | oggenc, same quality and rate | Ratio | oggenc --downmix | Ratio | "
-             "Goal | Peak memory |\n"
-          << "|---|---|---|---|---|---|---|---|\n";
-    std::vector<Conversion> firstWavConversions;
-    QStringList chosen;
-    for (const SoundSet *set : {&wavSet, &mp3Set}) {
-        // An unmeasured run of each first (caches, the thread pool); then the
-        // three take turns, so that a load from elsewhere falls on all alike.
-        // The peak memory is that of this first run: later runs find the
-        // memory the first one freed still held by the allocator.
-        std::vector<Conversion> conversions;
-        const double peakMiB
-            = peakAboveStartMiB([&] { conversions = ConvertAll(set->paths, SlotSizeLimit); });
-        for (size_t i = 0; i < conversions.size(); ++i) {
-            if (!conversions[i].ok()) {
-                out() << "conversion failed: " << set->paths[qsizetype(i)] << ": "
-                      << conversions[i].error << Qt::endl;
+    const QString peerOut = root + QStringLiteral("/peer");
+    QDir().mkpath(peerOut);
+    const QStringList wavLines = peerLines(inputs.wavs, wavChosen, peerOut, false);
+    const QStringList mp3Lines = peerLines(inputs.mp3s, mp3Chosen, peerOut, true);
+    const QString builtVoice = inputs.voice.sampleFolder + QStringLiteral("myvoice.chk");
+    const QString voiceCopy = root + QStringLiteral("/voice-copy.chk");
+    const double voiceMiB = double(inputs.voice.containerSize) / double(1 << 20);
+
+    const QString wavJob = QStringLiteral("%1 speech WAVs of %2 s into the slots")
+                               .arg(inputs.wavs.size())
+                               .arg(scale.wavSeconds);
+    const QString mp3Job = QStringLiteral("%1 speech MP3s of %2 s into the slots")
+                               .arg(inputs.mp3s.size())
+                               .arg(scale.mp3Seconds);
+    const QList<Row> rows{
+        {wavJob, QStringLiteral("`oggenc --downmix`, one at a time, same settings"),
+         patch(cli, inputs.dataFile, inputs.wavs), oneAtATime(wavLines),
+         QStringLiteral("≤ 1.0 two at a time"), 0},
+        {wavJob, QStringLiteral("the same, two at a time (`xargs -P2`)"),
+         patch(cli, inputs.dataFile, inputs.wavs),
+         twoAtATime(wavLines, root + QStringLiteral("/wav-lines")), QStringLiteral("≤ 1.0"), 1.0},
+        {mp3Job,
+         QStringLiteral("`mpg123` piped into `oggenc --downmix`, one at a time, same settings"),
+         patch(cli, inputs.dataFile, inputs.mp3s), oneAtATime(mp3Lines), QString(), 0},
+        {mp3Job, QStringLiteral("the same, two at a time (`xargs -P2`)"),
+         patch(cli, inputs.dataFile, inputs.mp3s),
+         twoAtATime(mp3Lines, root + QStringLiteral("/mp3-lines")), QString(), 0},
+        {QStringLiteral("a %1 s sound squeezed into a slot").arg(scale.longSeconds),
+         QStringLiteral("one `oggenc --downmix` pass at the final settings"),
+         patch(cli, inputs.dataFile, {inputs.longWav}),
+         oneAtATime(peerLines({inputs.longWav}, longChosen, peerOut, false)),
+         QStringLiteral("≤ 1.5"), 1.5},
+        {QStringLiteral("building a %1 MiB voice of Ogg Vorbis samples").arg(fixed(voiceMiB, 0)),
+         QStringLiteral("`cp` + `sync` of the same bytes"),
+         {cli,
+          {QStringLiteral("build"), inputs.voice.sampleFolder, QStringLiteral("--quiet")},
+          {builtVoice}},
+         {QStringLiteral("sh"),
+          {QStringLiteral("-c"),
+           QStringLiteral("cp %1 %2 && sync %2")
+               .arg(quoted(inputs.voice.containerPath), quoted(voiceCopy))},
+          {voiceCopy}},
+         QStringLiteral("≤ 1.25"),
+         1.25},
+        {QStringLiteral("`info` on a 5 s Ogg (whole process)"),
+         QStringLiteral("`soxi`"),
+         {cli, {QStringLiteral("info"), inputs.ogg5}, {}},
+         {QStringLiteral("soxi"), {inputs.ogg5}, {}},
+         QStringLiteral("≤ 2"),
+         2.0},
+    };
+
+    const QString startLoad = loadAverage();
+    QList<QStringList> table{{QStringLiteral("Job"), QStringLiteral("Peer"),
+                              QStringLiteral("Tollmere"), QStringLiteral("Peer time"),
+                              QStringLiteral("Ratio"), QStringLiteral("Goal")}};
+    for (const Row &row : rows) {
+        out() << row.job << " vs " << row.peerName << "...\n";
+        out().flush();
+        // info is short: more pairs for the same confidence.
+        const int rowPairs
+            = row.ours.arguments.value(0) == QLatin1String("info") ? 3 * pairs : pairs;
+        const std::optional<RowResult> result = measureRow(row, rowPairs, error);
+        if (!result) {
+            out() << "failed: " << error << '\n';
+            return 1;
+        }
+        const double ratio = median(result->ratios);
+        table.append(
+            {row.job, row.peerName, timeCell(result->ours), timeCell(result->peer), fixed(ratio, 2),
+             row.goalRatio > 0 ? row.goal
+                     + (ratio <= row.goalRatio ? QStringLiteral(" met") : QStringLiteral(" missed"))
+                               : row.goal});
+    }
+
+    // In this process: the probe of a 5 s Ogg.
+    {
+        std::vector<double> ms;
+        for (int i = 0; i < probes; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            const audio::SoundProbe probe = audio::ProbeSound(inputs.ogg5, audio::SlotSizeLimit);
+            ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+            if (probe.verdict != audio::Verdict::Ready) {
+                out() << "the 5 s Ogg is not ready for a slot: " << probe.reason << '\n';
                 return 1;
             }
         }
-        if (set == &wavSet)
-            firstWavConversions = conversions;
-        bool oggencOk = runOggenc(*set, conversions, false, folder.path())
-            && runOggenc(*set, conversions, true, folder.path());
-        Timing program;
-        Timing oggenc;
-        Timing downmix;
-        for (int run = 0; run < runs && oggencOk; ++run) {
-            timeOnce(program, RUSAGE_SELF, [&] { ConvertAll(set->paths, SlotSizeLimit); });
-            timeOnce(oggenc, RUSAGE_CHILDREN,
-                     [&] { oggencOk = runOggenc(*set, conversions, false, folder.path()); });
-            timeOnce(downmix, RUSAGE_CHILDREN, [&] {
-                oggencOk = oggencOk && runOggenc(*set, conversions, true, folder.path());
-            });
-        }
-        if (!oggencOk)
-            return 1;
-        const double ratio = median(program.ms) / median(oggenc.ms);
-        auto cell = [](const Timing &timing) {
-            return QStringLiteral("%1 ms (CPU %2 ms)")
-                .arg(fixed(median(timing.ms), 0), fixed(median(timing.cpuMs), 0));
-        };
-        auto ratios = [&](const Timing &reference) {
-            return QStringLiteral("%1 (CPU %2)")
-                .arg(fixed(median(program.ms) / median(reference.ms), 2),
-                     fixed(median(program.cpuMs) / median(reference.cpuMs), 2));
-        };
-        out() << "| ConvertAll, " << set->label << " (slot) | " << cell(program) << " | "
-              << cell(oggenc) << " | " << ratios(oggenc) << " | " << cell(downmix) << " | "
-              << ratios(downmix) << " | ≤ " << fixed(ConversionRatioGoal, 2) << " "
-              << (ratio <= ConversionRatioGoal ? "met" : "missed") << " | " << fixed(peakMiB, 1)
-              << " MiB |\n";
-        out().flush();
-        chosen << QStringLiteral("Quality@rate (kHz) chosen, %1: %2")
-                      .arg(set->label, chosenSummary(conversions));
+        const double probeMs = median(ms);
+        table.append({QStringLiteral("in-process probe of a 5 s Ogg (median of %1)").arg(probes),
+                      QStringLiteral("(none)"), QStringLiteral("%1 ms").arg(fixed(probeMs, 2)),
+                      QString(), QString(),
+                      QStringLiteral("< 2 ms ") + (probeMs < 2 ? "met" : "missed")});
     }
 
-    // The first WAV sound as the program made it: a typical slot sound.
-    const QString vorbis = folder.filePath(QStringLiteral("converted.ogg"));
+    // The encoder's start-up here, after Qt, against a fresh process.
     {
-        QFile file(vorbis);
-        if (!file.open(QIODevice::WriteOnly)
-            || file.write(firstWavConversions[0].ogg) != firstWavConversions[0].ogg.size())
-            return 1;
-    }
-    // The goal is for a sound of a few seconds; the longer ones show how the
-    // time grows with the length and that the memory does not.
-    const struct {
-        QString label;
-        QString path;
-        bool goal;
-    } probed[] = {
-        {QStringLiteral("ProbeSound, 5 s Ogg Vorbis (%1 bytes)").arg(QFileInfo(vorbis).size()),
-         vorbis, true},
-        {QStringLiteral("ProbeSound, 20 s MP3"), mp3Set.paths[0], false},
-        {QStringLiteral("ProbeSound, 5 min WAV"), longWav, false},
-    };
-    for (const auto &row : probed) {
-        const ProbeTiming timing = timeProbe(row.path, probes);
-        const QString goal = row.goal
-            ? QStringLiteral("< %1 ms %2")
-                  .arg(fixed(ProbeGoalMs, 0),
-                       timing.medianMs < ProbeGoalMs ? QStringLiteral("met")
-                                                     : QStringLiteral("missed"))
-            : QStringLiteral("(no goal)");
-        out() << "| " << row.label << ", median of " << probes << " | " << fixed(timing.medianMs, 2)
-              << " ms | | | | | " << goal << " | " << fixed(timing.peakMiB, 1) << " MiB |\n";
+        std::vector<double> ratios, here, fresh;
+        bool freshInUse = false;
+        for (int pair = 0; pair < std::max(3, pairs); ++pair) {
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QString::fromLatin1(EncoderStartUp)});
+            if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+                out() << "the encoder start-up process failed\n";
+                return 1;
+            }
+            const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
+            fresh.push_back(fields.value(0).toDouble());
+            freshInUse = freshInUse || fields.value(1) == "1";
+            here.push_back(encoderStartUpMs());
+            ratios.push_back(here.back() / fresh.back());
+        }
+        const auto state = [](bool inUse) {
+            return canTellVectorState() ? (inUse ? QStringLiteral(", upper vector state in use")
+                                                 : QStringLiteral(", vector state clean"))
+                                        : QString();
+        };
+        table.append(
+            {QStringLiteral("Vorbis encoder start-up in this process, after Qt"),
+             QStringLiteral("the same in a fresh process, before Qt"),
+             QStringLiteral("%1 ms%2").arg(fixed(median(here), 2), state(upperVectorStateInUse())),
+             QStringLiteral("%1 ms%2").arg(fixed(median(fresh), 2), state(freshInUse)),
+             fixed(median(ratios), 2),
+             QStringLiteral("≤ 1.5 ") + (median(ratios) <= 1.5 ? "met" : "missed")});
     }
 
-    out() << "\n" << chosen.join(QStringLiteral("\n\n")) << "\n";
-    out() << "\nRatio: the program's time over oggenc's (wall clock; CPU time in brackets). The "
-             "goal is met "
-             "on wall-clock time against oggenc as it runs by default.\n"
-          << "Load average at the end: " << loadAverage() << "\n";
-    out() << "\nMemory: the peak resident set during the task above the resident set at its start. "
-             "oggenc runs as a process per sound (its start-up included); it reads WAV, so the MP3 "
-             "set's "
-             "oggenc rows encode the same sounds from WAV.\n";
+    out() << "\n";
+    PrintTable(table);
+    out() << "\nChosen settings (the peers encode at them): WAVs " << chosenSummary(wavChosen)
+          << "; MP3s " << chosenSummary(mp3Chosen) << "; the long sound "
+          << chosenSummary(longChosen) << ".\n";
+    out() << "Times: medians of " << pairs << " pairs (info: " << 3 * pairs
+          << "), wall clock, CPU of the process tree in brackets; ratio: median of the pairs' "
+             "ratios.\n"
+          << "Machine: " << QThread::idealThreadCount() << " cores; load average " << startLoad
+          << " at the start, " << loadAverage() << " at the end.\n";
     return 0;
 }

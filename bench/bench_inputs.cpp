@@ -6,9 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sndfile.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <numbers>
 #include <numeric>
+#include <random>
 
 namespace tollmere::bench {
 
@@ -115,30 +120,135 @@ qint64 wrappedLength(qint64 soundLength)
 
 } // namespace
 
+std::vector<float> SpeechLike(int index, double seconds, int sampleRate, int channels)
+{
+    const auto frames = static_cast<size_t>(seconds * sampleRate);
+    const auto width = static_cast<size_t>(channels);
+    std::vector<float> samples(frames * width);
+    std::mt19937 random(static_cast<unsigned>(7919 * index + 1));
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    std::normal_distribution<double> noise(0.0, 1.0);
+    const double pi = std::numbers::pi;
+    const double basePitch = 95.0 + 23.0 * (index % 7); // low and high voices
+    const double nyquist = sampleRate / 2.0;
+
+    // A syllable: voiced for most of it, sometimes a hiss first, then a gap.
+    double syllableStart = 0;
+    double syllableLength = 0;
+    double voicedFrom = 0;
+    double formant1 = 500, formant2 = 1500, nextFormant1 = 500, nextFormant2 = 1500;
+    double phase = 0;
+    double hissState = 0;
+    std::vector<double> weights;
+    for (size_t frame = 0; frame < frames; ++frame) {
+        const double t = double(frame) / sampleRate;
+        if (t >= syllableStart + syllableLength) {
+            syllableStart = t + (uniform(random) < 0.2 ? 0.15 + 0.3 * uniform(random) : 0.03);
+            syllableLength = 0.12 + 0.22 * uniform(random);
+            voicedFrom = syllableStart + (uniform(random) < 0.35 ? 0.06 : 0.0);
+            formant1 = nextFormant1;
+            formant2 = nextFormant2;
+            nextFormant1 = 300 + 550 * uniform(random);
+            nextFormant2 = 900 + 1500 * uniform(random);
+        }
+        const double inSyllable = (t - syllableStart) / syllableLength; // 0 to 1 inside
+        double value = 0;
+        if (inSyllable >= 0 && inSyllable <= 1) {
+            const double envelope = std::sin(pi * inSyllable);
+            if (t >= voicedFrom) {
+                const double pitch = basePitch * (1.0 + 0.15 * std::sin(2 * pi * 0.7 * t + index))
+                    * (1.1 - 0.2 * inSyllable);
+                phase += 2 * pi * pitch / sampleRate;
+                // The formants move slowly: the harmonics' weights are worked
+                // out again every 64 frames.
+                if (frame % 64 == 0 || weights.empty()) {
+                    const double f1 = formant1 + (nextFormant1 - formant1) * inSyllable;
+                    const double f2 = formant2 + (nextFormant2 - formant2) * inSyllable;
+                    weights.clear();
+                    for (int harmonic = 1; harmonic * pitch < std::min(5000.0, nyquist);
+                         ++harmonic) {
+                        const double f = harmonic * pitch;
+                        weights.push_back(std::exp(-std::pow((f - f1) / 180.0, 2))
+                                          + 0.6 * std::exp(-std::pow((f - f2) / 250.0, 2))
+                                          + 0.02 / harmonic);
+                    }
+                }
+                for (size_t harmonic = 0; harmonic < weights.size(); ++harmonic)
+                    value += weights[harmonic] * std::sin(double(harmonic + 1) * phase);
+                value *= 0.18 * envelope;
+            } else {
+                // Hiss: noise through a one-pole high-pass.
+                const double white = noise(random);
+                hissState = 0.6 * hissState + 0.4 * white;
+                value = 0.08 * (white - hissState) * envelope;
+            }
+        }
+        value += 0.002 * noise(random); // the room
+        for (size_t channel = 0; channel < width; ++channel)
+            samples[frame * width + channel] = static_cast<float>(
+                std::clamp(value * (1.0 - 0.05 * double(channel)), -0.95, 0.95));
+    }
+    return samples;
+}
+
+bool WriteSound(const QString &path, int format, int sampleRate, int channels,
+                const std::vector<float> &samples, double quality, QString &error)
+{
+    SF_INFO info{};
+    info.samplerate = sampleRate;
+    info.channels = channels;
+    info.format = format;
+    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    if (file == nullptr) {
+        error = path + QStringLiteral(": ") + QString::fromLocal8Bit(sf_strerror(nullptr));
+        return false;
+    }
+    if ((format & SF_FORMAT_SUBMASK) == SF_FORMAT_VORBIS)
+        sf_command(file, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
+    // In blocks: libvorbis takes what libsndfile hands it in one piece, and
+    // fails on a piece of a minute or so.
+    const auto frames = static_cast<sf_count_t>(samples.size() / static_cast<size_t>(channels));
+    constexpr sf_count_t Block = 4096;
+    bool written = true;
+    for (sf_count_t at = 0; at < frames && written; at += Block) {
+        const sf_count_t now = std::min(Block, frames - at);
+        written = sf_writef_float(file, samples.data() + at * channels, now) == now;
+    }
+    if (!written)
+        error = path + QStringLiteral(": ") + QString::fromLocal8Bit(sf_strerror(file));
+    if (sf_close(file) != 0 && written) {
+        error = path + QStringLiteral(": not closed");
+        return false;
+    }
+    return written;
+}
+
+bool WriteNoise(QFile &file, qint64 size, quint64 seed, QString &error)
+{
+    Filler filler{seed};
+    return writeFilled({&file}, size, filler, error);
+}
+
 bool MakeDataInput(const QString &folder, qint64 totalSize, const QString &soundFolder,
                    DataInput &input, QString &error)
 {
     QDir().mkpath(folder);
     QDir().mkpath(soundFolder);
 
-    // The 15 new sounds: small and large, the largest that fits a module
-    // among them, lengths not all multiples of 4.
+    // The 15 new sounds: speech of 1 to 6 s, ready for a slot as they are.
     std::vector<qint64> soundLengths;
-    for (qint64 slot = 0; slot < SoundSlotCount; ++slot)
-        soundLengths.push_back(slot == SoundSlotCount - 1 ? MaxWrappedSoundLength
-                                                          : 4001 + slot * 9001);
     input.soundPaths.clear();
     for (int slot = 0; slot < SoundSlotCount; ++slot) {
         const QString path
             = soundFolder + QStringLiteral("/sound%1.ogg").arg(slot, 2, 10, QLatin1Char('0'));
         input.soundPaths.append(path);
-        if (QFileInfo::exists(path))
-            continue;
-        Filler filler{static_cast<quint64>(1000 + slot)};
-        QFile sound(path);
-        if (!openForWriting(sound, error)
-            || !writeFilled({&sound}, soundLengths[static_cast<size_t>(slot)], filler, error))
+        constexpr int Rate = 22050;
+        if (!QFileInfo::exists(path)
+            && !WriteSound(path, SF_FORMAT_OGG | SF_FORMAT_VORBIS, Rate, 1,
+                           SpeechLike(slot, 1.0 + 5.0 * slot / (SoundSlotCount - 1), Rate, 1), 0.4,
+                           error))
             return false;
+        soundLengths.push_back(QFileInfo(path).size());
     }
 
     // The device's own sounds, in modules 110 to 140, are wrapped sounds of
@@ -182,20 +292,52 @@ bool MakeVoiceInput(const QString &folder, qint64 totalSize, VoiceInput &input, 
     QDir().mkpath(input.sampleFolder);
     QDir().mkpath(folder + QStringLiteral("/extract"));
 
-    std::vector<qint64> weights;
-    for (qint64 n = 1; n <= VoiceSampleCount; ++n)
-        weights.push_back(1 + n * 53 % 17);
-    input.sampleLengths = split(totalSize, weights);
+    // Six sounds whose lengths average totalSize / 59, from 0.5 to 1.5 times
+    // that; the bytes a second of them takes is learnt from a first one.
+    constexpr int Rate = 48000;
+    constexpr int Distinct = 6;
+    const auto encode = [&](int index, double seconds, QByteArray &bytes) {
+        const QString path = folder + QStringLiteral("/sound.ogg");
+        std::vector<float> samples = SpeechLike(100 + index, seconds, Rate, 2);
+        std::mt19937 random(static_cast<unsigned>(index));
+        std::normal_distribution<float> noise(0.0f, 0.05f);
+        for (float &sample : samples)
+            sample += noise(random);
+        if (!WriteSound(path, SF_FORMAT_OGG | SF_FORMAT_VORBIS, Rate, 2, samples, 1.0, error))
+            return false;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            error = path + QStringLiteral(": ") + file.errorString();
+            return false;
+        }
+        bytes = file.readAll();
+        file.close();
+        QFile::remove(path);
+        return true;
+    };
+    constexpr double TrialSeconds = 4.0;
+    QByteArray trial;
+    if (!encode(0, TrialSeconds, trial))
+        return false;
+    const double meanSeconds
+        = double(totalSize) / VoiceSampleCount / (double(trial.size()) / TrialSeconds);
+    std::vector<QByteArray> sounds(Distinct);
+    for (int k = 0; k < Distinct; ++k)
+        if (!encode(k, std::max(0.2, meanSeconds * (0.5 + 0.2 * k)), sounds[size_t(k)]))
+            return false;
+    input.sampleLengths.clear();
+    for (size_t n = 0; n < VoiceSampleNames.size(); ++n)
+        input.sampleLengths.push_back(sounds[n % sounds.size()].size());
 
     QFile container(input.containerPath);
     if (!openForWriting(container, error)
         || !writeBlock(container, containerHeader(input.sampleLengths), error))
         return false;
-    Filler filler{static_cast<quint64>(totalSize) + 7};
     for (size_t n = 0; n < VoiceSampleNames.size(); ++n) {
         QFile sample(input.sampleFolder + QString::fromLatin1(VoiceSampleNames[n]));
-        if (!openForWriting(sample, error)
-            || !writeFilled({&sample, &container}, input.sampleLengths[n], filler, error))
+        const QByteArray &bytes = sounds[n % sounds.size()];
+        if (!openForWriting(sample, error) || !writeBlock(sample, bytes, error)
+            || !writeBlock(container, bytes, error))
             return false;
     }
     if (!container.flush()) {

@@ -1,20 +1,23 @@
 // How soon the Contents window shows a large data file, as a table.
 //
-//     tollmere_contents_bench [--folder FOLDER] [--runs N] [--keep]
+//     tollmere_contents_bench [--folder FOLDER] [--runs N] [--keep] [--quick] [--help]
 //
 // Makes a data file of 140 modules and 1 GiB in a new folder inside FOLDER
 // (/var/tmp by default): 125 modules of other data and, as modules 110 to
-// 124, the GO's 15 POI sounds wrapped, each a different Ogg Vorbis tone of
-// 0.5 to 1.9 s. The other data is a sparse file's zeros behind a few bytes of
-// its own: the window reads only the header, the modules' first bytes and the
-// sounds. Each of N runs (5 by default; one unmeasured run first) opens the
-// Contents window on it, offscreen, and measures from the request to the
-// table shown (the window open and its rows painted once), to the 15 sound rows
-// complete (duration, format and waveform), and to every row complete.
+// 124, the GO's 15 POI sounds wrapped, each 5 s of a different speech-like
+// sound converted as the program converts a sound for a slot. Every byte of
+// the file is written (no sparse holes) and synced. Each of N runs (5 by
+// default; one unmeasured run first) drops the file from the page cache, as
+// a file freshly read from a device would be, opens the Contents window on
+// it, offscreen, and measures from the request to the table shown (the window
+// open and its rows painted once), to the 15 sound rows complete (duration,
+// format and waveform), and to every row complete. --quick makes a file of
+// 64 MiB and measures once: a check that the benchmark works.
 // Reported: each run and the medians; then the median time of exporting the
 // 15 sounds to a folder, as tollmere-cli export does.
 
 #include "audio.h"
+#include "bench_inputs.h"
 #include "chk_format.h"
 #include "contents_window.h"
 #include "jobs.h"
@@ -31,6 +34,11 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <sndfile.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -42,53 +50,27 @@ using namespace tollmere::bench;
 
 namespace {
 
+constexpr char Usage[]
+    = "usage: tollmere_contents_bench [--folder FOLDER] [--runs N] [--keep] [--quick]\n";
 constexpr qint64 GiB = qint64{1} << 30;
 constexpr int ModuleCount = 140;
 constexpr int FirstSound = 110;
 
-// A 16-bit mono WAV file of a tone, for the converter to encode.
-bool writeTone(const QString &path, double seconds, double pitch)
-{
-    constexpr int Rate = 22050;
-    const auto frames = static_cast<quint32>(seconds * Rate);
-    QByteArray wav;
-    const auto le32 = [&wav](quint32 v) {
-        for (int i = 0; i < 4; ++i)
-            wav.append(static_cast<char>((v >> (8 * i)) & 0xFF));
-    };
-    const auto le16 = [&wav](quint16 v) {
-        wav.append(static_cast<char>(v & 0xFF));
-        wav.append(static_cast<char>(v >> 8));
-    };
-    wav.append("RIFF");
-    le32(36 + frames * 2);
-    wav.append("WAVEfmt ");
-    le32(16);
-    le16(1);
-    le16(1);
-    le32(Rate);
-    le32(Rate * 2);
-    le16(2);
-    le16(16);
-    wav.append("data");
-    le32(frames * 2);
-    for (quint32 i = 0; i < frames; ++i)
-        le16(static_cast<quint16>(
-            static_cast<qint16>(12000 * std::sin(2 * std::numbers::pi * pitch * i / Rate))));
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size();
-}
-
-// The data file: header, other data as sparse zeros behind a few bytes, the
-// 15 sounds wrapped.
-bool writeDataFile(const QString &path, const QString &folder)
+// The data file: header, other data as bytes that no layer can squeeze, the
+// 15 sounds wrapped; every byte written, then synced.
+bool writeDataFile(const QString &path, const QString &folder, qint64 totalSize,
+                   double soundSeconds)
 {
     std::vector<QByteArray> sounds;
     for (int slot = 0; slot < SoundSlotCount; ++slot) {
-        const QString tone = QDir(folder).filePath(QStringLiteral("tone.wav"));
-        if (!writeTone(tone, 0.5 + 0.1 * slot, 300 + 40 * slot))
+        const QString speech = QDir(folder).filePath(QStringLiteral("speech.wav"));
+        QString error;
+        if (!WriteSound(speech, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2,
+                        SpeechLike(slot, soundSeconds, 44100, 2), 0, error)) {
+            out() << error << Qt::endl;
             return false;
-        const audio::Conversion ogg = audio::ConvertToOggVorbis(tone, audio::SlotSizeLimit);
+        }
+        const audio::Conversion ogg = audio::ConvertToOggVorbis(speech, audio::SlotSizeLimit);
         if (!ogg.ok()) {
             out() << "cannot make a sound: " << ogg.error << Qt::endl;
             return false;
@@ -102,7 +84,8 @@ bool writeDataFile(const QString &path, const QString &folder)
     for (const QByteArray &sound : sounds)
         soundBytes += sound.size();
     const qint64 header = HeaderSize(ModuleCount);
-    const qint64 otherLength = (GiB - header - soundBytes) / (ModuleCount - SoundSlotCount) / 4 * 4;
+    const qint64 otherLength
+        = (totalSize - header - soundBytes) / (ModuleCount - SoundSlotCount) / 4 * 4;
 
     std::vector<qint64> lengths;
     for (int module = 1; module <= ModuleCount; ++module) {
@@ -123,17 +106,29 @@ bool writeDataFile(const QString &path, const QString &folder)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(head) != head.size())
         return false;
-    offset = header;
     for (int module = 1; module <= ModuleCount; ++module) {
         const int slot = module - FirstSound;
-        const QByteArray bytes = slot >= 0 && slot < SoundSlotCount
-            ? sounds[static_cast<size_t>(slot)]
-            : QByteArray("DATA") + QByteArray::number(module);
-        if (!file.seek(offset) || file.write(bytes) != bytes.size())
+        QString error;
+        const bool written = slot >= 0 && slot < SoundSlotCount
+            ? file.write(sounds[static_cast<size_t>(slot)])
+                == sounds[static_cast<size_t>(slot)].size()
+            : WriteNoise(file, lengths[static_cast<size_t>(module - 1)], quint64(module), error);
+        if (!written) {
+            out() << path << ": " << (error.isEmpty() ? file.errorString() : error) << Qt::endl;
             return false;
-        offset += lengths[static_cast<size_t>(module - 1)];
+        }
     }
-    return file.resize(offset);
+    return file.flush() && ::fsync(file.handle()) == 0;
+}
+
+// Drops the file's pages from the cache (they are clean: the file was synced).
+void dropFromCache(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
+    }
 }
 
 // Notes the first paint of the widget it watches.
@@ -216,35 +211,55 @@ int main(int argc, char **argv)
     QString folder = QStringLiteral("/var/tmp");
     int runs = 5;
     bool keep = false;
+    qint64 size = GiB;
+    double soundSeconds = 5.0;
     const QStringList args = QCoreApplication::arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--folder") && i + 1 < args.size())
+        if (args[i] == QLatin1String("--help")) {
+            out() << Usage
+                  << "\nHow soon the Contents window shows a 1 GiB data file with 15 realistic "
+                     "sounds, read\nfrom a cold page cache: the table shown, the 15 sound rows "
+                     "complete, every row complete;\nthen the export of the 15 sounds.\n\n"
+                     "  --folder FOLDER  where the data file is made (default /var/tmp)\n"
+                     "  --runs N         measured runs (default 5)\n"
+                     "  --keep           leave the data file in place afterwards\n"
+                     "  --quick          a 64 MiB file, one run: checks that the benchmark works\n"
+                     "  --help           this text\n";
+            return 0;
+        }
+        if (args[i] == QLatin1String("--quick")) {
+            size = 64 << 20;
+            soundSeconds = 1.0;
+            runs = 1;
+        } else if (args[i] == QLatin1String("--folder") && i + 1 < args.size())
             folder = args[++i];
         else if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
             runs = std::max(1, args[++i].toInt());
         else if (args[i] == QLatin1String("--keep"))
             keep = true;
         else {
-            out() << "usage: tollmere_contents_bench [--folder FOLDER] [--runs N] [--keep]"
-                  << Qt::endl;
+            out() << Usage;
             return 2;
         }
     }
     QTemporaryDir dir(QDir(folder).filePath(QStringLiteral("tollmere-contents-XXXXXX")));
     dir.setAutoRemove(!keep);
     const QString path = dir.filePath(QStringLiteral("data.chk"));
-    if (!dir.isValid() || !writeDataFile(path, dir.path())) {
+    if (!dir.isValid() || !writeDataFile(path, dir.path(), size, soundSeconds)) {
         out() << "cannot make the data file in " << folder << Qt::endl;
         return 1;
     }
     out() << "Contents window on " << path << " (" << QFile(path).size() << " bytes, "
-          << ModuleCount << " modules, " << SoundSlotCount << " wrapped Ogg sounds)" << Qt::endl;
+          << ModuleCount << " modules, " << SoundSlotCount << " wrapped Ogg sounds of "
+          << soundSeconds << " s of speech each)" << Qt::endl;
 
+    dropFromCache(path);
     if (!measure(path)) // unmeasured
         return 1;
     std::vector<double> table, sounds, all;
-    out() << "run  table shown ms  15 sounds ms  all rows ms" << Qt::endl;
+    out() << "run  table shown ms  15 sounds ms  all rows ms  (page cache cold)" << Qt::endl;
     for (int i = 1; i <= runs; ++i) {
+        dropFromCache(path);
         const std::optional<Run> run = measure(path);
         if (!run)
             return 1;

@@ -25,12 +25,13 @@ namespace {
 
 constexpr qint64 CopyBlockSize = 1 << 20;
 
-const std::array<std::pair<Task, const char *>, 5> TaskNames = {{
+// Sized by its entries: a spare entry would name no task and match Generate.
+const auto TaskNames = std::to_array<std::pair<Task, const char *>>({
     {Task::Generate, "generate"},
     {Task::Extract, "extract"},
     {Task::Build, "build"},
     {Task::PlainCopy, "plain-copy"},
-}};
+});
 
 // A 1 ms timer on the window's thread: the longest time between two of its
 // ticks is the longest time the event loop did not run.

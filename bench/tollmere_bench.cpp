@@ -1,13 +1,15 @@
 // Speed, memory and window liveness of the three jobs, as a table.
 //
-//     tollmere_bench [--folder FOLDER] [--runs N] [--keep]
+//     tollmere_bench [--folder FOLDER] [--runs N] [--keep] [--quick] [--help]
 //
 // Makes its inputs in a new folder inside FOLDER (/var/tmp by default; put it
 // on the disk you care about: the jobs and the copies write there) and
 // removes it afterwards: data files of 140 modules at 64 MiB, 256 MiB and
-// 1 GiB with 15 sounds to include, and voices of 59 samples of 50 and
-// 200 MiB in all. With --keep the folder stays, so that a measuring process
-// can be run again by hand, under a profiler say.
+// 1 GiB with 15 Ogg Vorbis sounds of speech to include, and voices of 59
+// Ogg Vorbis samples of 50 and 200 MiB in all. With --keep the folder stays,
+// so that a measuring process can be run again by hand, under a profiler say.
+// --quick makes one data file of 8 MiB and one voice of 4 MiB and runs each
+// job once: a check that the benchmark still works, not a measurement.
 //
 // Every job runs N times (5 by default), taking turns with N plain copies of
 // the same number of bytes (read and written in 1 MiB blocks, then fsync);
@@ -27,7 +29,7 @@
 //
 // A measuring process is this program run as: tollmere_bench --measure TASK
 // --input PATH [--sound PATH]... [--bytes N] [--to PATH] [--remove PATH]...,
-// with TASK one of generate, extract, build, plain-copy, byte-copy.
+// with TASK one of generate, extract, build, plain-copy.
 
 #include "bench_inputs.h"
 #include "jobs.h"
@@ -178,43 +180,36 @@ bool measureCase(Case row, int runs, Result &result, QString &error)
     return true;
 }
 
-// A table whose columns line up in a terminal and which is Markdown; the
-// first two columns are text, the others numbers.
-void printTable(const QList<QStringList> &rows)
-{
-    std::vector<qsizetype> widths(static_cast<size_t>(rows.first().size()), 0);
-    for (const QStringList &row : rows)
-        for (qsizetype c = 0; c < row.size(); ++c)
-            widths[size_t(c)] = std::max(widths[size_t(c)], row[c].size());
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-        QString line = QStringLiteral("|");
-        for (qsizetype c = 0; c < rows[r].size(); ++c) {
-            const qsizetype width = widths[size_t(c)];
-            line += QLatin1Char(' ')
-                + (c < 2 ? rows[r][c].leftJustified(width) : rows[r][c].rightJustified(width))
-                + QStringLiteral(" |");
-        }
-        out() << line << '\n';
-        if (r == 0) {
-            QString rule = QStringLiteral("|");
-            for (qsizetype c = 0; c < rows[r].size(); ++c) {
-                const QString dashes(widths[size_t(c)] - 1, QLatin1Char('-'));
-                rule += c < 2 ? QStringLiteral(" :") + dashes + QStringLiteral(" |")
-                              : QStringLiteral(" ") + dashes + QStringLiteral(": |");
-            }
-            out() << rule << '\n';
-        }
-    }
-}
+const char Usage[] = "usage: tollmere_bench [--folder FOLDER] [--runs N] [--keep] [--quick]\n";
 
 int usage()
 {
-    out() << "usage: tollmere_bench [--folder FOLDER] [--runs N] [--keep]\n";
+    out() << Usage;
     return 2;
 }
 
+int help()
+{
+    out() << Usage
+          << "\nSpeed, memory and window liveness of the three jobs (Generate new file, Extract\n"
+             "Voice, Build Voice), each run as a user runs it in a process of its own, against a\n"
+             "plain copy of as many bytes with fsync; medians of alternating runs, as a\n"
+             "Markdown table.\n\n"
+             "  --folder FOLDER  where the inputs are made (default /var/tmp)\n"
+             "  --runs N         runs of each job and copy (default 5)\n"
+             "  --keep           leave the inputs in place afterwards\n"
+             "  --quick          small inputs, one run: checks that the benchmark works\n"
+             "  --help           this text\n";
+    return 0;
+}
+
+struct Sizes {
+    std::vector<qint64> data;
+    std::vector<qint64> voice;
+};
+
 // Makes the inputs in root and the rows of the table that use them.
-bool makeCases(const QString &root, QList<Case> &cases, QString &error)
+bool makeCases(const QString &root, const Sizes &sizes, QList<Case> &cases, QString &error)
 {
     const QString copyPath = root + QStringLiteral("/copy.bin");
     const auto copyOf = [&](const QString &from, qint64 bytes) {
@@ -226,7 +221,7 @@ bool makeCases(const QString &root, QList<Case> &cases, QString &error)
         return copy;
     };
 
-    for (const qint64 size : {64 * MiB, 256 * MiB, 1024 * MiB}) {
+    for (const qint64 size : sizes.data) {
         DataInput data;
         if (!MakeDataInput(root + QStringLiteral("/data%1").arg(size / MiB), size,
                            root + QStringLiteral("/sounds"), data, error))
@@ -251,7 +246,7 @@ bool makeCases(const QString &root, QList<Case> &cases, QString &error)
     }
 
     QList<Case> buildCases;
-    for (const qint64 size : {50 * MiB, 200 * MiB}) {
+    for (const qint64 size : sizes.voice) {
         VoiceInput voice;
         if (!MakeVoiceInput(root + QStringLiteral("/voice%1").arg(size / MiB), size, voice, error))
             return false;
@@ -322,9 +317,15 @@ int benchMain(int argc, char *argv[])
     QString folder = QStringLiteral("/var/tmp");
     int runs = 5;
     bool keep = false;
+    Sizes sizes{{64 * MiB, 256 * MiB, 1024 * MiB}, {50 * MiB, 200 * MiB}};
     const QStringList arguments = QCoreApplication::arguments();
     for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == QLatin1String("--folder") && i + 1 < arguments.size())
+        if (arguments[i] == QLatin1String("--help"))
+            return help();
+        if (arguments[i] == QLatin1String("--quick")) {
+            sizes = {{8 * MiB}, {4 * MiB}};
+            runs = 1;
+        } else if (arguments[i] == QLatin1String("--folder") && i + 1 < arguments.size())
             folder = arguments[++i];
         else if (arguments[i] == QLatin1String("--runs") && i + 1 < arguments.size())
             runs = std::max(1, arguments[++i].toInt());
@@ -347,7 +348,7 @@ int benchMain(int argc, char *argv[])
 
     QString error;
     QList<Case> cases;
-    if (!makeCases(root, cases, error)) {
+    if (!makeCases(root, sizes, cases, error)) {
         out() << "cannot make the inputs: " << error << '\n';
         return 1;
     }
@@ -396,7 +397,7 @@ int benchMain(int argc, char *argv[])
             firstMemoryOfJob = result.memoryMiB;
         worstGrowth = std::max(worstGrowth, result.memoryMiB - firstMemoryOfJob);
     }
-    printTable(rows);
+    PrintTable(rows);
 
     out() << "\nIdle window process: peak RSS " << fixed(idleMiB, 1)
           << " MiB; longest stall of its idle event loop " << fixed(idleStall, 1) << " ms.\n";

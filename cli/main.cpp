@@ -6,19 +6,17 @@
 #include "platform.h"
 
 #include "jobs.h"
+#include "sound_devices.h"
 #include "sound_intake.h"
-#include "sound_player.h"
-#include "sound_recorder.h"
 // voice_takes.h names audio::Take without declaring it.
 #include "shaping.h"
 #include "voice_takes.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
+#include <QHashSeed>
 
 #include <optional>
 
@@ -106,11 +104,21 @@ int info(const QString &path)
     return outcome.ok() ? ExitDone : finish(outcome);
 }
 
+// The sound devices module, or null after saying why it cannot be loaded.
+const SoundDevices *soundDevices()
+{
+    QString error;
+    const SoundDevices *devices = LoadSoundDevices(&error);
+    if (!devices)
+        PrintError(QStringLiteral("the sound devices cannot be used: %1").arg(error));
+    return devices;
+}
+
 // Plays a sound file, or the sound a slot holds in a data file, and returns
 // once it has been heard to its end, or on Ctrl+C.
 int play(const CommandLine &commandLine)
 {
-    QByteArray slotSound;
+    audio::DecodeResult decoded;
     if (commandLine.slot >= 0) {
         QuietServices statuses(nullptr, [] { return InterruptSignal() == 0; });
         const SlotSound sound
@@ -121,29 +129,21 @@ int play(const CommandLine &commandLine)
             PrintError(sound.absence);
             return ExitFailed;
         }
-        slotSound = sound.bytes;
+        decoded = audio::DecodeSound(sound.bytes);
+    } else {
+        decoded = audio::DecodeSound(commandLine.path);
     }
-
-    SoundPlayer player;
-    QString error;
-    const bool playing = commandLine.slot >= 0 ? player.playBytes(slotSound, &error)
-                                               : player.playFile(commandLine.path, &error);
-    if (!playing) {
-        PrintError(QStringLiteral("%1 cannot be played: %2").arg(commandLine.path, error));
-        return ExitFailed;
+    QString error = decoded.error;
+    if (decoded.ok()) {
+        const SoundDevices *devices = soundDevices();
+        if (!devices)
+            return ExitFailed;
+        if (devices->play(
+                decoded.pcm, [] { return InterruptSignal() != 0; }, &error))
+            return ExitDone;
     }
-    QEventLoop loop;
-    QObject::connect(&player, &SoundPlayer::finished, &loop, &QEventLoop::quit);
-    QTimer interrupt;
-    QObject::connect(&interrupt, &QTimer::timeout, &loop, [&] {
-        if (InterruptSignal() != 0) {
-            player.stop();
-            loop.quit();
-        }
-    });
-    interrupt.start(50);
-    loop.exec();
-    return ExitDone;
+    PrintError(QStringLiteral("%1 cannot be played: %2").arg(commandLine.path, error));
+    return ExitFailed;
 }
 
 // Records one sample from the default sound input into the folder, and
@@ -163,37 +163,28 @@ int record(const CommandLine &commandLine)
     }
     const double target = VoiceTargetLufs(folder);
 
-    SoundRecorder recorder;
-    std::optional<audio::Pcm> take;
-    QEventLoop loop;
-    QObject::connect(&recorder, &SoundRecorder::finished, &loop, [&](const audio::Pcm &pcm) {
-        take = pcm;
-        loop.quit();
-    });
+    const SoundDevices *devices = soundDevices();
+    if (!devices)
+        return ExitFailed;
+    audio::Pcm take;
     QString error;
-    if (!recorder.start(commandLine.seconds, &error)) {
+    const auto started = [&] {
+        PrintStatus(QStringLiteral("Recording %1 for up to %2 s: speak now; Ctrl+C stops")
+                        .arg(name.chopped(4))
+                        .arg(commandLine.seconds));
+    };
+    if (!devices->record(
+            commandLine.seconds, [] { return InterruptSignal() != 0; }, started, &take, &error)) {
         PrintError(error);
         return ExitFailed;
     }
-    PrintStatus(QStringLiteral("Recording %1 for up to %2 s: speak now; Ctrl+C stops")
-                    .arg(name.chopped(4))
-                    .arg(commandLine.seconds));
-    QTimer interrupt;
-    QObject::connect(&interrupt, &QTimer::timeout, &loop, [&] {
-        if (InterruptSignal() != 0)
-            recorder.stop();
-    });
-    interrupt.start(50);
-    if (!take)
-        loop.exec();
-    interrupt.stop();
 
-    if (!take || take->frames() == 0) {
+    if (take.frames() == 0) {
         PrintError(QStringLiteral("nothing was recorded; %1 was not written").arg(path));
         return ExitFailed;
     }
     audio::Take shaped;
-    const Outcome saved = SaveTake(folder, commandLine.sample, *take, target, &shaped);
+    const Outcome saved = SaveTake(folder, commandLine.sample, take, target, &shaped);
     if (!saved.ok())
         return finish(saved);
     PrintResult(QStringLiteral("Done - %1 recorded: %2 s, %3 LUFS.")
@@ -262,6 +253,14 @@ Outcome runJob(const CommandLine &commandLine)
 
 int main(int argc, char *argv[])
 {
+    // Qt hashes strings with a seed; on processors with VAES its seeded hash
+    // runs 256-bit AES code that returns without clearing the upper halves of
+    // the vector registers, and every SSE instruction after it, libvorbis's
+    // and libsndfile's included, then runs many times slower (the Vorbis
+    // encoder starts in 40 ms instead of 3). Without a seed Qt hashes with
+    // plain integer code. The hash tables here hold option names and a few
+    // dozen names from the files, so flooding them is no concern.
+    QHashSeed::setDeterministicGlobalSeed();
     InstallInterruptHandlers();
     platform::WriteFailsAtSizeLimit();
     QCoreApplication app(argc, argv);
@@ -299,12 +298,19 @@ int main(int argc, char *argv[])
         return ExitDone;
     case Command::Info:
         return info(commandLine.path);
-    case Command::Play:
+    case Command::Play: {
         // The sound has ended and its sink is gone; Qt Multimedia's PulseAudio
         // engine would be torn down by the exit handlers while its thread
         // still talks to the server (an assertion in libpulse, or a crash, in
-        // about one run of fifty): the program ends before them.
-        platform::EndProgramNow(play(commandLine));
+        // about one run of fifty): the program ends before them. Stopped by
+        // Ctrl+C, it ends by that signal, as every command does.
+        const int status = play(commandLine);
+        if (const int signal = InterruptSignal()) {
+            std::fflush(nullptr);
+            platform::EndBySignal(signal);
+        }
+        platform::EndProgramNow(status);
+    }
     case Command::Record:
         return record(commandLine);
     case Command::Patch:

@@ -2,7 +2,8 @@
 # tollmere-cli play, heard on the sound server that sound_server.sh starts:
 # a sound file and a slot's sound from a data file each play to their end
 # (the command returns no sooner than the sound lasts) and reach the sink;
-# a file that is no sound is refused with status 1.
+# a file that is no sound is refused with status 1; Ctrl+C stops a long sound
+# within half a second (checked with a margin) and ends the program by SIGINT.
 # Usage (through sound_server.sh): cli_play.sh TOLLMERE_CLI
 set -euo pipefail
 cli=$1
@@ -55,6 +56,30 @@ heard() { # name, then the command's arguments
 
 heard file play "$work/tone.wav"
 heard slot play "$work/data.chk" --slot "Beep 1" --device go
+
+# Ctrl+C a second into a 10 s sound.
+sox -n -r 22050 -c 1 -b 16 "$work/long.wav" synth 10.0 sine 440 vol 0.5
+python3 - "$cli" "$work/long.wav" <<'PY' || failed=1
+import signal, subprocess, sys, time
+player = subprocess.Popen([sys.argv[1], "play", sys.argv[2]], stderr=subprocess.PIPE)
+time.sleep(1.0)
+sent = time.monotonic()
+player.send_signal(signal.SIGINT)
+try:
+    _, err = player.communicate(timeout=5)
+except subprocess.TimeoutExpired:
+    player.kill()
+    print("FAIL interrupted: still playing 5 s after Ctrl+C")
+    sys.exit(1)
+elapsed = time.monotonic() - sent
+print(f"interrupted: ended {elapsed:.3f} s after Ctrl+C, status {player.returncode}")
+failed = False
+if player.returncode != -signal.SIGINT:
+    print(f"FAIL interrupted: status {player.returncode}, not ended by SIGINT"); failed = True
+if elapsed > 1.0:
+    print("FAIL interrupted: took longer than 0.5 s (with a margin of 0.5 s)"); failed = True
+sys.exit(1 if failed else 0)
+PY
 
 printf 'not a sound\n' >"$work/note.txt"
 if "$cli" play "$work/note.txt" 2>"$work/note.err"; then

@@ -334,6 +334,53 @@ TEST_F(CliTest, VersionIsTheProgramsVersion)
     EXPECT_EQ(run.err, QString());
 }
 
+// --- libraries ---------------------------------------------------------------
+
+// Only play and record use the sound devices; every other command starts
+// without the GUI, multimedia, network and D-Bus libraries they bring.
+struct LibraryCase {
+    std::string name;
+    QStringList arguments; // "@" stands for the test's folder
+};
+
+void PrintTo(const LibraryCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class CliLibraries : public CliTest, public testing::WithParamInterface<LibraryCase> { };
+
+TEST_P(CliLibraries, LoadsNoGuiMultimediaNetworkOrDbusLibrary)
+{
+    WriteSound(path("tone.ogg"), {SF_FORMAT_OGG | SF_FORMAT_VORBIS, 22050, 1, 1.0, Signal::Tone});
+    WriteFile(path("data.chk"), MakeContainer({Pattern(8, 1), Pattern(12, 2)}));
+    QStringList arguments = GetParam().arguments;
+    arguments.replaceInStrings(QStringLiteral("@"), dir.path());
+
+    // The dynamic loader names every library it starts, at start or later.
+    qputenv("LD_DEBUG", "libs");
+    const CliRun run = RunCli(arguments);
+    qunsetenv("LD_DEBUG");
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList started
+        = run.err.split(QLatin1Char('\n')).filter(QStringLiteral("calling init:"));
+    ASSERT_FALSE(started.filter(QStringLiteral("libQt6Core")).isEmpty()) << run.err.toStdString();
+    for (const char *library : {"libQt6Gui", "libQt6Multimedia", "libQt6Network", "libQt6DBus",
+                                "libdbus-1", "libpulse", "libespeak-ng"})
+        EXPECT_TRUE(started.filter(QLatin1String(library)).isEmpty())
+            << library << " is loaded:\n"
+            << started.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CliLibraries,
+                         testing::Values(LibraryCase{"version", {"--version"}},
+                                         LibraryCase{"info_on_a_sound", {"info", "@/tone.ogg"}},
+                                         LibraryCase{"info_on_a_data_file", {"info", "@/data.chk"}},
+                                         LibraryCase{"export_help", {"export", "--help"}}),
+                         [](const testing::TestParamInfo<LibraryCase> &row) {
+                             return row.param.name;
+                         });
+
 // --- info -------------------------------------------------------------------
 
 TEST_F(CliTest, InfoShowsTheHeaderAndWhatEachModuleLooksLike)

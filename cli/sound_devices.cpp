@@ -1,0 +1,75 @@
+// The sound devices module of tollmere-cli: playing and recording with Qt
+// Multimedia, loaded only by the commands that need them.
+
+#include "sound_devices.h"
+
+#include "sound_player.h"
+#include "sound_recorder.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include <optional>
+
+namespace {
+
+using tollmere::SoundPlayer;
+using tollmere::SoundRecorder;
+using tollmere::audio::Pcm;
+
+// How often a running play or recording asks whether to stop.
+constexpr int StopPollMs = 50;
+
+bool play(const Pcm &pcm, const std::function<bool()> &stopNow, QString *error)
+{
+    SoundPlayer player;
+    if (!player.play(pcm, error))
+        return false;
+    QEventLoop loop;
+    QObject::connect(&player, &SoundPlayer::finished, &loop, &QEventLoop::quit);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (stopNow()) {
+            player.stop();
+            loop.quit();
+        }
+    });
+    poll.start(StopPollMs);
+    loop.exec();
+    return true;
+}
+
+bool record(double maxSeconds, const std::function<bool()> &stopNow,
+            const std::function<void()> &started, Pcm *take, QString *error)
+{
+    SoundRecorder recorder;
+    std::optional<Pcm> taken;
+    QEventLoop loop;
+    QObject::connect(&recorder, &SoundRecorder::finished, &loop, [&](const Pcm &pcm) {
+        taken = pcm;
+        loop.quit();
+    });
+    if (!recorder.start(maxSeconds, error))
+        return false;
+    started();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (stopNow())
+            recorder.stop();
+    });
+    poll.start(StopPollMs);
+    if (!taken)
+        loop.exec();
+    poll.stop();
+    *take = taken ? std::move(*taken) : Pcm{};
+    return true;
+}
+
+const tollmere::cli::SoundDevices Devices{&play, &record};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT const tollmere::cli::SoundDevices *tollmere_sound_devices()
+{
+    return &Devices;
+}
