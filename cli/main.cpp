@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHashSeed>
 
 #include <optional>
 
@@ -253,14 +252,7 @@ Outcome runJob(const CommandLine &commandLine)
 
 int main(int argc, char *argv[])
 {
-    // Qt hashes strings with a seed; on processors with VAES its seeded hash
-    // runs 256-bit AES code that returns without clearing the upper halves of
-    // the vector registers, and every SSE instruction after it, libvorbis's
-    // and libsndfile's included, then runs many times slower (the Vorbis
-    // encoder starts in 40 ms instead of 3). Without a seed Qt hashes with
-    // plain integer code. The hash tables here hold option names and a few
-    // dozen names from the files, so flooding them is no concern.
-    QHashSeed::setDeterministicGlobalSeed();
+    platform::UsePlainStringHashes();
     InstallInterruptHandlers();
     platform::WriteFailsAtSizeLimit();
     QCoreApplication app(argc, argv);

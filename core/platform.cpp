@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHashSeed>
 
 #include <cerrno>
 #include <csignal>
@@ -222,6 +223,11 @@ void EndBySignal(int signal)
 void WriteFailsAtSizeLimit()
 {
     ::signal(SIGXFSZ, SIG_IGN);
+}
+
+void UsePlainStringHashes()
+{
+    QHashSeed::setDeterministicGlobalSeed();
 }
 
 QString MakeFolder(const QString &path)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # tollmere-cli play, heard on the sound server that sound_server.sh starts:
 # a sound file and a slot's sound from a data file each play to their end
-# (the command returns no sooner than the sound lasts) and reach the sink;
+# (the command returns no sooner than the sound lasts, and no later than
+# 0.3 s after its end) and reach the sink;
 # a file that is no sound is refused with status 1; Ctrl+C stops a long sound
 # within half a second (checked with a margin) and ends the program by SIGINT.
 # Usage (through sound_server.sh): cli_play.sh TOLLMERE_CLI
@@ -51,6 +52,8 @@ heard() { # name, then the command's arguments
     rms=$(sox "$work/$name.rec.wav" -n stat 2>&1 | sed -n 's/^RMS *amplitude: *//p')
     echo "$name: returned after $elapsed s; RMS of the recording $rms"
     python3 -c "import sys; sys.exit(0 if $elapsed >= 1.0 else 1)" || { echo "FAIL $name: returned before the sound's end"; failed=1; }
+    # At most 0.3 s after the sound's end, with 0.2 s for the program to start.
+    python3 -c "import sys; sys.exit(0 if $elapsed <= 1.5 else 1)" || { echo "FAIL $name: returned late"; failed=1; }
     python3 -c "import sys; sys.exit(0 if $rms > 0.05 else 1)" || { echo "FAIL $name: nothing was heard"; failed=1; }
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # tollmere-cli play, a short sound many times in a row on the sound server
-# that sound_server.sh starts: every run ends with status 0, and none ends in
-# an assertion or a crash on its way out.
+# that sound_server.sh starts: every run ends with status 0 within 0.5 s
+# (the sound lasts 0.15 s), and none ends in an assertion or a crash on its
+# way out.
 # Usage (through sound_server.sh): cli_play_repeated.sh TOLLMERE_CLI [RUNS]
 set -euo pipefail
 cli=$1
@@ -23,6 +24,10 @@ for run in $(seq "$runs"); do
     if [ "$status" -ne 0 ] || [ -s "$work/err" ]; then
         echo "FAIL run $run: status $status"
         cat "$work/err"
+        failed=1
+    fi
+    if (( elapsed > 500 )); then
+        echo "FAIL run $run: took $elapsed ms"
         failed=1
     fi
 done

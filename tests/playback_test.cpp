@@ -201,7 +201,8 @@ void PlaybackTest::outputConversion()
 }
 
 // Everything played is heard, and finished() comes only once it has been:
-// the recording stopped right after finished() holds the whole sound.
+// the recording stopped right after finished() holds the whole sound, and
+// finished() comes no later than 0.3 s after the sound's end.
 void PlaybackTest::heardToTheEnd()
 {
     QFETCH(int, rate);
@@ -246,6 +247,7 @@ void PlaybackTest::heardToTheEnd()
     QVERIFY2(heard.peak > 0.3f, "the recording is silence");
     QVERIFY2(std::fabs(heard.seconds - seconds) < 0.1, "the recording is not the sound's length");
     QVERIFY(untilFinished >= seconds);
+    QVERIFY2(untilFinished <= seconds + 0.3, "finished() came late after the sound's end");
 }
 
 void PlaybackTest::secondPlayStopsTheFirst()

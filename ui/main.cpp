@@ -8,6 +8,7 @@
 
 int main(int argc, char *argv[])
 {
+    tollmere::platform::UsePlainStringHashes();
     tollmere::platform::WriteFailsAtSizeLimit();
     QApplication app(argc, argv);
     tollmere::Form1 window;
