@@ -39,7 +39,7 @@ struct SoundIntake {
     QString path;
     bool converted = false;
     QByteArray bytes; // what goes in, when held: the converted sound or the file checked
-    QByteArray digest; // otherwise: the SHA-256 of the file's bytes that were checked
+    QByteArray digest; // otherwise: the digest (BLAKE2b) of the file's bytes that were checked
     qint64 length = 0; // the bytes that go in
 };
 
