@@ -266,12 +266,44 @@ Conversion cutToFit(const MonoSound &mono, qint64 maxBytes, double fitSeconds,
     return conversion;
 }
 
+// The rate and quality level found for a sound before it was brought down
+// a little (encodeBelowCeiling): the same sound a fraction of a decibel
+// quieter takes no more bytes, so they are tried first.
+struct FitHint {
+    int rate = 0;
+    int level = -1;
+};
+
+Conversion fitAtHint(const MonoSound &mono, qint64 maxBytes, const FitHint &hint,
+                     const std::atomic<bool> *stop)
+{
+    const MonoSound resampled
+        = hint.rate == mono.sampleRate ? MonoSound{} : detail::Resample(mono, hint.rate, stop);
+    if (stop != nullptr && stop->load())
+        return stoppedConversion();
+    const MonoSound &sound = hint.rate == mono.sampleRate ? mono : resampled;
+    Encoding encoding = detail::EncodeVorbis(sound, qualityAt(hint.level), maxBytes, stop);
+    if (encoding.stopped)
+        return stoppedConversion();
+    if (!encoding.error.isEmpty())
+        return failed(encoding.error);
+    if (!encoding.fits)
+        return failed(QStringLiteral("it no longer fits at %1 Hz").arg(hint.rate));
+    return checked(std::move(encoding), sound, qualityAt(hint.level));
+}
+
 // fit: the best quality at the source's rate, then the lowest quality at each
 // lower rate until one fits (and then the best quality at that rate). A
 // sound that fits nowhere is cut when the options say so, and refused
-// otherwise.
-Conversion fitToSize(const MonoSound &mono, qint64 maxBytes, const ConvertOptions &options)
+// otherwise. With a hint, its rate and level come first.
+Conversion fitToSize(const MonoSound &mono, qint64 maxBytes, const ConvertOptions &options,
+                     const FitHint &hint = {})
 {
+    if (hint.level >= 0) {
+        Conversion conversion = fitAtHint(mono, maxBytes, hint, options.stop);
+        if (conversion.ok() || conversion.stopped)
+            return conversion;
+    }
     int firstLevel = BestLevel;
     qint64 lowestBytes = 0;
     for (const int rate : ratesFor(mono.sampleRate)) {
@@ -345,9 +377,10 @@ constexpr double EncoderOvershootDb = 1.5;
 Conversion encodeBelowCeiling(MonoSound &mono, qint64 maxBytes, double truePeakDbtp,
                               const ConvertOptions &options)
 {
+    FitHint hint;
     for (int attempt = 0;; ++attempt) {
         Conversion conversion = maxBytes == NoSizeLimit ? encodeUnlimited(mono, options.stop)
-                                                        : fitToSize(mono, maxBytes, options);
+                                                        : fitToSize(mono, maxBytes, options, hint);
         if (!conversion.ok() || truePeakDbtp <= MaxTruePeakDbtp - EncoderOvershootDb
             || attempt == 2)
             return conversion;
@@ -359,6 +392,9 @@ Conversion encodeBelowCeiling(MonoSound &mono, qint64 maxBytes, double truePeakD
             : MeasureLoudness(encoded.pcm).truePeakDbtp;
         if (encodedPeak <= MaxTruePeakDbtp)
             return conversion;
+        // A cut sound is cut again, its length found anew.
+        if (!conversion.cut)
+            hint = {conversion.sampleRate, int(std::lround(conversion.quality / QualityStep)) + 1};
         const double downDb = MaxTruePeakDbtp - encodedPeak - 0.2;
         const auto gain = float(std::pow(10.0, downDb / 20));
         for (float &sample : mono.samples)
