@@ -622,7 +622,12 @@ Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<doub
         if (stop != nullptr && stop->load())
             break;
         limit(source, envelope, dbToGain(gainDb + makeUpDb), ceiling, sampleRate, mono, stop);
-        after = measure(mono.data(), qint64(mono.size()), 1, sampleRate, Peak::True, stop);
+        // The loudness of the whole sound; the true peak of its loud
+        // stretches only, which is the sound's own and costs far less.
+        after = measure(mono.data(), qint64(mono.size()), 1, sampleRate, Peak::None, stop);
+        if (stopSet(stop))
+            break;
+        after.truePeakDbtp = TruePeakDbtp(mono, sampleRate, stop);
         if (stopSet(stop))
             break;
         if (!after.measured())
