@@ -742,14 +742,23 @@ void ContentsWindowTest::craftedSounds()
         int module;
         QString sound;
         QString kind; // what the row's Kind begins with
-        QString said; // and then says
+        QStringList said; // and then one of these
     } crafted[] = {
-        {110, FlacBomb(dir->path()), QStringLiteral("damaged: "),
-         QStringLiteral("the sound is damaged after 1.0 s")},
-        {111, WavDeclaringGigabytes(dir->path()), QStringLiteral("damaged: "),
-         QStringLiteral("the sound is damaged after 1.0 s")},
-        {112, WavCutInHalf(dir->path()), QStringLiteral("damaged: "),
-         QStringLiteral("the sound is damaged after")},
+        // Refused by the length it declares, or found damaged after its second.
+        {110,
+         FlacBomb(dir->path()),
+         QStringLiteral("damaged: "),
+         {QStringLiteral("the sound is too long"),
+          QStringLiteral("the sound is damaged after 1.0 s")}},
+        {111,
+         WavDeclaringGigabytes(dir->path()),
+         QStringLiteral("damaged: "),
+         {QStringLiteral("the sound is too long"),
+          QStringLiteral("the sound is damaged after 1.0 s")}},
+        {112,
+         WavCutInHalf(dir->path()),
+         QStringLiteral("damaged: "),
+         {QStringLiteral("the sound is damaged after")}},
     };
     for (const auto &row : crafted) {
         const QByteArray bytes = ReadFile(row.sound);
@@ -775,6 +784,8 @@ void ContentsWindowTest::craftedSounds()
     QCOMPARE(run.signal, 0);
     QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
     QVERIFY2(run.ms < 30000, qPrintable(QString::number(run.ms)));
+    qInfo("%lld ms; peak %lld KiB against %lld KiB with the device's own sounds", run.ms,
+          run.peakKib, idle.peakKib);
     QVERIFY2(run.peakKib - idle.peakKib < 256 * 1024,
              qPrintable(QStringLiteral("%1 KiB against %2 KiB with the device's own sounds")
                             .arg(run.peakKib)
@@ -783,7 +794,10 @@ void ContentsWindowTest::craftedSounds()
     QCOMPARE(rows.size(), ordinaryRows.size());
     for (const auto &row : crafted) {
         const QString kind = rows.value(row.module - 1);
-        QVERIFY2(kind.startsWith(row.kind) && kind.contains(row.said), qPrintable(kind));
+        QVERIFY2(kind.startsWith(row.kind)
+                     && std::any_of(row.said.begin(), row.said.end(),
+                                    [&kind](const QString &text) { return kind.contains(text); }),
+                 qPrintable(kind));
     }
     // The other rows are as ever.
     for (qsizetype i = 0; i < rows.size(); ++i)

@@ -1039,7 +1039,7 @@ void MainWindowTest::quitDuringConversion_data()
     QTest::newRow("window manager closes the window") << true;
 }
 
-// Quit while a long sound is being converted for a slot ends the job within
+// Quit while long sounds are being converted for slots ends the job within
 // half a second (here with a margin for the sanitizers): no output, no
 // temporary file, and no thread of the job or its conversion left running.
 void MainWindowTest::quitDuringConversion()
@@ -1054,7 +1054,9 @@ void MainWindowTest::quitDuringConversion()
 
     showForm();
     control<QLineEdit>("txtDatachk")->setText(sourcePath);
-    chooseSound(0, sound);
+    // Eight slots: seconds of conversion on any machine, were it not stopped.
+    for (int slot = 0; slot < 8; ++slot)
+        chooseSound(slot, sound);
     bool converting = false;
     bool runningAtQuit = false;
     QElapsedTimer sinceQuit;
@@ -1077,6 +1079,7 @@ void MainWindowTest::quitDuringConversion()
     const qint64 ms = sinceQuit.elapsed();
 
     QVERIFY(runningAtQuit);
+    qInfo("the job ended %lld ms after Quit", ms);
     QVERIFY2(ms < 1500, qPrintable(QStringLiteral("the job ended %1 ms after Quit").arg(ms)));
     QVERIFY(!statuses().last().startsWith(QLatin1String("Done")));
     QCOMPARE(ReadFile(path("new_data.chk")), earlier);
