@@ -1057,6 +1057,9 @@ void MainWindowTest::quitDuringConversion()
     // Eight slots: seconds of conversion on any machine, were it not stopped.
     for (int slot = 0; slot < 8; ++slot)
         chooseSound(slot, sound);
+    // The chosen sounds' probes have ended: what runs on the pool from now
+    // on is the job's conversions.
+    QTRY_COMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
     bool converting = false;
     bool runningAtQuit = false;
     QElapsedTimer sinceQuit;
@@ -1085,7 +1088,7 @@ void MainWindowTest::quitDuringConversion()
     QCOMPARE(ReadFile(path("new_data.chk")), earlier);
     QCOMPARE(FolderEntries(dir->path()), entries); // no temporary file left either
     QVERIFY(!form->isVisible());
-    QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
+    QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0); // no conversion goes on
 }
 
 void MainWindowTest::realMessageBoxes_data()
