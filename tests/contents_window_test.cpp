@@ -8,6 +8,8 @@
 #include "browse_for_file.h"
 #include "contents_window.h"
 #include "form1.h"
+#include "hostile_sounds.h"
+#include "measured_run.h"
 #include "qt_ui_services.h"
 #include "recording_ui.h"
 #include "save_dialogs.h"
@@ -143,6 +145,8 @@ private slots:
     void damagedModule_data();
     void damagedModule();
     void damagedContainer();
+    void craftedSounds();
+    void openInAProcessOfItsOwn();
     void exportSounds_data();
     void exportSounds();
     void exportAsksBeforeReplacing_data();
@@ -721,6 +725,104 @@ void ContentsWindowTest::damagedContainer()
     QVERIFY(messages[0].text.startsWith(DamagedMessage(file, QString()).left(20)));
     for (QWidget *window : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<ContentsWindow *>(window));
+}
+
+// A data file whose slots wrap sounds made to hurt (a FLAC file of a second
+// that declares 45 minutes of 8 channels, a WAV file that declares 4 GiB, one
+// cut in half), opened in the Contents window in a process of its own: every
+// row completes or says why, in bounded time, and the window takes at most
+// 256 MiB more than it does on the same file with the device's own sounds.
+void ContentsWindowTest::craftedSounds()
+{
+    const QString ordinary = writeDataFile(QStringLiteral("ordinary.chk"));
+    std::vector<QByteArray> modules;
+    for (const Expected &row : expected)
+        modules.push_back(row.module);
+    const struct {
+        int module;
+        QString sound;
+        QString kind; // what the row's Kind begins with
+        QStringList said; // and then one of these
+    } crafted[] = {
+        // Refused by the length it declares, or found damaged after its second.
+        {110,
+         FlacBomb(dir->path()),
+         QStringLiteral("damaged: "),
+         {QStringLiteral("the sound is too long"),
+          QStringLiteral("the sound is damaged after 1.0 s")}},
+        {111,
+         WavDeclaringGigabytes(dir->path()),
+         QStringLiteral("damaged: "),
+         {QStringLiteral("the sound is too long"),
+          QStringLiteral("the sound is damaged after 1.0 s")}},
+        {112,
+         WavCutInHalf(dir->path()),
+         QStringLiteral("damaged: "),
+         {QStringLiteral("the sound is damaged after")}},
+    };
+    for (const auto &row : crafted) {
+        const QByteArray bytes = ReadFile(row.sound);
+        QVERIFY2(bytes.size() < 0x3fff0, "a wrapper says its length in 16 bits of words");
+        modules[static_cast<size_t>(row.module - 1)] = MakeWrappedSound(bytes);
+    }
+    const QString hostile = path(QStringLiteral("crafted.chk"));
+    WriteFile(hostile, MakeContainer(modules));
+
+    const auto open = [this](const QString &file) {
+        const QString rows = path(QStringLiteral("rows.txt"));
+        QFile::remove(rows);
+        const MeasuredRun run = RunMeasured(
+            QCoreApplication::applicationFilePath(), {QStringLiteral("openInAProcessOfItsOwn")},
+            dir->path(),
+            {-1,
+             {{"TOLLMERE_CONTENTS_OF", file.toUtf8()}, {"TOLLMERE_CONTENTS_ROWS", rows.toUtf8()}}});
+        return std::pair(run, QString::fromUtf8(ReadFile(rows)).split(QLatin1Char('\n')));
+    };
+    const auto [idle, ordinaryRows] = open(ordinary);
+    QVERIFY2(idle.exitCode == 0, qPrintable(idle.out + idle.err));
+    const auto [run, rows] = open(hostile);
+    QCOMPARE(run.signal, 0);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
+    QVERIFY2(run.ms < 30000, qPrintable(QString::number(run.ms)));
+    qInfo("%lld ms; peak %lld KiB against %lld KiB with the device's own sounds", run.ms,
+          run.peakKib, idle.peakKib);
+    QVERIFY2(run.peakKib - idle.peakKib < 256 * 1024,
+             qPrintable(QStringLiteral("%1 KiB against %2 KiB with the device's own sounds")
+                            .arg(run.peakKib)
+                            .arg(idle.peakKib)));
+
+    QCOMPARE(rows.size(), ordinaryRows.size());
+    for (const auto &row : crafted) {
+        const QString kind = rows.value(row.module - 1);
+        QVERIFY2(kind.startsWith(row.kind)
+                     && std::any_of(row.said.begin(), row.said.end(),
+                                    [&kind](const QString &text) { return kind.contains(text); }),
+                 qPrintable(kind));
+    }
+    // The other rows are as ever.
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (i < 109 || i > 111)
+            QCOMPARE(rows[i], ordinaryRows[i]);
+}
+
+// Run by craftedSounds in a process of its own: opens the Contents window on
+// the file TOLLMERE_CONTENTS_OF names and, once every row is read, writes
+// each row's kind and duration, a line a row, to TOLLMERE_CONTENTS_ROWS.
+void ContentsWindowTest::openInAProcessOfItsOwn()
+{
+    const QString file = qEnvironmentVariable("TOLLMERE_CONTENTS_OF");
+    if (file.isEmpty())
+        QSKIP("run by craftedSounds");
+    ContentsWindow *window = openContents(file);
+    QVERIFY(window);
+    QVERIFY(waitForDetails(window));
+    QStringList lines;
+    const ContentsModel *model = window->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        lines.append(cell(model, row, ContentsModel::Kind) + QLatin1Char('\t')
+                     + cell(model, row, ContentsModel::Duration));
+    WriteFile(qEnvironmentVariable("TOLLMERE_CONTENTS_ROWS"),
+              lines.join(QLatin1Char('\n')).toUtf8());
 }
 
 void ContentsWindowTest::exportSounds_data()

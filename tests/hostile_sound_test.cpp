@@ -3,201 +3,32 @@
 // off part-way, files whose size says nothing. Each run is checked for its
 // exit status, what it says, and the most memory it took.
 
+#include "hostile_sounds.h"
+#include "measured_run.h"
 #include "sound_files.h"
 #include "test_files.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
+#include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-// tollmere-cli run in a process of its own, waited for with wait4 so that
-// its own peak memory is known.
-struct MeasuredRun {
-    int exitCode = -1;
-    int signal = 0;
-    QString err;
-    QString out;
-    qint64 peakKib = 0;
-    qint64 ms = 0;
-};
-
-QString readBack(const QString &path)
+MeasuredRun RunMeasured(const QStringList &arguments, const QString &folder,
+                        int interruptAfterMs = -1)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-MeasuredRun RunMeasured(const QStringList &arguments, const QString &folder)
-{
-    const QString outPath = folder + QStringLiteral("/run.out");
-    const QString errPath = folder + QStringLiteral("/run.err");
-    std::vector<std::string> strings = {TOLLMERE_CLI};
-    for (const QString &argument : arguments)
-        strings.push_back(argument.toStdString());
-    std::vector<char *> argv;
-    for (std::string &text : strings)
-        argv.push_back(text.data());
-    argv.push_back(nullptr);
-    const std::string out = outPath.toStdString();
-    const std::string err = errPath.toStdString();
-
-    QElapsedTimer clock;
-    clock.start();
-    const pid_t child = fork();
-    if (child == 0) {
-        const int input = open("/dev/null", O_RDONLY);
-        const int output = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int error = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (input < 0 || output < 0 || error < 0)
-            _exit(127);
-        // Under AddressSanitizer, freed blocks are held in a quarantine of
-        // up to 256 MiB, which would count as the program's own; a small
-        // one keeps the peak to what the program holds.
-        const char *sanitizer = getenv("ASAN_OPTIONS");
-        const std::string options = std::string(sanitizer != nullptr ? sanitizer : "")
-            + ":quarantine_size_mb=8:thread_local_quarantine_size_kb=64";
-        setenv("ASAN_OPTIONS", options.c_str(), 1);
-        dup2(input, 0);
-        dup2(output, 1);
-        dup2(error, 2);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    MeasuredRun run;
-    if (child < 0)
-        return run;
-    int status = 0;
-    rusage usage{};
-    while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) { }
-    run.ms = clock.elapsed();
-    run.peakKib = usage.ru_maxrss;
-    if (WIFEXITED(status))
-        run.exitCode = WEXITSTATUS(status);
-    if (WIFSIGNALED(status))
-        run.signal = WTERMSIG(status);
-    run.out = readBack(outPath);
-    run.err = readBack(errPath);
-    return run;
-}
-
-constexpr int Flac16 = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
-
-// The FLAC file with the frame count of its stream information set (0: a
-// length it does not say).
-QByteArray DeclaringFrames(QByteArray flac, quint64 totalFrames)
-{
-    // "fLaC", a block header, then STREAMINFO: 10 bytes of block and frame
-    // sizes, then 20 bits of rate, 3 of channels, 5 of bits and 36 of frames.
-    constexpr qsizetype Packed = 4 + 4 + 10;
-    quint64 field = 0;
-    for (int i = 0; i < 8; ++i)
-        field = field << 8 | static_cast<unsigned char>(flac[Packed + i]);
-    constexpr quint64 FrameBits = (quint64(1) << 36) - 1;
-    field = (field & ~FrameBits) | (totalFrames & FrameBits);
-    for (int i = 7; i >= 0; --i) {
-        flac[Packed + i] = static_cast<char>(field & 0xff);
-        field >>= 8;
-    }
-    return flac;
-}
-
-QByteArray LittleEndian32(quint32 value)
-{
-    QByteArray bytes(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        bytes[i] = static_cast<char>((value >> (8 * i)) & 0xff);
-    return bytes;
+    return ::RunMeasured(QStringLiteral(TOLLMERE_CLI), arguments, folder, {interruptAfterMs, {}});
 }
 
 // The files, each made by the row in the test's folder; the path to give.
 using Make = std::function<QString(const QString &folder)>;
-
-QString Written(const QString &path, const QByteArray &bytes)
-{
-    WriteFile(path, bytes);
-    return path;
-}
-
-// A second of 8 channels that says it lasts 45 minutes.
-QString FlacBomb(const QString &folder)
-{
-    const QString whole = folder + QStringLiteral("/eight.flac");
-    WriteSound(whole, {Flac16, 44100, 8, 1.0});
-    return Written(folder + QStringLiteral("/bomb.flac"),
-                   DeclaringFrames(ReadFile(whole), quint64(45) * 60 * 44100));
-}
-
-// Twelve minutes of stereo at 48 kHz, a quiet tone, saying nothing of its length.
-QString LongFlacOfNoLength(const QString &folder)
-{
-    const QString whole = folder + QStringLiteral("/long.flac");
-    std::vector<float> samples = MakeSignal(Signal::Tone, 48000, 2, 12 * 60.0);
-    for (float &sample : samples)
-        sample *= 0.05f;
-    WriteSamples(whole, Flac16, 48000, 2, samples);
-    return Written(folder + QStringLiteral("/long-no-length.flac"),
-                   DeclaringFrames(ReadFile(whole), 0));
-}
-
-// A WAV file of a second whose data chunk says it holds 4 GiB.
-QString WavDeclaringGigabytes(const QString &folder)
-{
-    const QString whole = folder + QStringLiteral("/second.wav");
-    WriteSound(whole, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 1.0});
-    QByteArray bytes = ReadFile(whole);
-    const qsizetype data = bytes.indexOf("data");
-    bytes.replace(data + 4, 4, LittleEndian32(0xfffffff0));
-    bytes.replace(4, 4, LittleEndian32(0xfffffff8));
-    return Written(folder + QStringLiteral("/huge.wav"), bytes);
-}
-
-QString WavCutInHalf(const QString &folder)
-{
-    const QString whole = folder + QStringLiteral("/whole.wav");
-    WriteSound(whole, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 2.0});
-    const QByteArray bytes = ReadFile(whole);
-    return Written(folder + QStringLiteral("/cut.wav"), bytes.left(bytes.size() / 2));
-}
-
-// Two minutes of silence, then a second of tone, then silence again.
-QString SilenceAroundATone(const QString &folder)
-{
-    std::vector<float> samples(size_t(120 * 44100), 0.0f);
-    const std::vector<float> tone = MakeSignal(Signal::Tone, 44100, 1, 1.0);
-    samples.insert(samples.end(), tone.begin(), tone.end());
-    samples.resize(samples.size() + size_t(20 * 44100), 0.0f);
-    const QString path = folder + QStringLiteral("/silence.flac");
-    WriteSamples(path, Flac16, 44100, 1, samples);
-    return path;
-}
-
-// A WAV file at 2 GHz.
-QString AbsurdRate(const QString &folder)
-{
-    const QString path = folder + QStringLiteral("/absurd.wav");
-    std::vector<float> samples = MakeSignal(Signal::Rich, 44100, 1, 2.0);
-    WriteSamples(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, samples);
-    QByteArray bytes = ReadFile(path);
-    const qsizetype format = bytes.indexOf("fmt ");
-    bytes.replace(format + 12, 4, LittleEndian32(2000000000)); // the rate
-    bytes.replace(format + 16, 4, LittleEndian32(4000000000)); // bytes a second
-    return Written(path, bytes);
-}
 
 QString ProcMaps(const QString &)
 {
@@ -246,7 +77,8 @@ void PrintTo(const HostileCase &row, std::ostream *out)
     *out << row.name;
 }
 
-class HostileSound : public testing::TestWithParam<HostileCase> {
+// A folder with a data file and a voice of modules of other data.
+class HostileFolder : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -260,6 +92,8 @@ protected:
 
     QTemporaryDir dir;
 };
+
+class HostileSound : public HostileFolder, public testing::WithParamInterface<HostileCase> { };
 
 // No command takes more than this much memory above the same command on a
 // tiny sound, whatever the sound declares or holds.
@@ -349,6 +183,138 @@ INSTANTIATE_TEST_SUITE_P(
                     {"becomes 0.0 s \u2192 0.0 s, 48 kHz"}},
         HostileCase{"proc_maps_info", ProcMaps, Command::Info, 0, {"not a sound"}},
         HostileCase{"proc_maps_patch", ProcMaps, Command::Patch, 1, {"not a sound"}}),
+    RowName());
+
+// tollmere-cli play on the same files, on a sound server of the test's own
+// (sound_server.sh): each is refused, or plays until Ctrl+C ends it. A file
+// is played as it is, or as the sound a data file holds in a slot.
+enum class Played {
+    Refused, // exit status 1, saying why
+    Ended, // refused or played to its end, whichever it is, in bounded time
+    Interrupted, // still deciding or playing at Ctrl+C, and ended by it
+};
+
+struct PlayCase {
+    std::string name;
+    Make make;
+    bool inSlot;
+    Played played;
+    // Refused: one of these in what it says; Interrupted: when Ctrl+C comes.
+    QStringList said;
+    int interruptAfterMs = -1;
+};
+
+void PrintTo(const PlayCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class HostilePlay : public HostileFolder, public testing::WithParamInterface<PlayCase> {
+protected:
+    // The play command for the sound: the file, or the first slot of a data
+    // file on a TomTom GO (module 110) that wraps it.
+    QStringList playArguments(const QString &sound)
+    {
+        if (!GetParam().inSlot)
+            return {"play", sound};
+        std::vector<QByteArray> modules;
+        for (int k = 1; k <= 140; ++k)
+            modules.push_back(Pattern(8, k));
+        const QByteArray bytes = ReadFile(sound);
+        // A wrapper says its length in 16 bits of 4-byte words.
+        EXPECT_LT(bytes.size(), 0x3fff0) << "too large to wrap";
+        modules[109] = MakeWrappedSound(bytes);
+        const QString data = dir.filePath(QStringLiteral("slot.chk"));
+        WriteFile(data, MakeContainer(modules));
+        return {"play", data, "--slot", "Beep 1", "--device", "go"};
+    }
+};
+
+// Ctrl+C ends any phase within half a second; as much again for the sanitizers.
+constexpr qint64 MaxMsAfterInterrupt = 1000;
+
+TEST_P(HostilePlay, IsRefusedOrPlayedWithinBounds)
+{
+    const PlayCase &row = GetParam();
+    const MeasuredRun baseline = RunMeasured(playArguments(Tiny(dir.path())), dir.path());
+    if (baseline.exitCode != 0)
+        GTEST_SKIP() << "no sound output to play on: " << baseline.err.toStdString();
+
+    const QString sound = row.make(dir.path());
+    const MeasuredRun run
+        = RunMeasured(playArguments(sound), dir.path(),
+                      row.played == Played::Interrupted ? row.interruptAfterMs : -1);
+    const std::string said = run.err.toStdString() + run.out.toStdString();
+    switch (row.played) {
+    case Played::Refused:
+        EXPECT_EQ(run.signal, 0);
+        EXPECT_EQ(run.exitCode, 1) << said;
+        EXPECT_TRUE(run.err.contains(QStringLiteral("cannot be played")));
+        EXPECT_TRUE(std::any_of(row.said.begin(), row.said.end(),
+                                [&run](const QString &text) { return run.err.contains(text); }))
+            << "said: " << said;
+        break;
+    case Played::Ended:
+        EXPECT_EQ(run.signal, 0);
+        EXPECT_TRUE(run.exitCode == 0 || run.exitCode == 1) << run.exitCode << " " << said;
+        break;
+    case Played::Interrupted:
+        EXPECT_GE(run.msAfterInterrupt, 0) << "ended before Ctrl+C: " << said;
+        EXPECT_EQ(run.signal, SIGINT) << "status " << run.exitCode << ": " << said;
+        EXPECT_LT(run.msAfterInterrupt, MaxMsAfterInterrupt);
+        break;
+    }
+    EXPECT_LT(run.peakKib - baseline.peakKib, MaxAboveBaselineKib)
+        << run.peakKib << " KiB against " << baseline.peakKib << " KiB on a tiny sound";
+    EXPECT_LT(run.ms, MaxMs);
+}
+
+const QString TooLongToPlay = QStringLiteral("the sound is too long");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, HostilePlay,
+    testing::Values(
+        PlayCase{
+            "flac_bomb", FlacBomb, false, Played::Refused, {TooLongToPlay, DamagedAfterASecond}},
+        PlayCase{"flac_bomb_in_a_slot",
+                 FlacBomb,
+                 true,
+                 Played::Refused,
+                 {TooLongToPlay, DamagedAfterASecond}},
+        PlayCase{
+            "long_flac_of_no_length", LongFlacOfNoLength, false, Played::Refused, {TooLongToPlay}},
+        // Ctrl+C while the long sound is still being decoded.
+        PlayCase{"long_flac_of_no_length_interrupted",
+                 LongFlacOfNoLength,
+                 false,
+                 Played::Interrupted,
+                 {},
+                 200},
+        PlayCase{"wav_declaring_gigabytes",
+                 WavDeclaringGigabytes,
+                 false,
+                 Played::Refused,
+                 {TooLongToPlay, DamagedAfterASecond}},
+        PlayCase{"wav_declaring_gigabytes_in_a_slot",
+                 WavDeclaringGigabytes,
+                 true,
+                 Played::Refused,
+                 {TooLongToPlay, DamagedAfterASecond}},
+        PlayCase{"wav_cut_in_half", WavCutInHalf, false, Played::Refused, {"damaged"}},
+        PlayCase{"silence_around_a_tone_interrupted",
+                 SilenceAroundATone,
+                 false,
+                 Played::Interrupted,
+                 {},
+                 1500},
+        PlayCase{"silence_around_a_tone_in_a_slot_interrupted",
+                 SilenceAroundATone,
+                 true,
+                 Played::Interrupted,
+                 {},
+                 1500},
+        PlayCase{"absurd_rate", AbsurdRate, false, Played::Ended, {}},
+        PlayCase{"proc_maps", ProcMaps, false, Played::Refused, {"not a sound"}}),
     RowName());
 
 // The MP3 decoder's own notes on a damaged stream stay out of what the

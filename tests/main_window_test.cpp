@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -32,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 
@@ -167,6 +169,8 @@ private slots:
     void jobIgnoresClicksAndEditsWhileItRuns();
     void quitDuringJob_data();
     void quitDuringJob();
+    void quitDuringConversion_data();
+    void quitDuringConversion();
     void escapeDuringJob_data();
     void escapeDuringJob();
     void stopQuestionDefaultsToCancel();
@@ -1026,6 +1030,65 @@ void MainWindowTest::quitDuringJob()
     QCOMPARE(FolderEntries(dir->path()), entries); // no temporary file left either
     QVERIFY(!form->isVisible());
     QTRY_VERIFY(!about);
+}
+
+void MainWindowTest::quitDuringConversion_data()
+{
+    QTest::addColumn<bool>("closeWindow");
+    QTest::newRow("Quit button") << false;
+    QTest::newRow("window manager closes the window") << true;
+}
+
+// Quit while long sounds are being converted for slots ends the job within
+// half a second (here with a margin for the sanitizers): no output, no
+// temporary file, and no thread of the job or its conversion left running.
+void MainWindowTest::quitDuringConversion()
+{
+    QFETCH(bool, closeWindow);
+    const QString sourcePath = writeSource(140);
+    const QString sound = path("minute.wav");
+    WriteSound(sound, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 60.0, Signal::Rich});
+    const QByteArray earlier("the output of an earlier run");
+    WriteFile(path("new_data.chk"), earlier);
+    const QStringList entries = FolderEntries(dir->path());
+
+    showForm();
+    control<QLineEdit>("txtDatachk")->setText(sourcePath);
+    // Eight slots: seconds of conversion on any machine, were it not stopped.
+    for (int slot = 0; slot < 8; ++slot)
+        chooseSound(slot, sound);
+    // The chosen sounds' probes have ended: what runs on the pool from now
+    // on is the job's conversions.
+    QTRY_COMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
+    bool converting = false;
+    bool runningAtQuit = false;
+    QElapsedTimer sinceQuit;
+    connect(form.get(), &Form1::statusChanged, form.get(), [&](const QString &text) {
+        if (converting || !text.startsWith(QLatin1String("Converting")))
+            return;
+        converting = true;
+        // Well into the conversion: decoding, levelling or encoding.
+        QTimer::singleShot(300, form.get(), [&] {
+            runningAtQuit = form->jobRunning();
+            sinceQuit.start();
+            if (closeWindow)
+                form->close();
+            else
+                QTest::mouseClick(control("Command2"), Qt::LeftButton);
+        });
+    });
+    QTest::mouseClick(control("cmdGenerate"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return sinceQuit.isValid() && !form->jobRunning(); }, 60000));
+    const qint64 ms = sinceQuit.elapsed();
+
+    QVERIFY(runningAtQuit);
+    qInfo("the job ended %lld ms after Quit", ms);
+    QVERIFY2(ms < 1500, qPrintable(QStringLiteral("the job ended %1 ms after Quit").arg(ms)));
+    QVERIFY(!statuses().last().startsWith(QLatin1String("Done")));
+    QCOMPARE(ReadFile(path("new_data.chk")), earlier);
+    QCOMPARE(FolderEntries(dir->path()), entries); // no temporary file left either
+    QVERIFY(!form->isVisible());
+    QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0); // no conversion goes on
 }
 
 void MainWindowTest::realMessageBoxes_data()

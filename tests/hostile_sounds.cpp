@@ -1,0 +1,111 @@
+#include "hostile_sounds.h"
+
+#include "sound_files.h"
+#include "test_files.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int Flac16 = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+
+// The FLAC file with the frame count of its stream information set (0: a
+// length it does not say).
+QByteArray DeclaringFrames(QByteArray flac, quint64 totalFrames)
+{
+    // "fLaC", a block header, then STREAMINFO: 10 bytes of block and frame
+    // sizes, then 20 bits of rate, 3 of channels, 5 of bits and 36 of frames.
+    constexpr qsizetype Packed = 4 + 4 + 10;
+    quint64 field = 0;
+    for (int i = 0; i < 8; ++i)
+        field = field << 8 | static_cast<unsigned char>(flac[Packed + i]);
+    constexpr quint64 FrameBits = (quint64(1) << 36) - 1;
+    field = (field & ~FrameBits) | (totalFrames & FrameBits);
+    for (int i = 7; i >= 0; --i) {
+        flac[Packed + i] = static_cast<char>(field & 0xff);
+        field >>= 8;
+    }
+    return flac;
+}
+
+QByteArray LittleEndian32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = static_cast<char>((value >> (8 * i)) & 0xff);
+    return bytes;
+}
+
+} // namespace
+
+QString Written(const QString &path, const QByteArray &bytes)
+{
+    WriteFile(path, bytes);
+    return path;
+}
+
+// A second of 8 channels that says it lasts 45 minutes.
+QString FlacBomb(const QString &folder)
+{
+    const QString whole = folder + QStringLiteral("/eight.flac");
+    WriteSound(whole, {Flac16, 44100, 8, 1.0});
+    return Written(folder + QStringLiteral("/bomb.flac"),
+                   DeclaringFrames(ReadFile(whole), quint64(45) * 60 * 44100));
+}
+
+// Twelve minutes of stereo at 48 kHz, a quiet tone, saying nothing of its length.
+QString LongFlacOfNoLength(const QString &folder)
+{
+    const QString whole = folder + QStringLiteral("/long.flac");
+    std::vector<float> samples = MakeSignal(Signal::Tone, 48000, 2, 12 * 60.0);
+    for (float &sample : samples)
+        sample *= 0.05f;
+    WriteSamples(whole, Flac16, 48000, 2, samples);
+    return Written(folder + QStringLiteral("/long-no-length.flac"),
+                   DeclaringFrames(ReadFile(whole), 0));
+}
+
+// A WAV file of a second whose data chunk says it holds 4 GiB.
+QString WavDeclaringGigabytes(const QString &folder)
+{
+    const QString whole = folder + QStringLiteral("/second.wav");
+    WriteSound(whole, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 1.0});
+    QByteArray bytes = ReadFile(whole);
+    const qsizetype data = bytes.indexOf("data");
+    bytes.replace(data + 4, 4, LittleEndian32(0xfffffff0));
+    bytes.replace(4, 4, LittleEndian32(0xfffffff8));
+    return Written(folder + QStringLiteral("/huge.wav"), bytes);
+}
+
+QString WavCutInHalf(const QString &folder)
+{
+    const QString whole = folder + QStringLiteral("/whole.wav");
+    WriteSound(whole, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 2.0});
+    const QByteArray bytes = ReadFile(whole);
+    return Written(folder + QStringLiteral("/cut.wav"), bytes.left(bytes.size() / 2));
+}
+
+// Two minutes of silence, then a second of tone, then silence again.
+QString SilenceAroundATone(const QString &folder)
+{
+    std::vector<float> samples(size_t(120 * 44100), 0.0f);
+    const std::vector<float> tone = MakeSignal(Signal::Tone, 44100, 1, 1.0);
+    samples.insert(samples.end(), tone.begin(), tone.end());
+    samples.resize(samples.size() + size_t(20 * 44100), 0.0f);
+    const QString path = folder + QStringLiteral("/silence.flac");
+    WriteSamples(path, Flac16, 44100, 1, samples);
+    return path;
+}
+
+// A WAV file at 2 GHz.
+QString AbsurdRate(const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/absurd.wav");
+    std::vector<float> samples = MakeSignal(Signal::Rich, 44100, 1, 2.0);
+    WriteSamples(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, samples);
+    QByteArray bytes = ReadFile(path);
+    const qsizetype format = bytes.indexOf("fmt ");
+    bytes.replace(format + 12, 4, LittleEndian32(2000000000)); // the rate
+    bytes.replace(format + 16, 4, LittleEndian32(4000000000)); // bytes a second
+    return Written(path, bytes);
+}
