@@ -29,8 +29,21 @@ QByteArray ToOutputBytes(const audio::Pcm &pcm, const QAudioFormat &format)
     if (pcm.channels <= 0 || pcm.sampleRate <= 0 || format.channelCount() <= 0
         || format.sampleRate() <= 0)
         return {};
-    const std::vector<float> samples
-        = audio::ToRate(audio::ToChannels(pcm, format.channelCount()), format.sampleRate()).samples;
+    // Copied only where the output asks for other channels or another rate: a
+    // long sound is large, and the copies would be held at once.
+    const audio::Pcm *source = &pcm;
+    audio::Pcm mixed;
+    audio::Pcm resampled;
+    if (source->channels != format.channelCount()) {
+        mixed = audio::ToChannels(*source, format.channelCount());
+        source = &mixed;
+    }
+    if (source->sampleRate != format.sampleRate()) {
+        resampled = audio::ToRate(*source, format.sampleRate());
+        std::vector<float>().swap(mixed.samples);
+        source = &resampled;
+    }
+    const std::vector<float> &samples = source->samples;
     const auto count = static_cast<qsizetype>(samples.size());
     QByteArray bytes(count * format.bytesPerSample(), Qt::Uninitialized);
     for (qsizetype i = 0; i < count; ++i) {

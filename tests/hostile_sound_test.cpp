@@ -313,6 +313,14 @@ INSTANTIATE_TEST_SUITE_P(
                  Played::Interrupted,
                  {},
                  1500},
+        // Played in the output's own format: no copy of it beside the
+        // decoded sound and the bytes that go out.
+        PlayCase{"longest_playable_sound_interrupted",
+                 LongestPlayableFlac,
+                 false,
+                 Played::Interrupted,
+                 {},
+                 5000},
         PlayCase{"absurd_rate", AbsurdRate, false, Played::Ended, {}},
         PlayCase{"proc_maps", ProcMaps, false, Played::Refused, {"not a sound"}}),
     RowName());

@@ -65,6 +65,18 @@ QString LongFlacOfNoLength(const QString &folder)
                    DeclaringFrames(ReadFile(whole), 0));
 }
 
+// Four and a half minutes of CD stereo, a quiet tone: about the longest
+// sound that play takes.
+QString LongestPlayableFlac(const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/longest.flac");
+    std::vector<float> samples = MakeSignal(Signal::Tone, 44100, 2, 270.0);
+    for (float &sample : samples)
+        sample *= 0.05f;
+    WriteSamples(path, Flac16, 44100, 2, samples);
+    return path;
+}
+
 // A WAV file of a second whose data chunk says it holds 4 GiB.
 QString WavDeclaringGigabytes(const QString &folder)
 {

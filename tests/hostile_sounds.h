@@ -16,6 +16,8 @@ QString FlacBomb(const QString &folder);
 QString LongFlacOfNoLength(const QString &folder);
 // A WAV file of a second whose data chunk says it holds 4 GiB.
 QString WavDeclaringGigabytes(const QString &folder);
+// Four and a half minutes of CD stereo, about the longest sound play takes.
+QString LongestPlayableFlac(const QString &folder);
 // A WAV file of two seconds, its second half cut off.
 QString WavCutInHalf(const QString &folder);
 // Two minutes of silence, then a second of tone, then 20 s of silence (FLAC).
