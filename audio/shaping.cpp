@@ -87,6 +87,26 @@ bool stopSet(const std::atomic<bool> *stop)
 // Samples handled between two looks at a stop.
 constexpr qint64 StopCheckSamples = 65536;
 
+// What a meter that has taken a whole sound says of it: its integrated
+// loudness and, when asked, the highest true peak of its channels.
+Loudness readMeter(ebur128_state *meter, int channels, Peak kind)
+{
+    Loudness loudness;
+    double integrated = -Infinity;
+    if (ebur128_loudness_global(meter, &integrated) == EBUR128_SUCCESS && std::isfinite(integrated))
+        loudness.integratedLufs = integrated;
+    if (kind == Peak::None)
+        return loudness;
+    double peak = 0;
+    for (int channel = 0; channel < channels; ++channel) {
+        double channelPeak = 0;
+        if (ebur128_true_peak(meter, unsigned(channel), &channelPeak) == EBUR128_SUCCESS)
+            peak = std::max(peak, channelPeak);
+    }
+    loudness.truePeakDbtp = gainToDb(peak);
+    return loudness;
+}
+
 Loudness measure(const float *interleaved, qint64 frames, int channels, int sampleRate,
                  Peak kind = Peak::True, const std::atomic<bool> *stop = nullptr)
 {
@@ -107,20 +127,7 @@ Loudness measure(const float *interleaved, qint64 frames, int channels, int samp
             != EBUR128_SUCCESS)
             return loudness;
     }
-    double integrated = -Infinity;
-    if (ebur128_loudness_global(meter.get(), &integrated) == EBUR128_SUCCESS
-        && std::isfinite(integrated))
-        loudness.integratedLufs = integrated;
-    if (kind == Peak::None)
-        return loudness;
-    double peak = 0;
-    for (int channel = 0; channel < channels; ++channel) {
-        double channelPeak = 0;
-        if (ebur128_true_peak(meter.get(), unsigned(channel), &channelPeak) == EBUR128_SUCCESS)
-            peak = std::max(peak, channelPeak);
-    }
-    loudness.truePeakDbtp = gainToDb(peak);
-    return loudness;
+    return readMeter(meter.get(), channels, kind);
 }
 
 void scale(std::vector<float> &samples, double gain)
@@ -404,19 +411,8 @@ SoundSummary summarise(std::unique_ptr<detail::SoundBytes> bytes, int columns,
     summary.sampleRate = rate;
     summary.channels = channels;
     peaks.columns(columns, summary.low, summary.high);
-    double integrated = -Infinity;
-    if (meter && summary.frames > 0) {
-        if (ebur128_loudness_global(meter.get(), &integrated) == EBUR128_SUCCESS
-            && std::isfinite(integrated))
-            summary.loudness.integratedLufs = integrated;
-        double peak = 0;
-        for (int channel = 0; channel < channels; ++channel) {
-            double channelPeak = 0;
-            if (ebur128_true_peak(meter.get(), unsigned(channel), &channelPeak) == EBUR128_SUCCESS)
-                peak = std::max(peak, channelPeak);
-        }
-        summary.loudness.truePeakDbtp = gainToDb(peak);
-    }
+    if (meter && summary.frames > 0)
+        summary.loudness = readMeter(meter.get(), channels, Peak::True);
     return summary;
 }
 
