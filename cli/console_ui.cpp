@@ -16,11 +16,14 @@ namespace tollmere::cli {
 namespace {
 
 std::atomic<int> interruptSignal{0};
+std::atomic<bool> interrupted{false};
 static_assert(std::atomic<int>::is_always_lock_free);
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 extern "C" void onInterrupt(int signal)
 {
     interruptSignal.store(signal);
+    interrupted.store(true);
 }
 
 void printLine(std::FILE *stream, const QString &text)
@@ -40,6 +43,11 @@ void InstallInterruptHandlers()
 int InterruptSignal()
 {
     return interruptSignal.load();
+}
+
+const std::atomic<bool> *InterruptFlag()
+{
+    return &interrupted;
 }
 
 void PrintResult(const QString &text)

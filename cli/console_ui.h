@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <mutex>
 
 namespace tollmere::cli {
@@ -18,6 +19,9 @@ namespace tollmere::cli {
 void InstallInterruptHandlers();
 // The signal that asked the job to stop, or 0.
 int InterruptSignal();
+// Set once a signal has asked the job to stop: for the audio room's work,
+// which looks at such a flag between blocks.
+const std::atomic<bool> *InterruptFlag();
 
 // A line of the result, on standard output.
 void PrintResult(const QString &text);

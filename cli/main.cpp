@@ -84,10 +84,12 @@ int info(const QString &path)
         if (probe.verdict != audio::Verdict::NotASound || probe.bytes == 0 || !headerFits(path)) {
             PrintResult(path + QStringLiteral(": ") + DescribeProbe(probe));
             if (probe.verdict != audio::Verdict::NotASound && probe.bytes > 0) {
-                const audio::DecodeResult decoded = audio::DecodeSound(path);
-                if (decoded.ok())
-                    PrintResult(QStringLiteral("Loudness: ")
-                                + DescribeLoudness(audio::MeasureLoudness(decoded.pcm)));
+                // Measured in blocks, as the Contents window does, and stopped by Ctrl+C.
+                const audio::SoundSummary summary = audio::SummariseSound(path, 1, InterruptFlag());
+                if (summary.stopped)
+                    return finish(Outcome::cancelled());
+                if (summary.ok())
+                    PrintResult(QStringLiteral("Loudness: ") + DescribeLoudness(summary.loudness));
             }
             return ExitDone;
         }

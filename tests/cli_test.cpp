@@ -1113,6 +1113,9 @@ TEST_P(CliInterrupt, DuringConversionEndsSoonByTheSignal)
     // A minute of a sound that is hard to make small: many seconds to convert.
     WriteSound(path("long.wav"),
                {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 60.0, Signal::Rich, -1});
+    // Ten minutes of a tone: its loudness takes seconds to measure.
+    if (row.arguments.contains(QStringLiteral("%1/minutes.wav")))
+        WriteSound(path("minutes.wav"), {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 600.0});
     std::vector<QByteArray> arguments;
     for (const QString &argument : row.arguments)
         arguments.push_back(QFile::encodeName(argument.arg(dir.path())));
@@ -1144,17 +1147,19 @@ TEST_P(CliInterrupt, DuringConversionEndsSoonByTheSignal)
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, CliInterrupt,
-    testing::Values(
-        InterruptCase{
-            "patch_convert",
-            {"patch", "%1/data.chk", "--device", "go", "--sound", "0=%1/long.wav", "--convert"},
-            "new_data.chk",
-            "Converting"},
-        InterruptCase{"voice_convert",
-                      {"voice", "%1/voice.chk", "--replace", "TurnLeft=%1/long.wav", "--convert",
-                       "--output", "%1/out.chk"},
-                      "out.chk",
-                      "Converting"}),
+    testing::Values(InterruptCase{"patch_convert",
+                                  {"patch", "%1/data.chk", "--device", "go", "--sound",
+                                   "0=%1/long.wav", "--convert"},
+                                  "new_data.chk",
+                                  "Converting"},
+                    InterruptCase{"voice_convert",
+                                  {"voice", "%1/voice.chk", "--replace", "TurnLeft=%1/long.wav",
+                                   "--convert", "--output", "%1/out.chk"},
+                                  "out.chk",
+                                  "Converting"},
+                    // The loudness of a sound is measured after its probe is printed.
+                    InterruptCase{
+                        "info_measuring_loudness", {"info", "%1/long.wav"}, {}, "long.wav: WAV"}),
     RowName());
 
 // info on a FLAC of hours in 1 MB says what it is within a second (here with a
