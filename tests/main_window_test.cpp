@@ -1088,7 +1088,9 @@ void MainWindowTest::quitDuringConversion()
     QCOMPARE(ReadFile(path("new_data.chk")), earlier);
     QCOMPARE(FolderEntries(dir->path()), entries); // no temporary file left either
     QVERIFY(!form->isVisible());
-    QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0); // no conversion goes on
+    // No conversion goes on: a worker that has handed in its result leaves
+    // the pool a moment later, well within the half second.
+    QTRY_COMPARE_WITH_TIMEOUT(QThreadPool::globalInstance()->activeThreadCount(), 0, 500);
 }
 
 void MainWindowTest::realMessageBoxes_data()
