@@ -6,9 +6,9 @@
 
 #include "convert_steps.h"
 #include "sound_input.h"
+#include "true_peak.h"
 
 #include <ebur128.h>
-#include <soxr.h>
 
 #include <algorithm>
 #include <cmath>
@@ -75,8 +75,7 @@ struct MeterDeleter {
 };
 using Meter = std::unique_ptr<ebur128_state, MeterDeleter>;
 
-// The peak measured: the true peak (4x oversampled, which takes most of the
-// time of a measure), or none.
+// The peak measured: the true peak, or none.
 enum class Peak { True, None };
 
 bool stopSet(const std::atomic<bool> *stop)
@@ -87,24 +86,13 @@ bool stopSet(const std::atomic<bool> *stop)
 // Samples handled between two looks at a stop.
 constexpr qint64 StopCheckSamples = 65536;
 
-// What a meter that has taken a whole sound says of it: its integrated
-// loudness and, when asked, the highest true peak of its channels.
-Loudness readMeter(ebur128_state *meter, int channels, Peak kind)
+// The integrated loudness a meter that has taken a whole sound reads.
+double integratedOf(ebur128_state *meter)
 {
-    Loudness loudness;
     double integrated = -Infinity;
     if (ebur128_loudness_global(meter, &integrated) == EBUR128_SUCCESS && std::isfinite(integrated))
-        loudness.integratedLufs = integrated;
-    if (kind == Peak::None)
-        return loudness;
-    double peak = 0;
-    for (int channel = 0; channel < channels; ++channel) {
-        double channelPeak = 0;
-        if (ebur128_true_peak(meter, unsigned(channel), &channelPeak) == EBUR128_SUCCESS)
-            peak = std::max(peak, channelPeak);
-    }
-    loudness.truePeakDbtp = gainToDb(peak);
-    return loudness;
+        return integrated;
+    return -Infinity;
 }
 
 Loudness measure(const float *interleaved, qint64 frames, int channels, int sampleRate,
@@ -113,11 +101,11 @@ Loudness measure(const float *interleaved, qint64 frames, int channels, int samp
     Loudness loudness;
     if (frames <= 0 || channels <= 0 || sampleRate <= 0)
         return loudness;
-    const int peakMode = kind == Peak::True ? EBUR128_MODE_TRUE_PEAK : 0;
-    const Meter meter(ebur128_init(unsigned(channels), static_cast<unsigned long>(sampleRate),
-                                   EBUR128_MODE_I | peakMode));
+    const Meter meter(
+        ebur128_init(unsigned(channels), static_cast<unsigned long>(sampleRate), EBUR128_MODE_I));
     if (!meter)
         return loudness;
+    TruePeakMeter peaks(channels, sampleRate);
     const qint64 blockFrames = std::max<qint64>(1, StopCheckSamples / channels);
     for (qint64 done = 0; done < frames; done += blockFrames) {
         if (stopSet(stop))
@@ -126,8 +114,13 @@ Loudness measure(const float *interleaved, qint64 frames, int channels, int samp
         if (ebur128_add_frames_float(meter.get(), interleaved + done * channels, size_t(count))
             != EBUR128_SUCCESS)
             return loudness;
+        if (kind == Peak::True)
+            peaks.add(interleaved + done * channels, count);
     }
-    return readMeter(meter.get(), channels, kind);
+    loudness.integratedLufs = integratedOf(meter.get());
+    if (kind == Peak::True)
+        loudness.truePeakDbtp = peaks.peakDbtp();
+    return loudness;
 }
 
 void scale(std::vector<float> &samples, double gain)
@@ -138,48 +131,27 @@ void scale(std::vector<float> &samples, double gain)
 }
 
 // The peak of the sound between its samples as well: the largest magnitude
-// of the 4x oversampled sound within a sample's reach, for each sample.
-// Oversampled a block at a time, so that only the sound itself is held whole.
+// of the oversampled sound within a sample's reach, for each sample.
 std::vector<float> truePeakEnvelope(const std::vector<float> &mono, int sampleRate,
                                     const std::atomic<bool> *stop)
 {
-    constexpr int Factor = 4;
-    constexpr size_t Block = 16384;
     std::vector<float> envelope(mono.size());
     for (size_t i = 0; i < mono.size(); ++i)
         envelope[i] = std::abs(mono[i]);
-    soxr_error_t error = nullptr;
-    const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT32_I, SOXR_FLOAT32_I);
-    const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
-    const std::unique_ptr<soxr, void (*)(soxr_t)> resampler(
-        soxr_create(sampleRate, double(sampleRate) * Factor, 1, &error, &io, &quality, nullptr),
-        soxr_delete);
-    if (!resampler || error != nullptr)
-        return envelope;
-    std::vector<float> up(Block * Factor + 64);
-    size_t fed = 0;
-    size_t made = 0; // oversampled samples so far
-    const size_t total = mono.size() * Factor;
-    while (made < total && !stopSet(stop)) {
-        const size_t count = std::min(Block, mono.size() - fed);
-        size_t used = 0;
-        size_t out = 0;
-        // No input left (nullptr) asks for the rest.
-        error = soxr_process(resampler.get(), count > 0 ? mono.data() + fed : nullptr, count, &used,
-                             up.data(), up.size(), &out);
-        if (error != nullptr || (count == 0 && out == 0))
-            break;
-        fed += used;
-        for (size_t i = 0; i < out && made + i < total; ++i) {
-            // Oversampled sample made + i lies between sample (made + i) / 4
-            // and the next; it raises both.
-            const float magnitude = std::abs(up[i]);
-            const size_t at = (made + i) / Factor;
-            envelope[at] = std::max(envelope[at], magnitude);
-            if (at + 1 < envelope.size())
-                envelope[at + 1] = std::max(envelope[at + 1], magnitude);
+    // A value between sample i and i + 1 raises both.
+    const TruePeakMeter meter(1, sampleRate);
+    const auto n = static_cast<qint64>(mono.size());
+    for (qint64 from = 0; from < n && !stopSet(stop); from += StopCheckSamples) {
+        const qint64 to = std::min(n, from + StopCheckSamples);
+        for (const std::vector<float> &phase : meter.between(mono, from, to)) {
+            for (size_t k = 0; k < phase.size(); ++k) {
+                const float magnitude = std::abs(phase[k]);
+                const auto i = size_t(from) + k;
+                envelope[i] = std::max(envelope[i], magnitude);
+                if (i + 1 < envelope.size())
+                    envelope[i + 1] = std::max(envelope[i + 1], magnitude);
+            }
         }
-        made += out;
     }
     return envelope;
 }
@@ -287,25 +259,29 @@ class PeakBins {
 public:
     void add(const float *interleaved, qint64 frames, int channels)
     {
-        for (qint64 frame = 0; frame < frames; ++frame) {
+        for (qint64 frame = 0; frame < frames;) {
             if (m_inBin == 0) {
                 if (m_low.size() == MaxBins)
                     halve();
                 m_low.push_back(1.0f);
                 m_high.push_back(-1.0f);
             }
-            float &low = m_low.back();
-            float &high = m_high.back();
-            for (int channel = 0; channel < channels; ++channel) {
-                const float sample = interleaved[frame * channels + channel];
+            // The frames of this block that fall in the current bin.
+            const qint64 run = std::min(frames - frame, m_binFrames - m_inBin);
+            float low = m_low.back();
+            float high = m_high.back();
+            const float *samples = interleaved + frame * channels;
+            for (qint64 i = 0; i < run * channels; ++i) {
                 // A NaN compares false and is left out.
-                if (sample < low)
-                    low = sample;
-                if (sample > high)
-                    high = sample;
+                low = samples[i] < low ? samples[i] : low;
+                high = samples[i] > high ? samples[i] : high;
             }
-            if (++m_inBin == m_binFrames)
+            m_low.back() = low;
+            m_high.back() = high;
+            m_inBin += run;
+            if (m_inBin == m_binFrames)
                 m_inBin = 0;
+            frame += run;
         }
         m_frames += frames;
     }
@@ -377,8 +353,9 @@ SoundSummary summarise(std::unique_ptr<detail::SoundBytes> bytes, int columns,
     };
     if (reader->declaredFrames() > maxFrames)
         return tooLong();
-    const Meter meter(ebur128_init(unsigned(channels), static_cast<unsigned long>(rate),
-                                   EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK));
+    const Meter meter(
+        ebur128_init(unsigned(channels), static_cast<unsigned long>(rate), EBUR128_MODE_I));
+    TruePeakMeter truePeak(channels, rate);
     PeakBins peaks;
     bool beyond = false;
     const detail::StreamEnd end = reader->readAll([&](const float *samples, qint64 frames) {
@@ -394,6 +371,7 @@ SoundSummary summarise(std::unique_ptr<detail::SoundBytes> bytes, int columns,
         peaks.add(samples, frames, channels);
         if (meter)
             ebur128_add_frames_float(meter.get(), samples, size_t(frames));
+        truePeak.add(samples, frames);
         return true;
     });
     if (summary.stopped) {
@@ -411,8 +389,10 @@ SoundSummary summarise(std::unique_ptr<detail::SoundBytes> bytes, int columns,
     summary.sampleRate = rate;
     summary.channels = channels;
     peaks.columns(columns, summary.low, summary.high);
-    if (meter && summary.frames > 0)
-        summary.loudness = readMeter(meter.get(), channels, Peak::True);
+    if (meter && summary.frames > 0) {
+        summary.loudness.integratedLufs = integratedOf(meter.get());
+        summary.loudness.truePeakDbtp = truePeak.peakDbtp();
+    }
     return summary;
 }
 
@@ -486,22 +466,14 @@ double TruePeakDbtp(const std::vector<float> &mono, int sampleRate, const std::a
         copiedTo = to;
         i = j;
     }
-    const Meter meter(
-        ebur128_init(1, static_cast<unsigned long>(sampleRate), EBUR128_MODE_TRUE_PEAK));
-    double truePeak = peak;
-    bool added = meter != nullptr;
-    for (size_t done = 0; added && done < stretches.size(); done += StopCheckSamples) {
+    TruePeakMeter meter(1, sampleRate);
+    for (size_t done = 0; done < stretches.size(); done += StopCheckSamples) {
+        if (stopSet(stop))
+            break;
         const size_t count = std::min(size_t(StopCheckSamples), stretches.size() - done);
-        added = !stopSet(stop)
-            && ebur128_add_frames_float(meter.get(), stretches.data() + done, count)
-                == EBUR128_SUCCESS;
+        meter.add(stretches.data() + done, qint64(count));
     }
-    if (added) {
-        double measured = 0;
-        if (ebur128_true_peak(meter.get(), 0, &measured) == EBUR128_SUCCESS)
-            truePeak = std::max(truePeak, measured);
-    }
-    return gainToDb(truePeak);
+    return gainToDb(std::max(double(peak), meter.peak()));
 }
 
 double MedianLoudness(const std::vector<Loudness> &sounds)

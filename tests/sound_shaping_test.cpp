@@ -6,6 +6,7 @@
 #include "sound_files.h"
 #include "speech.h"
 #include "test_files.h"
+#include "true_peak.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -14,6 +15,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <ebur128.h>
 
 #include <algorithm>
 #include <cmath>
@@ -181,6 +184,76 @@ TEST(Loudness, QuickTruePeakAgreesWithTheWholeMeasure)
         EXPECT_NEAR(TruePeakDbtp(sound, Rate), MeasureLoudness(sound, Rate).truePeakDbtp, 0.01);
     }
     EXPECT_EQ(TruePeakDbtp(Silence(Rate, 1.0), Rate), -std::numeric_limits<double>::infinity());
+}
+
+// The meter is libebur128's true peak, taken in blocks of any size, on every
+// channel, at rates oversampled four times, twice and not at all.
+TEST(Loudness, TruePeakMeterReadsAsLibebur128)
+{
+    const auto reference = [](const std::vector<float> &interleaved, int channels, int rate) {
+        ebur128_state *state = ebur128_init(unsigned(channels), static_cast<unsigned long>(rate),
+                                            EBUR128_MODE_TRUE_PEAK);
+        ebur128_add_frames_float(state, interleaved.data(), interleaved.size() / size_t(channels));
+        double peak = 0;
+        for (int channel = 0; channel < channels; ++channel) {
+            double channelPeak = 0;
+            ebur128_true_peak(state, unsigned(channel), &channelPeak);
+            peak = std::max(peak, channelPeak);
+        }
+        ebur128_destroy(&state);
+        return Db(peak);
+    };
+    std::mt19937 random(7);
+    std::normal_distribution<float> noise(0.0f, 0.2f);
+    for (const int rate : {8000, 22050, 44100, 96000, 192000}) {
+        std::vector<float> square = Sine(rate, 0.5, 220, 0.9);
+        for (float &sample : square)
+            sample = sample >= 0 ? 0.9f : -0.9f;
+        std::vector<float> white(size_t(rate / 2));
+        for (float &sample : white)
+            sample = noise(random);
+        std::vector<float> betweenSamples = Silence(rate, 0.5);
+        for (size_t i = 0; i < betweenSamples.size(); ++i)
+            betweenSamples[i] = static_cast<float>(
+                0.5 * std::sin(std::numbers::pi / 2 * double(i) + std::numbers::pi / 4));
+        // Each ends in silence: libebur128 leaves out what lies between the
+        // last samples, the meter does not.
+        for (const std::vector<float> &sound :
+             {SpeechLike(rate, 1.0, 0.5), square, white, betweenSamples}) {
+            const std::vector<float> mono = Joined({sound, Silence(rate, 0.01)});
+            std::vector<float> stereo;
+            for (size_t i = 0; i < mono.size(); ++i)
+                stereo.insert(stereo.end(), {0.5f * mono[i], mono[mono.size() - 1 - i]});
+            for (const auto &[samples, channels] : {std::pair{mono, 1}, std::pair{stereo, 2}}) {
+                const double expected = reference(samples, channels, rate);
+                for (const qint64 block : {qint64{1000}, qint64{4097}, qint64(samples.size())}) {
+                    TruePeakMeter meter(channels, rate);
+                    const qint64 frames = qint64(samples.size()) / channels;
+                    for (qint64 done = 0; done < frames; done += block)
+                        meter.add(samples.data() + done * channels, std::min(block, frames - done));
+                    EXPECT_NEAR(meter.peakDbtp(), expected, 0.001)
+                        << rate << " Hz, " << channels << " channels, blocks of " << block;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(TruePeakMeter(1, 44100).peakDbtp(), -std::numeric_limits<double>::infinity());
+
+    // What lies between the samples is what the meter takes the peak of, and
+    // a sound that ends at full swing has its last peak found.
+    std::vector<float> ending = Silence(44100, 0.1);
+    for (size_t i = 0; i < ending.size(); ++i)
+        ending[i] = static_cast<float>(
+            0.9 * double(i + 1) / double(ending.size())
+            * std::sin(std::numbers::pi / 2 * double(i) + std::numbers::pi / 4));
+    TruePeakMeter meter(1, 44100);
+    meter.add(ending.data(), qint64(ending.size()));
+    float largest = Largest(ending);
+    for (const std::vector<float> &phase : meter.between(ending, 0, qint64(ending.size())))
+        for (const float value : phase)
+            largest = std::max(largest, std::abs(value));
+    EXPECT_NEAR(meter.peak(), double(largest), 1e-6);
+    EXPECT_GT(meter.peakDbtp(), reference(ending, 1, 44100));
 }
 
 TEST(Loudness, SilenceAndWhatIsNoSoundAreNotMeasured)

@@ -1,0 +1,178 @@
+// The true peak, with the interpolator libebur128 uses: 49 taps of sin(x)/x
+// under a Hann window, cut off at the original rate's Nyquist frequency. Tap
+// j of the filter belongs to phase j % factor; phase 0 gives the samples
+// back (its only tap that is not zero is the middle one), and each other
+// phase is a filter of its own over the samples around the point it lies
+// at. Those phases are what is computed here, over a block of samples at a
+// time, each value a short dot product over neighbouring samples.
+
+#include "true_peak.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace tollmere::audio {
+
+namespace {
+
+constexpr int Taps = 49;
+// Frames taken at a time: the working buffer is this plus a phase's reach.
+constexpr qint64 BlockFrames = 4096;
+
+int factorFor(int sampleRate)
+{
+    return sampleRate < 96000 ? 4 : sampleRate < 192000 ? 2 : 1;
+}
+
+// The largest magnitude of the values of a phase over `windows` windows of
+// `work`: window k is work[k .. k + taps - 1]. Made for processors with AVX2
+// as well, where eight values are summed at a time instead of four.
+__attribute__((target_clones("avx2", "default"))) float
+phasePeakOf(const std::vector<float> &taps, const float *work, qint64 windows)
+{
+    constexpr qint64 Chunk = 256;
+    float best = 0;
+    float sums[Chunk];
+    const auto count = static_cast<qint64>(taps.size());
+    for (qint64 start = 0; start < windows; start += Chunk) {
+        const qint64 n = std::min(Chunk, windows - start);
+        const float *base = work + start;
+        for (qint64 k = 0; k < n; ++k)
+            sums[k] = 0;
+        for (qint64 t = 0; t < count; ++t) {
+            const float tap = taps[size_t(t)];
+            const float *from = base + t;
+            for (qint64 k = 0; k < n; ++k)
+                sums[k] += tap * from[k];
+        }
+        for (qint64 k = 0; k < n; ++k) {
+            const float magnitude = std::abs(sums[k]);
+            best = best < magnitude ? magnitude : best;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+TruePeakMeter::TruePeakMeter(int channels, int sampleRate) :
+    m_channels(std::max(channels, 1)), m_factor(factorFor(sampleRate))
+{
+    // The value between sample i and i + 1 at phase f (f / factor of the way)
+    // is the sum over q of c[factor * q + f] * x[i + middle - q], where
+    // middle = (Taps - 1) / 2 / factor: the phase's taps, laid out in the
+    // order of the samples they meet.
+    for (int f = 1; f < m_factor; ++f) {
+        Phase phase;
+        const int count = (Taps - f + m_factor - 1) / m_factor;
+        phase.taps.resize(size_t(count));
+        for (int q = 0; q < count; ++q) {
+            const int j = m_factor * q + f;
+            const double m = double(j) - double(Taps - 1) / 2;
+            const double x = m * std::numbers::pi / m_factor;
+            double c = std::abs(m) > 1e-6 ? std::sin(x) / x : 1.0;
+            c *= 0.5 * (1 - std::cos(2 * std::numbers::pi * j / (Taps - 1)));
+            // q runs back in time: tap q meets sample i + middle - q, which
+            // lies at count - 1 - q in a window that starts at
+            // i + middle - (count - 1).
+            phase.taps[size_t(count - 1 - q)] = float(c);
+        }
+        m_phases.push_back(std::move(phase));
+    }
+    const size_t reach = m_phases.empty() ? 0 : m_phases.front().taps.size() - 1;
+    m_history.assign(size_t(m_channels), std::vector<float>(reach, 0.0f));
+}
+
+float TruePeakMeter::phasePeak(const float *work, qint64 windows) const
+{
+    float best = 0;
+    for (const Phase &phase : m_phases)
+        best = std::max(best, phasePeakOf(phase.taps, work, windows));
+    return best;
+}
+
+void TruePeakMeter::addChannel(int channel, const float *samples, qint64 frames, qint64 stride)
+{
+    std::vector<float> &history = m_history[size_t(channel)];
+    const auto reach = static_cast<qint64>(history.size());
+    m_work.resize(size_t(reach + frames));
+    std::copy(history.begin(), history.end(), m_work.begin());
+    float samplePeak = 0;
+    for (qint64 i = 0; i < frames; ++i) {
+        const float sample = samples[i * stride];
+        m_work[size_t(reach + i)] = sample;
+        const float magnitude = std::abs(sample);
+        samplePeak = samplePeak < magnitude ? magnitude : samplePeak;
+    }
+    m_peak = std::max(m_peak, double(samplePeak));
+    if (reach > 0) {
+        m_peak = std::max(m_peak, double(phasePeak(m_work.data(), frames)));
+        std::copy(m_work.end() - reach, m_work.end(), history.begin());
+    }
+}
+
+void TruePeakMeter::add(const float *interleaved, qint64 frames)
+{
+    for (qint64 done = 0; done < frames; done += BlockFrames) {
+        const qint64 count = std::min(BlockFrames, frames - done);
+        for (int channel = 0; channel < m_channels; ++channel)
+            addChannel(channel, interleaved + done * m_channels + channel, count, m_channels);
+    }
+}
+
+double TruePeakMeter::peak() const
+{
+    double best = m_peak;
+    // What lies between the last samples and the silence after them.
+    for (const std::vector<float> &history : m_history) {
+        if (history.empty())
+            continue;
+        std::vector<float> tail(history);
+        tail.resize(2 * history.size(), 0.0f);
+        best = std::max(best, double(phasePeak(tail.data(), qint64(history.size()))));
+    }
+    return best;
+}
+
+double TruePeakMeter::peakDbtp() const
+{
+    const double magnitude = peak();
+    return magnitude > 0 ? 20 * std::log10(magnitude) : -std::numeric_limits<double>::infinity();
+}
+
+std::vector<std::vector<float>> TruePeakMeter::between(const std::vector<float> &samples,
+                                                       qint64 from, qint64 to) const
+{
+    auto out = std::vector<std::vector<float>>(size_t(m_factor));
+    if (m_phases.empty() || to <= from)
+        return out;
+    // The window for the value between i and i + 1 starts `before` samples
+    // ahead of i and ends `after` samples past it.
+    const auto reach = static_cast<qint64>(m_history.front().size());
+    const qint64 after = (Taps - 1) / 2 / m_factor;
+    const qint64 before = reach - after;
+    const auto n = static_cast<qint64>(samples.size());
+    const qint64 count = to - from;
+    std::vector<float> window(size_t(count + reach), 0.0f);
+    for (qint64 k = 0; k < count + reach; ++k) {
+        const qint64 at = from - before + k;
+        if (at >= 0 && at < n)
+            window[size_t(k)] = samples[size_t(at)];
+    }
+    for (size_t p = 1; p < size_t(m_factor); ++p) {
+        const std::vector<float> &taps = m_phases[p - 1].taps;
+        std::vector<float> &values = out[p];
+        values.assign(size_t(count), 0.0f);
+        for (size_t t = 0; t < taps.size(); ++t) {
+            const float tap = taps[t];
+            const float *source = window.data() + t;
+            for (qint64 i = 0; i < count; ++i)
+                values[size_t(i)] += tap * source[i];
+        }
+    }
+    return out;
+}
+
+} // namespace tollmere::audio
