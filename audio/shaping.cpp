@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <memory>
 
 namespace tollmere::audio {
@@ -166,28 +165,36 @@ void limit(const std::vector<float> &source, const std::vector<float> &envelope,
     const auto n = static_cast<qint64>(source.size());
     const qint64 look = std::max<qint64>(1, std::llround(LookAheadSeconds * sampleRate));
     const double release = 1.0 - std::exp(-1.0 / (ReleaseSeconds * sampleRate));
-    const auto allowed = [&](qint64 i) {
+    // The gain each sample allows on its own.
+    std::vector<float> allowed(static_cast<size_t>(n));
+    for (qint64 i = 0; i < n; ++i) {
         const double peak = double(envelope[size_t(i)]) * gain;
-        return peak > ceiling ? ceiling / peak : 1.0;
-    };
+        allowed[size_t(i)] = peak > ceiling ? float(ceiling / peak) : 1.0f;
+    }
     // held[k + look - 1] for k from -(look - 1): the least allowed gain of
     // samples k to k + look - 1, released slowly after it rose.
     std::vector<float> held(size_t(n + look - 1));
-    std::deque<qint64> window; // indices of rising allowed gains, least first
+    // The indices of rising allowed gains in the window, least first: a ring
+    // of look + 1 places, since the window holds look samples at most.
+    const qint64 places = look + 1;
+    std::vector<qint64> window(static_cast<size_t>(places));
+    qint64 front = 0; // counts of indices taken off the front, put on the back
+    qint64 back = 0;
+    const auto at = [&](qint64 position) -> qint64 & { return window[size_t(position % places)]; };
     qint64 next = 0; // the next sample to enter the window
     double previous = 1.0;
     for (qint64 k = -(look - 1); k < n; ++k) {
         if (k % StopCheckSamples == 0 && stopSet(stop))
             return;
         for (; next < std::min(n, k + look); ++next) {
-            const double g = allowed(next);
-            while (!window.empty() && allowed(window.back()) >= g)
-                window.pop_back();
-            window.push_back(next);
+            const float g = allowed[size_t(next)];
+            while (back > front && allowed[size_t(at(back - 1))] >= g)
+                --back;
+            at(back++) = next;
         }
-        while (!window.empty() && window.front() < k)
-            window.pop_front();
-        const double least = window.empty() ? 1.0 : allowed(window.front());
+        while (back > front && at(front) < k)
+            ++front;
+        const double least = back > front ? double(allowed[size_t(at(front))]) : 1.0;
         previous = std::min(least, previous + (1.0 - previous) * release);
         held[size_t(k + look - 1)] = float(previous);
     }
