@@ -88,7 +88,7 @@ constexpr double SkipRateShare = 1.15;
 
 // What a setting is expected to take for this sound: the headers, and its
 // length at libvorbisenc's nominal bitrate as speech takes it, scaled by
-// what this sound took against that in its latest encoding.
+// what this sound took against that in its latest encoding that fitted.
 class SizeModel {
 public:
     explicit SizeModel(double seconds) : m_seconds(seconds) { }
@@ -98,11 +98,15 @@ public:
         return HeaderBytes + m_seconds * speechBytesPerSecond(rate, level) * m_content;
     }
 
-    void learn(int rate, int level, qint64 bytes)
+    // An encoding that fits gives its exact size; one stopped early, an
+    // estimate that is only taken while no size is exact.
+    void learn(int rate, int level, qint64 bytes, bool exact)
     {
         const double speech = m_seconds * speechBytesPerSecond(rate, level);
-        if (speech > 0)
-            m_content = std::max(double(bytes) - HeaderBytes, 1.0) / speech;
+        if (speech <= 0 || (m_exact && !exact))
+            return;
+        m_content = std::max(double(bytes) - HeaderBytes, 1.0) / speech;
+        m_exact = exact;
     }
 
 private:
@@ -114,6 +118,7 @@ private:
 
     double m_seconds = 0;
     double m_content = 1; // speech until an encoding says otherwise
+    bool m_exact = false;
 };
 
 // The bytes of the headers of a stream at the lowest setting: what a stream
@@ -251,7 +256,7 @@ QualityFit fitQuality(const MonoSound &sound, qint64 maxBytes, SizeModel &model,
             fit.error = encoding.error;
             return fit;
         }
-        model.learn(rate, level, encoding.bytes);
+        model.learn(rate, level, encoding.bytes, encoding.fits);
         if (encoding.fits) {
             fit.level = level;
             fit.encoding = std::move(encoding);
