@@ -1015,8 +1015,8 @@ class Stop : public testing::TestWithParam<StopCase> { };
 TEST_P(Stop, EndsTheConversionSoon)
 {
     const StopCase &row = GetParam();
-    const QString path = Sound(QStringLiteral("rich90.wav"),
-                               {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 90.0, Signal::Rich});
+    const QString path = Sound(QStringLiteral("rich180.wav"),
+                               {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 180.0, Signal::Rich});
     std::atomic<bool> stop = false;
     ConvertOptions options;
     options.stop = &stop;
