@@ -82,7 +82,7 @@ constexpr double HeaderBytes = 3700;
 // not to fit without encoding it. Between the two, only an encoding tells.
 // The skip shares are wider than the model's error between neighbouring
 // qualities at one rate (a tenth for speech), and between rates.
-constexpr double AimShare = 0.97;
+constexpr double AimShare = 1.0;
 constexpr double SkipQualityShare = 1.10;
 constexpr double SkipRateShare = 1.15;
 
