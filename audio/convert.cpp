@@ -29,7 +29,6 @@ namespace {
 // The quality levels tried: level i is quality (i - 1) * QualityStep, from
 // LowestQuality (-0.1) at level 0 to BestQuality.
 constexpr int QualityLevels = 12;
-constexpr int BestLevel = QualityLevels - 1;
 
 // A Vorbis stream at the lowest setting (8000 Hz, quality -0.1) takes about
 // 540 bytes a second for a steady tone and 1.4 KB for speech or noise after
@@ -54,21 +53,73 @@ bool stopped(const ConvertOptions &options)
     return options.stop != nullptr && options.stop->load();
 }
 
-// How the size of a Vorbis stream of one channel falls with its quality, as a
-// share of its size at the best quality: measured on tones, speech-like
-// bursts and noise at 44100, 22050 and 8000 Hz. It only guides the search; the
-// sizes themselves are always encoded.
-double sizeShare(int level, int rate)
+// The share of libvorbisenc's nominal bitrate that the audio packets of
+// speech take, levelled as sounds are levelled here, at each rate step (from
+// 44100 Hz down; 48000 Hz as 44100) and quality level: measured on a dozen
+// recorded voices, which stay within a tenth of it.
+double speechShareOfNominal(int rate, int level)
 {
-    static constexpr double High[QualityLevels]
-        = {0.17, 0.21, 0.25, 0.27, 0.28, 0.31, 0.35, 0.42, 0.45, 0.53, 0.64, 1.0};
-    static constexpr double Middle[QualityLevels]
-        = {0.30, 0.37, 0.37, 0.43, 0.48, 0.53, 0.58, 0.66, 0.74, 0.82, 0.91, 1.0};
-    static constexpr double Low[QualityLevels]
-        = {0.38, 0.44, 0.50, 0.56, 0.62, 0.67, 0.72, 0.78, 0.84, 0.89, 0.95, 1.0};
-    const double *shares = rate >= 32000 ? High : rate >= 16000 ? Middle : Low;
-    return shares[level];
+    static constexpr int Rates[] = {44100, 32000, 22050, 16000, 11025, 8000};
+    static constexpr double Shares[][QualityLevels] = {
+        {1.05, 1.04, 1.04, 0.96, 0.91, 0.90, 0.91, 0.92, 0.95, 0.92, 1.00, 0.99},
+        {1.08, 1.08, 1.06, 0.96, 0.93, 0.90, 0.89, 0.97, 0.95, 0.97, 0.99, 1.02},
+        {1.41, 1.22, 1.05, 1.05, 1.05, 1.06, 1.05, 1.03, 1.02, 1.02, 1.02, 1.02},
+        {1.02, 0.94, 0.81, 0.74, 0.70, 0.67, 0.64, 0.65, 0.67, 0.68, 0.69, 0.70},
+        {1.28, 0.95, 0.95, 0.95, 0.95, 0.95, 0.95, 0.96, 0.96, 0.97, 0.97, 0.97},
+        {1.22, 0.88, 0.85, 0.84, 0.83, 0.82, 0.82, 0.81, 0.82, 0.82, 0.82, 0.82},
+    };
+    size_t row = 0;
+    while (row + 1 < std::size(Rates) && rate < Rates[row])
+        ++row;
+    return Shares[row][level];
 }
+
+// The headers of a stream of one channel take 2.4 to 4.2 KB with the setting.
+constexpr double HeaderBytes = 3700;
+
+// A setting expected to take at most this share of the budget is tried as
+// the best that fits; one expected to take more than a skip share is taken
+// not to fit without encoding it. Between the two, only an encoding tells.
+// The skip shares are wider than the model's error between neighbouring
+// qualities at one rate (a tenth for speech), and between rates.
+constexpr double AimShare = 1.0;
+constexpr double SkipQualityShare = 1.10;
+constexpr double SkipRateShare = 1.15;
+
+// What a setting is expected to take for this sound: the headers, and its
+// length at libvorbisenc's nominal bitrate as speech takes it, scaled by
+// what this sound took against that in its latest encoding that fitted.
+class SizeModel {
+public:
+    explicit SizeModel(double seconds) : m_seconds(seconds) { }
+
+    double expectedBytes(int rate, int level) const
+    {
+        return HeaderBytes + m_seconds * speechBytesPerSecond(rate, level) * m_content;
+    }
+
+    // An encoding that fits gives its exact size; one stopped early, an
+    // estimate that is only taken while no size is exact.
+    void learn(int rate, int level, qint64 bytes, bool exact)
+    {
+        const double speech = m_seconds * speechBytesPerSecond(rate, level);
+        if (speech <= 0 || (m_exact && !exact))
+            return;
+        m_content = std::max(double(bytes) - HeaderBytes, 1.0) / speech;
+        m_exact = exact;
+    }
+
+private:
+    static double speechBytesPerSecond(int rate, int level)
+    {
+        return detail::NominalBytesPerSecond(rate, qualityAt(level))
+            * speechShareOfNominal(rate, level);
+    }
+
+    double m_seconds = 0;
+    double m_content = 1; // speech until an encoding says otherwise
+    bool m_exact = false;
+};
 
 // The bytes of the headers of a stream at the lowest setting: what a stream
 // of no sound takes.
@@ -163,18 +214,39 @@ struct QualityFit {
     bool stopped = false;
 };
 
-// Starts at firstLevel, then keeps a bracket between the best level known to
-// fit and the lowest known not to, and tries the best level between them that
-// the sizes seen so far say will fit, until the two are neighbours. An
-// encoding that outgrows maxBytes stops there, so a level that does not fit
-// costs only the part encoded.
-QualityFit fitQuality(const MonoSound &sound, qint64 maxBytes, int firstLevel,
+// Keeps a bracket between the best level known to fit and the lowest known
+// not to, and tries the best level between them that the model expects to
+// fit (at first from the sound's length alone), until the two are
+// neighbours. A level the model expects well past maxBytes is known not to
+// fit without encoding it, and so is the whole rate when that is its lowest
+// level, unless measured is set: the size at the lowest level is then
+// encoded, should the rate not fit. An encoding that outgrows maxBytes
+// stops there, so a level that does not fit costs only the part encoded.
+QualityFit fitQuality(const MonoSound &sound, qint64 maxBytes, SizeModel &model, bool measured,
                       const std::atomic<bool> *stop)
 {
+    const int rate = sound.sampleRate;
+    const auto expected = [&](int level) { return model.expectedBytes(rate, level); };
+    const double aim = AimShare * double(maxBytes);
+    const double skip = SkipQualityShare * double(maxBytes);
     QualityFit fit;
     int over = QualityLevels; // the lowest level known not to fit
-    int level = firstLevel;
     for (;;) {
+        if (fit.level >= 0 && fit.level + 1 < over && expected(fit.level + 1) > skip)
+            over = fit.level + 1;
+        if (over - fit.level <= 1)
+            return fit;
+        int level = fit.level + 1;
+        for (int candidate = over - 1; candidate > fit.level; --candidate) {
+            if (expected(candidate) <= aim) {
+                level = candidate;
+                break;
+            }
+        }
+        if (level == 0 && !measured && expected(0) > SkipRateShare * double(maxBytes)) {
+            fit.lowestBytes = qint64(expected(0));
+            return fit;
+        }
         Encoding encoding = detail::EncodeVorbis(sound, qualityAt(level), maxBytes, stop);
         if (encoding.stopped) {
             fit.stopped = true;
@@ -184,26 +256,14 @@ QualityFit fitQuality(const MonoSound &sound, qint64 maxBytes, int firstLevel,
             fit.error = encoding.error;
             return fit;
         }
-        const qint64 seenBytes = encoding.bytes;
-        const int seenLevel = level;
+        model.learn(rate, level, encoding.bytes, encoding.fits);
         if (encoding.fits) {
             fit.level = level;
             fit.encoding = std::move(encoding);
         } else {
             over = level;
             if (level == 0)
-                fit.lowestBytes = seenBytes;
-        }
-        if (over - fit.level <= 1)
-            return fit;
-        level = fit.level + 1;
-        for (int candidate = over - 1; candidate > fit.level; --candidate) {
-            const double expected = double(seenBytes) * sizeShare(candidate, sound.sampleRate)
-                / sizeShare(seenLevel, sound.sampleRate);
-            if (expected <= 0.97 * double(maxBytes)) {
-                level = candidate;
-                break;
-            }
+                fit.lowestBytes = encoding.bytes;
         }
     }
 }
@@ -292,8 +352,12 @@ Conversion fitAtHint(const MonoSound &mono, qint64 maxBytes, const FitHint &hint
     return checked(std::move(encoding), sound, qualityAt(hint.level));
 }
 
-// fit: the best quality at the source's rate, then the lowest quality at each
-// lower rate until one fits (and then the best quality at that rate). A
+// fit: the highest rate at which the lowest quality fits, and the best
+// quality at that rate. The rate is chosen from the sound's length before
+// anything is encoded, then checked against what the encodings tell: the
+// rate above is tried while the model allows that it fits, and below a rate
+// that does not fit, the first that the model allows (the lowest rate
+// always), so that in the common case only the rate kept is resampled. A
 // sound that fits nowhere is cut when the options say so, and refused
 // otherwise. With a hint, its rate and level come first.
 Conversion fitToSize(const MonoSound &mono, qint64 maxBytes, const ConvertOptions &options,
@@ -304,25 +368,49 @@ Conversion fitToSize(const MonoSound &mono, qint64 maxBytes, const ConvertOption
         if (conversion.ok() || conversion.stopped)
             return conversion;
     }
-    int firstLevel = BestLevel;
+    const std::vector<int> rates = ratesFor(mono.sampleRate);
+    const auto last = std::ssize(rates) - 1;
+    SizeModel model(mono.seconds());
+    const auto expectedLowest
+        = [&](std::ptrdiff_t index) { return model.expectedBytes(rates[size_t(index)], 0); };
+    std::ptrdiff_t index = 0;
+    while (index < last && expectedLowest(index) > AimShare * double(maxBytes))
+        ++index;
+
+    std::ptrdiff_t over = -1; // the lowest index (highest rate) known not to fit
+    Conversion kept; // at the highest rate known to fit
     qint64 lowestBytes = 0;
-    for (const int rate : ratesFor(mono.sampleRate)) {
+    for (;;) {
         if (stopped(options))
             return stoppedConversion();
+        const int rate = rates[size_t(index)];
         const MonoSound resampled
             = rate == mono.sampleRate ? MonoSound{} : detail::Resample(mono, rate, options.stop);
         if (stopped(options))
             return stoppedConversion();
         const MonoSound &sound = rate == mono.sampleRate ? mono : resampled;
-        QualityFit fit = fitQuality(sound, maxBytes, firstLevel, options.stop);
+        QualityFit fit = fitQuality(sound, maxBytes, model, index == last, options.stop);
         if (fit.stopped)
             return stoppedConversion();
         if (!fit.error.isEmpty())
             return failed(fit.error);
-        if (fit.level >= 0)
-            return checked(std::move(fit.encoding), sound, qualityAt(fit.level));
+        if (fit.level >= 0) {
+            kept = checked(std::move(fit.encoding), sound, qualityAt(fit.level));
+            if (!kept.ok() || index - 1 <= over
+                || expectedLowest(index - 1) > SkipRateShare * double(maxBytes))
+                return kept;
+            --index;
+            continue;
+        }
+        over = index;
         lowestBytes = fit.lowestBytes;
-        firstLevel = 0;
+        if (!kept.ogg.isEmpty())
+            return kept;
+        if (index == last)
+            break;
+        ++index;
+        while (index < last && expectedLowest(index) > SkipRateShare * double(maxBytes))
+            ++index;
     }
     // Not even the lowest setting fits: the longest sound that would, at the
     // bytes a second this one takes there.

@@ -111,4 +111,18 @@ struct Encoding {
 Encoding EncodeVorbis(const MonoSound &sound, double quality, qint64 budget,
                       const std::atomic<bool> *stop = nullptr);
 
+// libvorbisenc's nominal bitrate for one channel at the rate and quality, in
+// bytes a second (what its setting aims at; a sound takes more or less); 0
+// where libvorbisenc has no setting for them.
+double NominalBytesPerSecond(int rate, double quality);
+
+// What EncodeVorbis has done on the calling thread since it started: the
+// encodings begun and the frames fed to the encoder (a stream stopped early
+// counts the frames it took).
+struct EncoderWork {
+    int encodings = 0;
+    qint64 frames = 0;
+};
+EncoderWork EncoderWorkOnThisThread();
+
 } // namespace tollmere::audio::detail

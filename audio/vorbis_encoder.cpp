@@ -18,6 +18,8 @@ namespace tollmere::audio::detail {
 
 namespace {
 
+thread_local EncoderWork work;
+
 // Whether an encoding is past its budget already, or clearly heading past
 // it: past half the sound and, at the bytes per frame so far, bound for a
 // tenth more than the budget. (Stopping at half keeps a sound that is dense
@@ -131,8 +133,10 @@ Encoding EncodeVorbis(const MonoSound &sound, double quality, qint64 budget,
                            .arg(quality);
         return result;
     }
+    ++work.encodings;
     QByteArray ogg;
     stream.writeHeaders(ogg);
+    const qint64 headerBytes = ogg.size();
     const qint64 frames = sound.frames();
     qint64 done = 0;
     while (done < frames) {
@@ -144,10 +148,14 @@ Encoding EncodeVorbis(const MonoSound &sound, double quality, qint64 budget,
         const qint64 count = std::min(BlockFrames, frames - done);
         stream.write(sound.samples.data() + done, count, ogg);
         done += count;
+        work.frames += count;
         if (budget != NoSizeLimit && done < frames
             && headingPast(ogg.size(), done, frames, budget)) {
+            // The headers once, and the sound at the bytes a frame of its part encoded.
             result.fits = false;
-            result.bytes = qint64(std::ceil(double(ogg.size()) * double(frames) / double(done)));
+            result.bytes = headerBytes
+                + qint64(std::ceil(double(ogg.size() - headerBytes) * double(frames)
+                                   / double(done)));
             return result;
         }
     }
@@ -157,6 +165,23 @@ Encoding EncodeVorbis(const MonoSound &sound, double quality, qint64 budget,
     if (result.fits)
         result.ogg = std::move(ogg);
     return result;
+}
+
+double NominalBytesPerSecond(int rate, double quality)
+{
+    vorbis_info info;
+    vorbis_info_init(&info);
+    double bytes = 0;
+    if (vorbis_encode_setup_vbr(&info, 1, rate, float(quality)) == 0
+        && vorbis_encode_setup_init(&info) == 0)
+        bytes = std::max(double(info.bitrate_nominal), 0.0) / 8;
+    vorbis_info_clear(&info);
+    return bytes;
+}
+
+EncoderWork EncoderWorkOnThisThread()
+{
+    return work;
 }
 
 } // namespace tollmere::audio::detail

@@ -868,6 +868,105 @@ INSTANTIATE_TEST_SUITE_P(
                   48000}),
     RowName());
 
+// ---------------------------------------------------------------- fit search
+
+// The best setting that fits, found the slow way: the highest rate step at
+// which the lowest quality fits, and the best quality that fits there.
+struct Setting {
+    int rate = 0;
+    double quality = 0;
+};
+
+Setting BestSettingThatFits(const detail::MonoSound &mono, qint64 maxBytes)
+{
+    for (const int rate : RateSteps) {
+        if (rate > mono.sampleRate)
+            continue;
+        const detail::MonoSound atRate = detail::Resample(mono, rate);
+        const auto fits = [&](double quality) {
+            return detail::EncodeVorbis(atRate, quality, NoSizeLimit).bytes <= maxBytes;
+        };
+        if (!fits(LowestQuality))
+            continue;
+        int steps = 0;
+        while (LowestQuality + (steps + 1) * QualityStep <= BestQuality + 1e-9
+               && fits(LowestQuality + (steps + 1) * QualityStep))
+            ++steps;
+        return {rate, LowestQuality + steps * QualityStep};
+    }
+    return {};
+}
+
+// The rate and quality that fit are expected from the sound's length before
+// anything is encoded: speech that fits there is encoded once, at its final
+// setting; speech near the next setting, or a sound that the expectation
+// misses (a tone is far sparser than speech), is searched until it ends at
+// the same best setting that fits.
+struct FitCase {
+    std::string name;
+    std::function<std::vector<float>()> samples; // mono at 44100 Hz
+    bool once = false; // encoded once, at its final setting
+    int rate = 0; // when not 0: the rate it ends at
+    double quality = 0; // with rate: the quality it ends at
+};
+
+void PrintTo(const FitCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class FitSearch : public testing::TestWithParam<FitCase> { };
+
+TEST_P(FitSearch, EndsAtTheBestSettingThatFits)
+{
+    const FitCase &row = GetParam();
+    const QString path = Samples(QString::fromStdString(row.name + ".wav"),
+                                 SF_FORMAT_WAV | SF_FORMAT_FLOAT, 44100, 1, row.samples());
+    // The headers of the lowest setting are measured once in a run, by an encoding.
+    ConvertToOggVorbis(ToneVorbis(), SlotSizeLimit, AsItIs);
+
+    const detail::EncoderWork before = detail::EncoderWorkOnThisThread();
+    const Conversion conversion = ConvertToOggVorbis(path, SlotSizeLimit, AsItIs);
+    const detail::EncoderWork after = detail::EncoderWorkOnThisThread();
+    ASSERT_TRUE(conversion.ok()) << conversion.error.toStdString();
+    EXPECT_LE(conversion.ogg.size(), SlotSizeLimit);
+
+    const DecodeResult source = DecodeSound(path);
+    ASSERT_TRUE(source.ok());
+    const Setting best = BestSettingThatFits(
+        detail::MonoSound{source.pcm.sampleRate, source.pcm.samples}, SlotSizeLimit);
+    EXPECT_EQ(conversion.sampleRate, best.rate);
+    EXPECT_NEAR(conversion.quality, best.quality, 1e-9);
+    if (row.rate != 0) {
+        EXPECT_EQ(conversion.sampleRate, row.rate);
+        EXPECT_NEAR(conversion.quality, row.quality, 1e-9);
+    }
+
+    const int encodings = after.encodings - before.encodings;
+    const qint64 frames = after.frames - before.frames;
+    const auto finalFrames = qint64(std::llround(conversion.secondsAfter * conversion.sampleRate));
+    if (row.once) {
+        EXPECT_EQ(encodings, 1);
+        EXPECT_EQ(frames, finalFrames);
+    } else {
+        EXPECT_GT(encodings, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Audio, FitSearch,
+    testing::Values(
+        FitCase{"speech_of_6_s_at_its_rate", [] { return SpeechLike(44100, 6.0, 0.5); }, true},
+        FitCase{"speech_of_5_s_near_the_next_quality", [] { return SpeechLike(44100, 5.0, 0.5); },
+                false},
+        FitCase{"speech_of_43_s_squeezed_to_a_lower_rate",
+                [] { return SpeechLike(44100, 43.0, 0.5); }, true, 22050, LowestQuality},
+        FitCase{"speech_of_40_s_near_the_next_quality", [] { return SpeechLike(44100, 40.0, 0.5); },
+                false, 22050, LowestQuality},
+        FitCase{"tone_sparser_than_speech", [] { return MakeSignal(Signal::Tone, 44100, 1, 20.0); },
+                false}),
+    RowName());
+
 TEST(Audio, WavCutInHalfIsDamagedWhenOpened)
 {
     QString reason;
@@ -916,8 +1015,8 @@ class Stop : public testing::TestWithParam<StopCase> { };
 TEST_P(Stop, EndsTheConversionSoon)
 {
     const StopCase &row = GetParam();
-    const QString path = Sound(QStringLiteral("rich90.wav"),
-                               {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 90.0, Signal::Rich});
+    const QString path = Sound(QStringLiteral("rich180.wav"),
+                               {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 180.0, Signal::Rich});
     std::atomic<bool> stop = false;
     ConvertOptions options;
     options.stop = &stop;
