@@ -460,17 +460,25 @@ double level(MonoSound &mono, const ConvertOptions &options)
 // a peak this close to the ceiling is decoded again and measured.
 constexpr double EncoderOvershootDb = 1.5;
 
+// Encodings tried for one sound before the encoder's peaks are given up on.
+constexpr int OvershootAttempts = 5;
+// How far below the ceiling the next encoding's peak is aimed, beyond what
+// the last encoding added: the encoder's noise differs from one encoding to
+// the next (at quality -0.1 it adds 1 to 1.5 dB), so each try aims lower.
+constexpr double OvershootMarginDb = 0.3;
+constexpr double OvershootMarginStepDb = 0.4;
+
 // encode, fit; and should the result's true peak stand above the ceiling
-// after all, the sound comes down by as much and is encoded again.
+// after all, the sound comes down by what the encoder added and a margin,
+// and is encoded again. Every result sent back has been measured.
 Conversion encodeBelowCeiling(MonoSound &mono, qint64 maxBytes, double truePeakDbtp,
                               const ConvertOptions &options)
 {
     FitHint hint;
-    for (int attempt = 0;; ++attempt) {
+    for (int attempt = 0; attempt < OvershootAttempts; ++attempt) {
         Conversion conversion = maxBytes == NoSizeLimit ? encodeUnlimited(mono, options.stop)
                                                         : fitToSize(mono, maxBytes, options, hint);
-        if (!conversion.ok() || truePeakDbtp <= MaxTruePeakDbtp - EncoderOvershootDb
-            || attempt == 2)
+        if (!conversion.ok() || truePeakDbtp <= MaxTruePeakDbtp - EncoderOvershootDb)
             return conversion;
         if (stopped(options))
             return stoppedConversion();
@@ -478,17 +486,22 @@ Conversion encodeBelowCeiling(MonoSound &mono, qint64 maxBytes, double truePeakD
         const double encodedPeak = encoded.ok() && encoded.pcm.channels == 1
             ? TruePeakDbtp(encoded.pcm.samples, encoded.pcm.sampleRate, options.stop)
             : MeasureLoudness(encoded.pcm).truePeakDbtp;
+        if (stopped(options))
+            return stoppedConversion();
         if (encodedPeak <= MaxTruePeakDbtp)
             return conversion;
         // A cut sound is cut again, its length found anew.
         if (!conversion.cut)
             hint = {conversion.sampleRate, int(std::lround(conversion.quality / QualityStep)) + 1};
-        const double downDb = MaxTruePeakDbtp - encodedPeak - 0.2;
+        const double downDb
+            = MaxTruePeakDbtp - encodedPeak - OvershootMarginDb - OvershootMarginStepDb * attempt;
         const auto gain = float(std::pow(10.0, downDb / 20));
         for (float &sample : mono.samples)
             sample *= gain;
         truePeakDbtp += downDb;
     }
+    return failed(QStringLiteral("the Ogg Vorbis encoder keeps its peaks above %1 dBTP")
+                      .arg(MaxTruePeakDbtp));
 }
 
 // decode, mono, trim, level, resample, encode, fit. The decoded sound (and,

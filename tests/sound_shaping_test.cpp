@@ -665,6 +665,21 @@ INSTANTIATE_TEST_SUITE_P(
         // Keeping its level, its peaks still come down below the ceiling.
         ShapedCase{"full_scale_stereo_kept", FullScaleStereo, SlotSizeLimit, AsItIs, 1.5,
                    std::nullopt, false, false},
+        // Squeezed to the lowest quality, whose encoder adds more than a
+        // decibel to the peaks: brought down until the result's peaks are
+        // below the ceiling, however many encodings that takes.
+        ShapedCase{"hot_speech_of_40_s_at_the_lowest_quality",
+                   [] {
+                       return Written("speech40.wav", 1, [] {
+                           return AtLoudness(SpeechLike(Rate, 40.0, 0.5), Rate, -8);
+                       });
+                   },
+                   SlotSizeLimit,
+                   {},
+                   39.97,
+                   std::nullopt,
+                   true,
+                   false},
         ShapedCase{"all_silence_kept_as_it_is",
                    [] { return Written("silence.wav", 2, [] { return Silence(Rate, 1.5); }); },
                    SlotSizeLimit,
