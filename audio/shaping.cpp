@@ -654,9 +654,17 @@ Take ShapeTake(const Pcm &pcm, double targetLufs)
         take.loudness = MeasureLoudness(encoding.ogg);
         take.ogg = std::move(encoding.ogg);
         take.sampleRate = mono.sampleRate;
-        if (take.loudness.truePeakDbtp <= MaxTruePeakDbtp || attempt == 2)
+        if (take.loudness.truePeakDbtp <= MaxTruePeakDbtp)
             return take;
-        scale(mono.samples, dbToGain(MaxTruePeakDbtp - take.loudness.truePeakDbtp - 0.2));
+        if (attempt == 4) {
+            take.ogg.clear();
+            take.error = QStringLiteral("the Ogg Vorbis encoder keeps its peaks above %1 dBTP")
+                             .arg(MaxTruePeakDbtp);
+            return take;
+        }
+        // Each try aims lower: the encoder's noise differs from one to the next.
+        scale(mono.samples,
+              dbToGain(MaxTruePeakDbtp - take.loudness.truePeakDbtp - 0.2 - 0.4 * attempt));
     }
 }
 
