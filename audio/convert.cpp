@@ -460,6 +460,29 @@ double level(MonoSound &mono, const ConvertOptions &options)
 // a peak this close to the ceiling is decoded again and measured.
 constexpr double EncoderOvershootDb = 1.5;
 
+// The quality level a sound is expected to fit at in maxBytes, before any
+// encoding: the level fitToSize tries first, at the rate it tries first.
+int expectedLevel(const MonoSound &mono, qint64 maxBytes)
+{
+    const std::vector<int> rates = ratesFor(mono.sampleRate);
+    const SizeModel model(mono.seconds());
+    const double aim = AimShare * double(maxBytes);
+    size_t index = 0;
+    while (index + 1 < rates.size() && model.expectedBytes(rates[index], 0) > aim)
+        ++index;
+    int level = QualityLevels - 1;
+    while (level > 0 && model.expectedBytes(rates[index], level) > aim)
+        --level;
+    return level;
+}
+
+// At the lowest qualities (up to 0.1) the encoder adds 0.9 to 1.5 dB to the
+// peaks of speech, not the half decibel the levelling leaves it: a sound
+// expected to end there is brought down by the rest before its first
+// encoding, rather than after it.
+constexpr int LowQualityLevel = 2;
+constexpr double LowQualityHeadroomDb = 0.8;
+
 // Encodings tried for one sound before the encoder's peaks are given up on.
 constexpr int OvershootAttempts = 5;
 // How far below the ceiling the next encoding's peak is aimed, beyond what
@@ -475,6 +498,13 @@ Conversion encodeBelowCeiling(MonoSound &mono, qint64 maxBytes, double truePeakD
                               const ConvertOptions &options)
 {
     FitHint hint;
+    if (maxBytes != NoSizeLimit && truePeakDbtp > MaxTruePeakDbtp - EncoderOvershootDb
+        && expectedLevel(mono, maxBytes) <= LowQualityLevel) {
+        const auto gain = float(std::pow(10.0, -LowQualityHeadroomDb / 20));
+        for (float &sample : mono.samples)
+            sample *= gain;
+        truePeakDbtp -= LowQualityHeadroomDb;
+    }
     for (int attempt = 0; attempt < OvershootAttempts; ++attempt) {
         Conversion conversion = maxBytes == NoSizeLimit ? encodeUnlimited(mono, options.stop)
                                                         : fitToSize(mono, maxBytes, options, hint);

@@ -3,6 +3,7 @@
 
 #include "audio.h"
 #include "convert_steps.h"
+#include "shaping.h"
 #include "sound_files.h"
 #include "sound_input.h"
 #include "test_files.h"
@@ -966,6 +967,28 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"tone_sparser_than_speech", [] { return MakeSignal(Signal::Tone, 44100, 1, 20.0); },
                 false}),
     RowName());
+
+// Speech levelled hot and squeezed to the lowest quality, where the encoder
+// adds up to two decibels to its peaks: room is made for that before the
+// first encoding, and after it by what it added, so that the second is below
+// the ceiling, as measured.
+TEST(FitSearchLevelled, HotSpeechAtTheLowestQualityEndsBelowTheCeiling)
+{
+    const QString path
+        = Samples(QStringLiteral("speech_levelled_43.wav"), SF_FORMAT_WAV | SF_FORMAT_FLOAT, 44100,
+                  1, SpeechLike(44100, 43.0, 0.5));
+    ConvertToOggVorbis(ToneVorbis(), SlotSizeLimit, AsItIs);
+    const detail::EncoderWork before = detail::EncoderWorkOnThisThread();
+    const Conversion conversion
+        = ConvertToOggVorbis(path, SlotSizeLimit, ConvertOptions{true, -10.0});
+    const detail::EncoderWork after = detail::EncoderWorkOnThisThread();
+    ASSERT_TRUE(conversion.ok()) << conversion.error.toStdString();
+    EXPECT_NEAR(conversion.quality, LowestQuality, 1e-9);
+    EXPECT_LE(after.encodings - before.encodings, 2);
+    const DecodeResult result = DecodeSound(conversion.ogg);
+    ASSERT_TRUE(result.ok());
+    EXPECT_LE(TruePeakDbtp(result.pcm.samples, result.pcm.sampleRate), MaxTruePeakDbtp);
+}
 
 TEST(Audio, WavCutInHalfIsDamagedWhenOpened)
 {
