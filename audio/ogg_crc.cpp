@@ -1,6 +1,8 @@
 #include "ogg_crc.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -154,11 +156,14 @@ quint32 OggPageCrc(const unsigned char *header, std::size_t headerSize, const un
                    std::size_t bodySize)
 {
     constexpr std::size_t Field = 22; // the checksum's place in the header, 4 bytes
-    static constexpr unsigned char Zero[4] = {};
-    quint32 crc = OggCrcUpdate(0, header, Field);
-    crc = OggCrcUpdate(crc, Zero, sizeof Zero);
-    crc = OggCrcUpdate(crc, header + Field + 4, headerSize - Field - 4);
-    return OggCrcUpdate(crc, body, bodySize);
+    constexpr std::size_t MaxHeader = 27 + 255;
+    Q_ASSERT(headerSize >= 27 && headerSize <= MaxHeader);
+    headerSize = std::clamp<std::size_t>(headerSize, Field + 4, MaxHeader);
+    // The header with its checksum field as zero, taken in one piece.
+    unsigned char copy[MaxHeader];
+    std::memcpy(copy, header, headerSize);
+    std::memset(copy + Field, 0, 4);
+    return OggCrcUpdate(OggCrcUpdate(0, copy, headerSize), body, bodySize);
 }
 
 quint32 OggPageStoredCrc(const unsigned char *header)

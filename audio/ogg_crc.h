@@ -19,8 +19,8 @@ quint32 OggCrcUpdate(quint32 crc, const unsigned char *data, std::size_t size);
 // fast way is measured and tested against.
 quint32 OggCrcUpdateByTable(quint32 crc, const unsigned char *data, std::size_t size);
 
-// The checksum a page should carry: its header (with the checksum field, bytes
-// 22 to 25, counted as zero) followed by its body.
+// The checksum a page should carry: its header (27 to 282 bytes, with the
+// checksum field, bytes 22 to 25, counted as zero) followed by its body.
 quint32 OggPageCrc(const unsigned char *header, std::size_t headerSize, const unsigned char *body,
                    std::size_t bodySize);
 
