@@ -18,50 +18,17 @@ namespace {
 
 using Result = OggVorbisCheck::Result;
 
-constexpr qint64 PageHeaderSize = 27; // before the segment table
-
-// What the bytes at the start of the buffer are: an intact page (its length,
-// and page set), bytes that belong to no intact page (-1), or not known
-// until more bytes are there (0). As libogg's ogg_sync_pageseek judges the
-// start of its buffer, with the faster checksum.
-qint64 PageAt(const unsigned char *bytes, qint64 size, ogg_page &page)
-{
-    if (size < PageHeaderSize)
-        return 0;
-    if (std::memcmp(bytes, "OggS", 4) != 0)
-        return -1;
-    const qint64 headerSize = PageHeaderSize + bytes[26];
-    if (size < headerSize)
-        return 0;
-    qint64 bodySize = 0;
-    for (qint64 s = PageHeaderSize; s < headerSize; ++s)
-        bodySize += bytes[s];
-    if (size < headerSize + bodySize)
-        return 0;
-    const unsigned char *body = bytes + headerSize;
-    if (OggPageCrc(bytes, static_cast<std::size_t>(headerSize), body,
-                   static_cast<std::size_t>(bodySize))
-        != OggPageStoredCrc(bytes))
-        return -1;
-    // libogg reads pages through these pointers and never writes them.
-    page.header = const_cast<unsigned char *>(bytes);
-    page.header_len = static_cast<long>(headerSize);
-    page.body = const_cast<unsigned char *>(body);
-    page.body_len = static_cast<long>(bodySize);
-    return headerSize + bodySize;
-}
-
 // How many bytes PageAt needs from the start of the buffer to say what they
 // are.
 qint64 PageWants(const unsigned char *bytes, qint64 size)
 {
-    if (size < PageHeaderSize || std::memcmp(bytes, "OggS", 4) != 0)
-        return PageHeaderSize;
-    const qint64 headerSize = PageHeaderSize + bytes[26];
+    if (size < OggPageHeaderSize || std::memcmp(bytes, "OggS", 4) != 0)
+        return OggPageHeaderSize;
+    const qint64 headerSize = OggPageHeaderSize + bytes[26];
     if (size < headerSize)
         return headerSize;
     qint64 bodySize = 0;
-    for (qint64 s = PageHeaderSize; s < headerSize; ++s)
+    for (qint64 s = OggPageHeaderSize; s < headerSize; ++s)
         bodySize += bytes[s];
     return headerSize + bodySize;
 }
@@ -96,7 +63,7 @@ public:
             // Completes the page begun in earlier bytes.
             ogg_page page;
             qint64 step = 0;
-            while ((step = PageAt(m_carried.data(), qint64(m_carried.size()), page)) == 0) {
+            while ((step = OggPageAt(m_carried.data(), qint64(m_carried.size()), page)) == 0) {
                 const qint64 wanted = PageWants(m_carried.data(), qint64(m_carried.size()))
                     - qint64(m_carried.size());
                 const qint64 moved = std::min(wanted, size);
@@ -112,7 +79,7 @@ public:
         }
         for (;;) {
             ogg_page page;
-            const qint64 step = PageAt(bytes, size, page);
+            const qint64 step = OggPageAt(bytes, size, page);
             if (step == 0)
                 break;
             if (!takeStep(step, page))

@@ -172,4 +172,31 @@ quint32 OggPageStoredCrc(const unsigned char *header)
         | quint32{header[25]} << 24;
 }
 
+qint64 OggPageAt(const unsigned char *bytes, qint64 size, ogg_page &page)
+{
+    if (size < OggPageHeaderSize)
+        return 0;
+    if (std::memcmp(bytes, "OggS", 4) != 0)
+        return -1;
+    const qint64 headerSize = OggPageHeaderSize + bytes[26];
+    if (size < headerSize)
+        return 0;
+    qint64 bodySize = 0;
+    for (qint64 s = OggPageHeaderSize; s < headerSize; ++s)
+        bodySize += bytes[s];
+    if (size < headerSize + bodySize)
+        return 0;
+    const unsigned char *body = bytes + headerSize;
+    if (OggPageCrc(bytes, static_cast<std::size_t>(headerSize), body,
+                   static_cast<std::size_t>(bodySize))
+        != OggPageStoredCrc(bytes))
+        return -1;
+    // libogg reads pages through these pointers and never writes them.
+    page.header = const_cast<unsigned char *>(bytes);
+    page.header_len = static_cast<long>(headerSize);
+    page.body = const_cast<unsigned char *>(body);
+    page.body_len = static_cast<long>(bodySize);
+    return headerSize + bodySize;
+}
+
 } // namespace tollmere::audio::detail
