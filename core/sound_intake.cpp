@@ -182,8 +182,10 @@ Outcome probeChoices(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
                      const QString &statusPrefix, const IntakeOptions &options, UiServices &ui,
                      IntakeResult &result, Probed &probed)
 {
-    // The file is read once: what is probed is what goes in. One too big to
-    // go in as it is is probed from its file and converted from there.
+    // A slot's sound is read once and held: what is probed is what goes in.
+    // One too big to go in as it is is probed from its file and converted
+    // from there. A voice sample is read again as it is copied, and checked
+    // again (see WriteTakenSound).
     const bool held = sizeLimit != audio::NoSizeLimit;
     std::optional<ProbesAheadOf> ahead;
     if (!held)
