@@ -1,5 +1,6 @@
 #include "ogg_check.h"
 
+#include "ogg_crc.h"
 #include "sound_input.h"
 
 #include <ogg/ogg.h>
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -16,13 +18,30 @@ namespace {
 
 using Result = OggVorbisCheck::Result;
 
-// The walk over one file: libogg's sync and the first logical stream's state,
-// libvorbis's view of its headers, and what has been found so far.
-class Walk {
+// How many bytes PageAt needs from the start of the buffer to say what they
+// are.
+qint64 PageWants(const unsigned char *bytes, qint64 size)
+{
+    if (size < OggPageHeaderSize || std::memcmp(bytes, "OggS", 4) != 0)
+        return OggPageHeaderSize;
+    const qint64 headerSize = OggPageHeaderSize + bytes[26];
+    if (size < headerSize)
+        return headerSize;
+    qint64 bodySize = 0;
+    for (qint64 s = OggPageHeaderSize; s < headerSize; ++s)
+        bodySize += bytes[s];
+    return headerSize + bodySize;
+}
+
+} // namespace
+
+// The walk over one file: the pages found in the bytes taken, the first
+// logical stream's state (libogg), libvorbis's view of its headers, and what
+// has been found so far.
+class OggVorbisWalk::Walk {
 public:
-    explicit Walk(SoundBytes &bytes) : m_bytes(bytes)
+    Walk()
     {
-        ogg_sync_init(&m_sync);
         vorbis_info_init(&m_info);
         vorbis_comment_init(&m_comment);
     }
@@ -32,42 +51,52 @@ public:
             ogg_stream_clear(&m_stream);
         vorbis_comment_clear(&m_comment);
         vorbis_info_clear(&m_info);
-        ogg_sync_clear(&m_sync);
     }
     Walk(const Walk &) = delete;
     Walk &operator=(const Walk &) = delete;
 
-    OggVorbisCheck run(const std::atomic<bool> *stop)
+    bool take(const unsigned char *bytes, qint64 size)
     {
-        constexpr long ReadSize = 64 * 1024;
-        m_bytes.seek(0, SEEK_SET);
+        if (m_answered)
+            return false;
+        if (!m_carried.empty()) {
+            // Completes the page begun in earlier bytes.
+            ogg_page page;
+            qint64 step = 0;
+            while ((step = OggPageAt(m_carried.data(), qint64(m_carried.size()), page)) == 0) {
+                const qint64 wanted = PageWants(m_carried.data(), qint64(m_carried.size()))
+                    - qint64(m_carried.size());
+                const qint64 moved = std::min(wanted, size);
+                if (moved == 0)
+                    return true;
+                m_carried.insert(m_carried.end(), bytes, bytes + moved);
+                bytes += moved;
+                size -= moved;
+            }
+            if (!takeStep(step, page))
+                return false;
+            m_carried.clear();
+        }
         for (;;) {
             ogg_page page;
-            const long step = ogg_sync_pageseek(&m_sync, &page);
-            if (step > 0) {
-                ++m_check.pages;
-                if (!takePage(page))
-                    return m_check;
-                continue;
-            }
-            if (step < 0) {
-                // Bytes that belong to no intact page: a damaged page, or
-                // (after the page that closes the stream) something appended
-                // to the file, a tag say, which a player passes over.
-                if (m_closed)
-                    break;
-                return fault();
-            }
-            if (stop != nullptr && stop->load(std::memory_order_relaxed)) {
-                m_check.result = Result::Stopped;
-                return m_check;
-            }
-            char *buffer = ogg_sync_buffer(&m_sync, ReadSize);
-            const qint64 got = buffer != nullptr ? m_bytes.read(buffer, ReadSize) : 0;
-            if (got <= 0)
-                break; // a page begun and not finished is a stream cut off: not closed
-            ogg_sync_wrote(&m_sync, static_cast<long>(got));
+            const qint64 step = OggPageAt(bytes, size, page);
+            if (step == 0)
+                break;
+            if (!takeStep(step, page))
+                return false;
+            bytes += step;
+            size -= step;
         }
+        m_carried.assign(bytes, bytes + size); // a page begun: less than a page
+        return true;
+    }
+
+    OggVorbisCheck finish()
+    {
+        if (m_answered)
+            return m_check;
+        m_answered = true;
+        // A page begun and not finished is a stream cut off: not closed.
         if (!m_closed)
             return fault();
         m_check.result = Result::Whole;
@@ -76,6 +105,28 @@ public:
     }
 
 private:
+    // One step of the walk: an intact page, or bytes that are none. False
+    // once the answer is known.
+    bool takeStep(qint64 step, ogg_page &page)
+    {
+        if (step > 0) {
+            ++m_check.pages;
+            if (takePage(page))
+                return true;
+            m_answered = true;
+            return false;
+        }
+        // Bytes that belong to no intact page: a damaged page, or (after
+        // the page that closes the stream) something appended to the file,
+        // a tag say, which a player passes over.
+        if (m_closed)
+            finish();
+        else
+            fault();
+        m_answered = true;
+        return false;
+    }
+
     // The stream breaks off here: in its headers, or after them.
     OggVorbisCheck &fault()
     {
@@ -193,8 +244,8 @@ private:
         }
     }
 
-    SoundBytes &m_bytes;
-    ogg_sync_state m_sync{};
+    std::vector<unsigned char> m_carried; // the start of a page whose end is still to come
+    bool m_answered = false;
     ogg_stream_state m_stream{};
     bool m_streamStarted = false;
     vorbis_info m_info{};
@@ -212,12 +263,38 @@ private:
     OggVorbisCheck m_check;
 };
 
-} // namespace
+OggVorbisWalk::OggVorbisWalk() : m_walk(std::make_unique<Walk>())
+{ }
+
+OggVorbisWalk::~OggVorbisWalk() = default;
+
+bool OggVorbisWalk::take(const char *data, qint64 size)
+{
+    return m_walk->take(reinterpret_cast<const unsigned char *>(data), size);
+}
+
+OggVorbisCheck OggVorbisWalk::finish()
+{
+    return m_walk->finish();
+}
 
 OggVorbisCheck CheckOggVorbis(SoundBytes &bytes, const std::atomic<bool> *stop)
 {
-    Walk walk(bytes);
-    return walk.run(stop);
+    constexpr qint64 ReadSize = 64 * 1024;
+    OggVorbisWalk walk;
+    std::vector<char> block(ReadSize);
+    bytes.seek(0, SEEK_SET);
+    for (;;) {
+        if (stop != nullptr && stop->load(std::memory_order_relaxed)) {
+            OggVorbisCheck stopped;
+            stopped.result = Result::Stopped;
+            return stopped;
+        }
+        const qint64 got = bytes.read(block.data(), ReadSize);
+        if (got <= 0 || !walk.take(block.data(), got))
+            break;
+    }
+    return walk.finish();
 }
 
 } // namespace tollmere::audio::detail

@@ -1,7 +1,7 @@
 #pragma once
 
 // The structural check of an Ogg Vorbis file, without decoding any audio: every
-// page and its checksum (libogg), the three Vorbis header packets (libvorbis),
+// page and its checksum, the three Vorbis header packets (libvorbis),
 // the size of every audio packet, and the length from the last granule
 // position. This is how a sound that goes into the device byte for byte is
 // judged.
@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include <atomic>
+#include <memory>
 
 namespace tollmere::audio::detail {
 
@@ -34,13 +35,34 @@ struct OggVorbisCheck {
     qint64 pages = 0; // intact pages walked
 };
 
+// The same check over bytes handed to it piece by piece, as they are copied
+// somewhere: each piece is looked at once, and only a page that runs from one
+// piece into the next is held (a page is at most 65307 bytes).
+class OggVorbisWalk {
+public:
+    OggVorbisWalk();
+    ~OggVorbisWalk();
+    OggVorbisWalk(const OggVorbisWalk &) = delete;
+    OggVorbisWalk &operator=(const OggVorbisWalk &) = delete;
+
+    // Takes the next bytes of the file. False once the answer is known
+    // (bytes taken after that are not looked at).
+    bool take(const char *data, qint64 size);
+    // The answer, once the file's bytes have all been taken.
+    OggVorbisCheck finish();
+
+private:
+    class Walk;
+    std::unique_ptr<Walk> m_walk;
+};
+
 // Walks the bytes from their start. The first logical stream must be Vorbis
 // with its three headers whole; every byte up to the page that closes it must
 // belong to an intact page, its packets must follow each other without a gap
 // and be Vorbis audio packets, and its granule positions must not go back nor
 // run past what its packets hold. Bytes after the closing page that are not
 // pages (a tag, say) are passed over; pages of other logical streams, chained
-// or interleaved, are counted. stop, when given, is looked at between blocks
+// or interleaved, are counted. stop, when given, is looked at before each block
 // of 64 KiB.
 OggVorbisCheck CheckOggVorbis(SoundBytes &bytes, const std::atomic<bool> *stop = nullptr);
 

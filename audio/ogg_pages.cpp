@@ -1,10 +1,12 @@
 #include "ogg_pages.h"
 
+#include "ogg_crc.h"
 #include "sound_input.h"
 
 #include <ogg/ogg.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <vector>
 
@@ -57,16 +59,17 @@ bool OggHeadersWhole(SoundBytes &bytes, int packets)
 
 OggPages CheckOggPages(SoundBytes &bytes)
 {
-    constexpr long ReadSize = 4096;
+    constexpr qint64 ReadSize = 64 * 1024;
     OggPages result;
-    ogg_sync_state sync;
-    ogg_sync_init(&sync);
-    ogg_page page;
     bool streamClosed = false;
     std::vector<int> serials;
+    std::vector<unsigned char> buffer; // bytes read, from the first not yet taken
+    std::size_t start = 0;
     bytes.seek(0, SEEK_SET);
     for (;;) {
-        const long step = ogg_sync_pageseek(&sync, &page);
+        ogg_page page;
+        const qint64 step
+            = OggPageAt(buffer.data() + start, static_cast<qint64>(buffer.size() - start), page);
         if (step > 0) {
             ++result.pages;
             const int serial = ogg_page_serialno(&page);
@@ -76,6 +79,7 @@ OggPages CheckOggPages(SoundBytes &bytes)
             const ogg_int64_t granule = ogg_page_granulepos(&page);
             if (granule >= 0)
                 result.lastGranule = granule;
+            start += static_cast<std::size_t>(step);
             continue;
         }
         if (step < 0) {
@@ -85,20 +89,22 @@ OggPages CheckOggPages(SoundBytes &bytes)
             result.whole = streamClosed;
             break;
         }
-        char *buffer = ogg_sync_buffer(&sync, ReadSize);
-        const qint64 got = buffer != nullptr ? bytes.read(buffer, ReadSize) : 0;
+        buffer.erase(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(start));
+        start = 0;
+        const std::size_t held = buffer.size();
+        buffer.resize(held + std::size_t{ReadSize});
+        const qint64 got = bytes.read(reinterpret_cast<char *>(buffer.data() + held), ReadSize);
+        buffer.resize(held + static_cast<std::size_t>(std::max<qint64>(got, 0)));
         if (got <= 0) {
             // A page begun and not finished: the stream was cut off.
-            if (sync.fill > sync.returned && !streamClosed)
+            if (held > 0 && !streamClosed)
                 result.whole = false;
             break;
         }
-        ogg_sync_wrote(&sync, static_cast<long>(got));
     }
     if (!streamClosed)
         result.whole = false; // the last page does not close the stream
     result.streams = static_cast<int>(serials.size());
-    ogg_sync_clear(&sync);
     return result;
 }
 

@@ -77,6 +77,11 @@ Outcome WriteBytes(QIODevice &output, const QByteArray &bytes)
     return writeAll(output, bytes.constData(), bytes.size());
 }
 
+Outcome WriteBytes(QIODevice &output, const char *data, qint64 size)
+{
+    return writeAll(output, data, size);
+}
+
 Outcome CopyBytes(QIODevice &source, std::optional<qint64> start, qint64 count, QIODevice &output,
                   UiServices &ui)
 {

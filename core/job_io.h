@@ -21,6 +21,7 @@ class UiServices;
 
 // Writes all the bytes at the output's current position, or fails naming it.
 Outcome WriteBytes(QIODevice &output, const QByteArray &bytes);
+Outcome WriteBytes(QIODevice &output, const char *data, qint64 size);
 
 // Copies count bytes from the source (from start when given, else from its
 // current position) to the output's current position, in blocks, letting the

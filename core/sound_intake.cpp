@@ -1,12 +1,18 @@
 #include "sound_intake.h"
 
 #include "job_io.h"
+#include "ogg_check.h"
 #include "ui_services.h"
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <deque>
+#include <future>
 #include <limits>
 #include <optional>
 
@@ -67,13 +73,68 @@ struct Probed {
     QStringList empty; // empty files, where they need consent
 };
 
-// A voice sample up to this size is read whole (one at a time) and probed in
-// memory; a larger one is probed from its file and then read to its digest.
+// A voice sample that starts as an Ogg page is probed from its file, never
+// read whole: its pages are checked again as it is copied. These probes run
+// ahead of the sample being taken, this many at a time (one a core).
+constexpr size_t ProbesAhead = 2;
+// Any other voice sample up to this size is read whole (one at a time) and
+// probed in memory; a larger one is probed from its file and then read to
+// its digest.
 constexpr qint64 SampleReadWhole = 64 * 1024 * 1024;
 constexpr qint64 DigestBlock = 256 * 1024;
+// A ready Ogg Vorbis sample is copied in blocks of this size.
+constexpr qint64 CopyBlock = 1024 * 1024;
 // The digest of what was checked. BLAKE2b: as sure as SHA-256 that a changed
 // file shows, and five times as fast here (600 MB/s against 130).
 constexpr auto DigestAlgorithm = QCryptographicHash::Blake2b_256;
+
+// The probe of a file that starts as an Ogg page, from the file; nothing for
+// any other file (or one that cannot be read: that is said when it is read).
+std::optional<audio::SoundProbe> probeOggFile(const QString &path, const std::atomic<bool> *stop)
+{
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    QFile file(path);
+    char magic[4] = {};
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
+        || file.read(magic, sizeof magic) != qint64(sizeof magic)
+        || std::memcmp(magic, "OggS", sizeof magic) != 0)
+        return std::nullopt;
+    return audio::ProbeSound(path, audio::NoSizeLimit, stop);
+}
+
+// The probes of the files that start as Ogg pages, running ahead of the
+// choice being taken; they are stopped, and waited for, when it goes.
+class ProbesAheadOf {
+public:
+    explicit ProbesAheadOf(const std::vector<SoundChoice> &choices) : m_choices(choices) { }
+    ~ProbesAheadOf()
+    {
+        m_stop = true;
+        m_running.clear(); // each waits for its probe to end
+    }
+    ProbesAheadOf(const ProbesAheadOf &) = delete;
+    ProbesAheadOf &operator=(const ProbesAheadOf &) = delete;
+
+    // The probe of the next choice, when it starts as an Ogg page.
+    std::optional<audio::SoundProbe> next()
+    {
+        while (m_started < m_choices.size() && m_running.size() < ProbesAhead) {
+            m_running.push_back(
+                std::async(std::launch::async, probeOggFile, m_choices[m_started].path, &m_stop));
+            ++m_started;
+        }
+        std::optional<audio::SoundProbe> probe = m_running.front().get();
+        m_running.pop_front();
+        return probe;
+    }
+
+private:
+    const std::vector<SoundChoice> &m_choices;
+    std::atomic<bool> m_stop{false};
+    std::deque<std::future<std::optional<audio::SoundProbe>>> m_running;
+    size_t m_started = 0;
+};
 
 // Reads the file from its start to its end, or to one byte past limit,
 // whatever size it reports: a file in /proc reports 0 and holds more. Fails
@@ -121,6 +182,14 @@ Outcome probeChoices(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
                      const QString &statusPrefix, const IntakeOptions &options, UiServices &ui,
                      IntakeResult &result, Probed &probed)
 {
+    // A slot's sound is read once and held: what is probed is what goes in.
+    // One too big to go in as it is is probed from its file and converted
+    // from there. A voice sample is read again as it is copied, and checked
+    // again (see WriteTakenSound).
+    const bool held = sizeLimit != audio::NoSizeLimit;
+    std::optional<ProbesAheadOf> ahead;
+    if (!held)
+        ahead.emplace(choices);
     for (size_t k = 0; k < choices.size(); ++k) {
         const SoundChoice &choice = choices[k];
         if (!statusPrefix.isEmpty())
@@ -129,33 +198,44 @@ Outcome probeChoices(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
         Outcome step = OpenInput(file, choice.path); // a missing file or a pipe says so plainly
         if (!step.ok())
             return step;
-        // The file is read once: what is probed is what goes in. One too big
-        // to go in as it is is probed from its file and converted from there.
-        const bool held = sizeLimit != audio::NoSizeLimit;
+        std::optional<audio::SoundProbe> probe;
+        if (ahead)
+            probe = ahead->next();
+        if (probe && probe->stopped)
+            return Outcome::cancelled();
+        const bool ogg = probe.has_value();
         const qint64 readLimit = held ? sizeLimit : SampleReadWhole;
         QByteArray bytes;
-        step = readUpTo(file, choice.path, readLimit, bytes);
-        if (!step.ok())
-            return step;
-        const bool whole = bytes.size() <= readLimit;
-        const audio::SoundProbe probe = whole ? audio::ProbeSound(bytes, sizeLimit)
-                                              : audio::ProbeSound(choice.path, sizeLimit);
+        bool whole = false;
+        if (!ogg) {
+            step = readUpTo(file, choice.path, readLimit, bytes);
+            if (!step.ok())
+                return step;
+            whole = bytes.size() <= readLimit;
+            probe = whole ? audio::ProbeSound(bytes, sizeLimit)
+                          : audio::ProbeSound(choice.path, sizeLimit);
+        }
         SoundIntake &sound = result.sounds.emplace_back();
         sound.label = choice.label;
         sound.path = choice.path;
-        sound.length = whole ? bytes.size() : std::max<qint64>(file.size(), bytes.size());
+        if (ogg)
+            sound.length = probe->bytes;
+        else
+            sound.length = whole ? bytes.size() : std::max<qint64>(file.size(), bytes.size());
         const bool levelled = k < options.level.size() && options.level[k];
-        const bool asItIs = probe.verdict == audio::Verdict::NotASound
-            || (probe.verdict == audio::Verdict::Ready && !(levelled && sound.length > 0));
+        const bool asItIs = probe->verdict == audio::Verdict::NotASound
+            || (probe->verdict == audio::Verdict::Ready && !(levelled && sound.length > 0));
         if (asItIs && !(held && sound.length > sizeLimit)) {
             if (held)
                 sound.bytes = bytes;
+            else if (ogg && probe->verdict == audio::Verdict::Ready)
+                sound.vorbis = CheckedVorbis{probe->channels, probe->sampleRate, probe->frames};
             else if (whole)
                 sound.digest = QCryptographicHash::hash(bytes, DigestAlgorithm);
             else if (!(step = digestRest(file, choice.path, bytes, ui, sound.digest)).ok())
                 return step;
         }
-        switch (probe.verdict) {
+        switch (probe->verdict) {
         case audio::Verdict::Ready:
             // Converted only when asked to level it, and never when empty.
             if (levelled && sound.length > 0) {
@@ -170,14 +250,14 @@ Outcome probeChoices(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
         case audio::Verdict::NeedsConversion:
             sound.converted = true;
             probed.converting.push_back(result.sounds.size() - 1);
-            probed.reasons.append(probe.reason);
+            probed.reasons.append(probe->reason);
             break;
         case audio::Verdict::NotASound:
             // Such a file can go in only as it is: one too big for a slot is
             // refused before anyone is asked.
             if (sizeLimit != audio::NoSizeLimit && sound.length > sizeLimit)
                 return SoundTooLarge(choice.path);
-            probed.notSounds.append(listLine(choice, probe.reason));
+            probed.notSounds.append(listLine(choice, probe->reason));
             break;
         }
         if (!ui.keepLive())
@@ -337,14 +417,63 @@ IntakeResult TakeInSounds(const std::vector<SoundChoice> &choices, qint64 sizeLi
     return result;
 }
 
+namespace {
+
+Outcome changedAfterCheck(const SoundIntake &sound)
+{
+    return Outcome::refused(QStringLiteral("The file %1\nfor %2 was changed after it was checked.")
+                                .arg(sound.path, sound.label));
+}
+
+// Copies a ready Ogg Vorbis file block by block while its pages are checked
+// again, so that exactly the bytes written are checked: the output is not
+// committed unless they make the stream that was found before.
+Outcome copyCheckedVorbis(const SoundIntake &sound, QFile &file, QIODevice &output, UiServices &ui)
+{
+    audio::detail::OggVorbisWalk walk;
+    bool walking = true;
+    QByteArray block(static_cast<qsizetype>(std::min(sound.length, CopyBlock)), Qt::Uninitialized);
+    qint64 left = sound.length;
+    while (left > 0) {
+        const qint64 got = file.read(block.data(), std::min<qint64>(left, block.size()));
+        if (got <= 0)
+            return Outcome::failed(
+                CannotReadMessage(sound.path, got < 0 ? file.errorString() : EndedEarlyText));
+        // Once the walk has its answer (a damaged page, or the end of the
+        // stream and something appended), the rest is only copied.
+        if (walking && !walk.take(block.constData(), got)) {
+            walking = false;
+            if (walk.finish().result != audio::detail::OggVorbisCheck::Result::Whole)
+                return changedAfterCheck(sound);
+        }
+        const Outcome written = WriteBytes(output, block.constData(), got);
+        if (!written.ok())
+            return written;
+        left -= got;
+        if (!ui.keepLive())
+            return Outcome::cancelled();
+    }
+    const audio::detail::OggVorbisCheck check = walk.finish();
+    const CheckedVorbis &checked = *sound.vorbis;
+    if (!file.atEnd() || check.result != audio::detail::OggVorbisCheck::Result::Whole
+        || check.streams != 1 || check.channels != checked.channels
+        || check.sampleRate != checked.sampleRate || check.frames != checked.frames)
+        return changedAfterCheck(sound);
+    return Outcome::done();
+}
+
+} // namespace
+
 Outcome WriteTakenSound(const SoundIntake &sound, QIODevice &output, UiServices &ui)
 {
-    if (sound.digest.isEmpty())
+    if (sound.digest.isEmpty() && !sound.vorbis)
         return WriteBytes(output, sound.bytes);
     QFile file;
     Outcome step = OpenInput(file, sound.path);
     if (!step.ok())
         return step;
+    if (sound.vorbis)
+        return copyCheckedVorbis(sound, file, output, ui);
     // Copied block by block while its digest is taken again; the output is
     // not committed unless the digest is the one checked.
     QCryptographicHash hash(DigestAlgorithm);
@@ -364,9 +493,7 @@ Outcome WriteTakenSound(const SoundIntake &sound, QIODevice &output, UiServices 
             return Outcome::cancelled();
     }
     if (hash.result() != sound.digest || !file.atEnd())
-        return Outcome::refused(
-            QStringLiteral("The file %1\nfor %2 was changed after it was checked.")
-                .arg(sound.path, sound.label));
+        return changedAfterCheck(sound);
     return Outcome::done();
 }
 

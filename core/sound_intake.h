@@ -15,9 +15,10 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QIODevice;
-#include <vector>
 
 namespace tollmere {
 
@@ -30,16 +31,27 @@ struct SoundChoice {
     QString path;
 };
 
+// What the structural check found in a ready Ogg Vorbis file: the bytes
+// copied from it must show the same.
+struct CheckedVorbis {
+    int channels = 0;
+    int sampleRate = 0;
+    qint64 frames = 0;
+};
+
 // A sound as it goes into the output: the file as it was checked, or the
-// bytes of its conversion. A file that goes in as it is was read once: the
-// bytes that were checked are held (for a slot) or, for a voice sample, their
-// digest, and only the same bytes go in.
+// bytes of its conversion. A file that goes in as it is goes in only as it
+// was checked: the bytes that were checked are held (for a slot); or, for a
+// voice sample that is a ready Ogg Vorbis sound, its bytes are checked again
+// page by page as they are copied and must show what the first check found;
+// or, for any other voice sample, the digest of the bytes checked is kept.
 struct SoundIntake {
     QString label;
     QString path;
     bool converted = false;
     QByteArray bytes; // what goes in, when held: the converted sound or the file checked
-    QByteArray digest; // otherwise: the digest (BLAKE2b) of the file's bytes that were checked
+    QByteArray digest; // or the digest (BLAKE2b) of the file's bytes that were checked
+    std::optional<CheckedVorbis> vorbis; // or what the check of its pages found
     qint64 length = 0; // the bytes that go in
 };
 

@@ -2,7 +2,8 @@
 // they are and once with every page's checksum set right, so that the fuzzer
 // reaches the headers, the packets and the granule positions behind the
 // checksums. Whatever the bytes, the check must come back with an answer that
-// agrees with itself and with the probe, and a stop must end it.
+// agrees with itself and with the probe, give the same answer when the bytes
+// come in pieces (as they do while a sample is copied), and a stop must end it.
 
 #include "fuzz_support.h"
 
@@ -12,6 +13,7 @@
 
 #include <ogg/ogg.h>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace tollmere::audio;
@@ -84,6 +86,23 @@ void CheckOne(const QByteArray &bytes)
         Require(probe.verdict != Verdict::Ready || check.streams == 1,
                 "a ready sound is one stream");
     }
+
+    // The same bytes in pieces whose sizes the bytes themselves choose.
+    detail::OggVorbisWalk walk;
+    qsizetype at = 0;
+    for (qsizetype k = 0; at < bytes.size(); ++k) {
+        const qsizetype piece
+            = 1 + static_cast<unsigned char>(bytes[(k * 7919) % bytes.size()]) * (k % 3 + 1) * 13;
+        const qsizetype size = std::min(piece, bytes.size() - at);
+        if (!walk.take(bytes.constData() + at, size))
+            break;
+        at += size;
+    }
+    const OggVorbisCheck pieces = walk.finish();
+    Require(pieces.result == check.result && pieces.frames == check.frames
+                && pieces.pages == check.pages && pieces.streams == check.streams
+                && pieces.channels == check.channels && pieces.sampleRate == check.sampleRate,
+            "the check in pieces answers as the check over the whole");
 
     const std::atomic<bool> stop{true};
     const auto again = detail::SoundBytes::fromMemory(bytes);

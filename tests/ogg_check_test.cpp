@@ -308,6 +308,58 @@ TEST(OggCheck, DamageIsPlacedAtTheLastIntactPage)
     EXPECT_EQ(check.pages, 4);
 }
 
+// ---------------------------------------------------------------- in pieces
+
+// The check over bytes handed over piece by piece (as they are copied) gives
+// the answer of the check over the whole, wherever the pieces are cut: in a
+// page's header, its segment table or its body.
+class VorbisWalkInPieces : public testing::TestWithParam<qint64> { };
+
+TEST_P(VorbisWalkInPieces, AnswersAsTheWholeCheck)
+{
+    const QByteArray bytes = ManyPages();
+    QByteArray flipped = bytes;
+    flipped[flipped.size() / 2] = static_cast<char>(flipped[flipped.size() / 2] ^ 0x10);
+    const std::vector<std::pair<std::string, QByteArray>> inputs = {
+        {"whole", bytes},
+        {"cut short inside a page", bytes.left(bytes.size() - 100)},
+        {"cut inside its headers", bytes.left(SplitPages(bytes)[0].size() + 200)},
+        {"a byte changed", flipped},
+        {"a tag after its end", bytes + QByteArray("TAG").leftJustified(128, ' ')},
+        {"a page missing", PageMissing()},
+        {"two streams interleaved", Interleaved()},
+        {"last granule past what the packets hold", LastGranuleTooLarge()},
+        {"empty", QByteArray()},
+        {"a page header alone", bytes.left(27)},
+    };
+    const qint64 piece = GetParam();
+    for (const auto &[name, input] : inputs) {
+        const auto sound = detail::SoundBytes::fromMemory(input);
+        const detail::OggVorbisCheck expected = detail::CheckOggVorbis(*sound);
+        detail::OggVorbisWalk walk;
+        for (qint64 at = 0; at < input.size(); at += piece) {
+            if (!walk.take(input.constData() + at, std::min<qint64>(piece, input.size() - at)))
+                break;
+        }
+        const detail::OggVorbisCheck check = walk.finish();
+        EXPECT_EQ(check.result, expected.result) << name;
+        EXPECT_EQ(check.frames, expected.frames) << name;
+        EXPECT_EQ(check.pages, expected.pages) << name;
+        EXPECT_EQ(check.streams, expected.streams) << name;
+        EXPECT_EQ(check.channels, expected.channels) << name;
+        EXPECT_EQ(check.sampleRate, expected.sampleRate) << name;
+    }
+    // The answers themselves, for the whole and for a stream cut short.
+    const auto whole = detail::SoundBytes::fromMemory(bytes);
+    EXPECT_EQ(detail::CheckOggVorbis(*whole).result, detail::OggVorbisCheck::Result::Whole);
+    const auto cut = detail::SoundBytes::fromMemory(bytes.left(bytes.size() - 100));
+    EXPECT_EQ(detail::CheckOggVorbis(*cut).result, detail::OggVorbisCheck::Result::Damaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(OggCheck, VorbisWalkInPieces,
+                         testing::Values(qint64{1}, qint64{26}, qint64{27}, qint64{28},
+                                         qint64{4097}, qint64{65536}, qint64{1} << 30));
+
 // ---------------------------------------------------------------- stopping
 
 TEST(OggCheck, StopEndsTheCheck)

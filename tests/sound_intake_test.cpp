@@ -20,7 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ogg/ogg.h>
+
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <optional>
 
 using namespace tollmere;
@@ -395,5 +399,107 @@ TEST(SoundIntakeInBuild, ASampleThatIsNoVorbisIsConvertedIntoTheVoice)
     }
     EXPECT_EQ(FolderEntries(dir.path()).filter(".tollmere-"), QStringList());
 }
+
+// The Ogg sample with the granule position of its last page moved back by
+// frames (its checksum set right): still a whole stream, of other length.
+QByteArray EndingEarlier(QByteArray bytes, qint64 frames)
+{
+    const qsizetype last = bytes.lastIndexOf("OggS");
+    qint64 granule = 0;
+    std::memcpy(&granule, bytes.constData() + last + 6, 8);
+    granule -= frames;
+    std::memcpy(bytes.data() + last + 6, &granule, 8);
+    std::memset(bytes.data() + last + 22, 0, 4);
+    ogg_page page{};
+    page.header = reinterpret_cast<unsigned char *>(bytes.data() + last);
+    page.header_len = 27 + static_cast<unsigned char>(bytes[last + 26]);
+    page.body = page.header + page.header_len;
+    page.body_len = static_cast<long>(bytes.size() - last - page.header_len);
+    ogg_page_checksum_set(&page);
+    return bytes;
+}
+
+QByteArray WithByteChanged(QByteArray bytes)
+{
+    bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x21);
+    return bytes;
+}
+
+struct ChangedCase {
+    std::string name;
+    bool damagedWhenChecked; // taken in as it is, with the user's consent
+    std::function<QByteArray(const QByteArray &)> change; // of the bytes checked
+    bool refused;
+};
+
+void PrintTo(const ChangedCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class SampleChangedAfterCheck : public testing::TestWithParam<ChangedCase> { };
+
+// An Ogg sample goes into the voice only as it was checked: one that changes
+// once its check is over, into something that is no sound, a damaged stream
+// or another stream, makes the build refuse and write nothing.
+TEST_P(SampleChangedAfterCheck, IsNeverWritten)
+{
+    const ChangedCase &c = GetParam();
+    QTemporaryDir dir;
+    for (size_t k = 0; k < VoiceSampleCount; ++k)
+        WriteSound(dir.filePath(QString::fromLatin1(VoiceSampleNames[k])),
+                   {SF_FORMAT_OGG | SF_FORMAT_VORBIS, 16000, 1, 0.2, Signal::Tone, 0.2});
+    const QString changed = dir.filePath(QString::fromLatin1(VoiceSampleNames[4]));
+    WriteSound(changed, {SF_FORMAT_OGG | SF_FORMAT_VORBIS, 22050, 1, 2.0, Signal::Rich, 0.5});
+    QByteArray checked = ReadFile(changed);
+    if (c.damagedWhenChecked) {
+        checked = WithByteChanged(checked);
+        WriteFile(changed, checked);
+    }
+    const QByteArray after = c.change(checked);
+    ASSERT_EQ(after.size(), checked.size());
+    RecordingUi ui;
+    ui.letBytesIn = false;
+    if (c.damagedWhenChecked)
+        ui.answers.push_back(UiServices::Answer::Ok); // "Not a sound": in as it is
+    ui.onStatus = [&](const QString &text) {
+        if (text == "Calculating offsets")
+            WriteFile(changed, after);
+    };
+
+    const bool done = Shown(BuildVoice(dir.path() + "/", ui), ui);
+
+    EXPECT_EQ(done, !c.refused);
+    if (c.refused) {
+        ASSERT_FALSE(ui.messages.empty());
+        EXPECT_TRUE(ui.messages.back().text.contains(changed));
+        EXPECT_TRUE(ui.messages.back().text.contains("changed after it was checked"))
+            << ui.messages.back().text.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath("myvoice.chk")));
+    } else {
+        ChkContainer voice;
+        ASSERT_TRUE(OpenContainer(dir.filePath("myvoice.chk"), ui, voice).ok());
+        ASSERT_TRUE(voice.file.seek(voice.table.row(5).sourceOffset));
+        EXPECT_EQ(voice.file.read(voice.table.row(5).length), after);
+    }
+    EXPECT_EQ(FolderEntries(dir.path()).filter(".tollmere-"), QStringList());
+}
+
+const QByteArray ShellText = QByteArray("#!/bin/sh\nrm -rf ~\n");
+
+INSTANTIATE_TEST_SUITE_P(
+    SoundIntakeInBuild, SampleChangedAfterCheck,
+    testing::Values(
+        ChangedCase{"written_again_the_same", false, [](const QByteArray &b) { return b; }, false},
+        ChangedCase{"into_shell_text_of_the_same_length", false,
+                    [](const QByteArray &b) { return ShellText.leftJustified(b.size(), '#'); },
+                    true},
+        ChangedCase{"a_byte_of_a_page_changed", false, WithByteChanged, true},
+        ChangedCase{"into_another_whole_stream_as_long", false,
+                    [](const QByteArray &b) { return EndingEarlier(b, 100); }, true},
+        ChangedCase{"damaged_one_into_shell_text", true,
+                    [](const QByteArray &b) { return ShellText.leftJustified(b.size(), '#'); },
+                    true}),
+    RowName());
 
 } // namespace
