@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
 
@@ -27,32 +28,59 @@ int factorFor(int sampleRate)
 }
 
 // The largest magnitude of the values of a phase over `windows` windows of
-// `work`: window k is work[k .. k + taps - 1]. Made for processors with AVX2
-// as well, where eight values are summed at a time instead of four.
-__attribute__((target_clones("avx2", "default"))) float
-phasePeakOf(const std::vector<float> &taps, const float *work, qint64 windows)
+// `work`: window k is work[k .. k + taps - 1].
+float phasePeakOf(const std::vector<float> &taps, const float *work, qint64 windows)
 {
-    constexpr qint64 Chunk = 256;
     float best = 0;
-    float sums[Chunk];
-    const auto count = static_cast<qint64>(taps.size());
-    for (qint64 start = 0; start < windows; start += Chunk) {
-        const qint64 n = std::min(Chunk, windows - start);
-        const float *base = work + start;
-        for (qint64 k = 0; k < n; ++k)
-            sums[k] = 0;
-        for (qint64 t = 0; t < count; ++t) {
-            const float tap = taps[size_t(t)];
-            const float *from = base + t;
-            for (qint64 k = 0; k < n; ++k)
-                sums[k] += tap * from[k];
+    for (qint64 k = 0; k < windows; ++k) {
+        float sum = 0;
+        for (size_t t = 0; t < taps.size(); ++t)
+            sum += taps[t] * work[size_t(k) + t];
+        const float magnitude = std::abs(sum);
+        best = best < magnitude ? magnitude : best;
+    }
+    return best;
+}
+
+// The same for the three phases of four times oversampling at once, eight
+// windows side by side: each sample loaded serves the three. Made for
+// processors with AVX2 as well, where the eight are summed in one register.
+constexpr int FourTaps = 12;
+using Lanes = float __attribute__((vector_size(32)));
+
+__attribute__((target_clones("avx2", "default"))) float
+fourPhasePeak(const float *taps, const float *work, qint64 windows)
+{
+    Lanes best = {};
+    qint64 k = 0;
+    for (; k + 8 <= windows; k += 8) {
+        Lanes first = {};
+        Lanes second = {};
+        Lanes third = {};
+        for (int t = 0; t < FourTaps; ++t) {
+            Lanes samples;
+            std::memcpy(&samples, work + k + t, sizeof samples);
+            first += taps[t] * samples;
+            second += taps[FourTaps + t] * samples;
+            third += taps[2 * FourTaps + t] * samples;
         }
-        for (qint64 k = 0; k < n; ++k) {
-            const float magnitude = std::abs(sums[k]);
+        for (const Lanes sums : {first, second, third}) {
+            const Lanes magnitude = sums < 0 ? -sums : sums;
             best = best < magnitude ? magnitude : best;
         }
     }
-    return best;
+    float peak = 0;
+    for (int lane = 0; lane < 8; ++lane)
+        peak = std::max(peak, best[lane]);
+    for (; k < windows; ++k) {
+        for (int phase = 0; phase < 3; ++phase) {
+            float sum = 0;
+            for (int t = 0; t < FourTaps; ++t)
+                sum += taps[phase * FourTaps + t] * work[k + t];
+            peak = std::max(peak, std::abs(sum));
+        }
+    }
+    return peak;
 }
 
 } // namespace
@@ -81,12 +109,16 @@ TruePeakMeter::TruePeakMeter(int channels, int sampleRate) :
         }
         m_phases.push_back(std::move(phase));
     }
+    for (const Phase &phase : m_phases)
+        m_fourTaps.insert(m_fourTaps.end(), phase.taps.begin(), phase.taps.end());
     const size_t reach = m_phases.empty() ? 0 : m_phases.front().taps.size() - 1;
     m_history.assign(size_t(m_channels), std::vector<float>(reach, 0.0f));
 }
 
 float TruePeakMeter::phasePeak(const float *work, qint64 windows) const
 {
+    if (m_factor == 4)
+        return fourPhasePeak(m_fourTaps.data(), work, windows);
     float best = 0;
     for (const Phase &phase : m_phases)
         best = std::max(best, phasePeakOf(phase.taps, work, windows));

@@ -43,6 +43,7 @@ private:
     int m_channels = 1;
     int m_factor = 1;
     std::vector<Phase> m_phases; // phases 1 .. factor - 1
+    std::vector<float> m_fourTaps; // the phases' taps one after another
     std::vector<std::vector<float>> m_history; // each channel's last samples
     std::vector<float> m_work;
     double m_peak = 0;
