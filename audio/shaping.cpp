@@ -12,7 +12,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace tollmere::audio {
 
@@ -339,6 +344,79 @@ private:
     qint64 m_frames = 0;
 };
 
+// A loudness meter fed on a thread of its own, beside the decoding that
+// hands it blocks (copied into a short queue); on the caller's thread when
+// no thread can be started.
+class MeterBeside {
+public:
+    MeterBeside(ebur128_state *meter, int channels) : m_meter(meter), m_channels(channels)
+    {
+        try {
+            m_thread = std::thread([this] { run(); });
+        } catch (const std::system_error &) {
+            // Measured on the caller's thread instead.
+        }
+    }
+    ~MeterBeside() { finish(); }
+    MeterBeside(const MeterBeside &) = delete;
+    MeterBeside &operator=(const MeterBeside &) = delete;
+
+    void add(const float *samples, qint64 frames)
+    {
+        if (!m_thread.joinable()) {
+            ebur128_add_frames_float(m_meter, samples, size_t(frames));
+            return;
+        }
+        std::vector<float> block(samples, samples + frames * m_channels);
+        std::unique_lock lock(m_mutex);
+        m_space.wait(lock, [this] { return m_queue.size() < MaxQueued; });
+        m_queue.push_back(std::move(block));
+        m_ready.notify_one();
+    }
+
+    // Waits until every block handed over has been measured.
+    void finish()
+    {
+        if (!m_thread.joinable())
+            return;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_ready.notify_one();
+        m_thread.join();
+    }
+
+private:
+    static constexpr size_t MaxQueued = 8;
+
+    void run()
+    {
+        for (;;) {
+            std::vector<float> block;
+            {
+                std::unique_lock lock(m_mutex);
+                m_ready.wait(lock, [this] { return !m_queue.empty() || m_done; });
+                if (m_queue.empty())
+                    return;
+                block = std::move(m_queue.front());
+                m_queue.pop_front();
+            }
+            m_space.notify_one();
+            ebur128_add_frames_float(m_meter, block.data(), block.size() / size_t(m_channels));
+        }
+    }
+
+    ebur128_state *m_meter;
+    int m_channels;
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    std::condition_variable m_space;
+    std::deque<std::vector<float>> m_queue;
+    bool m_done = false;
+    std::thread m_thread;
+};
+
 SoundSummary summarise(std::unique_ptr<detail::SoundBytes> bytes, int columns,
                        const std::atomic<bool> *stop)
 {
@@ -365,6 +443,10 @@ SoundSummary summarise(std::unique_ptr<detail::SoundBytes> bytes, int columns,
     TruePeakMeter truePeak(channels, rate);
     PeakBins peaks;
     bool beyond = false;
+    // The loudness is measured beside the decoding, the peaks as it goes.
+    std::optional<MeterBeside> loudness;
+    if (meter)
+        loudness.emplace(meter.get(), channels);
     const detail::StreamEnd end = reader->readAll([&](const float *samples, qint64 frames) {
         if (stopSet(stop)) {
             summary.stopped = true;
@@ -375,12 +457,14 @@ SoundSummary summarise(std::unique_ptr<detail::SoundBytes> bytes, int columns,
             return false;
         }
         summary.frames += frames;
+        if (loudness)
+            loudness->add(samples, frames);
         peaks.add(samples, frames, channels);
-        if (meter)
-            ebur128_add_frames_float(meter.get(), samples, size_t(frames));
         truePeak.add(samples, frames);
         return true;
     });
+    if (loudness)
+        loudness->finish();
     if (summary.stopped) {
         summary.error = QStringLiteral("stopped");
         return summary;
