@@ -11,6 +11,7 @@
 #include <ebur128.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
@@ -145,16 +146,19 @@ std::vector<float> truePeakEnvelope(const std::vector<float> &mono, int sampleRa
     // A value between sample i and i + 1 raises both.
     const TruePeakMeter meter(1, sampleRate);
     const auto n = static_cast<qint64>(mono.size());
+    std::vector<std::vector<float>> phases;
     for (qint64 from = 0; from < n && !stopSet(stop); from += StopCheckSamples) {
         const qint64 to = std::min(n, from + StopCheckSamples);
-        for (const std::vector<float> &phase : meter.between(mono, from, to)) {
-            for (size_t k = 0; k < phase.size(); ++k) {
-                const float magnitude = std::abs(phase[k]);
-                const auto i = size_t(from) + k;
-                envelope[i] = std::max(envelope[i], magnitude);
-                if (i + 1 < envelope.size())
-                    envelope[i + 1] = std::max(envelope[i + 1], magnitude);
-            }
+        meter.between(mono, from, to, phases);
+        for (size_t p = 1; p < phases.size(); ++p) {
+            const std::vector<float> &phase = phases[p];
+            float *at = envelope.data() + from;
+            const auto count = static_cast<qint64>(phase.size());
+            for (qint64 k = 0; k < count; ++k)
+                at[k] = std::max(at[k], std::abs(phase[size_t(k)]));
+            const qint64 after = std::min(count, n - from - 1);
+            for (qint64 k = 0; k < after; ++k)
+                at[k + 1] = std::max(at[k + 1], std::abs(phase[size_t(k)]));
         }
     }
     return envelope;
@@ -180,12 +184,15 @@ void limit(const std::vector<float> &source, const std::vector<float> &envelope,
     // samples k to k + look - 1, released slowly after it rose.
     std::vector<float> held(size_t(n + look - 1));
     // The indices of rising allowed gains in the window, least first: a ring
-    // of look + 1 places, since the window holds look samples at most.
-    const qint64 places = look + 1;
+    // of at least look + 1 places (a power of two), since the window holds
+    // look samples at most.
+    const auto places = std::bit_ceil(static_cast<quint64>(look + 1));
     std::vector<qint64> window(static_cast<size_t>(places));
     qint64 front = 0; // counts of indices taken off the front, put on the back
     qint64 back = 0;
-    const auto at = [&](qint64 position) -> qint64 & { return window[size_t(position % places)]; };
+    const auto at = [&](qint64 position) -> qint64 & {
+        return window[size_t(quint64(position) & (places - 1))];
+    };
     qint64 next = 0; // the next sample to enter the window
     double previous = 1.0;
     for (qint64 k = -(look - 1); k < n; ++k) {
@@ -206,6 +213,7 @@ void limit(const std::vector<float> &source, const std::vector<float> &envelope,
     // Each sample's gain is the mean of the held gains of the look samples up
     // to it; every one of them has seen the sample, so none is above its own.
     out.resize(source.size());
+    const double perHeld = gain / double(look);
     double sum = 0;
     for (qint64 j = 0; j < n + look - 1; ++j) {
         if (j % StopCheckSamples == 0 && stopSet(stop))
@@ -215,7 +223,7 @@ void limit(const std::vector<float> &source, const std::vector<float> &envelope,
             sum -= double(held[size_t(j - look)]);
         const qint64 sample = j - (look - 1);
         if (sample >= 0) {
-            const double value = double(source[size_t(sample)]) * gain * sum / double(look);
+            const double value = double(source[size_t(sample)]) * perHeld * sum;
             out[size_t(sample)] = float(std::clamp(value, -1.0, 1.0));
         }
     }

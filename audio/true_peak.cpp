@@ -174,12 +174,12 @@ double TruePeakMeter::peakDbtp() const
     return magnitude > 0 ? 20 * std::log10(magnitude) : -std::numeric_limits<double>::infinity();
 }
 
-std::vector<std::vector<float>> TruePeakMeter::between(const std::vector<float> &samples,
-                                                       qint64 from, qint64 to) const
+void TruePeakMeter::between(const std::vector<float> &samples, qint64 from, qint64 to,
+                            std::vector<std::vector<float>> &out) const
 {
-    auto out = std::vector<std::vector<float>>(size_t(m_factor));
+    out.resize(size_t(m_factor));
     if (m_phases.empty() || to <= from)
-        return out;
+        return;
     // The window for the value between i and i + 1 starts `before` samples
     // ahead of i and ends `after` samples past it.
     const auto reach = static_cast<qint64>(m_history.front().size());
@@ -187,12 +187,13 @@ std::vector<std::vector<float>> TruePeakMeter::between(const std::vector<float> 
     const qint64 before = reach - after;
     const auto n = static_cast<qint64>(samples.size());
     const qint64 count = to - from;
-    std::vector<float> window(size_t(count + reach), 0.0f);
-    for (qint64 k = 0; k < count + reach; ++k) {
-        const qint64 at = from - before + k;
-        if (at >= 0 && at < n)
-            window[size_t(k)] = samples[size_t(at)];
-    }
+    // The samples the windows cover, silence outside the sound.
+    std::vector<float> &window = out[0];
+    window.assign(size_t(count + reach), 0.0f);
+    const qint64 first = std::max<qint64>(0, from - before);
+    const qint64 last = std::min(n, to + after);
+    std::copy(samples.begin() + first, samples.begin() + last,
+              window.begin() + (first - (from - before)));
     for (size_t p = 1; p < size_t(m_factor); ++p) {
         const std::vector<float> &taps = m_phases[p - 1].taps;
         std::vector<float> &values = out[p];
@@ -204,7 +205,6 @@ std::vector<std::vector<float>> TruePeakMeter::between(const std::vector<float> 
                 values[size_t(i)] += tap * source[i];
         }
     }
-    return out;
 }
 
 } // namespace tollmere::audio

@@ -28,10 +28,11 @@ public:
     // The oversampled values of one channel's samples from `from` to `to`,
     // phase by phase: between sample i and i + 1 lie the values
     // out[p][i - from] for the phases p = 1 .. factor() - 1 (out[0] is
-    // empty). Silence precedes and follows `samples`.
+    // working room). Silence precedes and follows `samples`. `out` is
+    // reused from one call to the next.
     int factor() const { return m_factor; }
-    std::vector<std::vector<float>> between(const std::vector<float> &samples, qint64 from,
-                                            qint64 to) const;
+    void between(const std::vector<float> &samples, qint64 from, qint64 to,
+                 std::vector<std::vector<float>> &out) const;
 
 private:
     struct Phase {

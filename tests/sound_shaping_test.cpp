@@ -249,8 +249,10 @@ TEST(Loudness, TruePeakMeterReadsAsLibebur128)
     TruePeakMeter meter(1, 44100);
     meter.add(ending.data(), qint64(ending.size()));
     float largest = Largest(ending);
-    for (const std::vector<float> &phase : meter.between(ending, 0, qint64(ending.size())))
-        for (const float value : phase)
+    std::vector<std::vector<float>> phases;
+    meter.between(ending, 0, qint64(ending.size()), phases);
+    for (size_t p = 1; p < phases.size(); ++p)
+        for (const float value : phases[p])
             largest = std::max(largest, std::abs(value));
     EXPECT_NEAR(meter.peak(), double(largest), 1e-6);
     EXPECT_GT(meter.peakDbtp(), reference(ending, 1, 44100));
