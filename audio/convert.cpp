@@ -56,7 +56,9 @@ bool stopped(const ConvertOptions &options)
 // The share of libvorbisenc's nominal bitrate that the audio packets of
 // speech take, levelled as sounds are levelled here, at each rate step (from
 // 44100 Hz down; 48000 Hz as 44100) and quality level: measured on a dozen
-// recorded voices, which stay within a tenth of it.
+// synthetic speech sounds (voiced syllables with moving formants, hisses and
+// pauses), which stay within a tenth of it. It only guides the search: a
+// setting is taken only once it has been encoded and found to fit.
 double speechShareOfNominal(int rate, int level)
 {
     static constexpr int Rates[] = {44100, 32000, 22050, 16000, 11025, 8000};
