@@ -29,13 +29,13 @@ int factorFor(int sampleRate)
 
 // The largest magnitude of the values of a phase over `windows` windows of
 // `work`: window k is work[k .. k + taps - 1].
-float phasePeakOf(const std::vector<float> &taps, const float *work, qint64 windows)
+float phasePeakOf(const float *taps, qint64 count, const float *work, qint64 windows)
 {
     float best = 0;
     for (qint64 k = 0; k < windows; ++k) {
         float sum = 0;
-        for (size_t t = 0; t < taps.size(); ++t)
-            sum += taps[t] * work[size_t(k) + t];
+        for (qint64 t = 0; t < count; ++t)
+            sum += taps[t] * work[k + t];
         const float magnitude = std::abs(sum);
         best = best < magnitude ? magnitude : best;
     }
@@ -92,10 +92,12 @@ TruePeakMeter::TruePeakMeter(int channels, int sampleRate) :
     // is the sum over q of c[factor * q + f] * x[i + middle - q], where
     // middle = (Taps - 1) / 2 / factor: the phase's taps, laid out in the
     // order of the samples they meet.
+    // Every phase has as many taps: Taps / factor.
+    m_tapsPerPhase = m_factor > 1 ? Taps / m_factor : 0;
+    const int count = m_tapsPerPhase;
+    m_taps.assign(size_t((m_factor - 1) * count), 0.0f);
     for (int f = 1; f < m_factor; ++f) {
-        Phase phase;
-        const int count = (Taps - f + m_factor - 1) / m_factor;
-        phase.taps.resize(size_t(count));
+        float *taps = m_taps.data() + (f - 1) * count;
         for (int q = 0; q < count; ++q) {
             const int j = m_factor * q + f;
             const double m = double(j) - double(Taps - 1) / 2;
@@ -105,23 +107,22 @@ TruePeakMeter::TruePeakMeter(int channels, int sampleRate) :
             // q runs back in time: tap q meets sample i + middle - q, which
             // lies at count - 1 - q in a window that starts at
             // i + middle - (count - 1).
-            phase.taps[size_t(count - 1 - q)] = float(c);
+            taps[count - 1 - q] = float(c);
         }
-        m_phases.push_back(std::move(phase));
     }
-    for (const Phase &phase : m_phases)
-        m_fourTaps.insert(m_fourTaps.end(), phase.taps.begin(), phase.taps.end());
-    const size_t reach = m_phases.empty() ? 0 : m_phases.front().taps.size() - 1;
+    const size_t reach = count > 0 ? size_t(count - 1) : 0;
     m_history.assign(size_t(m_channels), std::vector<float>(reach, 0.0f));
 }
 
 float TruePeakMeter::phasePeak(const float *work, qint64 windows) const
 {
     if (m_factor == 4)
-        return fourPhasePeak(m_fourTaps.data(), work, windows);
+        return fourPhasePeak(m_taps.data(), work, windows);
     float best = 0;
-    for (const Phase &phase : m_phases)
-        best = std::max(best, phasePeakOf(phase.taps, work, windows));
+    for (int f = 1; f < m_factor; ++f)
+        best = std::max(
+            best,
+            phasePeakOf(m_taps.data() + (f - 1) * m_tapsPerPhase, m_tapsPerPhase, work, windows));
     return best;
 }
 
@@ -178,7 +179,7 @@ void TruePeakMeter::between(const std::vector<float> &samples, qint64 from, qint
                             std::vector<std::vector<float>> &out) const
 {
     out.resize(size_t(m_factor));
-    if (m_phases.empty() || to <= from)
+    if (m_tapsPerPhase == 0 || to <= from)
         return;
     // The window for the value between i and i + 1 starts `before` samples
     // ahead of i and ends `after` samples past it.
@@ -195,10 +196,10 @@ void TruePeakMeter::between(const std::vector<float> &samples, qint64 from, qint
     std::copy(samples.begin() + first, samples.begin() + last,
               window.begin() + (first - (from - before)));
     for (size_t p = 1; p < size_t(m_factor); ++p) {
-        const std::vector<float> &taps = m_phases[p - 1].taps;
+        const float *taps = m_taps.data() + (p - 1) * size_t(m_tapsPerPhase);
         std::vector<float> &values = out[p];
         values.assign(size_t(count), 0.0f);
-        for (size_t t = 0; t < taps.size(); ++t) {
+        for (size_t t = 0; t < size_t(m_tapsPerPhase); ++t) {
             const float tap = taps[t];
             const float *source = window.data() + t;
             for (qint64 i = 0; i < count; ++i)

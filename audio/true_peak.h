@@ -27,24 +27,22 @@ public:
 
     // The oversampled values of one channel's samples from `from` to `to`,
     // phase by phase: between sample i and i + 1 lie the values
-    // out[p][i - from] for the phases p = 1 .. factor() - 1 (out[0] is
+    // out[p][i - from] for the phases p = 1 .. factor - 1 (out[0] is
     // working room). Silence precedes and follows `samples`. `out` is
     // reused from one call to the next.
-    int factor() const { return m_factor; }
     void between(const std::vector<float> &samples, qint64 from, qint64 to,
                  std::vector<std::vector<float>> &out) const;
 
 private:
-    struct Phase {
-        std::vector<float> taps; // for the samples from Reach before to Reach after
-    };
     void addChannel(int channel, const float *samples, qint64 frames, qint64 stride);
     float phasePeak(const float *history, qint64 count) const;
 
     int m_channels = 1;
     int m_factor = 1;
-    std::vector<Phase> m_phases; // phases 1 .. factor - 1
-    std::vector<float> m_fourTaps; // the phases' taps one after another
+    // The taps of phases 1 .. factor - 1, one phase after another, each in the
+    // order of the samples its window meets.
+    std::vector<float> m_taps;
+    int m_tapsPerPhase = 0;
     std::vector<std::vector<float>> m_history; // each channel's last samples
     std::vector<float> m_work;
     double m_peak = 0;
