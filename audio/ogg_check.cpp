@@ -18,21 +18,6 @@ namespace {
 
 using Result = OggVorbisCheck::Result;
 
-// How many bytes PageAt needs from the start of the buffer to say what they
-// are.
-qint64 PageWants(const unsigned char *bytes, qint64 size)
-{
-    if (size < OggPageHeaderSize || std::memcmp(bytes, "OggS", 4) != 0)
-        return OggPageHeaderSize;
-    const qint64 headerSize = OggPageHeaderSize + bytes[26];
-    if (size < headerSize)
-        return headerSize;
-    qint64 bodySize = 0;
-    for (qint64 s = OggPageHeaderSize; s < headerSize; ++s)
-        bodySize += bytes[s];
-    return headerSize + bodySize;
-}
-
 } // namespace
 
 // The walk over one file: the pages found in the bytes taken, the first
@@ -64,7 +49,7 @@ public:
             ogg_page page;
             qint64 step = 0;
             while ((step = OggPageAt(m_carried.data(), qint64(m_carried.size()), page)) == 0) {
-                const qint64 wanted = PageWants(m_carried.data(), qint64(m_carried.size()))
+                const qint64 wanted = OggPageLength(m_carried.data(), qint64(m_carried.size()))
                     - qint64(m_carried.size());
                 const qint64 moved = std::min(wanted, size);
                 if (moved == 0)

@@ -172,20 +172,30 @@ quint32 OggPageStoredCrc(const unsigned char *header)
         | quint32{header[25]} << 24;
 }
 
+qint64 OggPageLength(const unsigned char *bytes, qint64 size)
+{
+    if (size < OggPageHeaderSize)
+        return OggPageHeaderSize;
+    const qint64 headerSize = OggPageHeaderSize + bytes[26];
+    if (size < headerSize)
+        return headerSize;
+    qint64 length = headerSize;
+    for (qint64 s = OggPageHeaderSize; s < headerSize; ++s)
+        length += bytes[s];
+    return length;
+}
+
 qint64 OggPageAt(const unsigned char *bytes, qint64 size, ogg_page &page)
 {
     if (size < OggPageHeaderSize)
         return 0;
     if (std::memcmp(bytes, "OggS", 4) != 0)
         return -1;
+    const qint64 length = OggPageLength(bytes, size);
+    if (size < length)
+        return 0;
     const qint64 headerSize = OggPageHeaderSize + bytes[26];
-    if (size < headerSize)
-        return 0;
-    qint64 bodySize = 0;
-    for (qint64 s = OggPageHeaderSize; s < headerSize; ++s)
-        bodySize += bytes[s];
-    if (size < headerSize + bodySize)
-        return 0;
+    const qint64 bodySize = length - headerSize;
     const unsigned char *body = bytes + headerSize;
     if (OggPageCrc(bytes, static_cast<std::size_t>(headerSize), body,
                    static_cast<std::size_t>(bodySize))

@@ -29,6 +29,11 @@ quint32 OggCrcUpdateByTable(quint32 crc, const unsigned char *data, std::size_t 
 inline constexpr qint64 OggPageHeaderSize = 27; // before the segment table
 qint64 OggPageAt(const unsigned char *bytes, qint64 size, ogg_page &page);
 
+// The length of the page that starts the buffer, as far as its bytes tell:
+// the whole page once its header and segment table are there, else how many
+// bytes are needed to know it.
+qint64 OggPageLength(const unsigned char *bytes, qint64 size);
+
 // The checksum a page should carry: its header (27 to 282 bytes, with the
 // checksum field, bytes 22 to 25, counted as zero) followed by its body.
 quint32 OggPageCrc(const unsigned char *header, std::size_t headerSize, const unsigned char *body,
