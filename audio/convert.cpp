@@ -216,6 +216,27 @@ struct QualityFit {
     bool stopped = false;
 };
 
+// The best level from low up to (not including) high that the model expects
+// to fit within aim bytes at the rate; low when none is.
+int bestExpectedLevel(const SizeModel &model, int rate, double aim, int low, int high)
+{
+    for (int level = high - 1; level > low; --level) {
+        if (model.expectedBytes(rate, level) <= aim)
+            return level;
+    }
+    return low;
+}
+
+// The first of the rates (highest first) at which the model expects the
+// lowest quality to fit within aim bytes; the last rate when none is.
+size_t firstRateExpectedToFit(const std::vector<int> &rates, const SizeModel &model, double aim)
+{
+    size_t index = 0;
+    while (index + 1 < rates.size() && model.expectedBytes(rates[index], 0) > aim)
+        ++index;
+    return index;
+}
+
 // Keeps a bracket between the best level known to fit and the lowest known
 // not to, and tries the best level between them that the model expects to
 // fit (at first from the sound's length alone), until the two are
@@ -238,13 +259,7 @@ QualityFit fitQuality(const MonoSound &sound, qint64 maxBytes, SizeModel &model,
             over = fit.level + 1;
         if (over - fit.level <= 1)
             return fit;
-        int level = fit.level + 1;
-        for (int candidate = over - 1; candidate > fit.level; --candidate) {
-            if (expected(candidate) <= aim) {
-                level = candidate;
-                break;
-            }
-        }
+        const int level = bestExpectedLevel(model, rate, aim, fit.level + 1, over);
         if (level == 0 && !measured && expected(0) > SkipRateShare * double(maxBytes)) {
             fit.lowestBytes = qint64(expected(0));
             return fit;
@@ -375,9 +390,8 @@ Conversion fitToSize(const MonoSound &mono, qint64 maxBytes, const ConvertOption
     SizeModel model(mono.seconds());
     const auto expectedLowest
         = [&](std::ptrdiff_t index) { return model.expectedBytes(rates[size_t(index)], 0); };
-    std::ptrdiff_t index = 0;
-    while (index < last && expectedLowest(index) > AimShare * double(maxBytes))
-        ++index;
+    auto index = static_cast<std::ptrdiff_t>(
+        firstRateExpectedToFit(rates, model, AimShare * double(maxBytes)));
 
     std::ptrdiff_t over = -1; // the lowest index (highest rate) known not to fit
     Conversion kept; // at the highest rate known to fit
@@ -469,13 +483,8 @@ int expectedLevel(const MonoSound &mono, qint64 maxBytes)
     const std::vector<int> rates = ratesFor(mono.sampleRate);
     const SizeModel model(mono.seconds());
     const double aim = AimShare * double(maxBytes);
-    size_t index = 0;
-    while (index + 1 < rates.size() && model.expectedBytes(rates[index], 0) > aim)
-        ++index;
-    int level = QualityLevels - 1;
-    while (level > 0 && model.expectedBytes(rates[index], level) > aim)
-        --level;
-    return level;
+    const int rate = rates[firstRateExpectedToFit(rates, model, aim)];
+    return bestExpectedLevel(model, rate, aim, 0, QualityLevels);
 }
 
 // At the lowest qualities (up to 0.1) the encoder adds 0.9 to 1.5 dB to the
@@ -499,14 +508,16 @@ constexpr double OvershootMarginStepDb = 0.4;
 Conversion encodeBelowCeiling(MonoSound &mono, qint64 maxBytes, double truePeakDbtp,
                               const ConvertOptions &options)
 {
-    FitHint hint;
-    if (maxBytes != NoSizeLimit && truePeakDbtp > MaxTruePeakDbtp - EncoderOvershootDb
-        && expectedLevel(mono, maxBytes) <= LowQualityLevel) {
-        const auto gain = float(std::pow(10.0, -LowQualityHeadroomDb / 20));
+    const auto bringDown = [&](double db) {
+        const auto gain = float(std::pow(10.0, -db / 20));
         for (float &sample : mono.samples)
             sample *= gain;
-        truePeakDbtp -= LowQualityHeadroomDb;
-    }
+        truePeakDbtp -= db;
+    };
+    FitHint hint;
+    if (maxBytes != NoSizeLimit && truePeakDbtp > MaxTruePeakDbtp - EncoderOvershootDb
+        && expectedLevel(mono, maxBytes) <= LowQualityLevel)
+        bringDown(LowQualityHeadroomDb);
     for (int attempt = 0; attempt < OvershootAttempts; ++attempt) {
         Conversion conversion = maxBytes == NoSizeLimit ? encodeUnlimited(mono, options.stop)
                                                         : fitToSize(mono, maxBytes, options, hint);
@@ -525,12 +536,8 @@ Conversion encodeBelowCeiling(MonoSound &mono, qint64 maxBytes, double truePeakD
         // A cut sound is cut again, its length found anew.
         if (!conversion.cut)
             hint = {conversion.sampleRate, int(std::lround(conversion.quality / QualityStep)) + 1};
-        const double downDb
-            = MaxTruePeakDbtp - encodedPeak - OvershootMarginDb - OvershootMarginStepDb * attempt;
-        const auto gain = float(std::pow(10.0, downDb / 20));
-        for (float &sample : mono.samples)
-            sample *= gain;
-        truePeakDbtp += downDb;
+        bringDown(encodedPeak - MaxTruePeakDbtp + OvershootMarginDb
+                  + OvershootMarginStepDb * attempt);
     }
     return failed(QStringLiteral("the Ogg Vorbis encoder keeps its peaks above %1 dBTP")
                       .arg(MaxTruePeakDbtp));
