@@ -77,13 +77,8 @@ Outcome WriteBytes(QIODevice &output, const QByteArray &bytes)
     return writeAll(output, bytes.constData(), bytes.size());
 }
 
-Outcome WriteBytes(QIODevice &output, const char *data, qint64 size)
-{
-    return writeAll(output, data, size);
-}
-
 Outcome CopyBytes(QIODevice &source, std::optional<qint64> start, qint64 count, QIODevice &output,
-                  UiServices &ui)
+                  UiServices &ui, const BlockSeen &seen)
 {
     if (count <= 0)
         return Outcome::done();
@@ -99,6 +94,8 @@ Outcome CopyBytes(QIODevice &source, std::optional<qint64> start, qint64 count, 
             return Outcome::failed(CannotReadMessage(deviceName(source), source.errorString()));
         if (got == 0)
             return Outcome::failed(CannotReadMessage(deviceName(source), EndedEarlyText));
+        if (seen)
+            seen(buffer.constData(), got);
         const Outcome written = writeAll(output, buffer.constData(), got);
         if (!written.ok())
             return written;

@@ -21,13 +21,16 @@ class UiServices;
 
 // Writes all the bytes at the output's current position, or fails naming it.
 Outcome WriteBytes(QIODevice &output, const QByteArray &bytes);
-Outcome WriteBytes(QIODevice &output, const char *data, qint64 size);
+
+// Each block of a copy, as it is written: so that what was copied can be
+// checked afterwards by what was seen of exactly those bytes.
+using BlockSeen = std::function<void(const char *data, qint64 size)>;
 
 // Copies count bytes from the source (from start when given, else from its
 // current position) to the output's current position, in blocks, letting the
 // window run between blocks. A source that ends early is a failure.
 Outcome CopyBytes(QIODevice &source, std::optional<qint64> start, qint64 count, QIODevice &output,
-                  UiServices &ui);
+                  UiServices &ui, const BlockSeen &seen = {});
 
 // Opens an input file for reading. A pipe or a device is refused before it
 // is opened: opening one could wait for ever, and no job reads one.

@@ -82,8 +82,6 @@ constexpr size_t ProbesAhead = 2;
 // its digest.
 constexpr qint64 SampleReadWhole = 64 * 1024 * 1024;
 constexpr qint64 DigestBlock = 256 * 1024;
-// A ready Ogg Vorbis sample is copied in blocks of this size.
-constexpr qint64 CopyBlock = 1024 * 1024;
 // The digest of what was checked. BLAKE2b: as sure as SHA-256 that a changed
 // file shows, and five times as fast here (600 MB/s against 130).
 constexpr auto DigestAlgorithm = QCryptographicHash::Blake2b_256;
@@ -430,29 +428,14 @@ Outcome changedAfterCheck(const SoundIntake &sound)
 // committed unless they make the stream that was found before.
 Outcome copyCheckedVorbis(const SoundIntake &sound, QFile &file, QIODevice &output, UiServices &ui)
 {
+    // Once the walk has its answer (a damaged page, or the end of the stream
+    // and something appended), it looks at nothing more.
     audio::detail::OggVorbisWalk walk;
-    bool walking = true;
-    QByteArray block(static_cast<qsizetype>(std::min(sound.length, CopyBlock)), Qt::Uninitialized);
-    qint64 left = sound.length;
-    while (left > 0) {
-        const qint64 got = file.read(block.data(), std::min<qint64>(left, block.size()));
-        if (got <= 0)
-            return Outcome::failed(
-                CannotReadMessage(sound.path, got < 0 ? file.errorString() : EndedEarlyText));
-        // Once the walk has its answer (a damaged page, or the end of the
-        // stream and something appended), the rest is only copied.
-        if (walking && !walk.take(block.constData(), got)) {
-            walking = false;
-            if (walk.finish().result != audio::detail::OggVorbisCheck::Result::Whole)
-                return changedAfterCheck(sound);
-        }
-        const Outcome written = WriteBytes(output, block.constData(), got);
-        if (!written.ok())
-            return written;
-        left -= got;
-        if (!ui.keepLive())
-            return Outcome::cancelled();
-    }
+    const Outcome copied
+        = CopyBytes(file, std::nullopt, sound.length, output, ui,
+                    [&walk](const char *data, qint64 size) { walk.take(data, size); });
+    if (!copied.ok())
+        return copied;
     const audio::detail::OggVorbisCheck check = walk.finish();
     const CheckedVorbis &checked = *sound.vorbis;
     if (!file.atEnd() || check.result != audio::detail::OggVorbisCheck::Result::Whole
@@ -477,21 +460,11 @@ Outcome WriteTakenSound(const SoundIntake &sound, QIODevice &output, UiServices 
     // Copied block by block while its digest is taken again; the output is
     // not committed unless the digest is the one checked.
     QCryptographicHash hash(DigestAlgorithm);
-    qint64 left = sound.length;
-    while (left > 0) {
-        const QByteArray block = file.read(std::min(left, DigestBlock));
-        if (block.isEmpty())
-            return Outcome::failed(CannotReadMessage(
-                sound.path,
-                file.error() == QFileDevice::NoError ? EndedEarlyText : file.errorString()));
-        hash.addData(block);
-        step = WriteBytes(output, block);
-        if (!step.ok())
-            return step;
-        left -= block.size();
-        if (!ui.keepLive())
-            return Outcome::cancelled();
-    }
+    step = CopyBytes(
+        file, std::nullopt, sound.length, output, ui,
+        [&hash](const char *data, qint64 size) { hash.addData(QByteArrayView(data, size)); });
+    if (!step.ok())
+        return step;
     if (hash.result() != sound.digest || !file.atEnd())
         return changedAfterCheck(sound);
     return Outcome::done();
