@@ -822,10 +822,13 @@ TEST(ShapedConversion, CutToTheLongestPartThatFits)
 // and the watch hears of each sound finished.
 TEST(ShapedConversion, StopEndsTheConversionsSoon)
 {
+    // Long enough that the conversions still run at the last stop, now that
+    // a sound that fits is encoded once: a stop that comes after they have
+    // all ended stops none of them.
     QStringList paths;
     for (int k = 0; k < 4; ++k)
-        paths.append(Sound(QStringLiteral("rich20-%1.wav").arg(k),
-                           {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 20.0, Signal::Rich}));
+        paths.append(Sound(QStringLiteral("rich60-%1.wav").arg(k),
+                           {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 60.0, Signal::Rich}));
     int stops = 0;
     for (const double stopAfter : {0.05, 0.3, 0.8}) {
         QElapsedTimer clock;
@@ -848,7 +851,11 @@ TEST(ShapedConversion, StopEndsTheConversionsSoon)
     }
     EXPECT_GT(stops, 0) << "every batch was done before its stop";
     std::vector<int> seen;
-    ConvertAll(paths.mid(0, 2), NoSizeLimit, AsItIs, [&](int finished) {
+    QStringList shorter;
+    for (int k = 0; k < 2; ++k)
+        shorter.append(Sound(QStringLiteral("rich20-%1.wav").arg(k),
+                             {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 20.0, Signal::Rich}));
+    ConvertAll(shorter, NoSizeLimit, AsItIs, [&](int finished) {
         if (seen.empty() || seen.back() != finished)
             seen.push_back(finished);
         return true;
