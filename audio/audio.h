@@ -6,13 +6,14 @@
 // writes a file.
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 namespace tollmere::audio {
@@ -52,11 +53,9 @@ struct SoundProbe {
 // needs conversion; whether it decodes is found when it is converted. stop,
 // when given, is looked at between blocks; once true, the probe ends soon
 // with stopped set.
-SoundProbe ProbeSound(const QString &path, qint64 sizeLimit,
-                      const std::atomic<bool> *stop = nullptr);
+SoundProbe ProbeSound(const QString &path, qint64 sizeLimit, std::stop_token stop = {});
 // The same for a sound held in memory (a module inside a container).
-SoundProbe ProbeSound(const QByteArray &bytes, qint64 sizeLimit,
-                      const std::atomic<bool> *stop = nullptr);
+SoundProbe ProbeSound(const QByteArray &bytes, qint64 sizeLimit, std::stop_token stop = {});
 
 // Decoded sound: samples as float in -1..1, interleaved. An empty file decodes
 // to no samples (rate and channels 0).
@@ -116,9 +115,12 @@ struct ConvertOptions {
     // A sound that fits at no setting is cut to the longest part that does,
     // with a short fade-out, instead of being refused.
     bool cutToFit = false;
+    // A take (a recording, a phrase spoken): one that is all silence, or
+    // empty, is refused ("nothing was heard") rather than kept as it is.
+    bool refuseSilence = false;
     // Checked between blocks (decoding, shaping, encoding): once true, the
     // conversion ends soon with stopped set.
-    const std::atomic<bool> *stop = nullptr;
+    std::stop_token stop = {};
 };
 
 // Decodes, mixes down to mono, trims and levels as the options say, resamples
@@ -132,13 +134,30 @@ Conversion ConvertToOggVorbis(const QString &path, qint64 maxBytes,
 // The same for a sound held in memory (a sound inside a container).
 Conversion ConvertToOggVorbis(const QByteArray &bytes, qint64 maxBytes,
                               const ConvertOptions &options = {});
-// Several at once on all cores; the results in the order of paths. watch,
-// when given, is called on the calling thread with the number of sounds
-// finished, as each one finishes and every 50 ms between; once it returns
-// false, the conversions still running stop (stopped set) within a block.
-std::vector<Conversion> ConvertAll(const QStringList &paths, qint64 maxBytes,
+// A sound to convert as a job holds it once it has checked it: the bytes it
+// read, or the file it opened (read again from its start through that same
+// handle, never by its name); or, where nothing was checked, a path.
+struct SoundSource {
+    QByteArray bytes;
+    std::shared_ptr<QFile> file;
+    QString path;
+    static SoundSource held(QByteArray bytes) { return {std::move(bytes), {}, {}}; }
+    static SoundSource opened(std::shared_ptr<QFile> file) { return {{}, std::move(file), {}}; }
+    static SoundSource named(QString path) { return {{}, {}, std::move(path)}; }
+};
+std::vector<SoundSource> NamedSources(const QStringList &paths);
+Conversion ConvertToOggVorbis(const SoundSource &sound, qint64 maxBytes,
+                              const ConvertOptions &options = {});
+// The same for samples already decoded (a recording, a phrase spoken, a
+// sound from a file): the one chain every sound goes through.
+Conversion ConvertToOggVorbis(const Pcm &pcm, qint64 maxBytes, const ConvertOptions &options = {});
+// Several at once on all cores; the results in the order of the sounds.
+// progress, when given, is called on the calling thread with the number of
+// sounds finished as that grows. options.stop ends every conversion still
+// running within a block (stopped set).
+std::vector<Conversion> ConvertAll(const std::vector<SoundSource> &sounds, qint64 maxBytes,
                                    const ConvertOptions &options = {},
-                                   const std::function<bool(int finished)> &watch = {});
+                                   const std::function<void(int finished)> &progress = {});
 
 // The qualities tried, best first, and the rates stepped down through.
 inline constexpr double BestQuality = 1.0;

@@ -8,8 +8,7 @@
 #include "shaping.h"
 #include "sound_input.h"
 
-#include <QSemaphore>
-#include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +19,6 @@
 namespace tollmere::audio {
 
 using detail::Encoding;
-using detail::MonoSound;
 using detail::SoundBytes;
 using detail::SoundReader;
 
@@ -50,7 +48,7 @@ double qualityAt(int level)
 
 bool stopped(const ConvertOptions &options)
 {
-    return options.stop != nullptr && options.stop->load();
+    return options.stop.stop_requested();
 }
 
 // The share of libvorbisenc's nominal bitrate that the audio packets of
@@ -128,8 +126,7 @@ private:
 qint64 lowestSettingHeaderBytes()
 {
     static const qint64 bytes = [] {
-        MonoSound silence;
-        silence.sampleRate = RateSteps[std::size(RateSteps) - 1];
+        const Pcm silence = detail::MonoPcm(RateSteps[std::size(RateSteps) - 1]);
         return detail::EncodeVorbis(silence, LowestQuality, NoSizeLimit).bytes;
     }();
     return bytes;
@@ -191,7 +188,7 @@ Conversion stoppedConversion()
 // The result is whole and keeps every frame: the last page's granule position
 // is the number of frames a decoder gives back (the encoder's priming and
 // padding are trimmed by it).
-Conversion checked(Encoding encoding, const MonoSound &sound, double quality)
+Conversion checked(Encoding encoding, const Pcm &sound, double quality)
 {
     const std::unique_ptr<SoundBytes> bytes = SoundBytes::fromMemory(encoding.ogg);
     const detail::OggPages pages = detail::CheckOggPages(*bytes);
@@ -245,8 +242,8 @@ size_t firstRateExpectedToFit(const std::vector<int> &rates, const SizeModel &mo
 // level, unless measured is set: the size at the lowest level is then
 // encoded, should the rate not fit. An encoding that outgrows maxBytes
 // stops there, so a level that does not fit costs only the part encoded.
-QualityFit fitQuality(const MonoSound &sound, qint64 maxBytes, SizeModel &model, bool measured,
-                      const std::atomic<bool> *stop)
+QualityFit fitQuality(const Pcm &sound, qint64 maxBytes, SizeModel &model, bool measured,
+                      std::stop_token stop)
 {
     const int rate = sound.sampleRate;
     const auto expected = [&](int level) { return model.expectedBytes(rate, level); };
@@ -300,22 +297,21 @@ void fadeOut(std::vector<float> &samples, int rate)
 // (the lowest rate and quality), with a fade-out. Each try is sized from the
 // bytes a second of the one before, until the longest that fits and the
 // shortest that does not lie within 50 ms.
-Conversion cutToFit(const MonoSound &mono, qint64 maxBytes, double fitSeconds,
-                    const std::atomic<bool> *stop)
+Conversion cutToFit(const Pcm &mono, qint64 maxBytes, double fitSeconds,
+                    std::stop_token stop)
 {
-    const MonoSound low = detail::Resample(mono, RateSteps[std::size(RateSteps) - 1], stop);
-    if (stop != nullptr && stop->load())
+    const Pcm low = detail::Resample(mono, RateSteps[std::size(RateSteps) - 1], stop);
+    if (stop.stop_requested())
         return stoppedConversion();
     const qint64 header = lowestSettingHeaderBytes();
     qint64 fits = 0; // the most frames known to fit
     qint64 over = low.frames(); // the fewest known not to
     qint64 frames = std::clamp<qint64>(qint64(fitSeconds * low.sampleRate), 1, over - 1);
-    MonoSound best;
+    Pcm best;
     detail::Encoding bestEncoding;
     for (int attempt = 0; attempt < 12 && over - fits > low.sampleRate / 20; ++attempt) {
-        MonoSound part;
-        part.sampleRate = low.sampleRate;
-        part.samples.assign(low.samples.begin(), low.samples.begin() + frames);
+        Pcm part = detail::MonoPcm(
+            low.sampleRate, {low.samples.begin(), low.samples.begin() + frames});
         fadeOut(part.samples, part.sampleRate);
         detail::Encoding encoding = detail::EncodeVorbis(part, LowestQuality, maxBytes, stop);
         if (encoding.stopped)
@@ -351,14 +347,14 @@ struct FitHint {
     int level = -1;
 };
 
-Conversion fitAtHint(const MonoSound &mono, qint64 maxBytes, const FitHint &hint,
-                     const std::atomic<bool> *stop)
+Conversion fitAtHint(const Pcm &mono, qint64 maxBytes, const FitHint &hint,
+                     std::stop_token stop)
 {
-    const MonoSound resampled
-        = hint.rate == mono.sampleRate ? MonoSound{} : detail::Resample(mono, hint.rate, stop);
-    if (stop != nullptr && stop->load())
+    const Pcm resampled
+        = hint.rate == mono.sampleRate ? Pcm{} : detail::Resample(mono, hint.rate, stop);
+    if (stop.stop_requested())
         return stoppedConversion();
-    const MonoSound &sound = hint.rate == mono.sampleRate ? mono : resampled;
+    const Pcm &sound = hint.rate == mono.sampleRate ? mono : resampled;
     Encoding encoding = detail::EncodeVorbis(sound, qualityAt(hint.level), maxBytes, stop);
     if (encoding.stopped)
         return stoppedConversion();
@@ -377,7 +373,7 @@ Conversion fitAtHint(const MonoSound &mono, qint64 maxBytes, const FitHint &hint
 // always), so that in the common case only the rate kept is resampled. A
 // sound that fits nowhere is cut when the options say so, and refused
 // otherwise. With a hint, its rate and level come first.
-Conversion fitToSize(const MonoSound &mono, qint64 maxBytes, const ConvertOptions &options,
+Conversion fitToSize(const Pcm &mono, qint64 maxBytes, const ConvertOptions &options,
                      const FitHint &hint = {})
 {
     if (hint.level >= 0) {
@@ -400,11 +396,11 @@ Conversion fitToSize(const MonoSound &mono, qint64 maxBytes, const ConvertOption
         if (stopped(options))
             return stoppedConversion();
         const int rate = rates[size_t(index)];
-        const MonoSound resampled
-            = rate == mono.sampleRate ? MonoSound{} : detail::Resample(mono, rate, options.stop);
+        const Pcm resampled
+            = rate == mono.sampleRate ? Pcm{} : detail::Resample(mono, rate, options.stop);
         if (stopped(options))
             return stoppedConversion();
-        const MonoSound &sound = rate == mono.sampleRate ? mono : resampled;
+        const Pcm &sound = rate == mono.sampleRate ? mono : resampled;
         QualityFit fit = fitQuality(sound, maxBytes, model, index == last, options.stop);
         if (fit.stopped)
             return stoppedConversion();
@@ -441,21 +437,21 @@ Conversion fitToSize(const MonoSound &mono, qint64 maxBytes, const ConvertOption
 
 // No limit: a good fixed quality at the source's rate, or at 44100 Hz where
 // the encoder does not take the source's rate.
-Conversion encodeUnlimited(const MonoSound &source, const std::atomic<bool> *stop)
+Conversion encodeUnlimited(const Pcm &source, std::stop_token stop)
 {
     // A rate the device does not play is brought to the nearest it does.
     const int rate = std::clamp(source.sampleRate, LowestDeviceRate, HighestDeviceRate);
-    const MonoSound mono
+    const Pcm mono
         = rate == source.sampleRate ? source : detail::Resample(source, rate, stop);
-    if (stop != nullptr && stop->load())
+    if (stop.stop_requested())
         return stoppedConversion();
     Encoding encoding = detail::EncodeVorbis(mono, UnlimitedQuality, NoSizeLimit, stop);
     if (encoding.stopped)
         return stoppedConversion();
     if (encoding.error.isEmpty())
         return checked(std::move(encoding), mono, UnlimitedQuality);
-    const MonoSound resampled = detail::Resample(mono, 44100, stop);
-    if (stop != nullptr && stop->load())
+    const Pcm resampled = detail::Resample(mono, 44100, stop);
+    if (stop.stop_requested())
         return stoppedConversion();
     encoding = detail::EncodeVorbis(resampled, UnlimitedQuality, NoSizeLimit, stop);
     if (encoding.stopped)
@@ -467,7 +463,7 @@ Conversion encodeUnlimited(const MonoSound &source, const std::atomic<bool> *sto
 
 // level: the loudness set; what the level step says the sound's true peak
 // now is.
-double level(MonoSound &mono, const ConvertOptions &options)
+double level(Pcm &mono, const ConvertOptions &options)
 {
     return LevelSound(mono.samples, mono.sampleRate, options.targetLufs, options.stop).truePeakDbtp;
 }
@@ -478,7 +474,7 @@ constexpr double EncoderOvershootDb = 1.5;
 
 // The quality level a sound is expected to fit at in maxBytes, before any
 // encoding: the level fitToSize tries first, at the rate it tries first.
-int expectedLevel(const MonoSound &mono, qint64 maxBytes)
+int expectedLevel(const Pcm &mono, qint64 maxBytes)
 {
     const std::vector<int> rates = ratesFor(mono.sampleRate);
     const SizeModel model(mono.seconds());
@@ -505,7 +501,7 @@ constexpr double OvershootMarginStepDb = 0.4;
 // encode, fit; and should the result's true peak stand above the ceiling
 // after all, the sound comes down by what the encoder added and a margin,
 // and is encoded again. Every result sent back has been measured.
-Conversion encodeBelowCeiling(MonoSound &mono, qint64 maxBytes, double truePeakDbtp,
+Conversion encodeBelowCeiling(Pcm &mono, qint64 maxBytes, double truePeakDbtp,
                               const ConvertOptions &options)
 {
     const auto bringDown = [&](double db) {
@@ -541,6 +537,41 @@ Conversion encodeBelowCeiling(MonoSound &mono, qint64 maxBytes, double truePeakD
     }
     return failed(QStringLiteral("the Ogg Vorbis encoder keeps its peaks above %1 dBTP")
                       .arg(MaxTruePeakDbtp));
+}
+
+// trim, level, resample, encode, fit: the chain from a mono sound on, for a
+// sound decoded from a file and for a take alike. secondsBefore: the sound's
+// length as it came.
+Conversion shapeAndEncode(Pcm &mono, double secondsBefore, qint64 maxBytes,
+                          const ConvertOptions &options)
+{
+    const bool limited = maxBytes != NoSizeLimit;
+    const double fitSeconds = limited ? slotFitSeconds(maxBytes) : UnlimitedMaxSeconds;
+    const auto refuse = [&](const QString &lasts) {
+        return limited ? tooLong(lasts, fitSeconds) : beyondCeiling(lasts);
+    };
+    if (options.trim || options.refuseSilence) {
+        const TrimRange range = FindSoundRange(mono.samples, mono.sampleRate);
+        if (range.begin == range.end && options.refuseSilence)
+            return failed(QStringLiteral("the take is silence: nothing was heard"));
+        if (range.begin < range.end && options.trim)
+            TrimSilence(mono.samples, mono.sampleRate);
+    }
+    if (stopped(options))
+        return stoppedConversion();
+    // What is still longer than could fit is refused now, or cut to that
+    // length, before it is levelled.
+    if (mono.seconds() > fitSeconds) {
+        if (!(limited && options.cutToFit))
+            return refuse(detail::SecondsText(secondsBefore));
+        mono.samples.resize(static_cast<size_t>(std::floor(fitSeconds * mono.sampleRate)));
+    }
+    const double truePeakDbtp = level(mono, options);
+    if (stopped(options))
+        return stoppedConversion();
+    Conversion conversion = encodeBelowCeiling(mono, maxBytes, truePeakDbtp, options);
+    conversion.secondsBefore = secondsBefore;
+    return conversion;
 }
 
 // decode, mono, trim, level, resample, encode, fit. The decoded sound (and,
@@ -579,27 +610,7 @@ Conversion convertBytes(std::unique_ptr<SoundBytes> bytes, qint64 maxBytes,
         return failed(decoded.error);
     }
     const double secondsBefore = std::max(declaredSeconds, decoded.sound.seconds());
-    if (options.trim) {
-        const TrimRange range = FindSoundRange(decoded.sound.samples, decoded.sound.sampleRate);
-        if (range.begin < range.end)
-            TrimSilence(decoded.sound.samples, decoded.sound.sampleRate);
-    }
-    if (stopped(options))
-        return stoppedConversion();
-    // What is still longer than could fit is refused now, or cut to that
-    // length, before it is levelled.
-    if (decoded.sound.seconds() > fitSeconds) {
-        if (!(limited && options.cutToFit))
-            return refuse(detail::SecondsText(secondsBefore));
-        decoded.sound.samples.resize(
-            static_cast<size_t>(std::floor(fitSeconds * decoded.sound.sampleRate)));
-    }
-    const double truePeakDbtp = level(decoded.sound, options);
-    if (stopped(options))
-        return stoppedConversion();
-    Conversion conversion = encodeBelowCeiling(decoded.sound, maxBytes, truePeakDbtp, options);
-    conversion.secondsBefore = secondsBefore;
-    return conversion;
+    return shapeAndEncode(decoded.sound, secondsBefore, maxBytes, options);
 }
 
 } // namespace
@@ -642,34 +653,70 @@ Conversion ConvertToOggVorbis(const QByteArray &bytes, qint64 maxBytes,
     return convertBytes(SoundBytes::fromMemory(bytes), maxBytes, options);
 }
 
-std::vector<Conversion> ConvertAll(const QStringList &paths, qint64 maxBytes,
-                                   const ConvertOptions &options,
-                                   const std::function<bool(int finished)> &watch)
+std::vector<SoundSource> NamedSources(const QStringList &paths)
 {
-    std::atomic<bool> stop = false;
-    ConvertOptions watched = options;
-    if (watch)
-        watched.stop = &stop;
-    QSemaphore finished;
-    std::function<Conversion(const QString &)> convert
-        = [maxBytes, &watched, &finished](const QString &path) {
-              Conversion conversion = ConvertToOggVorbis(path, maxBytes, watched);
-              finished.release();
-              return conversion;
-          };
-    if (!watch)
-        return QtConcurrent::blockingMapped<std::vector<Conversion>>(paths, convert);
-    QFuture<Conversion> future = QtConcurrent::mapped(paths, convert);
-    int done = 0;
-    while (done < paths.size()) {
-        if (finished.tryAcquire(1, 50))
-            ++done;
-        if (!stop && (!watch(done) || stopped(options)))
-            stop = true;
+    std::vector<SoundSource> sounds;
+    sounds.reserve(size_t(paths.size()));
+    for (const QString &path : paths)
+        sounds.push_back(SoundSource::named(path));
+    return sounds;
+}
+
+Conversion ConvertToOggVorbis(const SoundSource &sound, qint64 maxBytes,
+                              const ConvertOptions &options)
+{
+    if (sound.file) {
+        QString reason;
+        std::unique_ptr<SoundBytes> bytes = SoundBytes::fromOpenFile(sound.file, reason);
+        if (!bytes)
+            return failed(reason);
+        return convertBytes(std::move(bytes), maxBytes, options);
     }
-    future.waitForFinished();
-    const QList<Conversion> results = future.results();
-    return std::vector<Conversion>(results.begin(), results.end());
+    if (!sound.path.isEmpty())
+        return ConvertToOggVorbis(sound.path, maxBytes, options);
+    return ConvertToOggVorbis(sound.bytes, maxBytes, options);
+}
+
+Conversion ConvertToOggVorbis(const Pcm &pcm, qint64 maxBytes, const ConvertOptions &options)
+{
+    if (pcm.channels <= 0 || pcm.sampleRate <= 0 || pcm.samples.empty())
+        return options.refuseSilence ? failed(QStringLiteral("the take is empty")) : Conversion{};
+    Pcm mono = detail::MonoPcm(std::min(pcm.sampleRate, HighestDeviceRate));
+    if (pcm.sampleRate > HighestDeviceRate)
+        mono.samples = detail::Resample(ToChannels(pcm, 1), HighestDeviceRate, options.stop).samples;
+    else
+        detail::MixToMono(pcm.samples.data(), pcm.frames(), pcm.channels, mono.samples);
+    if (stopped(options))
+        return stoppedConversion();
+    return shapeAndEncode(mono, pcm.seconds(), maxBytes, options);
+}
+
+std::vector<Conversion> ConvertAll(const std::vector<SoundSource> &sounds, qint64 maxBytes,
+                                   const ConvertOptions &options,
+                                   const std::function<void(int finished)> &progress)
+{
+    std::vector<QFuture<Conversion>> running;
+    running.reserve(sounds.size());
+    for (const SoundSource &sound : sounds)
+        running.push_back(QtConcurrent::run(
+            [&sound, maxBytes, &options] { return ConvertToOggVorbis(sound, maxBytes, options); }));
+    // Waited for in order: they were started in that order and, on as many
+    // cores, mostly end in it.
+    std::vector<Conversion> results;
+    results.reserve(sounds.size());
+    int shown = 0;
+    for (QFuture<Conversion> &future : running) {
+        results.push_back(future.result());
+        // Those waited for, and those after them that have ended too.
+        const auto waited = std::ssize(results);
+        const auto finished = int(
+            waited
+            + std::count_if(running.begin() + waited, running.end(),
+                            [](const QFuture<Conversion> &later) { return later.isFinished(); }));
+        if (progress && finished != shown)
+            progress(shown = finished);
+    }
+    return results;
 }
 
 } // namespace tollmere::audio

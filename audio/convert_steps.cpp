@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -83,36 +84,28 @@ bool StreamResampler::process(const float *interleaved, qint64 frames, std::vect
 
 namespace {
 
-std::mutex &largeSoundLock()
-{
-    static std::mutex lock;
-    return lock;
-}
-
+std::mutex largeSoundLock;
+std::condition_variable_any largeSoundFree;
 bool largeSoundTaken = false;
 
 } // namespace
 
-std::unique_ptr<LargeSoundTurn> LargeSoundTurn::wait(const std::atomic<bool> *stop)
+std::unique_ptr<LargeSoundTurn> LargeSoundTurn::wait(std::stop_token stop)
 {
-    for (;;) {
-        {
-            const std::lock_guard<std::mutex> lock(largeSoundLock());
-            if (!largeSoundTaken) {
-                largeSoundTaken = true;
-                return std::unique_ptr<LargeSoundTurn>(new LargeSoundTurn);
-            }
-        }
-        if (stop != nullptr && stop->load())
-            return nullptr;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    std::unique_lock lock(largeSoundLock);
+    if (!largeSoundFree.wait(lock, stop, [] { return !largeSoundTaken; }))
+        return nullptr;
+    largeSoundTaken = true;
+    return std::unique_ptr<LargeSoundTurn>(new LargeSoundTurn);
 }
 
 LargeSoundTurn::~LargeSoundTurn()
 {
-    const std::lock_guard<std::mutex> lock(largeSoundLock());
-    largeSoundTaken = false;
+    {
+        const std::lock_guard lock(largeSoundLock);
+        largeSoundTaken = false;
+    }
+    largeSoundFree.notify_one();
 }
 
 namespace {
@@ -129,12 +122,13 @@ int nextLowerRate(int rate)
 
 } // namespace
 
-MonoResult DecodeToMono(SoundReader &reader, double maxSeconds, const std::atomic<bool> *stop)
+MonoResult DecodeToMono(SoundReader &reader, double maxSeconds, std::stop_token stop)
 {
     MonoResult result;
     const int sourceRate = reader.sampleRate();
     const int channels = reader.channels();
-    MonoSound &sound = result.sound;
+    Pcm &sound = result.sound;
+    sound.channels = 1;
     sound.sampleRate = std::min(sourceRate, HighestDeviceRate);
     const auto maxSourceFrames = static_cast<qint64>(std::ceil(maxSeconds * sourceRate));
     const qint64 declared = reader.declaredFrames();
@@ -163,7 +157,7 @@ MonoResult DecodeToMono(SoundReader &reader, double maxSeconds, const std::atomi
 
     qint64 sourceFrames = 0;
     const StreamEnd end = reader.readAll([&](const float *samples, qint64 frames) {
-        if (stop != nullptr && stop->load()) {
+        if (stop.stop_requested()) {
             result.stopped = true;
             return false;
         }
@@ -205,7 +199,7 @@ MonoResult DecodeToMono(SoundReader &reader, double maxSeconds, const std::atomi
     if (!result.stopped && !result.tooLong && !failed && resampler
         && !resampler->process(nullptr, 0, sound.samples))
         failed = true;
-    if (stop != nullptr && stop->load())
+    if (stop.stop_requested())
         result.stopped = true;
     if (result.stopped)
         result.error = QStringLiteral("stopped");
@@ -219,8 +213,10 @@ MonoResult DecodeToMono(SoundReader &reader, double maxSeconds, const std::atomi
     return result;
 }
 
+namespace {
+
 std::vector<float> ResampleInterleaved(const std::vector<float> &samples, int channels,
-                                       int fromRate, int toRate, const std::atomic<bool> *stop)
+                                       int fromRate, int toRate, std::stop_token stop)
 {
     if (fromRate == toRate || channels <= 0)
         return samples;
@@ -235,7 +231,7 @@ std::vector<float> ResampleInterleaved(const std::vector<float> &samples, int ch
     constexpr size_t BlockFrames = 65536;
     bool ok = resampler.ready();
     for (size_t done = 0; ok && done < inFrames; done += BlockFrames) {
-        if (stop != nullptr && stop->load())
+        if (stop.stop_requested())
             break;
         const size_t count = std::min(BlockFrames, inFrames - done);
         ok = resampler.process(samples.data() + done * ch, qint64(count), out);
@@ -248,13 +244,21 @@ std::vector<float> ResampleInterleaved(const std::vector<float> &samples, int ch
     return out;
 }
 
-MonoSound Resample(const MonoSound &sound, int rate, const std::atomic<bool> *stop)
+} // namespace
+
+Pcm MonoPcm(int sampleRate, std::vector<float> samples)
 {
-    if (rate == sound.sampleRate)
+    return Pcm{sampleRate, 1, std::move(samples)};
+}
+
+Pcm Resample(const Pcm &sound, int rate, std::stop_token stop)
+{
+    if (rate == sound.sampleRate || sound.sampleRate <= 0 || rate <= 0)
         return sound;
-    MonoSound out;
+    Pcm out;
     out.sampleRate = rate;
-    out.samples = ResampleInterleaved(sound.samples, 1, sound.sampleRate, rate, stop);
+    out.channels = sound.channels;
+    out.samples = ResampleInterleaved(sound.samples, sound.channels, sound.sampleRate, rate, stop);
     return out;
 }
 
@@ -290,14 +294,7 @@ Pcm ToChannels(const Pcm &pcm, int channels)
 
 Pcm ToRate(const Pcm &pcm, int sampleRate)
 {
-    if (pcm.sampleRate == sampleRate || pcm.sampleRate <= 0 || sampleRate <= 0)
-        return pcm;
-    Pcm out;
-    out.channels = pcm.channels;
-    out.sampleRate = sampleRate;
-    out.samples
-        = detail::ResampleInterleaved(pcm.samples, pcm.channels, pcm.sampleRate, sampleRate);
-    return out;
+    return detail::Resample(pcm, sampleRate);
 }
 
 } // namespace tollmere::audio

@@ -4,10 +4,12 @@
 // decode and mix down to mono, resample, encode. Fitting the result into the
 // bytes it may take (convert.cpp) drives the last two.
 
+#include "audio.h"
+
 #include <QByteArray>
 #include <QString>
 
-#include <atomic>
+#include <stop_token>
 #include <memory>
 #include <vector>
 
@@ -17,13 +19,8 @@ namespace tollmere::audio::detail {
 
 class SoundReader;
 
-// A sound of one channel.
-struct MonoSound {
-    int sampleRate = 0;
-    std::vector<float> samples;
-    qint64 frames() const { return qint64(samples.size()); }
-    double seconds() const { return sampleRate > 0 ? double(frames()) / sampleRate : 0.0; }
-};
+// A sound of one channel: a Pcm whose channels are 1.
+Pcm MonoPcm(int sampleRate, std::vector<float> samples = {});
 
 // Appends the mean of the channels of every frame to mono.
 void MixToMono(const float *interleaved, qint64 frames, int channels, std::vector<float> &mono);
@@ -62,7 +59,7 @@ inline constexpr qint64 SmallWorkingFrames = qint64(1) << 20;
 class LargeSoundTurn {
 public:
     // Waits for the turn; nothing when stop is set meanwhile.
-    static std::unique_ptr<LargeSoundTurn> wait(const std::atomic<bool> *stop);
+    static std::unique_ptr<LargeSoundTurn> wait(std::stop_token stop);
     ~LargeSoundTurn();
     LargeSoundTurn(const LargeSoundTurn &) = delete;
     LargeSoundTurn &operator=(const LargeSoundTurn &) = delete;
@@ -77,26 +74,22 @@ private:
 // sound). Stops with an error (a probe's reason) when the stream breaks off,
 // or when it holds more than maxSeconds.
 struct MonoResult {
-    MonoSound sound;
+    Pcm sound; // mono
     QString error;
     bool tooLong = false; // stopped past maxSeconds
     bool stopped = false; // stop was set
     std::unique_ptr<LargeSoundTurn> turn; // held while the sound is large
 };
 MonoResult DecodeToMono(SoundReader &reader, double maxSeconds,
-                        const std::atomic<bool> *stop = nullptr);
+                        std::stop_token stop = {});
 
-// The same sound at another rate, with libsoxr a block at a time; as many
-// frames as the duration asks at the new rate. The sound itself when the
-// rate is its own. Once stop is set, it ends early with what it has (the
-// sound is then of no use).
-MonoSound Resample(const MonoSound &sound, int rate, const std::atomic<bool> *stop = nullptr);
-// The same for interleaved samples of any number of channels.
-std::vector<float> ResampleInterleaved(const std::vector<float> &samples, int channels,
-                                       int fromRate, int toRate,
-                                       const std::atomic<bool> *stop = nullptr);
+// The same sound (any number of channels) at another rate, with libsoxr a
+// block at a time; as many frames as the duration asks at the new rate. The
+// sound itself when the rate is its own. Once stop is set, it ends early
+// with what it has (the sound is then of no use).
+Pcm Resample(const Pcm &sound, int rate, std::stop_token stop = {});
 
-// The sound as an Ogg Vorbis stream at the given quality (LowestQuality to 1),
+// The mono sound as an Ogg Vorbis stream at the given quality (LowestQuality to 1),
 // encoded by libvorbisenc. With a budget (not NoSizeLimit), encoding stops as soon as the
 // stream grows past it, or once past half the sound it is bound for a tenth
 // more: fits is then false, and bytes is an estimate of the whole stream's
@@ -108,8 +101,8 @@ struct Encoding {
     QString error;
     bool stopped = false; // stop was set: nothing encoded
 };
-Encoding EncodeVorbis(const MonoSound &sound, double quality, qint64 budget,
-                      const std::atomic<bool> *stop = nullptr);
+Encoding EncodeVorbis(const Pcm &mono, double quality, qint64 budget,
+                      std::stop_token stop = {});
 
 // libvorbisenc's nominal bitrate for one channel at the rate and quality, in
 // bytes a second (what its setting aims at; a sound takes more or less); 0

@@ -9,7 +9,9 @@
 #include "sound_input.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <stop_token>
 
 namespace tollmere::audio {
 
@@ -51,9 +53,11 @@ void judgeVorbis(SoundProbe &result, const OggVorbisCheck &check, qint64 sizeLim
 // An Ogg file: checked by its structure when its first stream is Vorbis.
 // False when it is another codec, for libsndfile to say which.
 bool probeOgg(SoundProbe &result, SoundBytes &bytes, qint64 sizeLimit,
-              const std::atomic<bool> *stop)
+              std::stop_token stop)
 {
-    const OggVorbisCheck check = detail::CheckOggVorbis(bytes, stop);
+    std::atomic<bool> stopSet{false};
+    const std::stop_callback stopping(stop, [&stopSet] { stopSet = true; });
+    const OggVorbisCheck check = detail::CheckOggVorbis(bytes, &stopSet);
     switch (check.result) {
     case OggVorbisCheck::Result::NotVorbis:
         return false;
@@ -80,7 +84,7 @@ bool probeOgg(SoundProbe &result, SoundBytes &bytes, qint64 sizeLimit,
     return true;
 }
 
-SoundProbe probe(std::unique_ptr<SoundBytes> bytes, qint64 sizeLimit, const std::atomic<bool> *stop)
+SoundProbe probe(std::unique_ptr<SoundBytes> bytes, qint64 sizeLimit, std::stop_token stop)
 {
     SoundProbe result;
     result.bytes = bytes->size();
@@ -147,7 +151,7 @@ double SoundProbe::seconds() const
     return sampleRate > 0 ? double(frames) / sampleRate : 0.0;
 }
 
-SoundProbe ProbeSound(const QString &path, qint64 sizeLimit, const std::atomic<bool> *stop)
+SoundProbe ProbeSound(const QString &path, qint64 sizeLimit, std::stop_token stop)
 {
     QString reason;
     std::unique_ptr<SoundBytes> bytes = SoundBytes::fromFile(path, reason);
@@ -159,7 +163,7 @@ SoundProbe ProbeSound(const QString &path, qint64 sizeLimit, const std::atomic<b
     return probe(std::move(bytes), sizeLimit, stop);
 }
 
-SoundProbe ProbeSound(const QByteArray &bytes, qint64 sizeLimit, const std::atomic<bool> *stop)
+SoundProbe ProbeSound(const QByteArray &bytes, qint64 sizeLimit, std::stop_token stop)
 {
     return probe(SoundBytes::fromMemory(bytes), sizeLimit, stop);
 }

@@ -22,7 +22,6 @@
 
 namespace tollmere::audio {
 
-using detail::MonoSound;
 
 namespace {
 
@@ -83,9 +82,9 @@ using Meter = std::unique_ptr<ebur128_state, MeterDeleter>;
 // The peak measured: the true peak, or none.
 enum class Peak { True, None };
 
-bool stopSet(const std::atomic<bool> *stop)
+bool stopSet(std::stop_token stop)
 {
-    return stop != nullptr && stop->load();
+    return stop.stop_requested();
 }
 
 // Samples handled between two looks at a stop.
@@ -101,7 +100,7 @@ double integratedOf(ebur128_state *meter)
 }
 
 Loudness measure(const float *interleaved, qint64 frames, int channels, int sampleRate,
-                 Peak kind = Peak::True, const std::atomic<bool> *stop = nullptr)
+                 Peak kind = Peak::True, std::stop_token stop = {})
 {
     Loudness loudness;
     if (frames <= 0 || channels <= 0 || sampleRate <= 0)
@@ -138,7 +137,7 @@ void scale(std::vector<float> &samples, double gain)
 // The peak of the sound between its samples as well: the largest magnitude
 // of the oversampled sound within a sample's reach, for each sample.
 std::vector<float> truePeakEnvelope(const std::vector<float> &mono, int sampleRate,
-                                    const std::atomic<bool> *stop)
+                                    std::stop_token stop)
 {
     std::vector<float> envelope(mono.size());
     for (size_t i = 0; i < mono.size(); ++i)
@@ -169,7 +168,7 @@ std::vector<float> truePeakEnvelope(const std::vector<float> &mono, int sampleRa
 // what its own peak allows, reached over the look-ahead before it and
 // released slowly after it. Ends early, out of no use, once stop is set.
 void limit(const std::vector<float> &source, const std::vector<float> &envelope, double gain,
-           double ceiling, int sampleRate, std::vector<float> &out, const std::atomic<bool> *stop)
+           double ceiling, int sampleRate, std::vector<float> &out, std::stop_token stop)
 {
     const auto n = static_cast<qint64>(source.size());
     const qint64 look = std::max<qint64>(1, std::llround(LookAheadSeconds * sampleRate));
@@ -262,17 +261,6 @@ void cutTo(std::vector<float> &mono, const TrimRange &range, int sampleRate)
     }
 }
 
-// The sound as Ogg Vorbis at the quality of a sound without a size limit, at
-// its own rate or at 44100 Hz where the encoder does not take that.
-detail::Encoding encodeTake(MonoSound &sound)
-{
-    detail::Encoding encoding = detail::EncodeVorbis(sound, UnlimitedQuality, NoSizeLimit);
-    if (encoding.error.isEmpty())
-        return encoding;
-    sound = detail::Resample(sound, 44100);
-    return detail::EncodeVorbis(sound, UnlimitedQuality, NoSizeLimit);
-}
-
 // The peaks of a stream of unknown length: the lowest and highest sample of
 // bins of frames, twice as long (and half as many) each time they fill.
 class PeakBins {
@@ -360,7 +348,7 @@ public:
     MeterBeside(ebur128_state *meter, int channels) : m_meter(meter), m_channels(channels)
     {
         try {
-            m_thread = std::thread([this] { run(); });
+            m_thread = std::jthread([this] { run(); });
         } catch (const std::system_error &) {
             // Measured on the caller's thread instead.
         }
@@ -422,11 +410,11 @@ private:
     std::condition_variable m_space;
     std::deque<std::vector<float>> m_queue;
     bool m_done = false;
-    std::thread m_thread;
+    std::jthread m_thread;
 };
 
 SoundSummary summarise(std::unique_ptr<detail::SoundBytes> bytes, int columns,
-                       const std::atomic<bool> *stop)
+                       std::stop_token stop)
 {
     SoundSummary summary;
     if (!bytes || bytes->size() == 0)
@@ -497,7 +485,7 @@ SoundSummary summarise(std::unique_ptr<detail::SoundBytes> bytes, int columns,
 
 } // namespace
 
-SoundSummary SummariseSound(const QString &path, int columns, const std::atomic<bool> *stop)
+SoundSummary SummariseSound(const QString &path, int columns, std::stop_token stop)
 {
     SoundSummary summary;
     std::unique_ptr<detail::SoundBytes> bytes = detail::SoundBytes::fromFile(path, summary.error);
@@ -506,7 +494,7 @@ SoundSummary SummariseSound(const QString &path, int columns, const std::atomic<
     return summarise(std::move(bytes), columns, stop);
 }
 
-SoundSummary SummariseSound(const QByteArray &bytes, int columns, const std::atomic<bool> *stop)
+SoundSummary SummariseSound(const QByteArray &bytes, int columns, std::stop_token stop)
 {
     return summarise(detail::SoundBytes::fromMemory(bytes), columns, stop);
 }
@@ -534,7 +522,7 @@ Loudness MeasureLoudness(const QByteArray &soundFile)
 // loud are oversampled (with enough of the sound on each side for the
 // interpolation), joined end to end. A join can only add a peak, never hide
 // one; most sounds have few such stretches.
-double TruePeakDbtp(const std::vector<float> &mono, int sampleRate, const std::atomic<bool> *stop)
+double TruePeakDbtp(const std::vector<float> &mono, int sampleRate, std::stop_token stop)
 {
     constexpr qint64 Context = 64;
     float peak = 0;
@@ -646,7 +634,7 @@ void SetLoudness(std::vector<float> &mono, int sampleRate, double targetLufs)
 }
 
 Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<double> targetLufs,
-                    const std::atomic<bool> *stop)
+                    std::stop_token stop)
 {
     float samplePeak = 0;
     for (const float sample : mono)
@@ -686,7 +674,7 @@ Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<doub
     double makeUpDb = 0;
     Loudness after;
     for (int attempt = 0; attempt < LimitAttempts; ++attempt) {
-        if (stop != nullptr && stop->load())
+        if (stop.stop_requested())
             break;
         limit(source, envelope, dbToGain(gainDb + makeUpDb), ceiling, sampleRate, mono, stop);
         // The loudness of the whole sound; the true peak of its loud
@@ -717,47 +705,20 @@ Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<doub
 
 Take ShapeTake(const Pcm &pcm, double targetLufs)
 {
+    ConvertOptions options;
+    options.targetLufs = targetLufs;
+    options.refuseSilence = true;
+    Conversion conversion = ConvertToOggVorbis(pcm, NoSizeLimit, options);
     Take take;
-    if (pcm.channels <= 0 || pcm.sampleRate <= 0 || pcm.samples.empty()) {
-        take.error = QStringLiteral("the take is empty");
+    take.secondsBefore = pcm.seconds();
+    take.error = conversion.error;
+    if (!conversion.ok())
         return take;
-    }
-    MonoSound mono;
-    mono.sampleRate = pcm.sampleRate;
-    detail::MixToMono(pcm.samples.data(), pcm.frames(), pcm.channels, mono.samples);
-    take.secondsBefore = mono.seconds();
-    const TrimRange range = FindSoundRange(mono.samples, mono.sampleRate);
-    if (range.begin == range.end) {
-        take.error = QStringLiteral("the take is silence: nothing was heard");
-        return take;
-    }
-    cutTo(mono.samples, range, mono.sampleRate);
-    take.secondsAfter = mono.seconds();
-    SetLoudness(mono.samples, mono.sampleRate, targetLufs);
-
-    // Should the encoder overshoot the ceiling after all, the take comes down
-    // by as much and is encoded again.
-    for (int attempt = 0;; ++attempt) {
-        detail::Encoding encoding = encodeTake(mono);
-        if (!encoding.error.isEmpty()) {
-            take.error = encoding.error;
-            return take;
-        }
-        take.loudness = MeasureLoudness(encoding.ogg);
-        take.ogg = std::move(encoding.ogg);
-        take.sampleRate = mono.sampleRate;
-        if (take.loudness.truePeakDbtp <= MaxTruePeakDbtp)
-            return take;
-        if (attempt == 4) {
-            take.ogg.clear();
-            take.error = QStringLiteral("the Ogg Vorbis encoder keeps its peaks above %1 dBTP")
-                             .arg(MaxTruePeakDbtp);
-            return take;
-        }
-        // Each try aims lower: the encoder's noise differs from one to the next.
-        scale(mono.samples,
-              dbToGain(MaxTruePeakDbtp - take.loudness.truePeakDbtp - 0.2 - 0.4 * attempt));
-    }
+    take.ogg = std::move(conversion.ogg);
+    take.secondsAfter = conversion.secondsAfter;
+    take.sampleRate = conversion.sampleRate;
+    take.loudness = MeasureLoudness(take.ogg);
+    return take;
 }
 
 } // namespace tollmere::audio

@@ -10,7 +10,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include <atomic>
+#include <stop_token>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -59,16 +59,16 @@ struct SoundSummary {
 // the length it declares before anything is decoded.
 inline constexpr double SummaryMaxSeconds = 600;
 SoundSummary SummariseSound(const QString &path, int columns,
-                            const std::atomic<bool> *stop = nullptr);
+                            std::stop_token stop = {});
 SoundSummary SummariseSound(const QByteArray &bytes, int columns,
-                            const std::atomic<bool> *stop = nullptr);
+                            std::stop_token stop = {});
 
 // The true peak of mono samples in dBTP (-inf for silence), as MeasureLoudness
 // gives it but quicker: only the stretches around the loudest samples are
 // oversampled.
 // A stop, when given and set, ends it early (the figure is then of no use).
 double TruePeakDbtp(const std::vector<float> &mono, int sampleRate,
-                    const std::atomic<bool> *stop = nullptr);
+                    std::stop_token stop = {});
 
 // The median integrated loudness of the sounds that could be measured;
 // DefaultTargetLufs when none could.
@@ -97,7 +97,7 @@ void SetLoudness(std::vector<float> &mono, int sampleRate, double targetLufs);
 // the sound repeated. A stop, when given and set, ends the limiting between
 // its passes (the sound is then of no use).
 Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<double> targetLufs,
-                    const std::atomic<bool> *stop = nullptr);
+                    std::stop_token stop = {});
 
 // A take shaped and encoded for a voice: mixed to mono, trimmed, levelled to
 // targetLufs and encoded as a mono Ogg Vorbis stream without a size limit.

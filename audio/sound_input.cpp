@@ -137,9 +137,18 @@ std::unique_ptr<SoundBytes> SoundBytes::fromFile(const QString &path, QString &r
         reason = QStringLiteral("it is not an ordinary file");
         return nullptr;
     }
-    auto file = std::make_unique<QFile>(path);
+    auto file = std::make_shared<QFile>(path);
     if (!file->open(QIODevice::ReadOnly)) {
         reason = QStringLiteral("it cannot be opened: %1").arg(file->errorString());
+        return nullptr;
+    }
+    return fromOpenFile(std::move(file), reason);
+}
+
+std::unique_ptr<SoundBytes> SoundBytes::fromOpenFile(std::shared_ptr<QFile> file, QString &reason)
+{
+    if (!file->seek(0)) {
+        reason = QStringLiteral("it cannot be read: %1").arg(file->errorString());
         return nullptr;
     }
     if (file->size() == 0) {

@@ -25,6 +25,10 @@ public:
     // size the system gives as 0 (a file under /proc, say) is judged by what
     // reading it gives: its bytes, up to MaxUnsizedBytes, are held in memory.
     static std::unique_ptr<SoundBytes> fromFile(const QString &path, QString &reason);
+    // The same through a file the caller opened (and checked) already, read
+    // from its start: what was checked is what is read, whatever has been
+    // put under its name since.
+    static std::unique_ptr<SoundBytes> fromOpenFile(std::shared_ptr<QFile> file, QString &reason);
     static constexpr qint64 MaxUnsizedBytes = 16 * 1024 * 1024;
 
     qint64 size() const { return m_size; }
@@ -37,7 +41,7 @@ private:
     SoundBytes() = default;
 
     QByteArray m_memory;
-    std::unique_ptr<QFile> m_file;
+    std::shared_ptr<QFile> m_file;
     qint64 m_size = 0;
     qint64 m_pos = 0;
 };

@@ -121,11 +121,16 @@ private:
 
 } // namespace
 
-Encoding EncodeVorbis(const MonoSound &sound, double quality, qint64 budget,
-                      const std::atomic<bool> *stop)
+Encoding EncodeVorbis(const Pcm &sound, double quality, qint64 budget,
+                      std::stop_token stop)
 {
     constexpr qint64 BlockFrames = 4096;
     Encoding result;
+    if (sound.channels != 1) {
+        result.error = QStringLiteral("the Ogg Vorbis encoder takes one channel, not %1")
+                           .arg(sound.channels);
+        return result;
+    }
     VorbisStream stream(sound.sampleRate, std::clamp(quality, LowestQuality, BestQuality));
     if (!stream.ready()) {
         result.error = QStringLiteral("the Ogg Vorbis encoder cannot start at %1 Hz, quality %2")
@@ -140,7 +145,7 @@ Encoding EncodeVorbis(const MonoSound &sound, double quality, qint64 budget,
     const qint64 frames = sound.frames();
     qint64 done = 0;
     while (done < frames) {
-        if (stop != nullptr && stop->load()) {
+        if (stop.stop_requested()) {
             result.stopped = true;
             result.fits = false;
             return result;

@@ -443,7 +443,7 @@ int main(int argc, char **argv)
 
     // The settings the program chooses for each sound: the peers encode at them.
     const auto chosen = [&](const QStringList &sounds) {
-        return audio::ConvertAll(sounds, audio::SlotSizeLimit);
+        return audio::ConvertAll(audio::NamedSources(sounds), audio::SlotSizeLimit);
     };
     const std::vector<audio::Conversion> wavChosen = chosen(inputs.wavs);
     const std::vector<audio::Conversion> mp3Chosen = chosen(inputs.mp3s);

@@ -286,7 +286,7 @@ int main(int argc, char **argv)
         void setStatus(const QString &) override { }
         Answer showMessage(Box, const QString &, const QString &) override { return Answer::Ok; }
         void beep() override { }
-        bool keepLive() override { return true; }
+        std::stop_token stopToken() const override { return {}; }
     } quiet;
     std::vector<double> exports;
     for (int i = 0; i <= runs; ++i) {

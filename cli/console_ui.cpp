@@ -10,20 +10,51 @@
 #include <cstdio>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 namespace tollmere::cli {
 
 namespace {
 
 std::atomic<int> interruptSignal{0};
-std::atomic<bool> interrupted{false};
 static_assert(std::atomic<int>::is_always_lock_free);
-static_assert(std::atomic<bool>::is_always_lock_free);
+int interruptPipe[2] = {-1, -1};
 
 extern "C" void onInterrupt(int signal)
 {
     interruptSignal.store(signal);
-    interrupted.store(true);
+    platform::WriteSignalByte(interruptPipe[1], static_cast<unsigned char>(signal));
+}
+
+// The job's stop source, and the thread that sets it when a signal comes:
+// a signal handler may not touch it itself.
+struct InterruptWatch {
+    std::stop_source stop;
+    std::jthread thread;
+
+    InterruptWatch()
+    {
+        if (!platform::MakeSignalPipe(interruptPipe))
+            return;
+        thread = std::jthread([this] {
+            unsigned char byte = 0;
+            while (platform::WaitForSignalByte(interruptPipe[0], byte) && byte != 0)
+                stop.request_stop();
+        });
+    }
+    ~InterruptWatch()
+    {
+        if (thread.joinable()) {
+            platform::WriteSignalByte(interruptPipe[1], 0);
+            thread.join();
+        }
+    }
+};
+
+InterruptWatch &interruptWatch()
+{
+    static InterruptWatch watch;
+    return watch;
 }
 
 void printLine(std::FILE *stream, const QString &text)
@@ -37,6 +68,7 @@ void printLine(std::FILE *stream, const QString &text)
 
 void InstallInterruptHandlers()
 {
+    interruptWatch();
     platform::CatchEndingSignals(onInterrupt, false, true);
 }
 
@@ -45,9 +77,9 @@ int InterruptSignal()
     return interruptSignal.load();
 }
 
-const std::atomic<bool> *InterruptFlag()
+std::stop_token InterruptToken()
 {
-    return &interrupted;
+    return interruptWatch().stop.get_token();
 }
 
 void PrintResult(const QString &text)
@@ -101,9 +133,9 @@ UiServices::Answer ConsoleUi::showMessage(Box form, const QString &title, const 
     return Answer::Ok;
 }
 
-bool ConsoleUi::keepLive()
+std::stop_token ConsoleUi::stopToken() const
 {
-    return InterruptSignal() == 0;
+    return InterruptToken();
 }
 
 UiServices::Answer ConsoleUi::askConsent(Consent what, const QString &title, const QString &text)

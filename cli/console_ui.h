@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <atomic>
+#include <stop_token>
 #include <mutex>
 
 namespace tollmere::cli {
@@ -19,9 +19,8 @@ namespace tollmere::cli {
 void InstallInterruptHandlers();
 // The signal that asked the job to stop, or 0.
 int InterruptSignal();
-// Set once a signal has asked the job to stop: for the audio room's work,
-// which looks at such a flag between blocks.
-const std::atomic<bool> *InterruptFlag();
+// The stop signal of the job, set once a signal has asked it to stop.
+std::stop_token InterruptToken();
 
 // A line of the result, on standard output.
 void PrintResult(const QString &text);
@@ -72,7 +71,7 @@ public:
     Answer showMessage(Box form, const QString &title, const QString &text) override;
     Answer askConsent(Consent what, const QString &title, const QString &text) override;
     void beep() override { }
-    bool keepLive() override;
+    std::stop_token stopToken() const override;
 
 private:
     Answer ask(const QString &title, const QString &text, const char *prompt = "Go on? [y/N] ");

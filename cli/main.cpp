@@ -69,7 +69,7 @@ bool headerFits(const QString &path)
 // standard output; a damaged file is refused as the jobs refuse it.
 int info(const QString &path)
 {
-    QuietServices statuses(nullptr, [] { return InterruptSignal() == 0; });
+    QuietServices statuses(nullptr, InterruptToken());
     ChkContainer container;
     ContainerRequest request;
     request.firstRow
@@ -85,7 +85,7 @@ int info(const QString &path)
             PrintResult(path + QStringLiteral(": ") + DescribeProbe(probe));
             if (probe.verdict != audio::Verdict::NotASound && probe.bytes > 0) {
                 // Measured in blocks, as the Contents window does, and stopped by Ctrl+C.
-                const audio::SoundSummary summary = audio::SummariseSound(path, 1, InterruptFlag());
+                const audio::SoundSummary summary = audio::SummariseSound(path, 1, InterruptToken());
                 if (summary.stopped)
                     return finish(Outcome::cancelled());
                 if (summary.ok())
@@ -121,7 +121,7 @@ int play(const CommandLine &commandLine)
 {
     audio::DecodeResult decoded;
     if (commandLine.slot >= 0) {
-        QuietServices statuses(nullptr, [] { return InterruptSignal() == 0; });
+        QuietServices statuses(nullptr, InterruptToken());
         const SlotSound sound
             = ReadSlotSound(commandLine.path, commandLine.slot, commandLine.device, statuses);
         if (!sound.outcome.ok())

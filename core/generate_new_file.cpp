@@ -6,7 +6,6 @@
 #include "sound_intake.h"
 
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <map>
@@ -99,22 +98,17 @@ using BlockSounds = std::map<qint32, SoundIntake>;
 // sizes its module in the table, and refuses a new file larger than the
 // format can hold. Nothing is written.
 // The device's own sound of a slot to be levelled where no sound is chosen,
-// in a temporary file that the intake takes like a chosen one and converts
-// (removed once the intake is done). No path when the slot holds no sound,
-// or an empty one: there is nothing to level.
-Outcome deviceSoundFile(ChkContainer &source, size_t slot, DeviceType device,
-                        std::vector<std::unique_ptr<QTemporaryFile>> &files, QString &path)
+// taken by the intake like a chosen one from the bytes read out of the
+// source. Nothing when the slot holds no sound, or an empty one: there is
+// nothing to level.
+Outcome deviceSound(ChkContainer &source, size_t slot, DeviceType device,
+                    std::optional<QByteArray> &bytes)
 {
     const SlotSound sound = ReadSlotSound(source, int(slot), device);
     if (!sound.outcome.ok())
         return sound.outcome;
-    if (!sound.present || sound.bytes.isEmpty())
-        return Outcome::done();
-    auto &file = files.emplace_back(std::make_unique<QTemporaryFile>());
-    if (!file->open() || file->write(sound.bytes) != sound.bytes.size() || !file->flush())
-        return Outcome::failed(QStringLiteral("The device's sound for %1 cannot be read: %2")
-                                   .arg(QLatin1String(SoundSlotNames[slot]), file->errorString()));
-    path = file->fileName();
+    if (sound.present && !sound.bytes.isEmpty())
+        bytes = sound.bytes;
     return Outcome::done();
 }
 
@@ -125,22 +119,21 @@ Outcome sizeSounds(const GenerateInputs &inputs, ChkContainer &source, const Sou
     std::vector<SoundChoice> choices;
     std::vector<qint32> modules;
     IntakeOptions options;
-    std::vector<std::unique_ptr<QTemporaryFile>> deviceSounds;
     for (qint32 j = 0; j <= block.base(); ++j) {
         const std::optional<size_t> slot = replacingSlot(j, inputs, block);
         if (!slot)
             continue;
-        QString path = inputs.soundPaths[*slot];
-        QString label = inputs.soundNames[*slot];
-        if (path.isEmpty()) {
-            const Outcome read = deviceSoundFile(source, *slot, inputs.device, deviceSounds, path);
+        SoundChoice choice{inputs.soundNames[*slot], inputs.soundPaths[*slot]};
+        if (choice.path.isEmpty()) {
+            const Outcome read = deviceSound(source, *slot, inputs.device, choice.bytes);
             if (!read.ok())
                 return read;
-            if (path.isEmpty())
+            if (!choice.bytes)
                 continue;
-            label = QStringLiteral("%1 (the device's own sound)").arg(label);
+            choice.label = QStringLiteral("%1 (the device's own sound)").arg(choice.label);
+            choice.path = inputs.sourcePath;
         }
-        choices.push_back({label, path});
+        choices.push_back(std::move(choice));
         options.level.push_back(inputs.level[*slot]);
         modules.push_back(j);
     }

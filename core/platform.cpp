@@ -267,6 +267,19 @@ bool ReadSignalByte(int handle, unsigned char &byte)
     return ::read(handle, &byte, 1) == 1;
 }
 
+bool WaitForSignalByte(int handle, unsigned char &byte)
+{
+    for (;;) {
+        if (ReadSignalByte(handle, byte))
+            return true;
+        if (errno != EAGAIN && errno != EINTR)
+            return false;
+        pollfd input = {handle, POLLIN, 0};
+        if (::poll(&input, 1, -1) < 0 && errno != EINTR)
+            return false;
+    }
+}
+
 std::optional<QByteArray> ReadInputLine(const std::function<bool()> &stopRequested)
 {
     sigset_t interrupts;

@@ -112,6 +112,8 @@ bool MakeSignalPipe(int ends[2]);
 void WriteSignalByte(int handle, unsigned char byte);
 // One byte from the pipe without waiting; false when there is none.
 bool ReadSignalByte(int handle, unsigned char &byte);
+// One byte from the pipe, waiting for it; false when the pipe fails.
+bool WaitForSignalByte(int handle, unsigned char &byte);
 
 // One line from standard input, without its line break; nothing at its end,
 // on a read error, or once stopRequested() says so after a signal. The ending

@@ -7,14 +7,15 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <deque>
-#include <future>
 #include <limits>
 #include <optional>
+#include <stop_token>
 
 namespace tollmere {
 
@@ -88,7 +89,7 @@ constexpr auto DigestAlgorithm = QCryptographicHash::Blake2b_256;
 
 // The probe of a file that starts as an Ogg page, from the file; nothing for
 // any other file (or one that cannot be read: that is said when it is read).
-std::optional<audio::SoundProbe> probeOggFile(const QString &path, const std::atomic<bool> *stop)
+std::optional<audio::SoundProbe> probeOggFile(const QString &path, std::stop_token stop)
 {
     if (!QFileInfo(path).isFile())
         return std::nullopt;
@@ -102,14 +103,18 @@ std::optional<audio::SoundProbe> probeOggFile(const QString &path, const std::at
 }
 
 // The probes of the files that start as Ogg pages, running ahead of the
-// choice being taken; they are stopped, and waited for, when it goes.
+// choice being taken on the pool; they are stopped, and waited for, when it
+// goes.
 class ProbesAheadOf {
 public:
-    explicit ProbesAheadOf(const std::vector<SoundChoice> &choices) : m_choices(choices) { }
+    ProbesAheadOf(const std::vector<SoundChoice> &choices, std::stop_token jobStop) :
+        m_choices(choices), m_stopWithJob(std::move(jobStop), [this] { m_stop.request_stop(); })
+    { }
     ~ProbesAheadOf()
     {
-        m_stop = true;
-        m_running.clear(); // each waits for its probe to end
+        m_stop.request_stop();
+        for (QFuture<std::optional<audio::SoundProbe>> &probe : m_running)
+            probe.waitForFinished();
     }
     ProbesAheadOf(const ProbesAheadOf &) = delete;
     ProbesAheadOf &operator=(const ProbesAheadOf &) = delete;
@@ -118,19 +123,20 @@ public:
     std::optional<audio::SoundProbe> next()
     {
         while (m_started < m_choices.size() && m_running.size() < ProbesAhead) {
-            m_running.push_back(
-                std::async(std::launch::async, probeOggFile, m_choices[m_started].path, &m_stop));
+            m_running.push_back(QtConcurrent::run(probeOggFile, m_choices[m_started].path,
+                                                  m_stop.get_token()));
             ++m_started;
         }
-        std::optional<audio::SoundProbe> probe = m_running.front().get();
+        std::optional<audio::SoundProbe> probe = m_running.front().result();
         m_running.pop_front();
         return probe;
     }
 
 private:
     const std::vector<SoundChoice> &m_choices;
-    std::atomic<bool> m_stop{false};
-    std::deque<std::future<std::optional<audio::SoundProbe>>> m_running;
+    std::stop_source m_stop;
+    std::stop_callback<std::function<void()>> m_stopWithJob;
+    std::deque<QFuture<std::optional<audio::SoundProbe>>> m_running;
     size_t m_started = 0;
 };
 
@@ -187,14 +193,16 @@ Outcome probeChoices(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
     const bool held = sizeLimit != audio::NoSizeLimit;
     std::optional<ProbesAheadOf> ahead;
     if (!held)
-        ahead.emplace(choices);
+        ahead.emplace(choices, ui.stopToken());
     for (size_t k = 0; k < choices.size(); ++k) {
         const SoundChoice &choice = choices[k];
         if (!statusPrefix.isEmpty())
             ui.setStatus(statusPrefix + choice.path);
-        QFile file;
-        Outcome step = OpenInput(file, choice.path); // a missing file or a pipe says so plainly
-        if (!step.ok())
+        // Read through one handle from the probe to the conversion.
+        const auto file = std::make_shared<QFile>();
+        Outcome step = Outcome::done();
+        if (!choice.bytes
+            && !(step = OpenInput(*file, choice.path)).ok()) // a missing file or a pipe says so plainly
             return step;
         std::optional<audio::SoundProbe> probe;
         if (ahead)
@@ -205,8 +213,12 @@ Outcome probeChoices(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
         const qint64 readLimit = held ? sizeLimit : SampleReadWhole;
         QByteArray bytes;
         bool whole = false;
-        if (!ogg) {
-            step = readUpTo(file, choice.path, readLimit, bytes);
+        if (choice.bytes) {
+            bytes = *choice.bytes;
+            whole = true;
+            probe = audio::ProbeSound(bytes, sizeLimit);
+        } else if (!ogg) {
+            step = readUpTo(*file, choice.path, readLimit, bytes);
             if (!step.ok())
                 return step;
             whole = bytes.size() <= readLimit;
@@ -219,7 +231,7 @@ Outcome probeChoices(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
         if (ogg)
             sound.length = probe->bytes;
         else
-            sound.length = whole ? bytes.size() : std::max<qint64>(file.size(), bytes.size());
+            sound.length = whole ? bytes.size() : std::max<qint64>(file->size(), bytes.size());
         const bool levelled = k < options.level.size() && options.level[k];
         const bool asItIs = probe->verdict == audio::Verdict::NotASound
             || (probe->verdict == audio::Verdict::Ready && !(levelled && sound.length > 0));
@@ -230,9 +242,16 @@ Outcome probeChoices(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
                 sound.vorbis = CheckedVorbis{probe->channels, probe->sampleRate, probe->frames};
             else if (whole)
                 sound.digest = QCryptographicHash::hash(bytes, DigestAlgorithm);
-            else if (!(step = digestRest(file, choice.path, bytes, ui, sound.digest)).ok())
+            else if (!(step = digestRest(*file, choice.path, bytes, ui, sound.digest)).ok())
                 return step;
         }
+        // What is converted is what was checked: a slot's bytes, held
+        // whole; anything larger through the handle it was read by.
+        const bool toConvert = probe->verdict == audio::Verdict::NeedsConversion
+            || (probe->verdict == audio::Verdict::Ready && levelled && sound.length > 0);
+        if (toConvert)
+            sound.source = whole && (held || choice.bytes) ? audio::SoundSource::held(bytes)
+                                                           : audio::SoundSource::opened(file);
         switch (probe->verdict) {
         case audio::Verdict::Ready:
             // Converted only when asked to level it, and never when empty.
@@ -275,30 +294,29 @@ bool refusedBy(const QStringList &list, UiServices::Consent consent, const QStri
 
 // Converts the sounds, on all cores, into memory, with their progress on the
 // status line; nothing when stopped.
-std::optional<std::vector<audio::Conversion>> convertAll(const QStringList &paths, qint64 sizeLimit,
+std::optional<std::vector<audio::Conversion>> convertAll(const std::vector<audio::SoundSource> &sounds,
+                                                         qint64 sizeLimit,
                                                          const audio::ConvertOptions &options,
                                                          UiServices &ui)
 {
-    const auto total = int(paths.size());
+    const auto total = int(sounds.size());
     ui.setStatus(QStringLiteral("Converting %1 %2")
                      .arg(total)
                      .arg(total == 1 ? QStringLiteral("sound") : QStringLiteral("sounds")));
-    int shown = 0;
-    bool stopped = false;
+    audio::ConvertOptions stoppable = options;
+    stoppable.stop = ui.stopToken();
     std::vector<audio::Conversion> conversions
-        = audio::ConvertAll(paths, sizeLimit, options, [&](int finished) {
-              if (finished != shown) {
-                  shown = finished;
-                  ui.setStatus(QStringLiteral("Converting %1 of %2 - %3%")
-                                   .arg(finished)
-                                   .arg(total)
-                                   .arg(100 * finished / total));
-              }
-              stopped = stopped || !ui.keepLive();
-              return !stopped;
+        = audio::ConvertAll(sounds, sizeLimit, stoppable, [&](int finished) {
+              if (stoppable.stop.stop_requested())
+                  return; // they end without being done
+              ui.setStatus(QStringLiteral("Converting %1 of %2 - %3%")
+                               .arg(finished)
+                               .arg(total)
+                               .arg(100 * finished / total));
           });
-    for (const audio::Conversion &conversion : conversions)
-        stopped = stopped || conversion.stopped;
+    const bool stopped = !ui.keepLive()
+        || std::any_of(conversions.begin(), conversions.end(),
+                       [](const audio::Conversion &conversion) { return conversion.stopped; });
     if (stopped)
         return std::nullopt;
     return conversions;
@@ -322,11 +340,11 @@ Outcome convertSounds(const Probed &probed, qint64 sizeLimit, const IntakeOption
         convert.targetLufs = std::nullopt;
     else
         convert.targetLufs = options.targetLufs ? options.targetLufs() : audio::DefaultTargetLufs;
-    QStringList paths;
+    std::vector<audio::SoundSource> sources;
     for (size_t index : probed.converting)
-        paths.append(sounds[index].path);
+        sources.push_back(sounds[index].source);
     std::optional<std::vector<audio::Conversion>> conversions
-        = convertAll(paths, sizeLimit, convert, ui);
+        = convertAll(sources, sizeLimit, convert, ui);
     if (!conversions)
         return Outcome::cancelled();
 
@@ -354,12 +372,12 @@ Outcome convertSounds(const Probed &probed, qint64 sizeLimit, const IntakeOption
             const size_t k = tooLong.front();
             return notConverted(sounds[probed.converting[k]], (*conversions)[k]);
         }
-        QStringList cutPaths;
+        std::vector<audio::SoundSource> cutSources;
         for (size_t k : tooLong)
-            cutPaths.append(paths[qsizetype(k)]);
+            cutSources.push_back(sources[k]);
         convert.cutToFit = true;
         std::optional<std::vector<audio::Conversion>> cut
-            = convertAll(cutPaths, sizeLimit, convert, ui);
+            = convertAll(cutSources, sizeLimit, convert, ui);
         if (!cut)
             return Outcome::cancelled();
         for (size_t c = 0; c < tooLong.size(); ++c) {
@@ -385,6 +403,7 @@ Outcome convertSounds(const Probed &probed, qint64 sizeLimit, const IntakeOption
         SoundIntake &sound = sounds[probed.converting[k]];
         sound.bytes = std::move((*conversions)[k].ogg);
         sound.length = sound.bytes.size();
+        sound.source = {};
     }
     return Outcome::done();
 }

@@ -29,6 +29,10 @@ class UiServices;
 struct SoundChoice {
     QString label;
     QString path;
+    // The sound itself, where it is no file of its own (the device's own
+    // sound, from the container being read): taken from these bytes, and
+    // path only names where they come from.
+    std::optional<QByteArray> bytes = std::nullopt;
 };
 
 // What the structural check found in a ready Ogg Vorbis file: the bytes
@@ -53,6 +57,9 @@ struct SoundIntake {
     QByteArray digest; // or the digest (BLAKE2b) of the file's bytes that were checked
     std::optional<CheckedVorbis> vorbis; // or what the check of its pages found
     qint64 length = 0; // the bytes that go in
+    // A sound to convert, as it was checked: the bytes read, or the file
+    // opened and probed (converted through that handle, not its name).
+    audio::SoundSource source;
 };
 
 // Writes the sound as it was checked at the output's current position: the

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
+#include <stop_token>
 
 namespace tollmere {
 
@@ -69,9 +69,13 @@ public:
         return {};
     }
     virtual void beep() = 0;
-    // Called between blocks of work: lets the window stay live. Returns false
-    // when the user has asked to quit, and the job must then stop.
-    virtual bool keepLive() = 0;
+    // The job's one stop signal, set once the user asks to stop (Quit, the
+    // close box, a confirmed Escape, Ctrl+C): every loop of the job and of
+    // the sound chain under it looks at it between blocks.
+    virtual std::stop_token stopToken() const = 0;
+    // Called by the job between blocks of work: false once a stop was asked,
+    // and the job must then stop.
+    virtual bool keepLive() { return !stopToken().stop_requested(); }
     // How far a job that writes has come: bytes written of all it will write.
     // Called often, from the job's thread; a window shows it a few times a
     // second at most. Ignored where nobody watches.
@@ -87,8 +91,8 @@ public:
 // messages go to the services given, or are answered Cancel without them.
 class QuietServices : public UiServices {
 public:
-    explicit QuietServices(UiServices *shown = nullptr, std::function<bool()> keepGoing = {}) :
-        m_shown(shown), m_keepGoing(std::move(keepGoing))
+    explicit QuietServices(UiServices *shown = nullptr, std::stop_token stop = {}) :
+        m_shown(shown), m_stop(std::move(stop))
     { }
     void setStatus(const QString &text) override { texts.append(text); }
     Answer showMessage(Box form, const QString &title, const QString &text) override
@@ -96,18 +100,18 @@ public:
         return m_shown ? m_shown->showMessage(form, title, text) : Answer::Cancel;
     }
     void beep() override { }
-    bool keepLive() override
+    std::stop_token stopToken() const override
     {
-        if (m_keepGoing)
-            return m_keepGoing();
-        return m_shown ? m_shown->keepLive() : true;
+        if (m_stop.stop_possible() || !m_shown)
+            return m_stop;
+        return m_shown->stopToken();
     }
 
     QStringList texts; // every status text, in order
 
 private:
     UiServices *m_shown;
-    std::function<bool()> m_keepGoing;
+    std::stop_token m_stop;
 };
 
 } // namespace tollmere

@@ -11,10 +11,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
-#include <QThreadPool>
+#include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <deque>
-#include <future>
 #include <memory>
 
 namespace tollmere {
@@ -111,13 +111,11 @@ Outcome SpeakVoice(const SpeakInputs &inputs, UiServices &ui)
 
     // The engine speaks one phrase at a time; while it speaks the next, the
     // takes before it are shaped, encoded and written on the other cores.
-    QThreadPool pool;
-    pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
-    const qsizetype maxPending = pool.maxThreadCount();
-    std::deque<std::future<Outcome>> pending;
+    const qsizetype maxPending = std::max(1, QThread::idealThreadCount());
+    std::deque<QFuture<Outcome>> pending;
     Outcome failure = Outcome::done();
     const auto waitOldest = [&pending, &failure] {
-        Outcome saved = pending.front().get();
+        Outcome saved = pending.front().result();
         pending.pop_front();
         if (!saved.ok() && failure.ok())
             failure = saved;
@@ -140,17 +138,13 @@ Outcome SpeakVoice(const SpeakInputs &inputs, UiServices &ui)
                 QStringLiteral("%1 cannot be spoken: %2").arg(sampleName(sample), speech.error));
             break;
         }
-        auto task = std::make_shared<std::packaged_task<Outcome()>>(
-            [folder, sample, target, pcm = std::move(speech.pcm)] {
+        pending.push_back(
+            QtConcurrent::run([folder, sample, target, pcm = std::move(speech.pcm)] {
                 return SaveTake(folder, sample, pcm, target);
-            });
-        pending.push_back(task->get_future());
-        pool.start([task] { (*task)(); });
+            }));
         ++spoken;
-        while (
-            static_cast<qsizetype>(pending.size()) > maxPending
-            || (!pending.empty()
-                && pending.front().wait_for(std::chrono::seconds(0)) == std::future_status::ready))
+        while (static_cast<qsizetype>(pending.size()) > maxPending
+               || (!pending.empty() && pending.front().isFinished()))
             waitOldest();
         if (!failure.ok())
             break;

@@ -66,8 +66,10 @@ void QuietUi::beep()
 bool QuietUi::keepLive()
 {
     ++keepLiveCalls;
-    if (quitAt > 0 && keepLiveCalls >= quitAt)
+    if (quitAt > 0 && keepLiveCalls >= quitAt) {
         quitAsked = true;
+        m_stop.request_stop();
+    }
     return !quitAsked;
 }
 

@@ -31,6 +31,7 @@ public:
     Answer showMessage(Box form, const QString &title, const QString &text) override;
     Answer askConsent(Consent what, const QString &title, const QString &text) override;
     void beep() override;
+    std::stop_token stopToken() const override { return m_stop.get_token(); }
     bool keepLive() override;
 
     Answer answer = Answer::Ok;
@@ -45,6 +46,9 @@ public:
     QString firstStatus;
     QString lastStatus;
     QString lastErrorText;
+
+private:
+    std::stop_source m_stop;
 };
 
 // With TOLLMERE_FUZZ_VERBOSE set, prints how a run ended (to look into an

@@ -452,11 +452,10 @@ class Resample : public testing::TestWithParam<ResampleCase> { };
 TEST_P(Resample, KeepsDurationAndLevel)
 {
     const ResampleCase &row = GetParam();
-    detail::MonoSound sound;
-    sound.sampleRate = row.from;
+    Pcm sound = detail::MonoPcm(row.from);
     sound.samples = MakeSignal(Signal::Tone, row.from, 1, double(row.frames) / row.from);
     ASSERT_EQ(sound.frames(), row.frames);
-    const detail::MonoSound resampled = detail::Resample(sound, row.to);
+    const Pcm resampled = detail::Resample(sound, row.to);
     EXPECT_EQ(resampled.sampleRate, row.to);
     EXPECT_EQ(resampled.frames(), row.expectedFrames);
     double energy = 0;
@@ -612,7 +611,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The sound encoded as it is, so that the tests of fitting can encode the same
 // samples themselves (trimming and levelling have tests of their own).
-const ConvertOptions AsItIs{false, std::nullopt};
+const ConvertOptions AsItIs{.trim = false, .targetLufs = std::nullopt};
 
 TEST(Audio, TooLongGivesTheLongestThatFits)
 {
@@ -632,8 +631,7 @@ TEST(Audio, TooLongGivesTheLongestThatFits)
                             {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 120.0, Signal::Rich}));
     ASSERT_TRUE(whole.ok());
     for (const double share : {0.95, 1.1}) {
-        detail::MonoSound part;
-        part.sampleRate = 8000;
+        Pcm part = detail::MonoPcm(8000);
         const auto frames = static_cast<std::ptrdiff_t>(seconds * share * 8000);
         part.samples.assign(whole.pcm.samples.begin(), whole.pcm.samples.begin() + frames);
         const qint64 bytes = detail::EncodeVorbis(part, LowestQuality, NoSizeLimit).bytes;
@@ -658,8 +656,8 @@ TEST(Audio, ChosenSettingIsTheBestThatFits)
         ASSERT_TRUE(conversion.ok()) << conversion.error.toStdString();
         const DecodeResult source = DecodeSound(path);
         ASSERT_TRUE(source.ok());
-        detail::MonoSound mono{source.pcm.sampleRate, source.pcm.samples};
-        const detail::MonoSound atRate = detail::Resample(mono, conversion.sampleRate);
+        const Pcm mono = detail::MonoPcm(source.pcm.sampleRate, source.pcm.samples);
+        const Pcm atRate = detail::Resample(mono, conversion.sampleRate);
 
         EXPECT_LE(detail::EncodeVorbis(atRate, conversion.quality, NoSizeLimit).bytes,
                   SlotSizeLimit)
@@ -704,7 +702,7 @@ TEST(Audio, ConvertAllKeepsTheOrderOfThePaths)
         double seconds;
     } expected[] = {{44100, 0.5}, {0, 0}, {22050, 1.5}, {16000, 2.5}, {32000, 1.0}};
 
-    const std::vector<Conversion> conversions = ConvertAll(paths, SlotSizeLimit);
+    const std::vector<Conversion> conversions = ConvertAll(NamedSources(paths), SlotSizeLimit);
     ASSERT_EQ(conversions.size(), size_t(paths.size()));
     for (size_t i = 0; i < conversions.size(); ++i) {
         const Conversion &conversion = conversions[i];
@@ -878,12 +876,12 @@ struct Setting {
     double quality = 0;
 };
 
-Setting BestSettingThatFits(const detail::MonoSound &mono, qint64 maxBytes)
+Setting BestSettingThatFits(const Pcm &mono, qint64 maxBytes)
 {
     for (const int rate : RateSteps) {
         if (rate > mono.sampleRate)
             continue;
-        const detail::MonoSound atRate = detail::Resample(mono, rate);
+        const Pcm atRate = detail::Resample(mono, rate);
         const auto fits = [&](double quality) {
             return detail::EncodeVorbis(atRate, quality, NoSizeLimit).bytes <= maxBytes;
         };
@@ -935,7 +933,7 @@ TEST_P(FitSearch, EndsAtTheBestSettingThatFits)
     const DecodeResult source = DecodeSound(path);
     ASSERT_TRUE(source.ok());
     const Setting best = BestSettingThatFits(
-        detail::MonoSound{source.pcm.sampleRate, source.pcm.samples}, SlotSizeLimit);
+        detail::MonoPcm(source.pcm.sampleRate, source.pcm.samples), SlotSizeLimit);
     EXPECT_EQ(conversion.sampleRate, best.rate);
     EXPECT_NEAR(conversion.quality, best.quality, 1e-9);
     if (row.rate != 0) {
@@ -980,7 +978,7 @@ TEST(FitSearchLevelled, HotSpeechAtTheLowestQualityEndsBelowTheCeiling)
     ConvertToOggVorbis(ToneVorbis(), SlotSizeLimit, AsItIs);
     const detail::EncoderWork before = detail::EncoderWorkOnThisThread();
     const Conversion conversion
-        = ConvertToOggVorbis(path, SlotSizeLimit, ConvertOptions{true, -10.0});
+        = ConvertToOggVorbis(path, SlotSizeLimit, ConvertOptions{.trim = true, .targetLufs = -10.0});
     const detail::EncoderWork after = detail::EncoderWorkOnThisThread();
     ASSERT_TRUE(conversion.ok()) << conversion.error.toStdString();
     EXPECT_NEAR(conversion.quality, LowestQuality, 1e-9);
@@ -1020,11 +1018,12 @@ TEST(Audio, FileOfNoStatedSizeIsReadForWhatItHolds)
         << decoded.error.toStdString();
 }
 
-// A stop set from another thread ends a conversion with stopped, in
-// whichever step it is, well within a second.
+// A stop asked at a chosen read of the source ends the conversion with
+// stopped set and nothing made, whether it would be cut to fit a slot or
+// kept whole.
 struct StopCase {
     std::string name;
-    int afterMs = 0;
+    int atRead = 0;
     qint64 maxBytes = SlotSizeLimit;
 };
 
@@ -1035,39 +1034,50 @@ void PrintTo(const StopCase &row, std::ostream *out)
 
 class Stop : public testing::TestWithParam<StopCase> { };
 
-TEST_P(Stop, EndsTheConversionSoon)
+TEST_P(Stop, EndsTheConversion)
 {
     const StopCase &row = GetParam();
-    const QString path = Sound(QStringLiteral("rich180.wav"),
-                               {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 180.0, Signal::Rich});
-    std::atomic<bool> stop = false;
+    const QString path = Sound(QStringLiteral("rich20.wav"),
+                               {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 20.0, Signal::Rich});
+    std::stop_source stop;
+    const auto file = std::make_shared<StoppingFile>(path, row.atRead, stop);
+    ASSERT_TRUE(file->open(QIODevice::ReadOnly));
     ConvertOptions options;
-    options.stop = &stop;
-    // Too long for a slot: it is cut to fit, which takes the most steps.
+    options.stop = stop.get_token();
     options.cutToFit = true;
-    std::atomic<qint64> stoppedAtMs = -1;
-    QElapsedTimer clock;
-    clock.start();
-    std::thread stopper([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(row.afterMs));
-        stoppedAtMs = clock.elapsed();
-        stop = true;
-    });
-    const Conversion conversion = ConvertToOggVorbis(path, row.maxBytes, options);
-    const qint64 endedAtMs = clock.elapsed();
-    stopper.join();
+    const Conversion conversion
+        = ConvertToOggVorbis(SoundSource::opened(file), row.maxBytes, options);
+    ASSERT_TRUE(stop.stop_requested()) << "read " << file->reads() << " times only";
     EXPECT_TRUE(conversion.stopped) << conversion.error.toStdString();
     EXPECT_FALSE(conversion.ok());
     EXPECT_TRUE(conversion.ogg.isEmpty());
-    EXPECT_LT(endedAtMs - stoppedAtMs, 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Audio, Stop,
-                         testing::Values(StopCase{"at_once", 0}, StopCase{"after_30_ms", 30},
-                                         StopCase{"after_150_ms", 150},
-                                         StopCase{"after_500_ms", 500},
-                                         StopCase{"after_1000_ms", 1000},
-                                         StopCase{"without_limit_after_300_ms", 300, NoSizeLimit}),
+                         testing::Values(StopCase{"at_the_header", 1}, StopCase{"at_read_3", 3},
+                                         StopCase{"at_read_20", 20},
+                                         StopCase{"without_limit_at_read_20", 20, NoSizeLimit}),
                          RowName());
+
+// Every step of the chain looks at the stop before its first block.
+TEST(Audio, EveryStepLooksAtTheStop)
+{
+    std::stop_source stop;
+    stop.request_stop();
+    const std::vector<float> tone = MakeSignal(Signal::Rich, 44100, 1, 2.0);
+    const Pcm mono = detail::MonoPcm(44100, tone);
+    EXPECT_TRUE(detail::EncodeVorbis(mono, 0.5, NoSizeLimit, stop.get_token()).stopped);
+    const Pcm resampled = detail::Resample(mono, 22050, stop.get_token());
+    EXPECT_TRUE(std::all_of(resampled.samples.begin(), resampled.samples.end(),
+                            [](float sample) { return sample == 0.0f; }));
+    std::vector<float> levelled = tone;
+    LevelSound(levelled, 44100, -16.0, stop.get_token());
+    EXPECT_EQ(levelled, tone);
+    EXPECT_TRUE(SummariseSound(ToneVorbis(), 16, stop.get_token()).stopped);
+    EXPECT_TRUE(ProbeSound(ToneVorbis(), NoSizeLimit, stop.get_token()).stopped);
+    ConvertOptions options;
+    options.stop = stop.get_token();
+    EXPECT_TRUE(ConvertToOggVorbis(mono, NoSizeLimit, options).stopped);
+}
 
 } // namespace

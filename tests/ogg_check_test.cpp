@@ -365,13 +365,13 @@ INSTANTIATE_TEST_SUITE_P(OggCheck, VorbisWalkInPieces,
 TEST(OggCheck, StopEndsTheCheck)
 {
     const QByteArray bytes = ManyPages();
-    const std::atomic<bool> stop{true};
-    const SoundProbe stopped = ProbeSound(bytes, NoSizeLimit, &stop);
+    std::stop_source stop;
+    stop.request_stop();
+    const SoundProbe stopped = ProbeSound(bytes, NoSizeLimit, stop.get_token());
     EXPECT_TRUE(stopped.stopped);
     EXPECT_EQ(stopped.verdict, Verdict::NotASound);
 
-    const std::atomic<bool> goOn{false};
-    const SoundProbe whole = ProbeSound(bytes, NoSizeLimit, &goOn);
+    const SoundProbe whole = ProbeSound(bytes, NoSizeLimit, std::stop_source().get_token());
     EXPECT_FALSE(whole.stopped);
     EXPECT_EQ(whole.verdict, Verdict::Ready);
 }

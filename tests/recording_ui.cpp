@@ -65,5 +65,7 @@ void RecordingUi::beep()
 bool RecordingUi::keepLive()
 {
     ++keepLiveCalls;
-    return onKeepLive ? onKeepLive(keepLiveCalls) : true;
+    if (onKeepLive && !onKeepLive(keepLiveCalls))
+        m_stop.request_stop();
+    return !m_stop.stop_requested();
 }

@@ -29,7 +29,11 @@ public:
     Answer askReplaceOrElsewhere(const QString &title, const QString &text) override;
     QString chooseFolder(const QString &title, const QString &start) override;
     void beep() override;
+    std::stop_token stopToken() const override { return m_stop.get_token(); }
+    // Counts the call, and asks to stop when onKeepLive says so.
     bool keepLive() override;
+    // The user asks to stop (Quit, Escape confirmed, Ctrl+C).
+    void requestStop() { m_stop.request_stop(); }
 
     QStringList statuses;
     std::vector<RecordedMessage> messages;
@@ -53,6 +57,9 @@ public:
     std::function<bool(int)> onKeepLive;
     // Runs after each status text is recorded.
     std::function<void(const QString &)> onStatus;
+
+private:
+    std::stop_source m_stop;
 };
 
 // Ends a job as the window does (ShowOutcome), so that the recorder holds

@@ -3,10 +3,12 @@
 // Sound files made with libsndfile for the audio tests: tones and a noisy
 // sweep that Vorbis finds hard to make small.
 
+#include <QFile>
 #include <QString>
 
 #include <sndfile.h>
 
+#include <stop_token>
 #include <vector>
 
 enum class Signal {
@@ -37,3 +39,27 @@ void WriteSamples(const QString &path, int format, int rate, int channels,
 // four syllables a second with gaps between them, under a little breath
 // noise; mono, its loudest sample at peak.
 std::vector<float> SpeechLike(int rate, double seconds, double peak);
+
+// A file that asks for the stop as it is read for the atRead-th time: a stop
+// at a chosen block of the work, whatever the machine's speed.
+class StoppingFile : public QFile {
+public:
+    StoppingFile(const QString &path, int atRead, std::stop_source stop) :
+        QFile(path), m_atRead(atRead), m_stop(std::move(stop))
+    { }
+    int reads() const { return m_reads; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (++m_reads == m_atRead)
+            m_stop.request_stop();
+        return QFile::readData(data, maxSize);
+    }
+
+private:
+    int m_atRead;
+    int m_reads = 0;
+    std::stop_source m_stop;
+};
+

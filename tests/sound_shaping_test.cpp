@@ -696,7 +696,7 @@ TEST(ShapedConversion, ConvertAllPassesTheOptionsOn)
 {
     const QStringList paths = {BurstAfterSilence(), AtLufs(-24)};
     for (const ConvertOptions &options : {ConvertOptions{}, AsItIs}) {
-        const std::vector<Conversion> all = ConvertAll(paths, SlotSizeLimit, options);
+        const std::vector<Conversion> all = ConvertAll(NamedSources(paths), SlotSizeLimit, options);
         ASSERT_EQ(all.size(), 2u);
         // The same samples (each stream has a serial number of its own).
         for (qsizetype i = 0; i < paths.size(); ++i)
@@ -704,8 +704,8 @@ TEST(ShapedConversion, ConvertAllPassesTheOptionsOn)
                       Decoded(ConvertToOggVorbis(paths[i], SlotSizeLimit, options).ogg).samples)
                 << i;
     }
-    EXPECT_NE(Decoded(ConvertAll(paths, SlotSizeLimit)[0].ogg).frames(),
-              Decoded(ConvertAll(paths, SlotSizeLimit, AsItIs)[0].ogg).frames());
+    EXPECT_NE(Decoded(ConvertAll(NamedSources(paths), SlotSizeLimit)[0].ogg).frames(),
+              Decoded(ConvertAll(NamedSources(paths), SlotSizeLimit, AsItIs)[0].ogg).frames());
 }
 
 // An MP3 made from a WAV converts to the WAV's own timing: the encoder's
@@ -817,49 +817,33 @@ TEST(ShapedConversion, CutToTheLongestPartThatFits)
     EXPECT_LT(rms(seconds - 0.025, seconds), 0.4 * rms(seconds - 0.7, seconds - 0.2));
 }
 
-// Stopping: every conversion of a batch ends within a block of the stop (a
-// block of decoding or encoding, one pass of the limiter, one resampling),
-// and the watch hears of each sound finished.
-TEST(ShapedConversion, StopEndsTheConversionsSoon)
+// Stopping: a stop asked while the first sound of a batch is read ends every
+// conversion of the batch, those running and those still to start; and the
+// progress hears of each sound finished, in order.
+TEST(ShapedConversion, StopEndsEveryConversionOfTheBatch)
 {
-    // Long enough that the conversions still run at the last stop, now that
-    // a sound that fits is encoded once: a stop that comes after they have
-    // all ended stops none of them.
-    QStringList paths;
-    for (int k = 0; k < 4; ++k)
-        paths.append(Sound(QStringLiteral("rich60-%1.wav").arg(k),
-                           {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 60.0, Signal::Rich}));
-    int stops = 0;
-    for (const double stopAfter : {0.05, 0.3, 0.8}) {
-        QElapsedTimer clock;
-        clock.start();
-        qint64 stoppedAt = -1;
-        const std::vector<Conversion> conversions = ConvertAll(paths, SlotSizeLimit, {}, [&](int) {
-            if (clock.elapsed() < qint64(stopAfter * 1000))
-                return true;
-            if (stoppedAt < 0)
-                stoppedAt = clock.elapsed();
-            return false;
-        });
-        ASSERT_EQ(conversions.size(), size_t(paths.size()));
-        if (stoppedAt < 0)
-            continue; // a fast machine was done before the stop
-        ++stops;
-        EXPECT_LT(clock.elapsed() - stoppedAt, 1000) << "stopped after " << stopAfter << " s";
-        EXPECT_TRUE(std::any_of(conversions.begin(), conversions.end(),
-                                [](const Conversion &c) { return c.stopped; }));
+    std::vector<SoundSource> sounds;
+    std::stop_source stop;
+    for (int k = 0; k < 4; ++k) {
+        const QString path
+            = Sound(QStringLiteral("rich5-%1.wav").arg(k),
+                    {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 5.0, Signal::Rich});
+        const auto file = std::make_shared<StoppingFile>(path, k == 0 ? 3 : 0, stop);
+        ASSERT_TRUE(file->open(QIODevice::ReadOnly));
+        sounds.push_back(SoundSource::opened(file));
     }
-    EXPECT_GT(stops, 0) << "every batch was done before its stop";
+    ConvertOptions options;
+    options.stop = stop.get_token();
+    const std::vector<Conversion> conversions = ConvertAll(sounds, SlotSizeLimit, options);
+    ASSERT_EQ(conversions.size(), sounds.size());
+    for (const Conversion &conversion : conversions) {
+        EXPECT_TRUE(conversion.stopped) << conversion.error.toStdString();
+        EXPECT_TRUE(conversion.ogg.isEmpty());
+    }
+
     std::vector<int> seen;
-    QStringList shorter;
-    for (int k = 0; k < 2; ++k)
-        shorter.append(Sound(QStringLiteral("rich20-%1.wav").arg(k),
-                             {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 20.0, Signal::Rich}));
-    ConvertAll(shorter, NoSizeLimit, AsItIs, [&](int finished) {
-        if (seen.empty() || seen.back() != finished)
-            seen.push_back(finished);
-        return true;
-    });
+    ConvertAll(std::vector<SoundSource>(sounds.begin(), sounds.begin() + 2), NoSizeLimit, AsItIs,
+               [&](int finished) { seen.push_back(finished); });
     EXPECT_EQ(seen.back(), 2);
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
 }

@@ -1,13 +1,13 @@
 #include "contents_model.h"
 
+#include "job_runner.h"
+
 #include "audio.h"
 #include "sound_intake.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QtConcurrent/QtConcurrentMap>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -75,7 +75,7 @@ void fill(ModuleDetails &details, const audio::SoundSummary &summary)
 } // namespace
 
 ModuleDetails AnalyseModule(const QString &path, qint64 offset, qint64 length,
-                            const std::atomic<bool> *stop)
+                            std::stop_token stop)
 {
     ModuleDetails details;
     QFile file(path);
@@ -102,12 +102,12 @@ ModuleDetails AnalyseModule(const QString &path, qint64 offset, qint64 length,
     return details;
 }
 
-Replacement AnalyseSoundFile(const QString &path, const std::atomic<bool> *stop)
+Replacement AnalyseSoundFile(const QString &path, std::stop_token stop)
 {
     Replacement analysed;
     analysed.path = path;
     analysed.analysed = true;
-    analysed.probe = audio::ProbeSound(path, audio::NoSizeLimit);
+    analysed.probe = audio::ProbeSound(path, audio::NoSizeLimit, stop);
     if (analysed.probe.verdict == audio::Verdict::NotASound) {
         analysed.details.sound.kind = ModuleKind::OtherData;
         return analysed;
@@ -147,9 +147,10 @@ ContentsModel::Layout ContentsModel::LayoutOf(ChkContainer &container)
 }
 
 ContentsModel::ContentsModel(const QString &path, const ChkContainer &container, Layout layout,
-                             DeviceType device, QObject *parent) :
+                             DeviceType device, JobRunner &runner, QObject *parent) :
     QAbstractTableModel(parent),
-    m_path(path), m_layout(layout)
+    m_path(path), m_layout(layout), m_runner(runner),
+    m_stopWithRunner(runner.tasksStopToken(), [this] { m_stop.request_stop(); })
 {
     const qint32 count = container.moduleCount;
     m_rows.resize(static_cast<size_t>(count));
@@ -169,43 +170,35 @@ ContentsModel::ContentsModel(const QString &path, const ChkContainer &container,
         }
     }
 
-    // Reading and decoding go on in a pool of their own, so that the window
+    // Reading and decoding go on on the pool, row by row, so that the window
     // and other work go on.
-    m_pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
-    connect(&m_watcher, &QFutureWatcherBase::resultReadyAt, this, &ContentsModel::resultReady);
-    connect(&m_watcher, &QFutureWatcherBase::finished, this, &ContentsModel::analysisFinished);
     std::vector<int> rows(static_cast<size_t>(count));
     std::iota(rows.begin(), rows.end(), 0);
     // The named rows (the device's sounds, a voice's samples) first.
     std::stable_partition(rows.begin(), rows.end(), [this](int row) {
         return !m_rows[static_cast<size_t>(row)].name.isEmpty();
     });
-    const QString file = path;
-    std::vector<Row> places = m_rows;
-    m_watcher.setFuture(QtConcurrent::mapped(
-        &m_pool, std::move(rows), [file, places = std::move(places), stop = m_stop](int row) {
-            if (const AnalysisHook &hook = analysisHook())
-                hook(row);
-            const Row &place = places[static_cast<size_t>(row)];
-            if (stop->load())
-                return std::pair<int, ModuleDetails>(row, ModuleDetails{});
-            return std::pair<int, ModuleDetails>(
-                row, AnalyseModule(file, place.offset, place.length, stop.get()));
-        }));
+    for (const int row : rows) {
+        const Row &place = m_rows[static_cast<size_t>(row)];
+        m_runner.runTask<ModuleDetails>(
+            this,
+            [file = path, row, offset = place.offset, length = place.length](std::stop_token stop) {
+                if (const AnalysisHook &hook = analysisHook())
+                    hook(row);
+                if (stop.stop_requested())
+                    return ModuleDetails{};
+                return AnalyseModule(file, offset, length, stop);
+            },
+            [this, row](ModuleDetails details) { analysed(row, std::move(details)); },
+            m_stop.get_token());
+    }
 }
 
 ContentsModel::~ContentsModel()
 {
-    // Every analysis still running sees the stop between two blocks.
-    m_stop->store(true);
-    m_watcher.disconnect(this);
-    m_watcher.cancel();
-    m_watcher.waitForFinished();
-    // The replacements' analyses run on the same pool; their watchers go
-    // with this model.
-    for (QObject *child : children())
-        child->disconnect(this);
-    m_pool.waitForDone();
+    // Every analysis still running sees the stop between two blocks; what
+    // comes in after this goes nowhere.
+    m_stop.request_stop();
 }
 
 int ContentsModel::sampleIndex(int row) const
@@ -226,18 +219,17 @@ bool ContentsModel::replaceSample(int row, const QString &file)
     const quint64 number = ++m_lastReplacement;
     m_replacementNumbers[row] = number;
 
-    auto *watcher = new QFutureWatcher<Replacement>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, row, number] {
-        watcher->deleteLater();
-        const auto found = m_replacementNumbers.find(row);
-        if (found == m_replacementNumbers.end() || found->second != number)
-            return; // replaced again, or undone, meanwhile
-        m_replacements[row] = watcher->result();
-        rowChanged(row);
-        emit replacementAnalysed(row);
-    });
-    watcher->setFuture(QtConcurrent::run(
-        &m_pool, [file, stop = m_stop] { return AnalyseSoundFile(file, stop.get()); }));
+    m_runner.runTask<Replacement>(
+        this, [file](std::stop_token stop) { return AnalyseSoundFile(file, stop); },
+        [this, row, number](Replacement result) {
+            const auto found = m_replacementNumbers.find(row);
+            if (found == m_replacementNumbers.end() || found->second != number)
+                return; // replaced again, or undone, meanwhile
+            m_replacements[row] = std::move(result);
+            rowChanged(row);
+            emit replacementAnalysed(row);
+        },
+        m_stop.get_token());
     rowChanged(row);
     emit replacementsChanged();
     return true;
@@ -272,17 +264,17 @@ void ContentsModel::rowChanged(int row)
     emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
 }
 
-void ContentsModel::resultReady(int index)
+void ContentsModel::analysed(int row, ModuleDetails details)
 {
-    std::pair<int, ModuleDetails> result = m_watcher.resultAt(index);
-    const int row = result.first;
     auto &slot = m_details[static_cast<size_t>(row)];
     if (slot)
         return;
-    slot = std::make_unique<ModuleDetails>(std::move(result.second));
+    slot = std::make_unique<ModuleDetails>(std::move(details));
     ++m_analysedCount;
-    emit dataChanged(this->index(row, Kind), this->index(row, ColumnCount - 1));
+    emit dataChanged(index(row, Kind), index(row, ColumnCount - 1));
     emit rowAnalysed(row);
+    if (allAnalysed())
+        emit analysisFinished();
 }
 
 int ContentsModel::rowCount(const QModelIndex &parent) const

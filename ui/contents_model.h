@@ -12,16 +12,16 @@
 #include "shaping.h"
 
 #include <QAbstractTableModel>
-#include <QFutureWatcher>
-#include <QThreadPool>
 
-#include <atomic>
 #include <functional>
+#include <stop_token>
 #include <map>
 #include <memory>
 #include <vector>
 
 namespace tollmere {
+
+class JobRunner;
 
 // A sound's waveform at a fixed resolution: the lowest and highest sample of
 // each of WaveformColumns stretches of the sound, all channels together.
@@ -66,10 +66,11 @@ public:
     // What the container is, for the names beside its modules.
     enum class Layout { Plain, DataFile, Voice };
 
-    // Takes the opened container's table; reads the modules from path.
+    // Takes the opened container's table; reads the modules from path, as
+    // tasks of runner.
     ContentsModel(const QString &path, const ChkContainer &container, Layout layout,
-                  DeviceType device, QObject *parent = nullptr);
-    // Stops the analysis that has not started yet and waits for the rest.
+                  DeviceType device, JobRunner &runner, QObject *parent = nullptr);
+    // Stops the analyses still running: they end within a block.
     ~ContentsModel() override;
 
     // Whether a container looks like a voice (its last 59 modules are Ogg
@@ -128,7 +129,7 @@ private:
         qint64 length = 0;
         QString name;
     };
-    void resultReady(int index);
+    void analysed(int row, ModuleDetails details);
     void rowChanged(int row);
 
     QString m_path;
@@ -136,10 +137,10 @@ private:
     std::vector<Row> m_rows;
     std::vector<std::unique_ptr<ModuleDetails>> m_details;
     int m_analysedCount = 0;
-    // Set when the model goes: the analyses on the pool end at once.
-    std::shared_ptr<std::atomic<bool>> m_stop = std::make_shared<std::atomic<bool>>(false);
-    QThreadPool m_pool;
-    QFutureWatcher<std::pair<int, ModuleDetails>> m_watcher;
+    JobRunner &m_runner;
+    // Set when the model goes, or its runner: the analyses end at once.
+    std::stop_source m_stop;
+    std::stop_callback<std::function<void()>> m_stopWithRunner;
     // By row. Each replacement has its number, so that the analysis of a
     // file replaced again, or undone, is dropped when it comes in.
     std::map<int, Replacement> m_replacements;
@@ -151,9 +152,9 @@ private:
 // format and waveform; a damaged module says why.
 // Ends early, with no details, once stop is set.
 ModuleDetails AnalyseModule(const QString &path, qint64 offset, qint64 length,
-                            const std::atomic<bool> *stop = nullptr);
+                            std::stop_token stop = {});
 // Probes a sound file as a voice sample (any size) and, when it is a sound,
 // decodes it for its duration, format and waveform.
-Replacement AnalyseSoundFile(const QString &path, const std::atomic<bool> *stop = nullptr);
+Replacement AnalyseSoundFile(const QString &path, std::stop_token stop = {});
 
 } // namespace tollmere

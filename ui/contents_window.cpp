@@ -190,7 +190,7 @@ bool ContentsWindow::load(const QString &path, UiServices &ui)
     m_player->stop();
     if (m_jobs->running())
         return false; // the job's voice stays shown while it is written
-    auto model = std::make_unique<ContentsModel>(path, container, layout, m_device);
+    auto model = std::make_unique<ContentsModel>(path, container, layout, m_device, *m_jobs);
     m_table->setModel(model.get());
     m_model = std::move(model);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,

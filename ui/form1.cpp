@@ -22,7 +22,6 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFrame>
-#include <QFutureWatcher>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +32,6 @@
 #include <QShortcut>
 #include <QThread>
 #include <QUrl>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <vector>
 
@@ -745,20 +743,19 @@ void Form1::probeSlot(size_t slot)
     txtSound[slot]->setToolTip(QString());
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
-    auto *watcher = new QFutureWatcher<audio::SoundProbe>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, slot, number] {
-        watcher->deleteLater();
-        if (number != m_probeNumber[slot])
-            return; // the slot has changed since
-        const QString text = DescribeProbe(watcher->result());
-        txtSound[slot]->setToolTip(text);
-        describeSlot(slot);
-        if (!m_jobs->running())
-            setStatus(QStringLiteral("%1: %2").arg(lblSound[slot]->text(), text));
-        emit slotProbed(static_cast<int>(slot), text);
-    });
-    watcher->setFuture(
-        QtConcurrent::run([path] { return audio::ProbeSound(path, audio::SlotSizeLimit); }));
+    m_jobs->runTask<audio::SoundProbe>(
+        this,
+        [path](std::stop_token stop) { return audio::ProbeSound(path, audio::SlotSizeLimit, stop); },
+        [this, slot, number](const audio::SoundProbe &probe) {
+            if (number != m_probeNumber[slot])
+                return; // the slot has changed since
+            const QString text = DescribeProbe(probe);
+            txtSound[slot]->setToolTip(text);
+            describeSlot(slot);
+            if (!m_jobs->running())
+                setStatus(QStringLiteral("%1: %2").arg(lblSound[slot]->text(), text));
+            emit slotProbed(static_cast<int>(slot), text);
+        });
 }
 
 // The slot's state in words, for a screen reader: the colour says it to the

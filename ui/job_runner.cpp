@@ -2,7 +2,9 @@
 
 #include "qt_ui_services.h"
 
-#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
 
 namespace tollmere {
 
@@ -16,38 +18,45 @@ QString JobRunner::CancelledStatus(const Outcome &outcome, bool stopped)
 
 JobRunner::JobRunner(QtUiServices &services, QObject *parent) :
     QObject(parent), m_services(services)
-{ }
+{
+    connect(&m_jobWatcher, &QFutureWatcherBase::finished, this, &JobRunner::ended);
+}
 
 JobRunner::~JobRunner()
 {
     // A job still running stops, and leaves nothing of its output.
-    if (m_thread) {
+    m_jobWatcher.disconnect(this);
+    if (m_job) {
         m_services.requestStop();
-        m_thread->wait();
-        delete m_thread;
+        m_job->waitForFinished();
     }
+    stopTasks();
 }
 
 bool JobRunner::run(std::function<Outcome(UiServices &)> job,
                     std::function<void(const Outcome &)> whenDone)
 {
-    if (m_thread || m_closing)
+    if (m_job || m_closing)
         return false;
     m_whenDone = std::move(whenDone);
     ++m_jobNumber;
     m_services.beginJob();
     m_outcome = Outcome::cancelled();
-    m_thread = QThread::create([this, job = std::move(job)] { m_outcome = job(m_services); });
-    connect(m_thread, &QThread::finished, this, &JobRunner::ended);
-    m_thread->start();
+    m_job = QtConcurrent::run([this, job = std::move(job)] {
+        // A job mostly waits: for the disk, for its questions, for the
+        // conversions it hands to the pool. Its thread does not count
+        // against the pool's, so that they have every core.
+        QThreadPool::globalInstance()->releaseThread();
+        m_outcome = job(m_services);
+        QThreadPool::globalInstance()->reserveThread();
+    });
+    m_jobWatcher.setFuture(*m_job);
     return true;
 }
 
 void JobRunner::ended()
 {
-    m_thread->wait();
-    delete m_thread;
-    m_thread = nullptr;
+    m_job.reset();
     m_services.endJob();
     emit ending();
     if (!m_closing && m_outcome.kind() == Outcome::Kind::Cancelled)
@@ -63,24 +72,37 @@ void JobRunner::ended()
 
 void JobRunner::stop()
 {
-    if (m_thread)
+    if (m_job)
         m_services.requestStop();
 }
 
 void JobRunner::askToStop()
 {
     const quint64 asked = m_jobNumber;
-    if (m_services.askToStop() == UiServices::Answer::Ok && m_thread && m_jobNumber == asked)
+    if (m_services.askToStop() == UiServices::Answer::Ok && m_job && m_jobNumber == asked)
         stop();
 }
 
 bool JobRunner::closeWhenStopped()
 {
-    if (!m_thread)
+    if (!m_job)
         return true;
     m_closing = true;
     stop();
     return false;
+}
+
+void JobRunner::forgetFinishedTasks()
+{
+    std::erase_if(m_tasks, [](const QFuture<void> &task) { return task.isFinished(); });
+}
+
+void JobRunner::stopTasks()
+{
+    m_tasksStop.request_stop();
+    for (QFuture<void> &task : m_tasks)
+        task.waitForFinished();
+    m_tasks.clear();
 }
 
 } // namespace tollmere

@@ -116,11 +116,6 @@ void QtUiServices::beep()
         this, [] { QApplication::beep(); }, Qt::QueuedConnection);
 }
 
-bool QtUiServices::keepLive()
-{
-    return !m_stop;
-}
-
 void QtUiServices::setProgress(qint64 written, qint64 total)
 {
     m_written = written;
@@ -170,7 +165,7 @@ UiServices::Answer QtUiServices::showMessage(Box form, const QString &title, con
     QMetaObject::invokeMethod(
         this,
         [this, answer, form, title, text] {
-            const Answer given = m_stop ? Answer::Cancel : showBox(form, title, text);
+            const Answer given = m_stop.stop_requested() ? Answer::Cancel : showBox(form, title, text);
             {
                 std::lock_guard lock(m_mutex);
                 *answer = given;
@@ -179,8 +174,8 @@ UiServices::Answer QtUiServices::showMessage(Box form, const QString &title, con
         },
         Qt::QueuedConnection);
     std::unique_lock lock(m_mutex);
-    m_answered.wait(lock, [&] { return answer->has_value() || m_stop; });
-    return m_stop ? Answer::Cancel : answer->value();
+    m_answered.wait(lock, [&] { return answer->has_value() || m_stop.stop_requested(); });
+    return m_stop.stop_requested() ? Answer::Cancel : answer->value();
 }
 
 void QtUiServices::beginJob()
@@ -194,7 +189,7 @@ void QtUiServices::beginJob()
         if (!m_writtenFiles.contains(path))
             m_writtenFiles.append(path);
     });
-    m_stop = false;
+    m_stop = std::stop_source();
     m_written = 0;
     m_total = 0;
     m_shownPercent = -1;
@@ -205,7 +200,7 @@ void QtUiServices::requestStop()
 {
     {
         std::lock_guard lock(m_mutex);
-        m_stop = true;
+        m_stop.request_stop();
     }
     m_answered.notify_all();
     if (m_openBox)
@@ -232,7 +227,7 @@ QString QtUiServices::chooseFolder(const QString &title, const QString &start)
         this,
         [this, chosen, choose] {
             ++m_boxesOpen;
-            const QString folder = m_stop ? QString() : choose();
+            const QString folder = m_stop.stop_requested() ? QString() : choose();
             --m_boxesOpen;
             {
                 std::lock_guard lock(m_mutex);
@@ -242,8 +237,8 @@ QString QtUiServices::chooseFolder(const QString &title, const QString &start)
         },
         Qt::QueuedConnection);
     std::unique_lock lock(m_mutex);
-    m_answered.wait(lock, [&] { return chosen->has_value() || m_stop; });
-    return m_stop ? QString() : chosen->value();
+    m_answered.wait(lock, [&] { return chosen->has_value() || m_stop.stop_requested(); });
+    return m_stop.stop_requested() ? QString() : chosen->value();
 }
 
 UiServices::Answer QtUiServices::askToStop()

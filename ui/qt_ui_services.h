@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 
 class QFontMetrics;
 class QMessageBox;
@@ -37,7 +38,7 @@ public:
     Answer askReplaceOrElsewhere(const QString &title, const QString &text) override;
     QString chooseFolder(const QString &title, const QString &start) override;
     void beep() override;
-    bool keepLive() override;
+    std::stop_token stopToken() const override { return m_stop.get_token(); }
     // Shown as a percentage, at most once per ProgressInterval and only when
     // the percentage changes.
     void setProgress(qint64 written, qint64 total) override;
@@ -48,7 +49,7 @@ public:
     // The user asked to stop the job: it stops at its next block; a message
     // box it is waiting on closes and answers Cancel.
     void requestStop();
-    bool stopRequested() const { return m_stop; }
+    bool stopRequested() const { return m_stop.stop_requested(); }
     // Asks the user whether to stop the running job (OK/Cancel, Cancel the
     // default). The question closes with Cancel if the job ends meanwhile.
     Answer askToStop();
@@ -93,7 +94,7 @@ private:
     QPointer<QMessageBox> m_openBox;
     QPointer<QMessageBox> m_stopQuestion;
     int m_boxesOpen = 0; // window thread
-    std::atomic<bool> m_stop{false};
+    std::stop_source m_stop; // a new one for each job
     // Wakes a job that waits for an answer, or for nothing once stop is asked.
     std::mutex m_mutex;
     std::condition_variable m_answered;

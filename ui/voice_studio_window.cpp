@@ -30,7 +30,6 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
 #include <cstring>
@@ -271,18 +270,6 @@ VoiceStudioWindow::VoiceStudioWindow(QWidget *parent) :
         m_level->setValue(static_cast<int>(std::lround(std::clamp(peak, 0.0f, 1.0f) * 100)));
     });
     connect(m_recorder, &SoundRecorder::finished, this, &VoiceStudioWindow::recorderFinished);
-    connect(&m_take, &QFutureWatcher<Saved>::finished, this, &VoiceStudioWindow::takeSaved);
-    connect(&m_route, &QFutureWatcher<audio::Pcm>::finished, this, [this] {
-        const audio::Pcm pcm = m_route.result();
-        updateControls();
-        QString error;
-        if (pcm.samples.empty())
-            setStatus(QStringLiteral("There are no samples to play yet."));
-        else if (!m_player->play(pcm, &error))
-            setStatus(error);
-        else
-            setStatus(QStringLiteral("Playing the voice"));
-    });
     connect(m_services, &QtUiServices::statusChanged, this, &VoiceStudioWindow::setStatus);
     connect(m_services, &QtUiServices::filesWritten, m_status, &StatusLine::showWritten);
     connect(m_runner, &JobRunner::finished, this, [this] {
@@ -350,8 +337,7 @@ VoiceStudioWindow::VoiceStudioWindow(QWidget *parent) :
 VoiceStudioWindow::~VoiceStudioWindow()
 {
     // A take being saved is written whole before the window goes.
-    m_take.waitForFinished();
-    m_route.waitForFinished();
+    m_runner->stopTasks();
     // Qt's PulseAudio sink runs the event loop while it closes.
     m_player->stop();
     m_table->setModel(nullptr);
@@ -515,7 +501,7 @@ void VoiceStudioWindow::updateControls()
          {static_cast<QWidget *>(m_speakMissing), static_cast<QWidget *>(m_build),
           static_cast<QWidget *>(m_folderButton), static_cast<QWidget *>(m_language)})
         widget->setEnabled(idle);
-    m_playVoice->setEnabled(!isRecording && !m_route.isRunning());
+    m_playVoice->setEnabled(!isRecording && !m_joiningRoute);
 }
 
 void VoiceStudioWindow::toggleRecording()
@@ -571,7 +557,9 @@ void VoiceStudioWindow::startTake(int row, SampleState state, std::function<Made
     m_takeState = state;
     const QString folder = m_folder;
     const std::optional<double> target = m_model->targetLufs();
-    m_take.setFuture(QtConcurrent::run([folder, row, target, make = std::move(make)] {
+    // A take is saved whole even when the window goes meanwhile: it does not
+    // look at the stop.
+    m_runner->runTask<Saved>(this, [folder, row, target, make = std::move(make)](std::stop_token) {
         Saved saved;
         const Made made = make();
         if (!made.error.isEmpty()) {
@@ -583,14 +571,14 @@ void VoiceStudioWindow::startTake(int row, SampleState state, std::function<Made
             = SaveTake(folder, row, made.pcm, target ? *target : VoiceTargetLufs(folder), &take);
         saved.seconds = take.secondsAfter;
         return saved;
-    }));
+    },
+    [this](const Saved &saved) { takeSaved(saved); });
     updateControls();
 }
 
-void VoiceStudioWindow::takeSaved()
+void VoiceStudioWindow::takeSaved(const Saved &saved)
 {
     const int row = m_takeRow;
-    const Saved saved = m_take.result();
     m_takeRow = -1;
     const bool ok = saved.error.isEmpty() && saved.outcome.ok();
     if (ok) {
@@ -708,12 +696,26 @@ void VoiceStudioWindow::jobEnded(SampleState appeared)
 
 void VoiceStudioWindow::playVoice()
 {
-    if (recording() || m_route.isRunning())
+    if (recording() || m_joiningRoute)
         return;
     m_player->stop();
     setStatus(QStringLiteral("Joining the samples"));
     const QString folder = m_folder;
-    m_route.setFuture(QtConcurrent::run([folder] { return joinRoute(folder, DemoRoute()); }));
+    m_joiningRoute = true;
+    m_runner->runTask<audio::Pcm>(
+        this,
+        [folder](std::stop_token) { return joinRoute(folder, DemoRoute()); },
+        [this](const audio::Pcm &pcm) {
+            m_joiningRoute = false;
+            updateControls();
+            QString error;
+            if (pcm.samples.empty())
+                setStatus(QStringLiteral("There are no samples to play yet."));
+            else if (!m_player->play(pcm, &error))
+                setStatus(error);
+            else
+                setStatus(QStringLiteral("Playing the voice"));
+        });
     updateControls();
 }
 

@@ -15,7 +15,6 @@
 #include "speech.h"
 
 #include <QElapsedTimer>
-#include <QFutureWatcher>
 #include <QWidget>
 
 #include <functional>
@@ -95,6 +94,11 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    struct Saved {
+        Outcome outcome = Outcome::cancelled();
+        QString error; // the take could not be made
+        double seconds = 0; // of the take as saved
+    };
     explicit VoiceStudioWindow(QWidget *parent);
     void setFolder(const QString &folder);
     void setStatus(const QString &text);
@@ -110,7 +114,7 @@ private:
         QString error;
     };
     void startTake(int row, SampleState state, std::function<Made()> make);
-    void takeSaved();
+    void takeSaved(const Saved &saved);
     void recorderFinished(const audio::Pcm &pcm);
     void jobEnded(SampleState appeared);
 
@@ -154,13 +158,7 @@ private:
     SampleState m_takeState{};
     QElapsedTimer m_takeTimer; // since the recording stopped
     qint64 m_takeMilliseconds = -1;
-    struct Saved {
-        Outcome outcome = Outcome::cancelled();
-        QString error; // the take could not be made
-        double seconds = 0; // of the take as saved
-    };
-    QFutureWatcher<Saved> m_take;
-    QFutureWatcher<audio::Pcm> m_route;
+    bool m_joiningRoute = false; // Play voice: the samples are being joined
 };
 
 } // namespace tollmere
