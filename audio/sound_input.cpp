@@ -57,16 +57,16 @@ off_t mpegSeek(void *bytes, off_t offset, int whence)
 // Whether the bytes begin as MPEG audio, told as libsndfile tells it from the
 // other formats: after any ID3v2 tags (each "ID3", a version from 2 to 4 and
 // a size of 28 bits, seven to a byte, that does not reach the end of the
-// bytes), four bytes that make a frame header: the 11 sync bits, a known
-// version and layer, a bitrate index other than 15 and a rate index other
-// than 3. The position is left at the start.
+// bytes), at least 12 bytes that begin with a frame header: the 11 sync bits,
+// a known version and layer, a bitrate index other than 15 and a rate index
+// other than 3. The position is left at the start.
 bool beginsAsMpeg(SoundBytes &bytes)
 {
     constexpr int MaxTags = 16;
     bool mpeg = false;
     qint64 at = 0;
     for (int tag = 0; tag <= MaxTags; ++tag) {
-        unsigned char head[10] = {};
+        unsigned char head[12] = {};
         if (bytes.seek(at, SEEK_SET) != at)
             break;
         const qint64 got = bytes.read(reinterpret_cast<char *>(head), qint64(sizeof head));
@@ -78,8 +78,9 @@ bool beginsAsMpeg(SoundBytes &bytes)
                 break;
             continue;
         }
-        mpeg = got >= 4 && head[0] == 0xFF && (head[1] & 0xE0) == 0xE0 && (head[1] & 0x18) != 0x08
-            && (head[1] & 0x06) != 0 && (head[2] & 0xF0) != 0xF0 && (head[2] & 0x0C) != 0x0C;
+        mpeg = got == qint64(sizeof head) && head[0] == 0xFF && (head[1] & 0xE0) == 0xE0
+            && (head[1] & 0x18) != 0x08 && (head[1] & 0x06) != 0 && (head[2] & 0xF0) != 0xF0
+            && (head[2] & 0x0C) != 0x0C;
         break;
     }
     bytes.seek(0, SEEK_SET);
