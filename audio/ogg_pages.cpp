@@ -61,13 +61,10 @@ OggPageWalk::Step OggPageWalk::next(ogg_page &page)
 
 namespace {
 
-// Walks the pages of bytes from their start, read in blocks of blockSize.
-// visit takes each intact page and returns false once it needs no more. The
-// step the walk ended on: NoPage at bytes that belong to no intact page,
-// MoreBytes when the bytes ran out (within a page begun, or after a whole
-// one), Page when visit asked for no more.
-template <typename Visit>
-OggPageWalk::Step WalkPages(SoundBytes &bytes, qint64 blockSize, Visit visit)
+// Walks the pages of bytes from their start, read in blocks of blockSize, up
+// to their end or to bytes that belong to no intact page. visit takes each
+// intact page and returns false once it needs no more.
+template <typename Visit> void WalkPages(SoundBytes &bytes, qint64 blockSize, Visit visit)
 {
     using Step = OggPageWalk::Step;
     OggPageWalk walk;
@@ -76,16 +73,16 @@ OggPageWalk::Step WalkPages(SoundBytes &bytes, qint64 blockSize, Visit visit)
     for (;;) {
         const qint64 got = bytes.read(reinterpret_cast<char *>(block.data()), blockSize);
         if (got <= 0)
-            return Step::MoreBytes;
+            return;
         walk.take(block.data(), got);
         ogg_page page;
         Step step = Step::Page;
         while ((step = walk.next(page)) == Step::Page) {
             if (!visit(page))
-                return Step::Page;
+                return;
         }
         if (step == Step::NoPage)
-            return step;
+            return;
     }
 }
 

@@ -471,8 +471,8 @@ StreamEnd SoundReader::readAll(const BlockSink &take)
 
     // The stream must end where it says it ends, without an error on the way.
     // MP3 is the exception: without a length tag the count is an estimate
-    // from the file's size, so only a stream that ends well short of
-    // it counts as cut off.
+    // from the file's size, so only a stream that ends well short of it
+    // counts as cut off.
     qint64 brokenAt = -1;
     const qint64 declared = declaredFrames();
     if (failed)
