@@ -8,14 +8,13 @@
 #include "jobs.h"
 #include "sound_devices.h"
 #include "sound_intake.h"
-// voice_takes.h names audio::Take without declaring it.
-#include "shaping.h"
 #include "voice_takes.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashSeed>
 
 #include <optional>
 
@@ -254,7 +253,15 @@ Outcome runJob(const CommandLine &commandLine)
 
 int main(int argc, char *argv[])
 {
-    platform::UsePlainStringHashes();
+    // Qt hashes strings with a random seed; on processors with VAES its seeded
+    // hash runs 256-bit AES code that returns without clearing the upper
+    // halves of the vector registers, and every SSE instruction after it,
+    // libvorbis's and libsndfile's included, then runs many times slower (the
+    // Vorbis encoder starts in 40 ms instead of 3). Without a seed Qt hashes
+    // with plain integer code. The program's hash tables hold option names
+    // and a few dozen names from its files, so flooding them is no concern.
+    // First, before anything hashes.
+    QHashSeed::setDeterministicGlobalSeed();
     InstallInterruptHandlers();
     platform::WriteFailsAtSizeLimit();
     QCoreApplication app(argc, argv);
