@@ -1,6 +1,3 @@
-// voice_takes.h names audio::Take without declaring it.
-#include "shaping.h"
-
 #include "voice_takes.h"
 
 #include "atomic_output.h"
