@@ -8,6 +8,7 @@
 #include "jobs.h"
 #include "sound_devices.h"
 #include "sound_intake.h"
+#include "voice_layout.h"
 #include "voice_takes.h"
 
 #include <QCoreApplication>
@@ -71,8 +72,8 @@ int info(const QString &path)
     QuietServices statuses(nullptr, [] { return InterruptSignal() == 0; });
     ChkContainer container;
     ContainerRequest request;
-    request.firstRow
-        = [](qint32 count) { return qint64{count} + 1; }; // the rows are printed, not kept
+    // The rows are printed as they are read; only a voice's samples' are kept.
+    request.firstRow = [](qint32 count) { return VoiceLayout(count).firstRowNeeded(); };
     Outcome outcome = OpenContainer(path, statuses, container, request);
     if (outcome.kind() == Outcome::Kind::Refused) {
         // Not a container: perhaps a sound. Say what it is, and whether it is

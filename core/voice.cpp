@@ -6,6 +6,7 @@
 #include "module_contents.h"
 #include "shaping.h"
 #include "sound_intake.h"
+#include "voice_layout.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,12 +36,11 @@ using SampleOutputs = std::vector<std::unique_ptr<AtomicOutput>>;
 Outcome openVoice(const QString &path, ChkContainer &voice, UiServices &ui)
 {
     ContainerRequest request;
-    request.firstRow
-        = [](qint32 count) { return std::max<qint64>(1, qint64{count} - VoiceSampleCount + 1); };
+    request.firstRow = [](qint32 count) { return VoiceLayout(count).firstRowNeeded(); };
     const Outcome opened = OpenContainer(path, ui, voice, request);
     if (!opened.ok())
         return opened;
-    if (voice.moduleCount < VoiceSampleCount)
+    if (!VoiceLayout(voice.moduleCount).hasRoom())
         return Outcome::refused(
             QStringLiteral("The file %1\nholds %2 modules, fewer than the %3 samples of a voice.")
                 .arg(path)
@@ -52,15 +52,12 @@ Outcome openVoice(const QString &path, ChkContainer &voice, UiServices &ui)
 // Asks before taking apart a file whose samples are not Ogg sounds.
 Outcome confirmNotAVoice(ChkContainer &source, UiServices &ui)
 {
-    const qint64 firstSample = qint64{source.moduleCount} - VoiceSampleCount + 1;
+    const VoiceSampleKinds read = ReadVoiceSampleKinds(source);
+    if (!read.outcome.ok())
+        return read.outcome;
     QStringList notOgg;
     for (int k = 0; k < VoiceSampleCount; ++k) {
-        const ModuleEntry &module = source.table.row(firstSample + k);
-        const ModuleReading reading
-            = ReadModuleContents(source.file, module.sourceOffset, module.length);
-        if (!reading.outcome.ok())
-            return reading.outcome;
-        const ModuleKind kind = reading.contents.kind;
+        const ModuleKind kind = read.kinds[static_cast<size_t>(k)];
         if (kind != ModuleKind::Empty && kind != ModuleKind::OggSound)
             notOgg.append(QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(k)]));
     }
@@ -82,9 +79,9 @@ Outcome confirmNotAVoice(ChkContainer &source, UiServices &ui)
 // than the samples would.
 Outcome samplesToReplace(ChkContainer &source, const QString &folder, QStringList &different)
 {
-    const qint64 firstSample = qint64{source.moduleCount} - VoiceSampleCount + 1;
+    const VoiceLayout layout(source.moduleCount);
     for (int k = 0; k < VoiceSampleCount; ++k) {
-        const ModuleEntry &module = source.table.row(firstSample + k);
+        const ModuleEntry &module = source.table.row(layout.module(k));
         const QString existing = folder + QString::fromLatin1(VoiceSampleNames[size_t(k)]);
         const Outcome notSource = CheckNotSource(existing, source.file.fileName());
         if (!notSource.ok())
@@ -163,9 +160,9 @@ Outcome writeSamples(const QString &sourcePath, QString folder, UiServices &ui,
     ui.setStatus(QStringLiteral("Calculating new parameters"));
     ui.setStatus(QStringLiteral("Recalculating header "));
     ui.setStatus(QStringLiteral("Writing individual sounds"));
-    const qint64 firstSample = qint64{count} - VoiceSampleCount + 1;
-    const qint64 total
-        = source.table.row(count + 1).sourceOffset - source.table.row(firstSample).sourceOffset;
+    const VoiceLayout layout(count);
+    const qint64 total = source.table.row(count + 1).sourceOffset
+        - source.table.row(layout.firstModule()).sourceOffset;
     qint64 before = 0;
     for (int k = 0; k < VoiceSampleCount; ++k) {
         if (!ui.keepLive())
@@ -176,7 +173,7 @@ Outcome writeSamples(const QString &sourcePath, QString folder, UiServices &ui,
         step = output->open();
         if (!step.ok())
             return step;
-        const ModuleEntry &module = source.table.row(firstSample + k);
+        const ModuleEntry &module = source.table.row(layout.module(k));
         output->reportProgress(ui, before, total);
         step = CopyBytes(source.file, module.sourceOffset, module.length, output->device(), ui);
         if (!step.ok())
@@ -301,11 +298,12 @@ namespace {
 
 // The median loudness of a voice's own samples: the level its replacements
 // are set to.
-double ownSamplesTargetLufs(ChkContainer &voice, qint64 firstSample)
+double ownSamplesTargetLufs(ChkContainer &voice)
 {
+    const VoiceLayout layout(voice.moduleCount);
     std::vector<audio::Loudness> loudness;
-    for (qint64 k = 0; k < VoiceSampleCount; ++k) {
-        const ModuleEntry &module = voice.table.row(firstSample + k);
+    for (int k = 0; k < VoiceSampleCount; ++k) {
+        const ModuleEntry &module = voice.table.row(layout.module(k));
         if (!voice.file.seek(module.sourceOffset))
             continue;
         loudness.push_back(audio::MeasureLoudness(voice.file.read(module.length)));
@@ -363,7 +361,6 @@ Outcome EditVoice(const VoiceEdit &edit, UiServices &ui)
     Outcome step = openVoice(edit.sourcePath, source, ui);
     if (!step.ok())
         return step;
-    const qint32 count = source.moduleCount;
     step = CheckNotSource(outputPath, edit.sourcePath);
     if (!step.ok())
         return step;
@@ -376,18 +373,18 @@ Outcome EditVoice(const VoiceEdit &edit, UiServices &ui)
             {QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(index)]), path});
         replaced.push_back(index);
     }
-    const qint64 firstSample = qint64{count} - VoiceSampleCount + 1;
     IntakeOptions options;
     options.keepLevel = edit.keepLevel;
-    options.targetLufs = [&] { return ownSamplesTargetLufs(source, firstSample); };
+    options.targetLufs = [&] { return ownSamplesTargetLufs(source); };
     const IntakeResult intake
         = TakeInSounds(choices, audio::NoSizeLimit, QStringLiteral("Verifying "), ui, options);
     if (!intake.outcome.ok())
         return intake.outcome;
 
     std::vector<VoicePart> parts;
+    const VoiceLayout layout(source.moduleCount);
     for (int k = 0; k < VoiceSampleCount; ++k) {
-        const ModuleEntry &module = source.table.row(firstSample + k);
+        const ModuleEntry &module = source.table.row(layout.module(k));
         VoicePart part{{}, &source.file, module.sourceOffset};
         part.sample.label = QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(k)]);
         part.sample.length = module.length;

@@ -439,6 +439,46 @@ TEST_F(CliTest, InfoShowsTheHeaderAndWhatEachModuleLooksLike)
     }
 }
 
+// In a voice, info names each sample beside what its module holds; in a file
+// that only nearly is one, no module is named.
+struct InfoVoiceCase {
+    const char *name;
+    int notOgg; // the module (of 61) that is other data; 0: none
+    bool voice;
+};
+
+class CliInfoOnVoice : public CliTest, public testing::WithParamInterface<InfoVoiceCase> { };
+
+TEST_P(CliInfoOnVoice, NamesTheSamplesOfAVoiceOnly)
+{
+    const InfoVoiceCase &row = GetParam();
+    constexpr int Count = 61; // two modules before the samples
+    std::vector<QByteArray> modules;
+    for (int m = 1; m <= Count; ++m)
+        modules.push_back(m == row.notOgg ? QByteArray("plain bytes") : "OggS" + Pattern(m, m));
+    const QString file = path("voice.chk");
+    WriteFile(file, MakeContainer(modules));
+
+    const CliRun run = RunCli({"info", file});
+
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3 + Count) << run.out.toStdString();
+    for (int m = 1; m <= Count; ++m) {
+        QString content = m == row.notOgg ? "other data" : "Ogg sound";
+        if (row.voice && m > Count - 59)
+            content += QStringLiteral(", sample ") + VoiceSampleNames[size_t(m - (Count - 59) - 1)];
+        EXPECT_TRUE(lines[2 + m].endsWith("  " + content)) << lines[2 + m].toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Info, CliInfoOnVoice,
+                         testing::Values(InfoVoiceCase{"voice", 0, true},
+                                         InfoVoiceCase{"other_data_before_the_samples", 2, true},
+                                         InfoVoiceCase{"first_sample_other_data", 3, false},
+                                         InfoVoiceCase{"last_sample_other_data", 61, false}),
+                         RowName());
+
 struct DamagedCase {
     std::string name;
     QByteArray bytes;

@@ -2,6 +2,7 @@
 #include "test_files.h"
 
 #include "jobs.h"
+#include "voice_layout.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,6 +93,57 @@ TEST_P(ExtractCount, WritesTheLast59Modules)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, ExtractCount, testing::Values(59, 100));
+
+// A container of count modules: Ogg sounds, but for the module at notOgg
+// (numbered from 1), which holds notOggBytes.
+struct VoiceCase {
+    const char *name;
+    int count;
+    int notOgg; // 0: none
+    QByteArray notOggBytes;
+    bool voice;
+};
+
+class IsVoiceOf : public VoiceTest, public testing::WithParamInterface<VoiceCase> { };
+
+TEST_P(IsVoiceOf, EachOfTheLast59ModulesIsAnOggSound)
+{
+    const VoiceCase &row = GetParam();
+    std::vector<QByteArray> modules;
+    for (int m = 1; m <= row.count; ++m)
+        modules.push_back(m == row.notOgg ? row.notOggBytes : "OggS" + Pattern(20 + m, m));
+    WriteFile(path("voice.chk"), MakeContainer(modules));
+    ChkContainer container;
+    ASSERT_TRUE(OpenContainer(path("voice.chk"), ui, container).ok());
+
+    EXPECT_EQ(IsVoice(container), row.voice);
+
+    // Whether a voice or not, the samples are the last 59 modules, if there are 59.
+    const VoiceLayout layout(row.count);
+    EXPECT_EQ(layout.hasRoom(), row.count >= 59);
+    for (int m = 0; m <= row.count + 1; ++m) {
+        const std::optional<int> sample = layout.sampleForModule(m);
+        if (row.count >= 59 && m > row.count - 59 && m <= row.count) {
+            ASSERT_TRUE(sample) << "module " << m;
+            EXPECT_EQ(*sample, m - (row.count - 59) - 1) << "module " << m;
+            EXPECT_EQ(layout.module(*sample), m);
+        } else {
+            EXPECT_FALSE(sample) << "module " << m;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Voice, IsVoiceOf,
+    testing::Values(VoiceCase{"all_59_ogg", 59, 0, {}, true},
+                    VoiceCase{"other_data_before_the_samples", 61, 2, "plain bytes", true},
+                    VoiceCase{"first_sample_other_data", 61, 3, "plain bytes", false},
+                    VoiceCase{"last_sample_other_data", 61, 61, "plain bytes", false},
+                    VoiceCase{"a_sample_empty", 59, 30, {}, false},
+                    VoiceCase{"a_sample_a_wrapped_sound", 60, 40, MakeWrappedSound(Pattern(8, 1)),
+                              false},
+                    VoiceCase{"only_58_modules", 58, 0, {}, false}),
+    RowName());
 
 TEST_F(VoiceTest, BuildFromOneByteSamples)
 {
