@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -238,6 +239,61 @@ struct VoicePart {
     qint64 offset = 0;
 };
 
+// The most bytes a voice's 59 samples may take together: the format
+// addresses 2^31 - 1 bytes, the header's included.
+const qint64 MaxVoiceSamplesLength = MaxLong - HeaderSize(VoiceSampleCount);
+
+// The refusal of samples that make a voice too large for the format, with
+// `whose` ("The samples in FOLDER") at the head of its text.
+Outcome voiceTooLarge(const QString &whose)
+{
+    return Outcome::refused(
+        QStringLiteral("%1\ntogether make more than a voice can hold (%2 bytes).")
+            .arg(whose)
+            .arg(MaxVoiceSamplesLength));
+}
+
+// Refuses, before any sample is read, samples whose files already make a
+// voice too large for the format. A sample goes in as its file is (an Ogg
+// sound, or bytes the user lets in as they are) unless it is a sound in
+// another format, which is converted and takes what its conversion takes:
+// when the files together are too large, those that are no such sound are
+// counted again alone. Reads the first bytes of each file only (and the
+// header of a sound in another format).
+Outcome checkSamplesFit(const std::array<QString, VoiceSampleCount> &samples, const QString &whose)
+{
+    struct Size {
+        qint64 bytes = 0;
+        bool ogg = false;
+    };
+    std::array<Size, VoiceSampleCount> sizes;
+    qint64 total = 0;
+    for (size_t k = 0; k < samples.size(); ++k) {
+        QFile file;
+        const Outcome opened = OpenInput(file, samples[k]);
+        if (!opened.ok())
+            return opened;
+        char magic[4] = {};
+        sizes[k].ogg = file.read(magic, sizeof magic) == qint64(sizeof magic)
+            && std::memcmp(magic, "OggS", sizeof magic) == 0;
+        sizes[k].bytes = file.size();
+        total += sizes[k].bytes;
+    }
+    if (total <= MaxVoiceSamplesLength)
+        return Outcome::done();
+    qint64 asTheyAre = 0;
+    for (size_t k = 0; k < samples.size(); ++k) {
+        if (!sizes[k].ogg
+            && audio::ProbeSound(samples[k], audio::NoSizeLimit).verdict
+                == audio::Verdict::NeedsConversion)
+            continue;
+        asTheyAre += sizes[k].bytes;
+        if (asTheyAre > MaxVoiceSamplesLength)
+            return voiceTooLarge(whose);
+    }
+    return Outcome::done();
+}
+
 // Writes the 59 samples as a voice at outputPath: the header of 59 offsets,
 // then the samples back to back. A voice too large for the format is
 // refused with `whose` ("The samples in FOLDER") at the head of its text.
@@ -251,10 +307,7 @@ Outcome writeVoice(const QString &outputPath, const std::vector<VoicePart> &part
         const qint64 length = parts[static_cast<size_t>(n - 1)].sample.length;
         offset += length;
         if (offset > MaxLong)
-            return Outcome::refused(
-                QStringLiteral("%1\ntogether make more than a voice can hold (%2 bytes).")
-                    .arg(whose)
-                    .arg(MaxLong - HeaderSize(VoiceSampleCount)));
+            return voiceTooLarge(whose);
         table.row(n).length = static_cast<qint32>(length);
         table.row(n).offset = static_cast<qint32>(offset - length);
     }
@@ -329,6 +382,10 @@ Outcome BuildVoice(const QString &folder, UiServices &ui, bool keepLevel)
                                     QStringLiteral("\n\nAborting"), false);
         samples[static_cast<size_t>(n)] = found.path;
     }
+    const QString whose = QStringLiteral("The samples in %1").arg(folder);
+    const Outcome fits = checkSamplesFit(samples, whose);
+    if (!fits.ok())
+        return fits;
 
     // Every sample is probed; what is no Ogg Vorbis sound goes in only with
     // the user's consent.
@@ -345,8 +402,7 @@ Outcome BuildVoice(const QString &folder, UiServices &ui, bool keepLevel)
     std::vector<VoicePart> parts;
     for (const SoundIntake &sample : intake.sounds)
         parts.push_back({sample, nullptr, 0});
-    const Outcome written = writeVoice(folder + QStringLiteral("myvoice.chk"), parts,
-                                       QStringLiteral("The samples in %1").arg(folder), ui);
+    const Outcome written = writeVoice(folder + QStringLiteral("myvoice.chk"), parts, whose, ui);
     if (!written.ok())
         return written;
     return Outcome::done(QStringLiteral("Done - %1 compiled.").arg(VoiceSampleCount));
