@@ -6,8 +6,8 @@
 #include "platform.h"
 
 #include "jobs.h"
-#include "sound_devices.h"
 #include "sound_intake.h"
+#include "sound_module.h"
 #include "voice_layout.h"
 #include "voice_takes.h"
 
@@ -105,14 +105,14 @@ int info(const QString &path)
     return outcome.ok() ? ExitDone : finish(outcome);
 }
 
-// The sound devices module, or null after saying why it cannot be loaded.
-const SoundDevices *soundDevices()
+// The sound module, or null after saying why it cannot be loaded.
+const SoundModule *soundModule()
 {
     QString error;
-    const SoundDevices *devices = LoadSoundDevices(&error);
-    if (!devices)
+    const SoundModule *module = LoadSoundModule(&error);
+    if (!module)
         PrintError(QStringLiteral("the sound devices cannot be used: %1").arg(error));
-    return devices;
+    return module;
 }
 
 // Plays a sound file, or the sound a slot holds in a data file, and returns
@@ -136,7 +136,7 @@ int play(const CommandLine &commandLine)
     }
     QString error = decoded.error;
     if (decoded.ok()) {
-        const SoundDevices *devices = soundDevices();
+        const SoundModule *devices = soundModule();
         if (!devices)
             return ExitFailed;
         if (devices->play(
@@ -164,7 +164,7 @@ int record(const CommandLine &commandLine)
     }
     const double target = VoiceTargetLufs(folder);
 
-    const SoundDevices *devices = soundDevices();
+    const SoundModule *devices = soundModule();
     if (!devices)
         return ExitFailed;
     audio::Pcm take;
@@ -238,7 +238,13 @@ Outcome runJob(const CommandLine &commandLine)
         inputs.speech.pitch = commandLine.pitch;
         inputs.overwrite = commandLine.consents.overwrite;
         inputs.build = commandLine.build;
-        return SpeakVoice(inputs, ui);
+        // The speech library comes with the sound module.
+        QString error;
+        const SoundModule *module = LoadSoundModule(&error);
+        if (!module)
+            return Outcome::failed(
+                QStringLiteral("speech synthesis cannot be used: %1").arg(error));
+        return SpeakVoice(inputs, module->speak, ui);
     }
     case Command::Help:
     case Command::Version:

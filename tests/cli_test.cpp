@@ -381,6 +381,67 @@ INSTANTIATE_TEST_SUITE_P(Commands, CliLibraries,
                              return row.param.name;
                          });
 
+// The sound module: found by the loader through its one exported function,
+// and linked with the libraries it needs (the speech library among them) as
+// any library is, so that packaging tools see them; the program links none
+// of them.
+
+// A tool's standard output, after it ran to a zero status.
+QString ToolOutput(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(60000)) << tool.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST(CliSoundModule, ExportsOnlyItsEntryPoint)
+{
+    const QString symbols = ToolOutput(QStringLiteral("nm"),
+                                       {"-D", "--defined-only", TOLLMERE_CLI_SOUND_MODULE});
+    QStringList names;
+    for (const QString &line : symbols.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        names.append(line.split(QLatin1Char(' '), Qt::SkipEmptyParts).last());
+    EXPECT_EQ(names, QStringList({"tollmere_sound_module"})) << symbols.toStdString();
+}
+
+struct NeededCase {
+    std::string name;
+    const char *file;
+    const char *library;
+    bool needed;
+};
+
+class CliNeededLibraries : public testing::TestWithParam<NeededCase> { };
+
+TEST_P(CliNeededLibraries, AreNamedInTheFileThatUsesThem)
+{
+    const NeededCase &row = GetParam();
+    const QString dynamic = ToolOutput(QStringLiteral("readelf"), {"-d", row.file});
+    QStringList needed;
+    const QRegularExpression entry(QStringLiteral(R"(\(NEEDED\).*\[(.+)\])"));
+    for (const QString &line : dynamic.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = entry.match(line);
+        if (match.hasMatch())
+            needed.append(match.captured(1));
+    }
+    ASSERT_FALSE(needed.isEmpty()) << dynamic.toStdString();
+    EXPECT_EQ(!needed.filter(QLatin1String(row.library)).isEmpty(), row.needed)
+        << needed.join(QLatin1Char(' ')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CliNeededLibraries,
+    testing::Values(
+        NeededCase{"module_needs_speech", TOLLMERE_CLI_SOUND_MODULE, "libespeak-ng.so", true},
+        NeededCase{"module_needs_multimedia", TOLLMERE_CLI_SOUND_MODULE, "libQt6Multimedia",
+                   true},
+        NeededCase{"program_needs_no_speech", TOLLMERE_CLI, "libespeak-ng", false},
+        NeededCase{"program_needs_no_multimedia", TOLLMERE_CLI, "libQt6Multimedia", false}),
+    [](const testing::TestParamInfo<NeededCase> &row) { return row.param.name; });
+
 // --- info -------------------------------------------------------------------
 
 TEST_F(CliTest, InfoShowsTheHeaderAndWhatEachModuleLooksLike)
