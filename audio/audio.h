@@ -26,7 +26,9 @@ inline constexpr qint64 NoSizeLimit = -1;
 inline constexpr int LowestDeviceRate = 8000;
 inline constexpr int HighestDeviceRate = 48000;
 
-// The most bytes a POI warning sound may take.
+// The most bytes a POI warning sound may take: the module that holds it in a
+// data file counts its words in a signed 16-bit number, (131056 + 12) / 4 =
+// 32767 at most.
 inline constexpr qint64 SlotSizeLimit = 131056;
 
 struct SoundProbe {

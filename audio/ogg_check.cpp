@@ -1,6 +1,6 @@
 #include "ogg_check.h"
 
-#include "ogg_crc.h"
+#include "ogg_pages.h"
 #include "sound_input.h"
 
 #include <ogg/ogg.h>
@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -44,36 +43,30 @@ public:
     {
         if (m_answered)
             return false;
-        if (!m_carried.empty()) {
-            // Completes the page begun in earlier bytes.
-            ogg_page page;
-            qint64 step = 0;
-            while ((step = OggPageAt(m_carried.data(), qint64(m_carried.size()), page)) == 0) {
-                const qint64 wanted = OggPageLength(m_carried.data(), qint64(m_carried.size()))
-                    - qint64(m_carried.size());
-                const qint64 moved = std::min(wanted, size);
-                if (moved == 0)
-                    return true;
-                m_carried.insert(m_carried.end(), bytes, bytes + moved);
-                bytes += moved;
-                size -= moved;
-            }
-            if (!takeStep(step, page))
-                return false;
-            m_carried.clear();
-        }
+        m_pages.take(bytes, size);
+        ogg_page page;
         for (;;) {
-            ogg_page page;
-            const qint64 step = OggPageAt(bytes, size, page);
-            if (step == 0)
+            switch (m_pages.next(page)) {
+            case OggPageWalk::Step::MoreBytes:
+                return true;
+            case OggPageWalk::Step::Page:
+                ++m_check.pages;
+                if (takePage(page))
+                    continue;
                 break;
-            if (!takeStep(step, page))
-                return false;
-            bytes += step;
-            size -= step;
+            case OggPageWalk::Step::NoPage:
+                // Bytes that belong to no intact page: a damaged page, or
+                // (after the page that closes the stream) something appended
+                // to the file, a tag say, which a player passes over.
+                if (m_closed)
+                    finish();
+                else
+                    fault();
+                break;
+            }
+            m_answered = true;
+            return false;
         }
-        m_carried.assign(bytes, bytes + size); // a page begun: less than a page
-        return true;
     }
 
     OggVorbisCheck finish()
@@ -90,28 +83,6 @@ public:
     }
 
 private:
-    // One step of the walk: an intact page, or bytes that are none. False
-    // once the answer is known.
-    bool takeStep(qint64 step, ogg_page &page)
-    {
-        if (step > 0) {
-            ++m_check.pages;
-            if (takePage(page))
-                return true;
-            m_answered = true;
-            return false;
-        }
-        // Bytes that belong to no intact page: a damaged page, or (after
-        // the page that closes the stream) something appended to the file,
-        // a tag say, which a player passes over.
-        if (m_closed)
-            finish();
-        else
-            fault();
-        m_answered = true;
-        return false;
-    }
-
     // The stream breaks off here: in its headers, or after them.
     OggVorbisCheck &fault()
     {
@@ -229,7 +200,7 @@ private:
         }
     }
 
-    std::vector<unsigned char> m_carried; // the start of a page whose end is still to come
+    OggPageWalk m_pages;
     bool m_answered = false;
     ogg_stream_state m_stream{};
     bool m_streamStarted = false;

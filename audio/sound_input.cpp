@@ -4,32 +4,12 @@
 
 #include <QFileInfo>
 
-#include <dlfcn.h>
 #include <mpg123.h>
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <vector>
-
-// libsndfile reads MP3 through libmpg123, whose decoders print their notes
-// ("Illegal Audio-MPEG-Header ...") on standard error unless told to be quiet,
-// and libsndfile does not tell them. Every decoder is made here, as the
-// program's own mpg123_new, which asks libmpg123 for one and sets it quiet:
-// what is wrong with a sound reaches the user as its reason instead.
-extern "C" MPG123_EXPORT mpg123_handle *mpg123_new(const char *decoder, int *error)
-{
-    using New = mpg123_handle *(*)(const char *, int *);
-    static const auto libraryNew = reinterpret_cast<New>(dlsym(RTLD_NEXT, "mpg123_new"));
-    if (libraryNew == nullptr) {
-        if (error != nullptr)
-            *error = MPG123_ERR;
-        return nullptr;
-    }
-    mpg123_handle *handle = libraryNew(decoder, error);
-    if (handle != nullptr)
-        mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_QUIET, 0.0);
-    return handle;
-}
 
 namespace tollmere::audio::detail {
 
@@ -58,6 +38,60 @@ sf_count_t ioWrite(const void *, sf_count_t, void *)
 sf_count_t ioTell(void *bytes)
 {
     return static_cast<SoundBytes *>(bytes)->tell();
+}
+
+// libmpg123's reading calls over the same bytes.
+mpg123_ssize_t mpegRead(void *bytes, void *to, size_t count)
+{
+    const auto wanted
+        = static_cast<qint64>(std::min<size_t>(count, size_t{std::numeric_limits<qint64>::max()}));
+    return static_cast<mpg123_ssize_t>(
+        static_cast<SoundBytes *>(bytes)->read(static_cast<char *>(to), wanted));
+}
+
+off_t mpegSeek(void *bytes, off_t offset, int whence)
+{
+    return static_cast<off_t>(static_cast<SoundBytes *>(bytes)->seek(offset, whence));
+}
+
+// Whether the bytes begin as MPEG audio, told as libsndfile tells it from the
+// other formats: after any ID3v2 tags (each "ID3", a version from 2 to 4 and
+// a size of 28 bits, seven to a byte, that does not reach the end of the
+// bytes), at least 12 bytes that begin with a frame header: the 11 sync bits,
+// a known version and layer, a bitrate index other than 15 and a rate index
+// other than 3. The position is left at the start.
+bool beginsAsMpeg(SoundBytes &bytes)
+{
+    constexpr int MaxTags = 16;
+    bool mpeg = false;
+    qint64 at = 0;
+    for (int tag = 0; tag <= MaxTags; ++tag) {
+        unsigned char head[12] = {};
+        if (bytes.seek(at, SEEK_SET) != at)
+            break;
+        const qint64 got = bytes.read(reinterpret_cast<char *>(head), qint64(sizeof head));
+        if (got >= 10 && std::memcmp(head, "ID3", 3) == 0 && head[3] >= 2 && head[3] <= 4) {
+            at += 10
+                + (qint64(head[6] & 0x7f) << 21 | qint64(head[7] & 0x7f) << 14
+                   | qint64(head[8] & 0x7f) << 7 | qint64(head[9] & 0x7f));
+            if (at >= bytes.size())
+                break;
+            continue;
+        }
+        mpeg = got == qint64(sizeof head) && head[0] == 0xFF && (head[1] & 0xE0) == 0xE0
+            && (head[1] & 0x18) != 0x08 && (head[1] & 0x06) != 0 && (head[2] & 0xF0) != 0xF0
+            && (head[2] & 0x0C) != 0x0C;
+        break;
+    }
+    bytes.seek(0, SEEK_SET);
+    return mpeg;
+}
+
+// libmpg123 is set up once for the process before the first decoder is made.
+bool mpegLibraryReady()
+{
+    static const bool ready = mpg123_init() == MPG123_OK;
+    return ready;
 }
 
 int majorFormat(const SF_INFO &info)
@@ -224,11 +258,17 @@ std::unique_ptr<SoundReader> SoundReader::open(std::unique_ptr<SoundBytes> bytes
     }
     bytes->seek(0, SEEK_SET);
     const bool cutOff = wavDataCutOff(*bytes);
+    // MPEG audio is read by libmpg123 itself, every other format by
+    // libsndfile.
+    const bool mpeg = beginsAsMpeg(*bytes);
 
     std::unique_ptr<SoundReader> reader(new SoundReader);
     reader->m_bytes = std::move(bytes);
-    reader->m_io = SF_VIRTUAL_IO{ioLength, ioSeek, ioRead, ioWrite, ioTell};
-    {
+    if (mpeg) {
+        if (!reader->openMpeg(reason))
+            return nullptr;
+    } else {
+        reader->m_io = SF_VIRTUAL_IO{ioLength, ioSeek, ioRead, ioWrite, ioTell};
         const std::lock_guard<std::mutex> lock(LibraryOpenLock());
         reader->m_handle
             = sf_open_virtual(&reader->m_io, SFM_READ, &reader->m_info, reader->m_bytes.get());
@@ -254,6 +294,71 @@ SoundReader::~SoundReader()
 {
     if (m_handle != nullptr)
         sf_close(m_handle);
+}
+
+void SoundReader::MpegClose::operator()(mpg123_handle *decoder) const
+{
+    mpg123_close(decoder);
+    mpg123_delete(decoder);
+}
+
+bool SoundReader::openMpeg(QString &reason)
+{
+    // What libsndfile says of a file of a format it knows and cannot read.
+    const QString malformed = QStringLiteral("it is not a sound file: %1")
+                                  .arg(QString::fromUtf8(sf_error_number(SF_ERR_MALFORMED_FILE)));
+    int error = MPG123_OK;
+    m_mpeg.reset(mpegLibraryReady() ? mpg123_new(nullptr, &error) : nullptr);
+    if (!m_mpeg) {
+        reason = malformed;
+        return false;
+    }
+    mpg123_handle *decoder = m_mpeg.get();
+    // Quiet: the decoder's notes ("Illegal Audio-MPEG-Header ...") would go
+    // to standard error; what is wrong with a sound reaches the user as its
+    // reason instead. Gapless: the encoder's delay and padding, which the
+    // stream's Info tag gives, are left out. A stream whose rate or channels
+    // change part-way ends there.
+    mpg123_param(decoder, MPG123_ADD_FLAGS,
+                 MPG123_QUIET | MPG123_GAPLESS | MPG123_FORCE_FLOAT | MPG123_NO_FRANKENSTEIN, 0.0);
+    mpg123_param(decoder, MPG123_REMOVE_FLAGS, MPG123_AUTO_RESAMPLE, 0.0);
+    // 32-bit float samples at the stream's own rate and channels, nothing
+    // else.
+    const long *rates = nullptr;
+    size_t rateCount = 0;
+    mpg123_rates(&rates, &rateCount);
+    mpg123_format_none(decoder);
+    for (size_t r = 0; r < rateCount; ++r)
+        mpg123_format(decoder, rates[r], MPG123_MONO | MPG123_STEREO, MPG123_ENC_FLOAT_32);
+
+    long rate = 0;
+    int channels = 0;
+    int encoding = 0;
+    mpg123_frameinfo frame{};
+    if (mpg123_replace_reader_handle(decoder, mpegRead, mpegSeek, nullptr) != MPG123_OK
+        || mpg123_open_handle(decoder, m_bytes.get()) != MPG123_OK
+        || mpg123_getformat(decoder, &rate, &channels, &encoding) != MPG123_OK
+        || encoding != MPG123_ENC_FLOAT_32 || mpg123_info(decoder, &frame) != MPG123_OK
+        || frame.layer < 1 || frame.layer > 3 || rate > std::numeric_limits<int>::max()) {
+        reason = malformed;
+        return false;
+    }
+    // The length from the Info tag, else from a scan of every frame.
+    off_t length = mpg123_length(decoder);
+    if (length <= 0) {
+        if (mpg123_scan(decoder) != MPG123_OK) {
+            reason = malformed;
+            return false;
+        }
+        length = mpg123_length(decoder);
+    }
+    constexpr int Layers[]
+        = {SF_FORMAT_MPEG_LAYER_I, SF_FORMAT_MPEG_LAYER_II, SF_FORMAT_MPEG_LAYER_III};
+    m_info.format = SF_FORMAT_MPEG | Layers[frame.layer - 1];
+    m_info.channels = channels;
+    m_info.samplerate = static_cast<int>(rate);
+    m_info.frames = length >= 0 ? sf_count_t{length} : SF_COUNT_MAX;
+    return true;
 }
 
 QString SoundReader::formatName() const
@@ -363,8 +468,9 @@ StreamEnd SoundReader::readAll(const BlockSink &take)
     std::vector<float> block(static_cast<size_t>(blockFrames * channels));
 
     StreamEnd end;
+    bool failed = false;
     for (;;) {
-        const sf_count_t got = sf_readf_float(m_handle, block.data(), blockFrames);
+        const qint64 got = readBlock(block.data(), blockFrames, failed);
         if (got <= 0)
             break;
         end.frames += got;
@@ -373,12 +479,12 @@ StreamEnd SoundReader::readAll(const BlockSink &take)
     }
 
     // The stream must end where it says it ends, without an error on the way.
-    // MP3 is the exception: without a length tag libsndfile's count is an
-    // estimate from the file's size, so only a stream that ends well short of
-    // it counts as cut off.
+    // MP3 is the exception: without a length tag the count is an estimate
+    // from the file's size, so only a stream that ends well short of it
+    // counts as cut off.
     qint64 brokenAt = -1;
     const qint64 declared = declaredFrames();
-    if (sf_error(m_handle) != SF_ERR_NO_ERROR)
+    if (failed)
         brokenAt = end.frames;
     else if (majorFormat(m_info) == SF_FORMAT_MPEG) {
         if (declared >= 0 && end.frames < declared - declared / 20)
@@ -400,6 +506,25 @@ StreamEnd SoundReader::readAll(const BlockSink &take)
     else if (!m_damage.isEmpty())
         end.damage = m_damage;
     return end;
+}
+
+qint64 SoundReader::readBlock(float *to, qint64 frames, bool &failed)
+{
+    if (failed)
+        return 0;
+    if (!m_mpeg) {
+        const sf_count_t got = sf_readf_float(m_handle, to, frames);
+        failed = got <= 0 && sf_error(m_handle) != SF_ERR_NO_ERROR;
+        return got;
+    }
+    // libmpg123 fills the block with whole frames, up to the stream's end;
+    // anything but the end is a fault (a change of format among them).
+    const auto frameBytes = sizeof(float) * static_cast<size_t>(m_info.channels);
+    size_t done = 0;
+    const int status
+        = mpg123_read(m_mpeg.get(), to, frameBytes * static_cast<size_t>(frames), &done);
+    failed = status != MPG123_OK && status != MPG123_DONE;
+    return static_cast<qint64>(done / frameBytes);
 }
 
 std::mutex &LibraryOpenLock()

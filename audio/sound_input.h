@@ -1,9 +1,10 @@
 #pragma once
 
-// Reading a sound with libsndfile: its bytes (a file or memory) behind
-// libsndfile's virtual I/O, what libsndfile makes of them, and the whole
-// stream read once through a small buffer, with the checks that tell a sound
-// that ends where it says from one that breaks off part-way.
+// Reading a sound: its bytes (a file or memory) behind the decoder's own
+// reading calls, libmpg123 for MPEG audio (MP3) and libsndfile for every
+// other format, and the whole stream read once through a small buffer, with
+// the checks that tell a sound that ends where it says from one that breaks
+// off part-way.
 
 #include <QByteArray>
 #include <QFile>
@@ -14,6 +15,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+
+struct mpg123_handle_struct;
 
 namespace tollmere::audio::detail {
 
@@ -53,11 +56,13 @@ struct StreamEnd {
     int oggStreams = 0; // for an Ogg file: its logical streams (one for a plain sound)
 };
 
-// A sound opened by libsndfile.
+// A sound opened by libsndfile, or by libmpg123 when its bytes begin as MPEG
+// audio (after any ID3v2 tags). Either way the format is said in libsndfile's
+// terms (SF_INFO).
 class SoundReader {
 public:
-    // Nothing when libsndfile does not take the bytes as a sound; reason says
-    // why ("it is not a sound file: ...").
+    // Nothing when the bytes are not taken as a sound; reason says why ("it is
+    // not a sound file: ...").
     static std::unique_ptr<SoundReader> open(std::unique_ptr<SoundBytes> bytes, QString &reason);
     ~SoundReader();
     SoundReader(const SoundReader &) = delete;
@@ -90,11 +95,20 @@ public:
 
 private:
     SoundReader() = default;
+    bool openMpeg(QString &reason);
+    // The next frames of the stream, up to frames; 0 at its end or after a
+    // fault, which sets failed.
+    qint64 readBlock(float *to, qint64 frames, bool &failed);
+
+    struct MpegClose {
+        void operator()(mpg123_handle_struct *decoder) const;
+    };
 
     std::unique_ptr<SoundBytes> m_bytes;
     SF_VIRTUAL_IO m_io{};
     SF_INFO m_info{};
-    SNDFILE *m_handle = nullptr;
+    SNDFILE *m_handle = nullptr; // libsndfile's, or nothing when libmpg123 reads
+    std::unique_ptr<mpg123_handle_struct, MpegClose> m_mpeg;
     QString m_damage;
 };
 

@@ -1,6 +1,7 @@
 #include "container_info.h"
 
 #include "module_contents.h"
+#include "voice_layout.h"
 
 namespace tollmere::cli {
 
@@ -18,6 +19,9 @@ Outcome PrintModuleTable(ChkContainer &container,
                   .arg(QStringLiteral("Offset"), NumberWidth)
                   .arg(QStringLiteral("Length"), NumberWidth));
     QFile &file = container.file;
+    // A voice's samples are named.
+    const bool voice = IsVoice(container);
+    const VoiceLayout layout(container.moduleCount);
 
     // The header is read again in blocks, as the module table of a large file
     // is not kept in memory; each module's first bytes are read on the way.
@@ -35,11 +39,15 @@ Outcome PrintModuleTable(ChkContainer &container,
                 outcome = reading.outcome;
                 return;
             }
+            QString content = Describe(reading.contents);
+            if (const std::optional<int> sample = layout.sampleForModule(k - 1); voice && sample)
+                content += QStringLiteral(", sample %1")
+                               .arg(QLatin1String(VoiceSampleNames[static_cast<size_t>(*sample)]));
             printLine(QStringLiteral("%1 %2 %3  %4")
                           .arg(k - 1, NumberWidth)
                           .arg(start, NumberWidth)
                           .arg(length, NumberWidth)
-                          .arg(Describe(reading.contents)));
+                          .arg(content));
         }
         previous = offset;
     });

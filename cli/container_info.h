@@ -1,6 +1,7 @@
 #pragma once
 
-// What "info" shows of a container: a row per module with what it looks like.
+// What "info" shows of a container: a row per module with what it looks like,
+// and, in a voice, which sample it is.
 
 #include "job_io.h"
 
@@ -12,8 +13,9 @@
 namespace tollmere::cli {
 
 // Writes the module table of an opened container, a line per module under a
-// line of column titles, through printLine as it reads it. Fails when a module
-// cannot be read.
+// line of column titles, through printLine as it reads it; in a voice, each
+// sample's line ends with its name. The container's table keeps the rows from
+// VoiceLayout::firstRowNeeded() on. Fails when a module cannot be read.
 Outcome PrintModuleTable(ChkContainer &container,
                          const std::function<void(const QString &)> &printLine);
 

@@ -6,16 +6,16 @@
 #include "platform.h"
 
 #include "jobs.h"
-#include "sound_devices.h"
 #include "sound_intake.h"
-// voice_takes.h names audio::Take without declaring it.
-#include "shaping.h"
+#include "sound_module.h"
+#include "voice_layout.h"
 #include "voice_takes.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashSeed>
 
 #include <optional>
 
@@ -72,8 +72,8 @@ int info(const QString &path)
     QuietServices statuses(nullptr, InterruptToken());
     ChkContainer container;
     ContainerRequest request;
-    request.firstRow
-        = [](qint32 count) { return qint64{count} + 1; }; // the rows are printed, not kept
+    // The rows are printed as they are read; only a voice's samples' are kept.
+    request.firstRow = [](qint32 count) { return VoiceLayout(count).firstRowNeeded(); };
     Outcome outcome = OpenContainer(path, statuses, container, request);
     if (outcome.kind() == Outcome::Kind::Refused) {
         // Not a container: perhaps a sound. Say what it is, and whether it is
@@ -105,14 +105,14 @@ int info(const QString &path)
     return outcome.ok() ? ExitDone : finish(outcome);
 }
 
-// The sound devices module, or null after saying why it cannot be loaded.
-const SoundDevices *soundDevices()
+// The sound module, or null after saying why it cannot be loaded.
+const SoundModule *soundModule()
 {
     QString error;
-    const SoundDevices *devices = LoadSoundDevices(&error);
-    if (!devices)
+    const SoundModule *module = LoadSoundModule(&error);
+    if (!module)
         PrintError(QStringLiteral("the sound devices cannot be used: %1").arg(error));
-    return devices;
+    return module;
 }
 
 // Plays a sound file, or the sound a slot holds in a data file, and returns
@@ -136,7 +136,7 @@ int play(const CommandLine &commandLine)
     }
     QString error = decoded.error;
     if (decoded.ok()) {
-        const SoundDevices *devices = soundDevices();
+        const SoundModule *devices = soundModule();
         if (!devices)
             return ExitFailed;
         if (devices->play(
@@ -164,7 +164,7 @@ int record(const CommandLine &commandLine)
     }
     const double target = VoiceTargetLufs(folder);
 
-    const SoundDevices *devices = soundDevices();
+    const SoundModule *devices = soundModule();
     if (!devices)
         return ExitFailed;
     audio::Pcm take;
@@ -238,7 +238,13 @@ Outcome runJob(const CommandLine &commandLine)
         inputs.speech.pitch = commandLine.pitch;
         inputs.overwrite = commandLine.consents.overwrite;
         inputs.build = commandLine.build;
-        return SpeakVoice(inputs, ui);
+        // The speech library comes with the sound module.
+        QString error;
+        const SoundModule *module = LoadSoundModule(&error);
+        if (!module)
+            return Outcome::failed(
+                QStringLiteral("speech synthesis cannot be used: %1").arg(error));
+        return SpeakVoice(inputs, module->speak, ui);
     }
     case Command::Help:
     case Command::Version:
@@ -254,7 +260,15 @@ Outcome runJob(const CommandLine &commandLine)
 
 int main(int argc, char *argv[])
 {
-    platform::UsePlainStringHashes();
+    // Qt hashes strings with a random seed; on processors with VAES its seeded
+    // hash runs 256-bit AES code that returns without clearing the upper
+    // halves of the vector registers, and every SSE instruction after it,
+    // libvorbis's and libsndfile's included, then runs many times slower (the
+    // Vorbis encoder starts in 40 ms instead of 3). Without a seed Qt hashes
+    // with plain integer code. The program's hash tables hold option names
+    // and a few dozen names from its files, so flooding them is no concern.
+    // First, before anything hashes.
+    QHashSeed::setDeterministicGlobalSeed();
     InstallInterruptHandlers();
     platform::WriteFailsAtSizeLimit();
     QCoreApplication app(argc, argv);

@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHashSeed>
 
 #include <cerrno>
 #include <csignal>
@@ -223,11 +222,6 @@ void EndBySignal(int signal)
 void WriteFailsAtSizeLimit()
 {
     ::signal(SIGXFSZ, SIG_IGN);
-}
-
-void UsePlainStringHashes()
-{
-    QHashSeed::setDeterministicGlobalSeed();
 }
 
 QString MakeFolder(const QString &path)

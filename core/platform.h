@@ -87,14 +87,6 @@ void EndBySignal(int signal);
 // A write past the file size limit (ulimit -f) fails as a full disk does,
 // with its reason, instead of ending the program by a signal.
 void WriteFailsAtSizeLimit();
-// Qt hashes strings with a random seed; on processors with VAES its seeded
-// hash runs 256-bit AES code that returns without clearing the upper halves
-// of the vector registers, and every SSE instruction after it, libvorbis's and
-// libsndfile's included, then runs many times slower (the Vorbis encoder
-// starts in 40 ms instead of 3). Without a seed Qt hashes with plain integer
-// code. The program's hash tables hold option names and a few dozen names
-// from its files, so flooding them is no concern. Called first in main().
-void UsePlainStringHashes();
 // Makes a folder and the folders above it; the system's reason when it cannot.
 QString MakeFolder(const QString &path);
 // Ends the program at once with status, its standard streams flushed, and

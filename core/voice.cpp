@@ -6,11 +6,13 @@
 #include "module_contents.h"
 #include "shaping.h"
 #include "sound_intake.h"
+#include "voice_layout.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -35,12 +37,11 @@ using SampleOutputs = std::vector<std::unique_ptr<AtomicOutput>>;
 Outcome openVoice(const QString &path, ChkContainer &voice, UiServices &ui)
 {
     ContainerRequest request;
-    request.firstRow
-        = [](qint32 count) { return std::max<qint64>(1, qint64{count} - VoiceSampleCount + 1); };
+    request.firstRow = [](qint32 count) { return VoiceLayout(count).firstRowNeeded(); };
     const Outcome opened = OpenContainer(path, ui, voice, request);
     if (!opened.ok())
         return opened;
-    if (voice.moduleCount < VoiceSampleCount)
+    if (!VoiceLayout(voice.moduleCount).hasRoom())
         return Outcome::refused(
             QStringLiteral("The file %1\nholds %2 modules, fewer than the %3 samples of a voice.")
                 .arg(path)
@@ -52,15 +53,12 @@ Outcome openVoice(const QString &path, ChkContainer &voice, UiServices &ui)
 // Asks before taking apart a file whose samples are not Ogg sounds.
 Outcome confirmNotAVoice(ChkContainer &source, UiServices &ui)
 {
-    const qint64 firstSample = qint64{source.moduleCount} - VoiceSampleCount + 1;
+    const VoiceSampleKinds read = ReadVoiceSampleKinds(source);
+    if (!read.outcome.ok())
+        return read.outcome;
     QStringList notOgg;
     for (int k = 0; k < VoiceSampleCount; ++k) {
-        const ModuleEntry &module = source.table.row(firstSample + k);
-        const ModuleReading reading
-            = ReadModuleContents(source.file, module.sourceOffset, module.length);
-        if (!reading.outcome.ok())
-            return reading.outcome;
-        const ModuleKind kind = reading.contents.kind;
+        const ModuleKind kind = read.kinds[static_cast<size_t>(k)];
         if (kind != ModuleKind::Empty && kind != ModuleKind::OggSound)
             notOgg.append(QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(k)]));
     }
@@ -82,9 +80,9 @@ Outcome confirmNotAVoice(ChkContainer &source, UiServices &ui)
 // than the samples would.
 Outcome samplesToReplace(ChkContainer &source, const QString &folder, QStringList &different)
 {
-    const qint64 firstSample = qint64{source.moduleCount} - VoiceSampleCount + 1;
+    const VoiceLayout layout(source.moduleCount);
     for (int k = 0; k < VoiceSampleCount; ++k) {
-        const ModuleEntry &module = source.table.row(firstSample + k);
+        const ModuleEntry &module = source.table.row(layout.module(k));
         const QString existing = folder + QString::fromLatin1(VoiceSampleNames[size_t(k)]);
         const Outcome notSource = CheckNotSource(existing, source.file.fileName());
         if (!notSource.ok())
@@ -163,9 +161,9 @@ Outcome writeSamples(const QString &sourcePath, QString folder, UiServices &ui,
     ui.setStatus(QStringLiteral("Calculating new parameters"));
     ui.setStatus(QStringLiteral("Recalculating header "));
     ui.setStatus(QStringLiteral("Writing individual sounds"));
-    const qint64 firstSample = qint64{count} - VoiceSampleCount + 1;
-    const qint64 total
-        = source.table.row(count + 1).sourceOffset - source.table.row(firstSample).sourceOffset;
+    const VoiceLayout layout(count);
+    const qint64 total = source.table.row(count + 1).sourceOffset
+        - source.table.row(layout.firstModule()).sourceOffset;
     qint64 before = 0;
     for (int k = 0; k < VoiceSampleCount; ++k) {
         if (!ui.keepLive())
@@ -176,7 +174,7 @@ Outcome writeSamples(const QString &sourcePath, QString folder, UiServices &ui,
         step = output->open();
         if (!step.ok())
             return step;
-        const ModuleEntry &module = source.table.row(firstSample + k);
+        const ModuleEntry &module = source.table.row(layout.module(k));
         output->reportProgress(ui, before, total);
         step = CopyBytes(source.file, module.sourceOffset, module.length, output->device(), ui);
         if (!step.ok())
@@ -241,6 +239,61 @@ struct VoicePart {
     qint64 offset = 0;
 };
 
+// The most bytes a voice's 59 samples may take together: the format
+// addresses 2^31 - 1 bytes, the header's included.
+const qint64 MaxVoiceSamplesLength = MaxLong - HeaderSize(VoiceSampleCount);
+
+// The refusal of samples that make a voice too large for the format, with
+// `whose` ("The samples in FOLDER") at the head of its text.
+Outcome voiceTooLarge(const QString &whose)
+{
+    return Outcome::refused(
+        QStringLiteral("%1\ntogether make more than a voice can hold (%2 bytes).")
+            .arg(whose)
+            .arg(MaxVoiceSamplesLength));
+}
+
+// Refuses, before any sample is read, samples whose files already make a
+// voice too large for the format. A sample goes in as its file is (an Ogg
+// sound, or bytes the user lets in as they are) unless it is a sound in
+// another format, which is converted and takes what its conversion takes:
+// when the files together are too large, those that are no such sound are
+// counted again alone. Reads the first bytes of each file only (and the
+// header of a sound in another format).
+Outcome checkSamplesFit(const std::array<QString, VoiceSampleCount> &samples, const QString &whose)
+{
+    struct Size {
+        qint64 bytes = 0;
+        bool ogg = false;
+    };
+    std::array<Size, VoiceSampleCount> sizes;
+    qint64 total = 0;
+    for (size_t k = 0; k < samples.size(); ++k) {
+        QFile file;
+        const Outcome opened = OpenInput(file, samples[k]);
+        if (!opened.ok())
+            return opened;
+        char magic[4] = {};
+        sizes[k].ogg = file.read(magic, sizeof magic) == qint64(sizeof magic)
+            && std::memcmp(magic, "OggS", sizeof magic) == 0;
+        sizes[k].bytes = file.size();
+        total += sizes[k].bytes;
+    }
+    if (total <= MaxVoiceSamplesLength)
+        return Outcome::done();
+    qint64 asTheyAre = 0;
+    for (size_t k = 0; k < samples.size(); ++k) {
+        if (!sizes[k].ogg
+            && audio::ProbeSound(samples[k], audio::NoSizeLimit).verdict
+                == audio::Verdict::NeedsConversion)
+            continue;
+        asTheyAre += sizes[k].bytes;
+        if (asTheyAre > MaxVoiceSamplesLength)
+            return voiceTooLarge(whose);
+    }
+    return Outcome::done();
+}
+
 // Writes the 59 samples as a voice at outputPath: the header of 59 offsets,
 // then the samples back to back. A voice too large for the format is
 // refused with `whose` ("The samples in FOLDER") at the head of its text.
@@ -254,10 +307,7 @@ Outcome writeVoice(const QString &outputPath, const std::vector<VoicePart> &part
         const qint64 length = parts[static_cast<size_t>(n - 1)].sample.length;
         offset += length;
         if (offset > MaxLong)
-            return Outcome::refused(
-                QStringLiteral("%1\ntogether make more than a voice can hold (%2 bytes).")
-                    .arg(whose)
-                    .arg(MaxLong - HeaderSize(VoiceSampleCount)));
+            return voiceTooLarge(whose);
         table.row(n).length = static_cast<qint32>(length);
         table.row(n).offset = static_cast<qint32>(offset - length);
     }
@@ -301,11 +351,12 @@ namespace {
 
 // The median loudness of a voice's own samples: the level its replacements
 // are set to.
-double ownSamplesTargetLufs(ChkContainer &voice, qint64 firstSample)
+double ownSamplesTargetLufs(ChkContainer &voice)
 {
+    const VoiceLayout layout(voice.moduleCount);
     std::vector<audio::Loudness> loudness;
-    for (qint64 k = 0; k < VoiceSampleCount; ++k) {
-        const ModuleEntry &module = voice.table.row(firstSample + k);
+    for (int k = 0; k < VoiceSampleCount; ++k) {
+        const ModuleEntry &module = voice.table.row(layout.module(k));
         if (!voice.file.seek(module.sourceOffset))
             continue;
         loudness.push_back(audio::MeasureLoudness(voice.file.read(module.length)));
@@ -331,6 +382,10 @@ Outcome BuildVoice(const QString &folder, UiServices &ui, bool keepLevel)
                                     QStringLiteral("\n\nAborting"), false);
         samples[static_cast<size_t>(n)] = found.path;
     }
+    const QString whose = QStringLiteral("The samples in %1").arg(folder);
+    const Outcome fits = checkSamplesFit(samples, whose);
+    if (!fits.ok())
+        return fits;
 
     // Every sample is probed; what is no Ogg Vorbis sound goes in only with
     // the user's consent.
@@ -347,8 +402,7 @@ Outcome BuildVoice(const QString &folder, UiServices &ui, bool keepLevel)
     std::vector<VoicePart> parts;
     for (const SoundIntake &sample : intake.sounds)
         parts.push_back({sample, nullptr, 0});
-    const Outcome written = writeVoice(folder + QStringLiteral("myvoice.chk"), parts,
-                                       QStringLiteral("The samples in %1").arg(folder), ui);
+    const Outcome written = writeVoice(folder + QStringLiteral("myvoice.chk"), parts, whose, ui);
     if (!written.ok())
         return written;
     return Outcome::done(QStringLiteral("Done - %1 compiled.").arg(VoiceSampleCount));
@@ -363,7 +417,6 @@ Outcome EditVoice(const VoiceEdit &edit, UiServices &ui)
     Outcome step = openVoice(edit.sourcePath, source, ui);
     if (!step.ok())
         return step;
-    const qint32 count = source.moduleCount;
     step = CheckNotSource(outputPath, edit.sourcePath);
     if (!step.ok())
         return step;
@@ -376,18 +429,18 @@ Outcome EditVoice(const VoiceEdit &edit, UiServices &ui)
             {QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(index)]), path});
         replaced.push_back(index);
     }
-    const qint64 firstSample = qint64{count} - VoiceSampleCount + 1;
     IntakeOptions options;
     options.keepLevel = edit.keepLevel;
-    options.targetLufs = [&] { return ownSamplesTargetLufs(source, firstSample); };
+    options.targetLufs = [&] { return ownSamplesTargetLufs(source); };
     const IntakeResult intake
         = TakeInSounds(choices, audio::NoSizeLimit, QStringLiteral("Verifying "), ui, options);
     if (!intake.outcome.ok())
         return intake.outcome;
 
     std::vector<VoicePart> parts;
+    const VoiceLayout layout(source.moduleCount);
     for (int k = 0; k < VoiceSampleCount; ++k) {
-        const ModuleEntry &module = source.table.row(firstSample + k);
+        const ModuleEntry &module = source.table.row(layout.module(k));
         VoicePart part{{}, &source.file, module.sourceOffset};
         part.sample.label = QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(k)]);
         part.sample.length = module.length;

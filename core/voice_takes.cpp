@@ -1,6 +1,3 @@
-// voice_takes.h names audio::Take without declaring it.
-#include "shaping.h"
-
 #include "voice_takes.h"
 
 #include "atomic_output.h"
@@ -83,7 +80,7 @@ Outcome SaveTake(const QString &folder, int sample, const audio::Pcm &pcm, doubl
     return output.commit();
 }
 
-Outcome SpeakVoice(const SpeakInputs &inputs, UiServices &ui)
+Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &ui)
 {
     const QString &folder = inputs.folder;
     Outcome step = makeFolder(folder);
@@ -131,8 +128,7 @@ Outcome SpeakVoice(const SpeakInputs &inputs, UiServices &ui)
                          .arg(spoken + 1)
                          .arg(toSpeak.size())
                          .arg(sampleName(sample)));
-        audio::SpeechResult speech
-            = audio::Synthesize(phrases[static_cast<size_t>(sample)], inputs.speech);
+        audio::SpeechResult speech = speak(phrases[static_cast<size_t>(sample)], inputs.speech);
         if (!speech.ok()) {
             failure = Outcome::refused(
                 QStringLiteral("%1 cannot be spoken: %2").arg(sampleName(sample), speech.error));

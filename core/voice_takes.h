@@ -39,11 +39,19 @@ struct SpeakInputs {
     bool overwrite = false; // replace samples that exist already
     bool build = false; // then write folder/myvoice.chk with BuildVoice
 };
+// Speech synthesis, as audio::Synthesize does it: the window links that
+// (tollmere_speech); tollmere-cli finds it in the module it loads to speak.
+using SpeechFunction
+    = audio::SpeechResult (*)(const QString &text, const audio::SpeechSettings &settings);
+
 // Fills every missing sample of the folder (every sample with overwrite)
-// with the synthesized phrase from folder/phrases.tsv, or the language's
-// default phrases, which are then written to phrases.tsv when it is missing.
+// with the phrase from folder/phrases.tsv, or the language's default phrases
+// (then written to phrases.tsv when it is missing), spoken by speak.
 // Progress "Speaking 12 of 59 - TurnLeft" on the status line; stops between
 // samples when keepLive() says so (samples spoken so far stay).
+Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &ui);
+// The same, spoken by audio::Synthesize; in tollmere_core_speech, which
+// links the speech library.
 Outcome SpeakVoice(const SpeakInputs &inputs, UiServices &ui);
 
 } // namespace tollmere

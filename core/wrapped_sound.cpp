@@ -1,5 +1,6 @@
 #include "wrapped_sound.h"
 
+#include "audio.h"
 #include "chk_format.h"
 #include "job_io.h"
 
@@ -9,7 +10,7 @@ namespace tollmere {
 
 std::optional<WrappedSoundSize> SizeWrappedSound(qint64 soundLength)
 {
-    if (soundLength < 0 || soundLength > MaxWrappedSoundLength)
+    if (soundLength < 0 || soundLength > audio::SlotSizeLimit)
         return std::nullopt;
     WrappedSoundSize size;
     size.paddedLength = static_cast<qint32>((soundLength + 3) / 4 * 4);

@@ -17,9 +17,6 @@ namespace tollmere {
 
 class UiServices;
 
-// W must fit a signed 16-bit number, so a sound may be at most this long.
-inline constexpr qint64 MaxWrappedSoundLength = 131056;
-
 struct WrappedSoundSize {
     qint32 paddedLength = 0; // P: L rounded up to a multiple of 4
     qint16 wordCount = 0; // W = (P + 12) / 4
@@ -27,7 +24,8 @@ struct WrappedSoundSize {
 };
 
 // The sizes of the module for a sound of the given length; nothing when the
-// sound is too big to be wrapped.
+// sound is too big to be wrapped: W must fit a signed 16-bit number, so a
+// sound may be at most audio::SlotSizeLimit bytes long.
 std::optional<WrappedSoundSize> SizeWrappedSound(qint64 soundLength);
 
 // The first 16 bytes of the module.

@@ -12,6 +12,7 @@
 
 #include "fuzz_support.h"
 
+#include "audio.h"
 #include "jobs.h"
 
 #include <algorithm>
@@ -87,7 +88,7 @@ Expected expectedRun(const fuzz::FuzzInput &input, DeviceType device, UiServices
             continue;
         }
         const QByteArray &part = input.files[static_cast<size_t>(slot)];
-        if (!fuzz::IsFilePart(part) || part.size() > 131056) {
+        if (!fuzz::IsFilePart(part) || part.size() > audio::SlotSizeLimit) {
             expected.refused = true;
             return expected;
         }

@@ -2,7 +2,13 @@
 # Builds the fuzz targets with clang and libFuzzer and runs each one for the
 # given number of seconds, then prints how many inputs each one ran.
 #
+# Run by hand (the test command does not run it: random inputs would make its
+# verdict change from run to run; ctest replays the committed seeds instead):
+#
 #   scripts/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]
+#
+# for example scripts/fuzz.sh 60, or scripts/fuzz.sh 300 extract build.
+# It needs clang++-14 (scripts/install-deps.sh installs it).
 #
 # Targets: container generate extract build probe intake ogg_check (all by default).
 # FUZZ_PARALLEL=2 runs two targets at a time (one process each).

@@ -19,12 +19,6 @@ fi
 cmake --preset dev
 cmake --build --preset dev
 
-# Fuzzing: each fuzz target runs for a short, fixed time under libFuzzer
-# (about a minute in all); ctest below replays their seed corpora.
-if command -v clang++-14 >/dev/null; then
-    scripts/fuzz.sh 12
-else
-    echo "clang++-14 is not installed: the fuzz targets are not run"
-fi
-
+# ctest replays the fuzz targets' seed corpora (fuzz/corpus/), the same
+# inputs every run. Random fuzzing is run by hand: scripts/fuzz.sh.
 ctest --preset dev -j "$(nproc)"

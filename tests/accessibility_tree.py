@@ -3,13 +3,13 @@
 
 Starts the real program (its path is the only argument) on the accessibility
 bus of the session it runs in, and checks: every focusable control has its
-name and role; the boxes that are never shown and the decoration are not
-controls; the window lies inside the screen, and every control that takes the
-focus is inside the window and the screen then, and is the only one that looks
-focused; the sound slots' names can be pressed; a slot's state and its
-sound's verdict reach the bus as they change; and a whole Extract Voice job can
-be run through the bus alone, from typing the source to the last status, each
-status heard once through the status bar's text.
+name and role; the decoration is not a control; the window lies inside the
+screen, and every control that takes the focus is inside the window and the
+screen then, and is the only one that looks focused; the sound slots' names
+can be pressed; a slot's state and its sound's verdict reach the bus as they
+change; and a whole Extract Voice job can be run through the bus alone, from
+typing the source to the last status, each status heard once through the
+status bar's text.
 Run it through accessibility_tree.sh, which provides the session.
 """
 
@@ -231,7 +231,7 @@ def main():
         check(sorted(n.name for n in focusable) == sorted(FOCUSABLE),
               "every control the keyboard reaches is there, once")
         texts = [n for n in nodes if n.getRole() == pyatspi.ROLE_TEXT]
-        check(len(texts) == 16, "16 text boxes, none that is never shown (%d)" % len(texts))
+        check(len(texts) == 16, "16 text boxes: the data file's and the 15 slots' (%d)" % len(texts))
         separators = [n for n in nodes if n.getRole() == pyatspi.ROLE_SEPARATOR]
         check(len(separators) == 4, "the four rules are separators (%d)" % len(separators))
         status = [n for n in nodes if n.getRole() == pyatspi.ROLE_STATUS_BAR]

@@ -13,15 +13,19 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <thread>
+
+#include <unistd.h>
 
 using namespace tollmere::audio;
 
@@ -358,6 +362,88 @@ INSTANTIATE_TEST_SUITE_P(
                   ThreeHoursAt48k, "it is a FLAC file" + PlaysOnly,
                   "^the sound is too long: it lasts more than .+$"}),
     RowName());
+
+// ---------------------------------------------------------------- MP3
+
+// What run writes on the process's standard error, where a decoder's notes
+// would go.
+QByteArray StandardErrorOf(const std::function<void()> &run)
+{
+    QTemporaryFile file;
+    if (!file.open())
+        ADD_FAILURE() << "no file to take standard error";
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    dup2(file.handle(), STDERR_FILENO);
+    run();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    file.seek(0);
+    return file.readAll();
+}
+
+// An ID3v2.4 tag with a title and padding, as taggers put before an MP3.
+QByteArray Id3v2Tag()
+{
+    const QByteArray title = QByteArray("\x03", 1) + "Turn left";
+    QByteArray frame = QByteArray("TIT2") + QByteArray(3, '\0') + char(title.size())
+        + QByteArray(2, '\0') + title;
+    const QByteArray body = frame + QByteArray(256 - frame.size(), '\0');
+    // The size: 256 in four bytes of seven bits.
+    return QByteArray("ID3\x04\x00\x00", 6) + QByteArray("\x00\x00\x02\x00", 4) + body;
+}
+
+// An MP3 decodes the same from memory as from its file, whatever is wrong with
+// it, and the decoder writes nothing of its own on standard error: what is
+// wrong reaches the user once, as the reason.
+TEST(Audio, Mp3DecodesAlikeFromMemoryAndFileAndQuietly)
+{
+    const QByteArray whole = ReadFile(Mp3());
+    QByteArray scrambled = whole;
+    for (qsizetype i = scrambled.size() / 3; i < scrambled.size() / 3 + 600; ++i)
+        scrambled[i] = static_cast<char>((i * 37) & 0xff);
+    const DecodeResult reference = DecodeSound(whole);
+    ASSERT_TRUE(reference.ok()) << reference.error.toStdString();
+    ASSERT_EQ(reference.pcm.frames(), 132300);
+
+    struct Row {
+        const char *name;
+        QByteArray bytes;
+        QString error; // empty: it decodes to the reference's samples
+    };
+    const std::vector<Row> rows = {
+        {"whole", whole, {}},
+        {"after an ID3v2 tag", Id3v2Tag() + whole, {}},
+        {"cut in half", whole.left(whole.size() / 2), Damaged},
+        {"scrambled in its middle", scrambled, Damaged},
+        {"scrambled after an ID3v2 tag", Id3v2Tag() + scrambled, Damaged},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = Bytes(QStringLiteral("%1.mp3").arg(row.name), row.bytes);
+        SoundProbe probe;
+        DecodeResult fromFile;
+        DecodeResult fromMemory;
+        const QByteArray noise = StandardErrorOf([&] {
+            probe = ProbeSound(path, NoSizeLimit);
+            fromFile = DecodeSound(path);
+            fromMemory = DecodeSound(row.bytes);
+        });
+        EXPECT_EQ(noise.toStdString(), "");
+        EXPECT_EQ(probe.format, QStringLiteral("MP3"));
+        EXPECT_EQ(probe.codec, QStringLiteral("MPEG layer III"));
+        EXPECT_EQ(fromMemory.error, fromFile.error);
+        EXPECT_EQ(fromMemory.pcm.samples, fromFile.pcm.samples);
+        if (row.error.isEmpty()) {
+            EXPECT_TRUE(fromFile.ok()) << fromFile.error.toStdString();
+            EXPECT_EQ(probe.frames, reference.pcm.frames());
+            EXPECT_EQ(fromFile.pcm.samples, reference.pcm.samples);
+        } else {
+            ExpectText(fromFile.error, row.error);
+        }
+    }
+}
 
 // A path without bytes to read: the probe, decoding and conversion all say why.
 TEST(Audio, PathWithoutBytesIsNotASound)

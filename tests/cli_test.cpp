@@ -381,6 +381,67 @@ INSTANTIATE_TEST_SUITE_P(Commands, CliLibraries,
                              return row.param.name;
                          });
 
+// The sound module: found by the loader through its one exported function,
+// and linked with the libraries it needs (the speech library among them) as
+// any library is, so that packaging tools see them; the program links none
+// of them.
+
+// A tool's standard output, after it ran to a zero status.
+QString ToolOutput(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(60000)) << tool.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST(CliSoundModule, ExportsOnlyItsEntryPoint)
+{
+    const QString symbols = ToolOutput(QStringLiteral("nm"),
+                                       {"-D", "--defined-only", TOLLMERE_CLI_SOUND_MODULE});
+    QStringList names;
+    for (const QString &line : symbols.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        names.append(line.split(QLatin1Char(' '), Qt::SkipEmptyParts).last());
+    EXPECT_EQ(names, QStringList({"tollmere_sound_module"})) << symbols.toStdString();
+}
+
+struct NeededCase {
+    std::string name;
+    const char *file;
+    const char *library;
+    bool needed;
+};
+
+class CliNeededLibraries : public testing::TestWithParam<NeededCase> { };
+
+TEST_P(CliNeededLibraries, AreNamedInTheFileThatUsesThem)
+{
+    const NeededCase &row = GetParam();
+    const QString dynamic = ToolOutput(QStringLiteral("readelf"), {"-d", row.file});
+    QStringList needed;
+    const QRegularExpression entry(QStringLiteral(R"(\(NEEDED\).*\[(.+)\])"));
+    for (const QString &line : dynamic.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = entry.match(line);
+        if (match.hasMatch())
+            needed.append(match.captured(1));
+    }
+    ASSERT_FALSE(needed.isEmpty()) << dynamic.toStdString();
+    EXPECT_EQ(!needed.filter(QLatin1String(row.library)).isEmpty(), row.needed)
+        << needed.join(QLatin1Char(' ')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CliNeededLibraries,
+    testing::Values(
+        NeededCase{"module_needs_speech", TOLLMERE_CLI_SOUND_MODULE, "libespeak-ng.so", true},
+        NeededCase{"module_needs_multimedia", TOLLMERE_CLI_SOUND_MODULE, "libQt6Multimedia",
+                   true},
+        NeededCase{"program_needs_no_speech", TOLLMERE_CLI, "libespeak-ng", false},
+        NeededCase{"program_needs_no_multimedia", TOLLMERE_CLI, "libQt6Multimedia", false}),
+    [](const testing::TestParamInfo<NeededCase> &row) { return row.param.name; });
+
 // --- info -------------------------------------------------------------------
 
 TEST_F(CliTest, InfoShowsTheHeaderAndWhatEachModuleLooksLike)
@@ -438,6 +499,46 @@ TEST_F(CliTest, InfoShowsTheHeaderAndWhatEachModuleLooksLike)
         offset += modules[m].first.size();
     }
 }
+
+// In a voice, info names each sample beside what its module holds; in a file
+// that only nearly is one, no module is named.
+struct InfoVoiceCase {
+    const char *name;
+    int notOgg; // the module (of 61) that is other data; 0: none
+    bool voice;
+};
+
+class CliInfoOnVoice : public CliTest, public testing::WithParamInterface<InfoVoiceCase> { };
+
+TEST_P(CliInfoOnVoice, NamesTheSamplesOfAVoiceOnly)
+{
+    const InfoVoiceCase &row = GetParam();
+    constexpr int Count = 61; // two modules before the samples
+    std::vector<QByteArray> modules;
+    for (int m = 1; m <= Count; ++m)
+        modules.push_back(m == row.notOgg ? QByteArray("plain bytes") : "OggS" + Pattern(m, m));
+    const QString file = path("voice.chk");
+    WriteFile(file, MakeContainer(modules));
+
+    const CliRun run = RunCli({"info", file});
+
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3 + Count) << run.out.toStdString();
+    for (int m = 1; m <= Count; ++m) {
+        QString content = m == row.notOgg ? "other data" : "Ogg sound";
+        if (row.voice && m > Count - 59)
+            content += QStringLiteral(", sample ") + VoiceSampleNames[size_t(m - (Count - 59) - 1)];
+        EXPECT_TRUE(lines[2 + m].endsWith("  " + content)) << lines[2 + m].toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Info, CliInfoOnVoice,
+                         testing::Values(InfoVoiceCase{"voice", 0, true},
+                                         InfoVoiceCase{"other_data_before_the_samples", 2, true},
+                                         InfoVoiceCase{"first_sample_other_data", 3, false},
+                                         InfoVoiceCase{"last_sample_other_data", 61, false}),
+                         RowName());
 
 struct DamagedCase {
     std::string name;

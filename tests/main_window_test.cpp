@@ -368,8 +368,6 @@ void MainWindowTest::layout_data()
         row(indexed("lblSound", i), {left, top, 1215, 255}, names[i], "Click to browse");
         row(indexed("txtSound", i), {left + 1320, top, 2655, 285});
     }
-    row("txtSound(15)", {5880, 5880, 2655, 285});
-    row("txtSound(16)", {5880, 5880, 2655, 285});
     row("Frame1(2)", {0, 6240, 8655, 135});
     row("Label2(3)", {0, 6480, 9015, 375}, "4. Generate your new file");
     row("Command2", {120, 6960, 855, 495}, "&Quit", "Exit the application");
@@ -458,8 +456,8 @@ void MainWindowTest::startState()
         QVERIFY(control(indexed("txtSound", i))->isVisible());
         QCOMPARE(control<QLineEdit>(indexed("txtSound", i))->text(), QString());
     }
-    QVERIFY(!control("txtSound(15)")->isVisible());
-    QVERIFY(!control("txtSound(16)")->isVisible());
+    // 15 slots, 15 boxes: no box beyond them.
+    QVERIFY(!control("txtSound(15)"));
 }
 
 void MainWindowTest::tabOrder_data()
@@ -1690,13 +1688,7 @@ void MainWindowTest::everyReachableControlIsNamed()
                      qPrintable(child->object()->objectName()));
         }
     }
-    // The boxes that are never shown are nowhere to be met: not in the tree,
-    // not in the tab chain.
-    QVERIFY(!children.contains(QStringLiteral("txtSound(15)")));
-    QVERIFY(!children.contains(QStringLiteral("txtSound(16)")));
     QVERIFY(children.contains(QStringLiteral("txtSound(14)")));
-    QCOMPARE(control("txtSound(15)")->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(control("txtSound(16)")->focusPolicy(), Qt::NoFocus);
     QStringList expected = {"txtDatachk",  "cmdBrowse", "chkTTG",   "Command2",
                             "cmdGenerate", "Command3",  "cmdBuild", "Command1"};
     for (int i = 0; i < 15; ++i)

@@ -4,7 +4,6 @@
 #include "recording_ui.h"
 #include "test_files.h"
 
-// voice_takes.h names audio::Take without declaring it.
 #include "shaping.h"
 #include "voice_takes.h"
 

@@ -2,6 +2,7 @@
 #include "test_files.h"
 
 #include "jobs.h"
+#include "voice_layout.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,6 +93,57 @@ TEST_P(ExtractCount, WritesTheLast59Modules)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, ExtractCount, testing::Values(59, 100));
+
+// A container of count modules: Ogg sounds, but for the module at notOgg
+// (numbered from 1), which holds notOggBytes.
+struct VoiceCase {
+    const char *name;
+    int count;
+    int notOgg; // 0: none
+    QByteArray notOggBytes;
+    bool voice;
+};
+
+class IsVoiceOf : public VoiceTest, public testing::WithParamInterface<VoiceCase> { };
+
+TEST_P(IsVoiceOf, EachOfTheLast59ModulesIsAnOggSound)
+{
+    const VoiceCase &row = GetParam();
+    std::vector<QByteArray> modules;
+    for (int m = 1; m <= row.count; ++m)
+        modules.push_back(m == row.notOgg ? row.notOggBytes : "OggS" + Pattern(20 + m, m));
+    WriteFile(path("voice.chk"), MakeContainer(modules));
+    ChkContainer container;
+    ASSERT_TRUE(OpenContainer(path("voice.chk"), ui, container).ok());
+
+    EXPECT_EQ(IsVoice(container), row.voice);
+
+    // Whether a voice or not, the samples are the last 59 modules, if there are 59.
+    const VoiceLayout layout(row.count);
+    EXPECT_EQ(layout.hasRoom(), row.count >= 59);
+    for (int m = 0; m <= row.count + 1; ++m) {
+        const std::optional<int> sample = layout.sampleForModule(m);
+        if (row.count >= 59 && m > row.count - 59 && m <= row.count) {
+            ASSERT_TRUE(sample) << "module " << m;
+            EXPECT_EQ(*sample, m - (row.count - 59) - 1) << "module " << m;
+            EXPECT_EQ(layout.module(*sample), m);
+        } else {
+            EXPECT_FALSE(sample) << "module " << m;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Voice, IsVoiceOf,
+    testing::Values(VoiceCase{"all_59_ogg", 59, 0, {}, true},
+                    VoiceCase{"other_data_before_the_samples", 61, 2, "plain bytes", true},
+                    VoiceCase{"first_sample_other_data", 61, 3, "plain bytes", false},
+                    VoiceCase{"last_sample_other_data", 61, 61, "plain bytes", false},
+                    VoiceCase{"a_sample_empty", 59, 30, {}, false},
+                    VoiceCase{"a_sample_a_wrapped_sound", 60, 40, MakeWrappedSound(Pattern(8, 1)),
+                              false},
+                    VoiceCase{"only_58_modules", 58, 0, {}, false}),
+    RowName());
 
 TEST_F(VoiceTest, BuildFromOneByteSamples)
 {
@@ -300,23 +352,85 @@ TEST_F(VoiceTest, ExtractionNeverReplacesItsSource)
     EXPECT_EQ(FolderEntries(dir.path()), QStringList({"Then.ogg"}));
 }
 
-TEST_F(VoiceTest, SamplesBeyondTheFormatLimitAreRefused)
+// Samples whose files make a voice larger than the format addresses (2^31 - 1
+// bytes, the header of 244 bytes included) are refused from their sizes,
+// before any of them is read: sparse files, which take no disk and, were they
+// read, would be bytes that are no sound, and the user would be asked about
+// them first.
+struct TooLargeCase {
+    const char *name;
+    qint64 eachSize; // of the first 58 samples
+    qint64 lastSize;
+    QByteArray start; // the first bytes of each sample; zero bytes follow
+};
+
+class SamplesTooLarge : public VoiceTest, public testing::WithParamInterface<TooLargeCase> { };
+
+TEST_P(SamplesTooLarge, AreRefusedBeforeAnyIsRead)
 {
-    // Sparse samples of 37 MB each: 59 of them pass 2^31 - 1 bytes.
+    const TooLargeCase &row = GetParam();
     for (int k = 0; k < VoiceSampleCount; ++k) {
         QFile sample(path(SampleName(k)));
         ASSERT_TRUE(sample.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(sample.resize(37'000'000));
+        ASSERT_EQ(sample.write(row.start), row.start.size());
+        ASSERT_TRUE(sample.resize(k == VoiceSampleCount - 1 ? row.lastSize : row.eachSize));
     }
+    ui.letBytesIn = false; // any question about the files fails the test
 
-    Shown(BuildVoice(folder(), ui), ui);
+    EXPECT_FALSE(Shown(BuildVoice(folder(), ui), ui));
 
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_TRUE(ui.messages[0].text.contains("more than a voice can hold (2147483403 bytes)"))
+    EXPECT_EQ(ui.messages[0].text,
+              "The samples in " + folder()
+                  + "\ntogether make more than a voice can hold (2147483403 bytes).\n\nI have "
+                    "to abort")
         << ui.messages[0].text.toStdString();
-    EXPECT_EQ(ui.statuses, QStringList({"Calculating offsets", "Aborted!"}));
+    EXPECT_EQ(ui.statuses, QStringList({"Aborted!"}));
     EXPECT_FALSE(QFile::exists(path("myvoice.chk")));
     EXPECT_EQ(FolderEntries(dir.path()).size(), 59);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Voice, SamplesTooLarge,
+    testing::Values(TooLargeCase{"59_of_40_MB", 40'000'000, 40'000'000, {}},
+                    // 2147483403 + 1 bytes in all.
+                    TooLargeCase{"one_byte_too_many", 37'000'000, 1'483'404, {}},
+                    TooLargeCase{"one_byte_too_many_in_ogg_files", 37'000'000, 1'483'404,
+                                 "OggS"}),
+    RowName());
+
+// A WAV file's header: 16-bit mono PCM at 22050 Hz, its data up to size bytes.
+QByteArray WavHeader(qint64 size)
+{
+    const auto le32 = [](qint64 value) {
+        QByteArray bytes;
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes += static_cast<char>((value >> shift) & 0xFF);
+        return bytes;
+    };
+    const QByteArray fmt = QByteArray("\x01\x00\x01\x00", 4) + le32(22050) + le32(44100)
+        + QByteArray("\x02\x00\x10\x00", 4);
+    return "RIFF" + le32(size - 8) + "WAVE" + "fmt " + le32(16) + fmt + "data" + le32(size - 44);
+}
+
+// Sounds in another format are converted, and take what their conversions
+// take: their files' sizes are no reason to refuse the voice.
+TEST_F(VoiceTest, SoundsToConvertDoNotCountAtTheirFilesSizes)
+{
+    constexpr qint64 Size = 40'000'000; // 59 of them pass 2^31 - 1 bytes
+    for (int k = 0; k < VoiceSampleCount; ++k) {
+        QFile sample(path(SampleName(k)));
+        ASSERT_TRUE(sample.open(QIODevice::WriteOnly));
+        ASSERT_EQ(sample.write(WavHeader(Size)), 44);
+        ASSERT_TRUE(sample.resize(Size));
+    }
+    // Quit once the first sample is taken in.
+    ui.onKeepLive = [](int) { return false; };
+
+    EXPECT_EQ(BuildVoice(folder(), ui).kind(), Outcome::Kind::Cancelled);
+
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_FALSE(QFile::exists(path("myvoice.chk")));
 }
 
 TEST_F(VoiceTest, QuitDuringExtractionReplacesNoFile)

@@ -11,8 +11,6 @@ namespace tollmere {
 
 namespace {
 
-const char *const NeverShownProperty = "tollmereNeverShown";
-
 // A label known to assistive technology by its text unless it has a name of its own.
 class LabelAccessible : public QAccessibleWidget {
 public:
@@ -113,8 +111,8 @@ private:
     QString whole() const { return static_cast<StatusLine *>(widget())->fullText(); }
 };
 
-// A window whose children are its widgets less those hidden for good, which
-// no user ever meets.
+// A window, known as a window, whose children are its widgets (the windows it
+// owns are not among them).
 class WindowAccessible : public QAccessibleWidget {
 public:
     explicit WindowAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) { }
@@ -142,7 +140,7 @@ private:
         QList<QWidget *> shown;
         for (QObject *object : widget()->children()) {
             auto *child = qobject_cast<QWidget *>(object);
-            if (child && !child->isWindow() && !child->property(NeverShownProperty).toBool())
+            if (child && !child->isWindow())
                 shown.append(child);
         }
         return shown;
@@ -292,13 +290,6 @@ QString ElideInMiddle(const QString &text, const QFont &font, QSize room, bool w
             high = keep - 1;
     }
     return cut(start, length, low);
-}
-
-void HideForGood(QWidget *widget)
-{
-    widget->hide();
-    widget->setFocusPolicy(Qt::NoFocus);
-    widget->setProperty(NeverShownProperty, true);
 }
 
 void InstallAccessibleWidgets()

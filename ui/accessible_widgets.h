@@ -2,8 +2,7 @@
 
 // What the windows show to assistive technology beyond Qt's own: the sound
 // slots' names as controls that open their dialog, the status line as a
-// status bar, the windows as windows, the separators as separators, and no
-// trace of the controls that are never shown.
+// status bar, the windows as windows, the separators as separators.
 
 #include <QLabel>
 
@@ -63,10 +62,6 @@ private:
 // text elided in the middle so that, in font, it fits room: on one line, or
 // wrapped at word boundaries where wrap; as it is when it fits.
 QString ElideInMiddle(const QString &text, const QFont &font, QSize room, bool wrap);
-
-// Hides widget for good: it is out of the tab chain, and its window does not
-// list it to assistive technology.
-void HideForGood(QWidget *widget);
 
 // Registers the interfaces above with Qt's accessibility; call it before the
 // first window is made. Calling it again does nothing.

@@ -4,6 +4,7 @@
 
 #include "audio.h"
 #include "sound_intake.h"
+#include "voice_layout.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -131,19 +132,9 @@ void ContentsModel::setAnalysisHook(AnalysisHook hook)
 
 ContentsModel::Layout ContentsModel::LayoutOf(ChkContainer &container)
 {
-    const qint32 count = container.moduleCount;
-    if (count >= VoiceSampleCount) {
-        bool allOgg = true;
-        for (qint64 module = count - VoiceSampleCount + 1; module <= count && allOgg; ++module) {
-            const ModuleEntry &entry = container.table.row(module);
-            const ModuleReading reading
-                = ReadModuleContents(container.file, entry.sourceOffset, entry.length);
-            allOgg = reading.outcome.ok() && reading.contents.kind == ModuleKind::OggSound;
-        }
-        if (allOgg)
-            return Layout::Voice;
-    }
-    return SoundBlock(count).exists() ? Layout::DataFile : Layout::Plain;
+    if (IsVoice(container))
+        return Layout::Voice;
+    return SoundBlock(container.moduleCount).exists() ? Layout::DataFile : Layout::Plain;
 }
 
 ContentsModel::ContentsModel(const QString &path, const ChkContainer &container, Layout layout,
@@ -153,6 +144,7 @@ ContentsModel::ContentsModel(const QString &path, const ChkContainer &container,
     m_stopWithRunner(runner.tasksStopToken(), [this] { m_stop.request_stop(); })
 {
     const qint32 count = container.moduleCount;
+    const VoiceLayout voice(count);
     m_rows.resize(static_cast<size_t>(count));
     m_details.resize(static_cast<size_t>(count));
     for (qint32 i = 0; i < count; ++i) {
@@ -161,9 +153,9 @@ ContentsModel::ContentsModel(const QString &path, const ChkContainer &container,
         Row &row = m_rows[static_cast<size_t>(i)];
         row.offset = entry.sourceOffset;
         row.length = entry.length;
-        if (layout == Layout::Voice && module > count - VoiceSampleCount) {
-            row.name = QString::fromLatin1(
-                VoiceSampleNames[static_cast<size_t>(module - (count - VoiceSampleCount) - 1)]);
+        const std::optional<int> sample = voice.sampleForModule(module);
+        if (layout == Layout::Voice && sample) {
+            row.name = QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(*sample)]);
         } else if (layout == Layout::DataFile) {
             if (const std::optional<int> slot = SoundBlock(count).slotForModule(module, device))
                 row.name = QString::fromLatin1(SoundSlotNames[static_cast<size_t>(*slot)]);
@@ -203,10 +195,10 @@ ContentsModel::~ContentsModel()
 
 int ContentsModel::sampleIndex(int row) const
 {
-    const int first = rowCount() - VoiceSampleCount;
-    if (m_layout != Layout::Voice || row < first || row >= rowCount())
+    if (m_layout != Layout::Voice)
         return -1;
-    return row - first;
+    // Row r shows module r + 1.
+    return VoiceLayout(rowCount()).sampleForModule(qint64{row} + 1).value_or(-1);
 }
 
 bool ContentsModel::replaceSample(int row, const QString &file)

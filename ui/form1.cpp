@@ -189,11 +189,6 @@ void Form1::createSoundsSection()
             = makeTextBox(this, indexed("txtSound", i), Twips(1440 + column, top, 2655, 285));
         txtSound[slot]->installEventFilter(this);
     }
-    for (int i = SoundSlotCount; i < SoundSlotCount + 2; ++i) {
-        txtSound[static_cast<size_t>(i)]
-            = makeTextBox(this, indexed("txtSound", i), Twips(5880, 5880, 2655, 285));
-        HideForGood(txtSound[static_cast<size_t>(i)]);
-    }
     separator(2, Twips(0, 6240, 8655, 135));
 }
 

@@ -140,7 +140,7 @@ private:
     QCheckBox *chkTTG;
     QLabel *Label3;
     std::array<ClickableLabel *, SoundSlotCount> lblSound{};
-    std::array<QLineEdit *, SoundSlotCount + 2> txtSound{}; // 15 and 16 are never shown
+    std::array<QLineEdit *, SoundSlotCount> txtSound{};
     QPushButton *Command2; // Quit
     QPushButton *cmdGenerate;
     QPushButton *Command3; // Extract Voice

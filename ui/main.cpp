@@ -3,12 +3,21 @@
 #include "platform.h"
 
 #include <QApplication>
+#include <QHashSeed>
 
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
-    tollmere::platform::UsePlainStringHashes();
+    // Qt hashes strings with a random seed; on processors with VAES its seeded
+    // hash runs 256-bit AES code that returns without clearing the upper
+    // halves of the vector registers, and every SSE instruction after it,
+    // libvorbis's and libsndfile's included, then runs many times slower (the
+    // Vorbis encoder starts in 40 ms instead of 3). Without a seed Qt hashes
+    // with plain integer code. The program's hash tables hold option names
+    // and a few dozen names from its files, so flooding them is no concern.
+    // First, before anything hashes.
+    QHashSeed::setDeterministicGlobalSeed();
     tollmere::platform::WriteFailsAtSizeLimit();
     QApplication app(argc, argv);
     tollmere::Form1 window;

@@ -1,7 +1,8 @@
-// The sound devices module of tollmere-cli: playing and recording with Qt
-// Multimedia, loaded only by the commands that need them.
+// The sound module of tollmere-cli: playing and recording with Qt
+// Multimedia, speaking with libespeak-ng, loaded only by the commands that
+// need them. Built with hidden symbols: it exports tollmere_sound_module only.
 
-#include "sound_devices.h"
+#include "sound_module.h"
 
 #include "sound_player.h"
 #include "sound_recorder.h"
@@ -65,11 +66,11 @@ bool record(double maxSeconds, const std::function<bool()> &stopNow,
     return true;
 }
 
-const tollmere::cli::SoundDevices Devices{&play, &record};
+const tollmere::cli::SoundModule Module{&play, &record, &tollmere::audio::Synthesize};
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT const tollmere::cli::SoundDevices *tollmere_sound_devices()
+extern "C" Q_DECL_EXPORT const tollmere::cli::SoundModule *tollmere_sound_module()
 {
-    return &Devices;
+    return &Module;
 }
