@@ -7,6 +7,7 @@
 #include "ogg_pages.h"
 #include "shaping.h"
 #include "sound_input.h"
+#include "work_pool.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -297,8 +298,7 @@ void fadeOut(std::vector<float> &samples, int rate)
 // (the lowest rate and quality), with a fade-out. Each try is sized from the
 // bytes a second of the one before, until the longest that fits and the
 // shortest that does not lie within 50 ms.
-Conversion cutToFit(const Pcm &mono, qint64 maxBytes, double fitSeconds,
-                    std::stop_token stop)
+Conversion cutToFit(const Pcm &mono, qint64 maxBytes, double fitSeconds, std::stop_token stop)
 {
     const Pcm low = detail::Resample(mono, RateSteps[std::size(RateSteps) - 1], stop);
     if (stop.stop_requested())
@@ -310,8 +310,8 @@ Conversion cutToFit(const Pcm &mono, qint64 maxBytes, double fitSeconds,
     Pcm best;
     detail::Encoding bestEncoding;
     for (int attempt = 0; attempt < 12 && over - fits > low.sampleRate / 20; ++attempt) {
-        Pcm part = detail::MonoPcm(
-            low.sampleRate, {low.samples.begin(), low.samples.begin() + frames});
+        Pcm part
+            = detail::MonoPcm(low.sampleRate, {low.samples.begin(), low.samples.begin() + frames});
         fadeOut(part.samples, part.sampleRate);
         detail::Encoding encoding = detail::EncodeVorbis(part, LowestQuality, maxBytes, stop);
         if (encoding.stopped)
@@ -347,8 +347,7 @@ struct FitHint {
     int level = -1;
 };
 
-Conversion fitAtHint(const Pcm &mono, qint64 maxBytes, const FitHint &hint,
-                     std::stop_token stop)
+Conversion fitAtHint(const Pcm &mono, qint64 maxBytes, const FitHint &hint, std::stop_token stop)
 {
     const Pcm resampled
         = hint.rate == mono.sampleRate ? Pcm{} : detail::Resample(mono, hint.rate, stop);
@@ -441,8 +440,7 @@ Conversion encodeUnlimited(const Pcm &source, std::stop_token stop)
 {
     // A rate the device does not play is brought to the nearest it does.
     const int rate = std::clamp(source.sampleRate, LowestDeviceRate, HighestDeviceRate);
-    const Pcm mono
-        = rate == source.sampleRate ? source : detail::Resample(source, rate, stop);
+    const Pcm mono = rate == source.sampleRate ? source : detail::Resample(source, rate, stop);
     if (stop.stop_requested())
         return stoppedConversion();
     Encoding encoding = detail::EncodeVorbis(mono, UnlimitedQuality, NoSizeLimit, stop);
@@ -683,7 +681,8 @@ Conversion ConvertToOggVorbis(const Pcm &pcm, qint64 maxBytes, const ConvertOpti
         return options.refuseSilence ? failed(QStringLiteral("the take is empty")) : Conversion{};
     Pcm mono = detail::MonoPcm(std::min(pcm.sampleRate, HighestDeviceRate));
     if (pcm.sampleRate > HighestDeviceRate)
-        mono.samples = detail::Resample(ToChannels(pcm, 1), HighestDeviceRate, options.stop).samples;
+        mono.samples
+            = detail::Resample(ToChannels(pcm, 1), HighestDeviceRate, options.stop).samples;
     else
         detail::MixToMono(pcm.samples.data(), pcm.frames(), pcm.channels, mono.samples);
     if (stopped(options))
@@ -698,8 +697,9 @@ std::vector<Conversion> ConvertAll(const std::vector<SoundSource> &sounds, qint6
     std::vector<QFuture<Conversion>> running;
     running.reserve(sounds.size());
     for (const SoundSource &sound : sounds)
-        running.push_back(QtConcurrent::run(
-            [&sound, maxBytes, &options] { return ConvertToOggVorbis(sound, maxBytes, options); }));
+        running.push_back(QtConcurrent::run(&WorkPool(), [&sound, maxBytes, &options] {
+            return ConvertToOggVorbis(sound, maxBytes, options);
+        }));
     // Waited for in order: they were started in that order and, on as many
     // cores, mostly end in it.
     std::vector<Conversion> results;

@@ -9,8 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
-#include <stop_token>
 #include <memory>
+#include <stop_token>
 #include <vector>
 
 struct soxr;
@@ -80,8 +80,7 @@ struct MonoResult {
     bool stopped = false; // stop was set
     std::unique_ptr<LargeSoundTurn> turn; // held while the sound is large
 };
-MonoResult DecodeToMono(SoundReader &reader, double maxSeconds,
-                        std::stop_token stop = {});
+MonoResult DecodeToMono(SoundReader &reader, double maxSeconds, std::stop_token stop = {});
 
 // The same sound (any number of channels) at another rate, with libsoxr a
 // block at a time; as many frames as the duration asks at the new rate. The
@@ -101,8 +100,7 @@ struct Encoding {
     QString error;
     bool stopped = false; // stop was set: nothing encoded
 };
-Encoding EncodeVorbis(const Pcm &mono, double quality, qint64 budget,
-                      std::stop_token stop = {});
+Encoding EncodeVorbis(const Pcm &mono, double quality, qint64 budget, std::stop_token stop = {});
 
 // libvorbisenc's nominal bitrate for one channel at the rate and quality, in
 // bytes a second (what its setting aims at; a sound takes more or less); 0

@@ -234,14 +234,14 @@ OggVorbisCheck OggVorbisWalk::finish()
     return m_walk->finish();
 }
 
-OggVorbisCheck CheckOggVorbis(SoundBytes &bytes, const std::atomic<bool> *stop)
+OggVorbisCheck CheckOggVorbis(SoundBytes &bytes, std::stop_token stop)
 {
     constexpr qint64 ReadSize = 64 * 1024;
     OggVorbisWalk walk;
     std::vector<char> block(ReadSize);
     bytes.seek(0, SEEK_SET);
     for (;;) {
-        if (stop != nullptr && stop->load(std::memory_order_relaxed)) {
+        if (stop.stop_requested()) {
             OggVorbisCheck stopped;
             stopped.result = Result::Stopped;
             return stopped;

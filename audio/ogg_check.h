@@ -8,8 +8,8 @@
 
 #include <QtGlobal>
 
-#include <atomic>
 #include <memory>
+#include <stop_token>
 
 namespace tollmere::audio::detail {
 
@@ -64,6 +64,6 @@ private:
 // pages (a tag, say) are passed over; pages of other logical streams, chained
 // or interleaved, are counted. stop, when given, is looked at before each block
 // of 64 KiB.
-OggVorbisCheck CheckOggVorbis(SoundBytes &bytes, const std::atomic<bool> *stop = nullptr);
+OggVorbisCheck CheckOggVorbis(SoundBytes &bytes, std::stop_token stop = {});
 
 } // namespace tollmere::audio::detail

@@ -9,7 +9,6 @@
 #include "sound_input.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <stop_token>
 
@@ -52,12 +51,9 @@ void judgeVorbis(SoundProbe &result, const OggVorbisCheck &check, qint64 sizeLim
 
 // An Ogg file: checked by its structure when its first stream is Vorbis.
 // False when it is another codec, for libsndfile to say which.
-bool probeOgg(SoundProbe &result, SoundBytes &bytes, qint64 sizeLimit,
-              std::stop_token stop)
+bool probeOgg(SoundProbe &result, SoundBytes &bytes, qint64 sizeLimit, std::stop_token stop)
 {
-    std::atomic<bool> stopSet{false};
-    const std::stop_callback stopping(stop, [&stopSet] { stopSet = true; });
-    const OggVorbisCheck check = detail::CheckOggVorbis(bytes, &stopSet);
+    const OggVorbisCheck check = detail::CheckOggVorbis(bytes, stop);
     switch (check.result) {
     case OggVorbisCheck::Result::NotVorbis:
         return false;

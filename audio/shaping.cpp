@@ -22,7 +22,6 @@
 
 namespace tollmere::audio {
 
-
 namespace {
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
@@ -413,8 +412,7 @@ private:
     std::jthread m_thread;
 };
 
-SoundSummary summarise(std::unique_ptr<detail::SoundBytes> bytes, int columns,
-                       std::stop_token stop)
+SoundSummary summarise(std::unique_ptr<detail::SoundBytes> bytes, int columns, std::stop_token stop)
 {
     SoundSummary summary;
     if (!bytes || bytes->size() == 0)

@@ -10,9 +10,9 @@
 #include <QByteArray>
 #include <QString>
 
-#include <stop_token>
 #include <limits>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 namespace tollmere::audio {
@@ -58,17 +58,14 @@ struct SoundSummary {
 // The longest sound summarised; a longer one is refused as too long, from
 // the length it declares before anything is decoded.
 inline constexpr double SummaryMaxSeconds = 600;
-SoundSummary SummariseSound(const QString &path, int columns,
-                            std::stop_token stop = {});
-SoundSummary SummariseSound(const QByteArray &bytes, int columns,
-                            std::stop_token stop = {});
+SoundSummary SummariseSound(const QString &path, int columns, std::stop_token stop = {});
+SoundSummary SummariseSound(const QByteArray &bytes, int columns, std::stop_token stop = {});
 
 // The true peak of mono samples in dBTP (-inf for silence), as MeasureLoudness
 // gives it but quicker: only the stretches around the loudest samples are
 // oversampled.
 // A stop, when given and set, ends it early (the figure is then of no use).
-double TruePeakDbtp(const std::vector<float> &mono, int sampleRate,
-                    std::stop_token stop = {});
+double TruePeakDbtp(const std::vector<float> &mono, int sampleRate, std::stop_token stop = {});
 
 // The median integrated loudness of the sounds that could be measured;
 // DefaultTargetLufs when none could.

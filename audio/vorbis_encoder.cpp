@@ -121,8 +121,7 @@ private:
 
 } // namespace
 
-Encoding EncodeVorbis(const Pcm &sound, double quality, qint64 budget,
-                      std::stop_token stop)
+Encoding EncodeVorbis(const Pcm &sound, double quality, qint64 budget, std::stop_token stop)
 {
     constexpr qint64 BlockFrames = 4096;
     Encoding result;

@@ -9,8 +9,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <stop_token>
 #include <mutex>
+#include <stop_token>
 
 namespace tollmere::cli {
 

@@ -85,7 +85,8 @@ int info(const QString &path)
             PrintResult(path + QStringLiteral(": ") + DescribeProbe(probe));
             if (probe.verdict != audio::Verdict::NotASound && probe.bytes > 0) {
                 // Measured in blocks, as the Contents window does, and stopped by Ctrl+C.
-                const audio::SoundSummary summary = audio::SummariseSound(path, 1, InterruptToken());
+                const audio::SoundSummary summary
+                    = audio::SummariseSound(path, 1, InterruptToken());
                 if (summary.stopped)
                     return finish(Outcome::cancelled());
                 if (summary.ok())

@@ -3,6 +3,7 @@
 #include "job_io.h"
 #include "ogg_check.h"
 #include "ui_services.h"
+#include "work_pool.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -123,8 +124,8 @@ public:
     std::optional<audio::SoundProbe> next()
     {
         while (m_started < m_choices.size() && m_running.size() < ProbesAhead) {
-            m_running.push_back(QtConcurrent::run(probeOggFile, m_choices[m_started].path,
-                                                  m_stop.get_token()));
+            m_running.push_back(QtConcurrent::run(&WorkPool(), probeOggFile,
+                                                  m_choices[m_started].path, m_stop.get_token()));
             ++m_started;
         }
         std::optional<audio::SoundProbe> probe = m_running.front().result();
@@ -202,7 +203,8 @@ Outcome probeChoices(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
         const auto file = std::make_shared<QFile>();
         Outcome step = Outcome::done();
         if (!choice.bytes
-            && !(step = OpenInput(*file, choice.path)).ok()) // a missing file or a pipe says so plainly
+            && !(step = OpenInput(*file, choice.path))
+                    .ok()) // a missing file or a pipe says so plainly
             return step;
         std::optional<audio::SoundProbe> probe;
         if (ahead)
@@ -294,10 +296,9 @@ bool refusedBy(const QStringList &list, UiServices::Consent consent, const QStri
 
 // Converts the sounds, on all cores, into memory, with their progress on the
 // status line; nothing when stopped.
-std::optional<std::vector<audio::Conversion>> convertAll(const std::vector<audio::SoundSource> &sounds,
-                                                         qint64 sizeLimit,
-                                                         const audio::ConvertOptions &options,
-                                                         UiServices &ui)
+std::optional<std::vector<audio::Conversion>>
+convertAll(const std::vector<audio::SoundSource> &sounds, qint64 sizeLimit,
+           const audio::ConvertOptions &options, UiServices &ui)
 {
     const auto total = int(sounds.size());
     ui.setStatus(QStringLiteral("Converting %1 %2")

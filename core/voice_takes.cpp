@@ -3,12 +3,13 @@
 #include "atomic_output.h"
 #include "job_io.h"
 #include "jobs.h"
+#include "work_pool.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 #include <QFuture>
+#include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <deque>
@@ -135,7 +136,7 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
             break;
         }
         pending.push_back(
-            QtConcurrent::run([folder, sample, target, pcm = std::move(speech.pcm)] {
+            QtConcurrent::run(&WorkPool(), [folder, sample, target, pcm = std::move(speech.pcm)] {
                 return SaveTake(folder, sample, pcm, target);
             }));
         ++spoken;

@@ -104,9 +104,10 @@ void CheckOne(const QByteArray &bytes)
                 && pieces.channels == check.channels && pieces.sampleRate == check.sampleRate,
             "the check in pieces answers as the check over the whole");
 
-    const std::atomic<bool> stop{true};
+    std::stop_source stop;
+    stop.request_stop();
     const auto again = detail::SoundBytes::fromMemory(bytes);
-    Require(detail::CheckOggVorbis(*again, &stop).result == OggVorbisCheck::Result::Stopped,
+    Require(detail::CheckOggVorbis(*again, stop.get_token()).result == OggVorbisCheck::Result::Stopped,
             "a stop asked before the start ends the check");
 }
 

@@ -75,6 +75,8 @@ private slots:
 
     void recordATake();
     void undoGoesBackTakeByTake();
+    void takeFromAFileAsTheDevicePlaysIt_data();
+    void takeFromAFileAsTheDevicePlaysIt();
     void speakThenBuildThenReopen();
     void closeWhileRecordingAsks_data();
     void closeWhileRecordingAsks();
@@ -253,6 +255,39 @@ void VoiceStudioTest::undoGoesBackTakeByTake()
     QCOMPARE(cell(window->model(), row, VoiceStudioModel::State), QStringLiteral("missing"));
     QCOMPARE(window->progressText(), QStringLiteral("0 of 59 done"));
     QVERIFY(!window->model()->canUndo(row));
+    QVERIFY(messages.isEmpty());
+}
+
+void VoiceStudioTest::takeFromAFileAsTheDevicePlaysIt_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("channels");
+    QTest::addRow("96 kHz stereo, above what the device plays") << 96000 << 2;
+    QTest::addRow("6 kHz, below what the device plays") << 6000 << 1;
+    QTest::addRow("22.05 kHz, kept") << 22050 << 1;
+}
+
+// "Use a file..." makes a sample the device plays as it is, whatever the
+// file's rate: the program's own probe calls it ready.
+void VoiceStudioTest::takeFromAFileAsTheDevicePlaysIt()
+{
+    QFETCH(int, rate);
+    QFETCH(int, channels);
+    const QString source = dir->filePath(QStringLiteral("source.wav"));
+    WriteSound(source, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, rate, channels, 1.0, Signal::Rich});
+    SetBrowseForFileHook([&source](const QString &, const QString &) { return source; });
+    VoiceStudioWindow *window = openStudio(dir->filePath(QStringLiteral("voice")));
+    QVERIFY(window);
+    goToRow(window, 5);
+    QSignalSpy taken(window, &VoiceStudioWindow::takeFinished);
+    press(Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(taken.wait(30000));
+    QVERIFY(taken.last().at(1).toBool());
+    const audio::SoundProbe probe
+        = audio::ProbeSound(SamplePath(window->folder(), 5), audio::NoSizeLimit);
+    QCOMPARE(audio::VerdictText(probe.verdict), QStringLiteral("ready"));
+    QCOMPARE(probe.channels, 1);
+    QCOMPARE(probe.sampleRate, std::clamp(rate, audio::LowestDeviceRate, audio::HighestDeviceRate));
     QVERIFY(messages.isEmpty());
 }
 

@@ -75,8 +75,7 @@ void fill(ModuleDetails &details, const audio::SoundSummary &summary)
 
 } // namespace
 
-ModuleDetails AnalyseModule(const QString &path, qint64 offset, qint64 length,
-                            std::stop_token stop)
+ModuleDetails AnalyseModule(const QString &path, qint64 offset, qint64 length, std::stop_token stop)
 {
     ModuleDetails details;
     QFile file(path);

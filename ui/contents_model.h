@@ -14,9 +14,9 @@
 #include <QAbstractTableModel>
 
 #include <functional>
-#include <stop_token>
 #include <map>
 #include <memory>
+#include <stop_token>
 #include <vector>
 
 namespace tollmere {

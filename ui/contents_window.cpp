@@ -335,7 +335,7 @@ void ContentsWindow::playSelected()
     const ModuleReading reading
         = ReadModuleContents(file, m_model->moduleOffset(row), m_model->moduleLength(row));
     if (!reading.outcome.ok()) {
-        showMessage(title, reading.outcome.message());
+        ShowOutcome(reading.outcome, *m_services);
         return;
     }
     if (!reading.contents.isSound()) {
@@ -347,7 +347,7 @@ void ContentsWindow::playSelected()
     }
     const SoundReading bytes = ReadModuleSound(file, reading.contents);
     if (!bytes.outcome.ok()) {
-        showMessage(title, bytes.outcome.message());
+        ShowOutcome(bytes.outcome, *m_services);
         return;
     }
     QString error;
@@ -444,7 +444,7 @@ bool ContentsWindow::writeInto(const QString &folder, std::vector<FileToWrite> &
         file.path = QDir(folder).filePath(file.path);
     const Outcome written = WriteFilesTogether(files, {m_model->path()}, *m_services);
     if (written.isError())
-        showMessage(written.title(), written.message());
+        ShowOutcome(written, *m_services);
     else if (!written.ok())
         setStatus(JobRunner::CancelledStatus(written, false));
     return written.ok();
@@ -458,7 +458,7 @@ void ContentsWindow::exportSounds()
     const std::vector<int> rows = rowsToExport();
     ExportSounds sounds = readSounds(rows);
     if (!sounds.outcome.ok()) {
-        showMessage(title, sounds.outcome.message());
+        ShowOutcome(sounds.outcome, *m_services);
         return;
     }
     if (sounds.files.empty()) {
@@ -495,7 +495,7 @@ void ContentsWindow::openInVoiceStudio()
     }
     ExportSounds samples = readSounds(rows);
     if (!samples.outcome.ok()) {
-        showMessage(title, samples.outcome.message());
+        ShowOutcome(samples.outcome, *m_services);
         return;
     }
     const QString folder
@@ -504,7 +504,7 @@ void ContentsWindow::openInVoiceStudio()
     if (folder.isEmpty())
         return;
     if (const Outcome made = MakeOutputFolder(folder); !made.ok()) {
-        showMessage(made.title(), made.message());
+        ShowOutcome(made, *m_services);
         return;
     }
     if (!writeInto(folder, samples.files))

@@ -632,8 +632,7 @@ std::optional<QByteArray> Form1::readDeviceSound(int slot)
     }
     SlotSound sound = ReadSlotSound(sourcePath, slot, deviceType(), *m_services);
     if (!sound.outcome.ok()) {
-        if (sound.outcome.isError())
-            showError(sound.outcome.title(), sound.outcome.text());
+        ShowOutcome(sound.outcome, *m_services);
         return std::nullopt;
     }
     if (!sound.present) {
@@ -676,8 +675,7 @@ void Form1::exportDeviceSound(int slot)
     if (written.ok())
         written = WriteFileAtomically(target, *sound);
     if (!written.ok()) {
-        if (written.isError())
-            showError(written.title(), written.text());
+        ShowOutcome(written, *m_services);
         return;
     }
     if (!m_jobs->running())
@@ -740,7 +738,9 @@ void Form1::probeSlot(size_t slot)
         return;
     m_jobs->runTask<audio::SoundProbe>(
         this,
-        [path](std::stop_token stop) { return audio::ProbeSound(path, audio::SlotSizeLimit, stop); },
+        [path](std::stop_token stop) {
+            return audio::ProbeSound(path, audio::SlotSizeLimit, stop);
+        },
         [this, slot, number](const audio::SoundProbe &probe) {
             if (number != m_probeNumber[slot])
                 return; // the slot has changed since

@@ -2,8 +2,6 @@
 
 #include "qt_ui_services.h"
 
-#include <QThreadPool>
-
 #include <algorithm>
 
 namespace tollmere {
@@ -42,13 +40,13 @@ bool JobRunner::run(std::function<Outcome(UiServices &)> job,
     ++m_jobNumber;
     m_services.beginJob();
     m_outcome = Outcome::cancelled();
-    m_job = QtConcurrent::run([this, job = std::move(job)] {
+    m_job = QtConcurrent::run(&WorkPool(), [this, job = std::move(job)] {
         // A job mostly waits: for the disk, for its questions, for the
         // conversions it hands to the pool. Its thread does not count
         // against the pool's, so that they have every core.
-        QThreadPool::globalInstance()->releaseThread();
+        WorkPool().releaseThread();
         m_outcome = job(m_services);
-        QThreadPool::globalInstance()->reserveThread();
+        WorkPool().reserveThread();
     });
     m_jobWatcher.setFuture(*m_job);
     return true;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The window's work in the background, all of it on the program's one pool
-// (QThreadPool::globalInstance()) and waited for through QFutures:
+// (WorkPool()) and waited for through QFutures:
 // - a job: one at a time, its status texts, progress and questions reaching
 //   the window through the window's QtUiServices; a stop (Quit, the close
 //   box, a confirmed Escape) that makes the job end at its next block,
@@ -13,6 +13,7 @@
 
 #include "outcome.h"
 #include "show_outcome.h"
+#include "work_pool.h"
 
 #include <QFuture>
 #include <QFutureWatcher>
@@ -70,10 +71,10 @@ public:
                     if (!m_tasksStop.stop_requested())
                         done(watcher->result());
                 });
-        QFuture<Result> future
-            = QtConcurrent::run([task = std::move(task), token = stop.value_or(tasksStopToken())] {
-                  return task(token);
-              });
+        QFuture<Result> future = QtConcurrent::run(
+            &WorkPool(), [task = std::move(task), token = stop.value_or(tasksStopToken())] {
+                return task(token);
+            });
         forgetFinishedTasks();
         m_tasks.push_back(QFuture<void>(future));
         watcher->setFuture(future);

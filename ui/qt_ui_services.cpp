@@ -165,7 +165,8 @@ UiServices::Answer QtUiServices::showMessage(Box form, const QString &title, con
     QMetaObject::invokeMethod(
         this,
         [this, answer, form, title, text] {
-            const Answer given = m_stop.stop_requested() ? Answer::Cancel : showBox(form, title, text);
+            const Answer given
+                = m_stop.stop_requested() ? Answer::Cancel : showBox(form, title, text);
             {
                 std::lock_guard lock(m_mutex);
                 *answer = given;

@@ -119,7 +119,7 @@ VoiceStudioWindow *VoiceStudioWindow::open(const QString &folder, QWidget *paren
 {
     if (const Outcome made = MakeOutputFolder(folder); !made.ok()) {
         QtUiServices services(parent);
-        services.showMessage(UiServices::Box::Error, Title, made.message());
+        ShowOutcome(made, services);
         return nullptr;
     }
     auto *window = new VoiceStudioWindow(parent);
@@ -356,7 +356,7 @@ void VoiceStudioWindow::setFolder(const QString &folder)
     connect(m_model.get(), &VoiceStudioModel::doneCountChanged, this,
             &VoiceStudioWindow::updateProgress);
     connect(m_model.get(), &VoiceStudioModel::phraseSaveFailed, this,
-            [this](const Outcome &outcome) { showError(outcome.title(), outcome.message()); });
+            [this](const Outcome &outcome) { ShowOutcome(outcome, *m_services); });
     connect(m_model.get(), &QAbstractItemModel::dataChanged, this,
             &VoiceStudioWindow::updateExample);
 
@@ -397,7 +397,7 @@ void VoiceStudioWindow::chooseFolder()
     if (folder.isEmpty())
         return;
     if (const Outcome made = MakeOutputFolder(folder); !made.ok()) {
-        showError(Title, made.message());
+        ShowOutcome(made, *m_services);
         return;
     }
     m_player->stop();
@@ -559,20 +559,22 @@ void VoiceStudioWindow::startTake(int row, SampleState state, std::function<Made
     const std::optional<double> target = m_model->targetLufs();
     // A take is saved whole even when the window goes meanwhile: it does not
     // look at the stop.
-    m_runner->runTask<Saved>(this, [folder, row, target, make = std::move(make)](std::stop_token) {
-        Saved saved;
-        const Made made = make();
-        if (!made.error.isEmpty()) {
-            saved.error = made.error;
+    m_runner->runTask<Saved>(
+        this,
+        [folder, row, target, make = std::move(make)](std::stop_token) {
+            Saved saved;
+            const Made made = make();
+            if (!made.error.isEmpty()) {
+                saved.error = made.error;
+                return saved;
+            }
+            audio::Take take;
+            saved.outcome = SaveTake(folder, row, made.pcm,
+                                     target ? *target : VoiceTargetLufs(folder), &take);
+            saved.seconds = take.secondsAfter;
             return saved;
-        }
-        audio::Take take;
-        saved.outcome
-            = SaveTake(folder, row, made.pcm, target ? *target : VoiceTargetLufs(folder), &take);
-        saved.seconds = take.secondsAfter;
-        return saved;
-    },
-    [this](const Saved &saved) { takeSaved(saved); });
+        },
+        [this](const Saved &saved) { takeSaved(saved); });
     updateControls();
 }
 
@@ -594,8 +596,8 @@ void VoiceStudioWindow::takeSaved(const Saved &saved)
         m_model->takeDropped(row);
         if (!saved.error.isEmpty())
             showError(Title, saved.error);
-        else if (saved.outcome.isError())
-            showError(saved.outcome.title(), saved.outcome.message());
+        else
+            ShowOutcome(saved.outcome, *m_services);
         setStatus(QStringLiteral("%1: nothing saved").arg(sampleName(row)));
     }
     updateControls();
@@ -656,8 +658,7 @@ void VoiceStudioWindow::undoTake()
     m_player->stop();
     const Outcome undone = m_model->undoTake(row);
     if (!undone.ok()) {
-        if (undone.isError())
-            showError(undone.title(), undone.message());
+        ShowOutcome(undone, *m_services);
         return;
     }
     setStatus(QStringLiteral("%1: back to the previous take").arg(sampleName(row)));
@@ -703,8 +704,7 @@ void VoiceStudioWindow::playVoice()
     const QString folder = m_folder;
     m_joiningRoute = true;
     m_runner->runTask<audio::Pcm>(
-        this,
-        [folder](std::stop_token) { return joinRoute(folder, DemoRoute()); },
+        this, [folder](std::stop_token) { return joinRoute(folder, DemoRoute()); },
         [this](const audio::Pcm &pcm) {
             m_joiningRoute = false;
             updateControls();
