@@ -229,16 +229,22 @@ void limit(const std::vector<float> &source, const std::vector<float> &envelope,
 
 // The loudness of a sound too short for a gated measure (under 0.4 s), as
 // the sound repeated for a second would measure.
-double repeatedLoudness(const std::vector<float> &mono, int sampleRate)
+double repeatedLoudness(const std::vector<float> &interleaved, int channels, int sampleRate)
 {
-    if (mono.empty() || sampleRate <= 0)
+    if (interleaved.empty() || channels <= 0 || sampleRate <= 0)
         return -Infinity;
+    const auto second = size_t(sampleRate) * size_t(channels);
     std::vector<float> repeated;
-    repeated.reserve(size_t(sampleRate) + mono.size());
-    while (repeated.size() < size_t(sampleRate))
-        repeated.insert(repeated.end(), mono.begin(), mono.end());
-    return measure(repeated.data(), qint64(repeated.size()), 1, sampleRate).integratedLufs;
+    repeated.reserve(second + interleaved.size());
+    while (repeated.size() < second)
+        repeated.insert(repeated.end(), interleaved.begin(), interleaved.end());
+    return measure(repeated.data(), qint64(repeated.size() / size_t(channels)), channels,
+                   sampleRate)
+        .integratedLufs;
 }
+
+// The integrated measure needs 400 ms: a shorter sound is measured repeated.
+constexpr double ShortestMeasuredSeconds = 0.4;
 
 // Keeps the range of the sound. What is left at a cut is below the
 // threshold already; a short fade keeps it from starting or stopping with a
@@ -441,6 +447,10 @@ SoundSummary summarise(std::unique_ptr<detail::SoundBytes> bytes, int columns, s
     std::optional<MeterBeside> loudness;
     if (meter)
         loudness.emplace(meter.get(), channels);
+    // A sound too short for the gated measure is measured repeated: so much
+    // of its start is kept for that.
+    const auto shortFrames = static_cast<qint64>(std::ceil(ShortestMeasuredSeconds * rate));
+    std::vector<float> shortSound;
     const detail::StreamEnd end = reader->readAll([&](const float *samples, qint64 frames) {
         if (stopSet(stop)) {
             summary.stopped = true;
@@ -450,6 +460,9 @@ SoundSummary summarise(std::unique_ptr<detail::SoundBytes> bytes, int columns, s
             beyond = true;
             return false;
         }
+        if (summary.frames < shortFrames)
+            shortSound.insert(shortSound.end(), samples,
+                              samples + std::min(frames, shortFrames - summary.frames) * channels);
         summary.frames += frames;
         if (loudness)
             loudness->add(samples, frames);
@@ -477,6 +490,9 @@ SoundSummary summarise(std::unique_ptr<detail::SoundBytes> bytes, int columns, s
     if (meter && summary.frames > 0) {
         summary.loudness.integratedLufs = integratedOf(meter.get());
         summary.loudness.truePeakDbtp = truePeak.peakDbtp();
+        if (!summary.loudness.measured() && summary.frames < shortFrames
+            && summary.loudness.truePeakDbtp > -Infinity)
+            summary.loudness.integratedLufs = repeatedLoudness(shortSound, channels, rate);
     }
     return summary;
 }
@@ -641,7 +657,7 @@ Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<doub
     if (stopSet(stop))
         return before;
     if (!before.measured() && samplePeak > 0)
-        before.integratedLufs = repeatedLoudness(mono, sampleRate);
+        before.integratedLufs = repeatedLoudness(mono, 1, sampleRate);
     if (!before.measured()) {
         before.truePeakDbtp = gainToDb(samplePeak);
         return before;
@@ -684,7 +700,7 @@ Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<doub
         if (stopSet(stop))
             break;
         if (!after.measured())
-            after.integratedLufs = repeatedLoudness(mono, sampleRate);
+            after.integratedLufs = repeatedLoudness(mono, 1, sampleRate);
         // The envelope is the oversampled sound's; should a peak still stand
         // out after limiting, the whole sound comes down by as much.
         if (after.truePeakDbtp > ShapedCeilingDbtp) {

@@ -154,6 +154,26 @@ TEST(Loudness, MeasuresTheReferenceSine)
     EXPECT_NEAR(file.truePeakDbtp, mono.truePeakDbtp, 0.01);
 }
 
+// A sound shorter than the 400 ms the gated measure needs is summarised at
+// the loudness it has repeated, as it is levelled: never as silence.
+TEST(Loudness, ShortSoundIsSummarisedAtItsLevel)
+{
+    QTemporaryDir folder;
+    for (const double seconds : {0.1, 0.3, 1.0}) {
+        const std::vector<float> sine = Sine(48000, seconds, 1000, Gain(-20));
+        const QString path = folder.filePath(QStringLiteral("sine%1.wav").arg(seconds));
+        WriteSamples(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, 1, sine);
+        const SoundSummary summary = SummariseSound(path, 16);
+        ASSERT_TRUE(summary.ok()) << summary.error.toStdString();
+        EXPECT_NEAR(summary.loudness.integratedLufs, -23.0, 0.5) << seconds << " s";
+    }
+    QTemporaryDir quiet;
+    const QString silence = quiet.filePath("silence.wav");
+    WriteSamples(silence, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, 1,
+                 std::vector<float>(4800, 0.0f));
+    EXPECT_FALSE(SummariseSound(silence, 16).loudness.measured());
+}
+
 // A sine sampled at its zero crossings and peaks has samples well below its
 // true peak: a 11025 Hz sine at 44100 Hz, phase 45 degrees, has samples at
 // 0.707 of its amplitude only.

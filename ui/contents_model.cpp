@@ -31,35 +31,6 @@ ContentsModel::AnalysisHook &analysisHook()
 
 } // namespace
 
-Waveform PeaksOf(const audio::Pcm &pcm)
-{
-    Waveform wave;
-    const qint64 frames = pcm.frames();
-    if (frames <= 0 || pcm.channels <= 0)
-        return wave;
-    const auto columns = static_cast<size_t>(Waveform::Columns);
-    const auto channels = static_cast<size_t>(pcm.channels);
-    wave.low.assign(columns, 0.0f);
-    wave.high.assign(columns, 0.0f);
-    for (size_t column = 0; column < columns; ++column) {
-        // Each column covers at least one frame, so a short sound still shows.
-        const auto first = static_cast<size_t>(
-            std::min<qint64>(frames - 1, frames * static_cast<qint64>(column) / Waveform::Columns));
-        const auto end = std::max(
-            first + 1,
-            static_cast<size_t>(frames * static_cast<qint64>(column + 1) / Waveform::Columns));
-        float low = 1.0f;
-        float high = -1.0f;
-        for (size_t i = first * channels; i < end * channels && i < pcm.samples.size(); ++i) {
-            low = std::min(low, pcm.samples[i]);
-            high = std::max(high, pcm.samples[i]);
-        }
-        wave.low[column] = std::clamp(low, -1.0f, 0.0f);
-        wave.high[column] = std::clamp(high, 0.0f, 1.0f);
-    }
-    return wave;
-}
-
 namespace {
 
 void fill(ModuleDetails &details, const audio::SoundSummary &summary)

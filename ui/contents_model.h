@@ -32,9 +32,6 @@ struct Waveform {
     bool isEmpty() const { return low.empty(); }
 };
 
-// The waveform of a decoded sound (the Contents window's and the voice studio's).
-Waveform PeaksOf(const audio::Pcm &pcm);
-
 // What a module holds, once read and decoded.
 struct ModuleDetails {
     ModuleContents sound;

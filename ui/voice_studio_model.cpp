@@ -2,6 +2,7 @@
 
 #include "atomic_output.h"
 #include "job_io.h"
+#include "job_runner.h"
 #include "voice_takes.h"
 
 #include <QDir>
@@ -30,25 +31,27 @@ QString SampleStateText(SampleState state)
     return {};
 }
 
-SampleDetails AnalyseSample(const QString &path)
+SampleDetails AnalyseSample(const QString &path, std::stop_token stop)
 {
     SampleDetails details;
-    const audio::DecodeResult decoded = audio::DecodeSound(path);
-    if (!decoded.ok()) {
-        details.error = decoded.error;
+    const audio::SoundSummary summary = audio::SummariseSound(path, Waveform::Columns, stop);
+    if (!summary.ok()) {
+        details.error = summary.error;
         return details;
     }
-    details.seconds = decoded.pcm.seconds();
-    details.loudness = audio::MeasureLoudness(decoded.pcm);
-    details.waveform = PeaksOf(decoded.pcm);
+    details.seconds = summary.seconds();
+    details.loudness = summary.loudness;
+    details.waveform.low = summary.low;
+    details.waveform.high = summary.high;
     return details;
 }
 
 VoiceStudioModel::VoiceStudioModel(const QString &folder, const QString &language,
-                                   QObject *parent) :
+                                   JobRunner &runner, QObject *parent) :
     QAbstractTableModel(parent),
     m_folder(folder), m_language(language), m_phrases(DefaultPhrases(language)),
-    m_rows(VoiceSampleCount)
+    m_rows(VoiceSampleCount), m_runner(runner),
+    m_stopWithRunner(runner.tasksStopToken(), [this] { m_stop.request_stop(); })
 {
     m_ownPhrases = QFileInfo::exists(
         QFileInfo(folder + QLatin1Char('/') + PhraseFileName).absoluteFilePath());
@@ -64,8 +67,8 @@ VoiceStudioModel::VoiceStudioModel(const QString &folder, const QString &languag
 
 VoiceStudioModel::~VoiceStudioModel()
 {
-    m_pool.clear();
-    m_pool.waitForDone();
+    // What comes in after this goes nowhere.
+    m_stop.request_stop();
 }
 
 int VoiceStudioModel::rowCount(const QModelIndex &parent) const
@@ -340,14 +343,10 @@ void VoiceStudioModel::analyse(int row)
     const quint64 number = ++m_lastAnalysis;
     m_rows[static_cast<size_t>(row)].analysis = number;
     const QString path = SamplePath(m_folder, row);
-    m_pool.start([this, row, number, path] {
-        SampleDetails details = AnalyseSample(path);
-        // Dropped by Qt when the model has gone meanwhile.
-        QMetaObject::invokeMethod(
-            this,
-            [this, row, number, details = std::move(details)] { analysed(row, number, details); },
-            Qt::QueuedConnection);
-    });
+    m_runner.runTask<SampleDetails>(
+        this, [path](std::stop_token stop) { return AnalyseSample(path, stop); },
+        [this, row, number](const SampleDetails &details) { analysed(row, number, details); },
+        m_stop.get_token());
 }
 
 void VoiceStudioModel::analysed(int row, quint64 number, const SampleDetails &details)

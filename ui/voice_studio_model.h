@@ -14,12 +14,16 @@
 #include "voice_phrases.h"
 
 #include <QAbstractTableModel>
-#include <QThreadPool>
+
+#include <functional>
+#include <stop_token>
 
 #include <optional>
 #include <vector>
 
 namespace tollmere {
+
+class JobRunner;
 
 // How a sample's file came to be. What is remembered lasts for the session:
 // a file found in the folder when it is opened is only "present".
@@ -33,7 +37,7 @@ struct SampleDetails {
     Waveform waveform;
     QString error; // set when the file does not decode
 };
-SampleDetails AnalyseSample(const QString &path);
+SampleDetails AnalyseSample(const QString &path, std::stop_token stop = {});
 
 class VoiceStudioModel : public QAbstractTableModel {
     Q_OBJECT
@@ -45,7 +49,9 @@ public:
     // The folder's samples, with the phrases of phrases.tsv over the
     // language's own. A phrases.tsv that cannot be read is said in
     // phrasesOutcome().
-    VoiceStudioModel(const QString &folder, const QString &language, QObject *parent = nullptr);
+    // The samples' files are analysed as tasks of runner.
+    VoiceStudioModel(const QString &folder, const QString &language, JobRunner &runner,
+                     QObject *parent = nullptr);
     // Drops the analysis not yet started and waits for the rest.
     ~VoiceStudioModel() override;
 
@@ -118,7 +124,10 @@ private:
     Outcome m_phrasesOutcome = Outcome::done();
     std::vector<Row> m_rows;
     quint64 m_lastAnalysis = 0;
-    QThreadPool m_pool;
+    JobRunner &m_runner;
+    // Set when the model goes, or its runner: the analyses end at once.
+    std::stop_source m_stop;
+    std::stop_callback<std::function<void()>> m_stopWithRunner;
 };
 
 } // namespace tollmere

@@ -346,7 +346,7 @@ VoiceStudioWindow::~VoiceStudioWindow()
 void VoiceStudioWindow::setFolder(const QString &folder)
 {
     m_folder = folder;
-    auto model = std::make_unique<VoiceStudioModel>(folder, m_language->currentText());
+    auto model = std::make_unique<VoiceStudioModel>(folder, m_language->currentText(), *m_runner);
     m_table->setModel(model.get());
     m_model = std::move(model);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
