@@ -140,39 +140,71 @@ VoiceStudioWindow *VoiceStudioWindow::chooseAndOpen(QWidget *parent)
 VoiceStudioWindow::VoiceStudioWindow(QWidget *parent) :
     QWidget(parent, Qt::Window), m_services(new QtUiServices(this)),
     m_runner(new JobRunner(*m_services, this)), m_player(new SoundPlayer(this)),
-    m_recorder(new SoundRecorder(this)), m_folderLabel(new QLabel(this)),
-    m_folderButton(new QPushButton(QStringLiteral("F&older..."), this)),
-    m_table(new QTableView(this)), m_delegate(new WaveformDelegate(this)),
-    m_example(new QLabel(this)), m_record(new QPushButton(QStringLiteral("&Record"), this)),
-    m_play(new QPushButton(QStringLiteral("&Play"), this)),
-    m_speak(new QPushButton(QStringLiteral("&Speak"), this)),
-    m_file(new QPushButton(QStringLiteral("Use a &file..."), this)),
-    m_undo(new QPushButton(QStringLiteral("&Undo"), this)), m_level(new QProgressBar(this)),
-    m_language(new QComboBox(this)), m_rate(new QSpinBox(this)), m_pitch(new QSpinBox(this)),
-    m_speakMissing(new QPushButton(QStringLiteral("Speak all &missing"), this)),
-    m_playVoice(new QPushButton(QStringLiteral("Play &voice"), this)),
-    m_build(new QPushButton(QStringLiteral("&Build voice..."), this)),
-    m_close(new QPushButton(QStringLiteral("Close"), this)), m_progress(new QLabel(this)),
-    m_status(new StatusLine(this)), m_recordAction(new QAction(QStringLiteral("Record"), this)),
-    m_playAction(new QAction(QStringLiteral("Play"), this)),
-    m_speakAction(new QAction(QStringLiteral("Speak"), this)),
-    m_fileAction(new QAction(QStringLiteral("Use a file..."), this)),
-    m_undoAction(new QAction(QStringLiteral("Undo take"), this)),
-    m_editAction(new QAction(QStringLiteral("Edit phrase"), this))
+    m_recorder(new SoundRecorder(this))
 {
     InstallAccessibleWidgets();
     setObjectName(QStringLiteral("VoiceStudioWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(1000, 640);
+    makeActions();
+    makeControls();
+    connectSignals();
+    layOut();
+}
 
+// One action per command of the current row: its text, its key on the table,
+// its place in the table's context menu; the row's buttons are made from them.
+void VoiceStudioWindow::makeActions()
+{
+    const auto command = [this](const QString &text, const char *objectName, QKeySequence key,
+                                void (VoiceStudioWindow::*slot)()) {
+        auto *action = new QAction(text, this);
+        action->setObjectName(QLatin1String(objectName));
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    m_recordAction = command(QStringLiteral("Record"), "actRecord", QKeySequence(Qt::Key_R),
+                             &VoiceStudioWindow::toggleRecording);
+    m_playAction = command(QStringLiteral("Play"), "actPlay", QKeySequence(Qt::Key_Space),
+                           &VoiceStudioWindow::playCurrent);
+    m_speakAction = command(QStringLiteral("Speak"), "actSpeak", QKeySequence(Qt::Key_S),
+                            &VoiceStudioWindow::speakCurrent);
+    m_fileAction = command(QStringLiteral("Use a file..."), "actUseFile",
+                           QKeySequence(Qt::CTRL | Qt::Key_O), &VoiceStudioWindow::useFile);
+    m_undoAction = command(QStringLiteral("Undo take"), "actUndo",
+                           QKeySequence(Qt::CTRL | Qt::Key_Z), &VoiceStudioWindow::undoTake);
+    m_editAction = command(QStringLiteral("Edit phrase"), "actEditPhrase", QKeySequence(Qt::Key_F2),
+                           &VoiceStudioWindow::editPhrase);
+}
+
+// A button that triggers the action, and is enabled as it is.
+QPushButton *VoiceStudioWindow::buttonFor(QAction *action, const QString &caption)
+{
+    auto *button = new QPushButton(caption, this);
+    connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    connect(action, &QAction::changed, button,
+            [button, action] { button->setEnabled(action->isEnabled()); });
+    return button;
+}
+
+void VoiceStudioWindow::makeControls()
+{
+    const auto name = [](QWidget *widget, const char *objectName, const char *accessible) {
+        widget->setObjectName(QLatin1String(objectName));
+        widget->setAccessibleName(QLatin1String(accessible));
+    };
+    m_folderLabel = new QLabel(this);
     m_folderLabel->setObjectName(QStringLiteral("lblFolder"));
     m_folderLabel->setTextFormat(Qt::PlainText);
     m_folderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_folderButton->setObjectName(QStringLiteral("cmdFolder"));
-    m_folderButton->setAccessibleName(QStringLiteral("Choose another voice folder"));
+    m_folderButton = new QPushButton(QStringLiteral("F&older..."), this);
+    name(m_folderButton, "cmdFolder", "Choose another voice folder");
 
-    m_table->setObjectName(QStringLiteral("samplesTable"));
-    m_table->setAccessibleName(QStringLiteral("Samples"));
+    m_table = new QTableView(this);
+    m_delegate = new WaveformDelegate(this);
+    name(m_table, "samplesTable", "Samples");
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked);
@@ -180,82 +212,72 @@ VoiceStudioWindow::VoiceStudioWindow(QWidget *parent) :
     m_table->verticalHeader()->hide();
     m_table->setItemDelegateForColumn(VoiceStudioModel::Wave, m_delegate);
     m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_table->addActions(
+        {m_recordAction, m_playAction, m_speakAction, m_fileAction, m_undoAction, m_editAction});
 
-    m_example->setObjectName(QStringLiteral("lblExample"));
-    m_example->setAccessibleName(QStringLiteral("Example sentence"));
+    m_example = new QLabel(this);
+    name(m_example, "lblExample", "Example sentence");
     m_example->setTextFormat(Qt::PlainText);
     m_example->setWordWrap(true);
 
-    const auto name = [](QWidget *widget, const char *objectName, const char *accessible) {
-        widget->setObjectName(QLatin1String(objectName));
-        widget->setAccessibleName(QLatin1String(accessible));
-    };
+    m_record = buttonFor(m_recordAction, QStringLiteral("&Record"));
+    m_play = buttonFor(m_playAction, QStringLiteral("&Play"));
+    m_speak = buttonFor(m_speakAction, QStringLiteral("&Speak"));
+    m_file = buttonFor(m_fileAction, QStringLiteral("Use a &file..."));
+    m_undo = buttonFor(m_undoAction, QStringLiteral("&Undo"));
     name(m_record, "cmdRecord", "Record the selected sample");
     name(m_play, "cmdPlay", "Play the selected sample");
     name(m_speak, "cmdSpeak", "Speak the selected sample");
     name(m_file, "cmdUseFile", "Use a sound file for the selected sample");
     name(m_undo, "cmdUndo", "Undo the selected sample's latest take");
-    name(m_level, "barLevel", "Input level");
-    name(m_language, "cboLanguage", "Speech language");
-    name(m_rate, "spnRate", "Speech rate in words per minute");
-    name(m_pitch, "spnPitch", "Speech pitch");
-    name(m_speakMissing, "cmdSpeakMissing", "Speak all missing samples");
-    name(m_playVoice, "cmdPlayVoice", "Play the voice as sentences");
-    name(m_build, "cmdBuildVoice", "Build voice");
-    name(m_close, "cmdClose", "Close");
-    name(m_progress, "lblProgress", "Progress");
-    name(m_status, "lblStatus", "Status");
-    m_status->setTextFormat(Qt::PlainText);
-    // A long text is elided, never widens the window.
-    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
+    m_level = new QProgressBar(this);
+    name(m_level, "barLevel", "Input level");
     m_level->setRange(0, 100);
     m_level->setTextVisible(false);
     m_level->setMaximumWidth(160);
+    m_level->setFocusPolicy(Qt::NoFocus);
     QSizePolicy keepPlace = m_level->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
     m_level->setSizePolicy(keepPlace);
     m_level->hide();
 
+    m_language = new QComboBox(this);
+    name(m_language, "cboLanguage", "Speech language");
     m_language->addItems(audio::SpeechLanguages());
     if (m_language->count() == 0)
         m_language->addItem(QStringLiteral("en"));
     m_language->setCurrentText(QStringLiteral("en"));
+    m_rate = new QSpinBox(this);
+    name(m_rate, "spnRate", "Speech rate in words per minute");
     m_rate->setRange(80, 450);
     m_rate->setValue(audio::SpeechSettings{}.wordsPerMinute);
+    m_pitch = new QSpinBox(this);
+    name(m_pitch, "spnPitch", "Speech pitch");
     m_pitch->setRange(0, 100);
     m_pitch->setValue(audio::SpeechSettings{}.pitch);
 
-    // The current row's actions: keys on the table and its context menu.
-    const auto shortcut = [this](QAction *action, const char *objectName, QKeySequence key) {
-        action->setObjectName(QLatin1String(objectName));
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        m_table->addAction(action);
-    };
-    shortcut(m_recordAction, "actRecord", QKeySequence(Qt::Key_R));
-    shortcut(m_playAction, "actPlay", QKeySequence(Qt::Key_Space));
-    shortcut(m_speakAction, "actSpeak", QKeySequence(Qt::Key_S));
-    shortcut(m_fileAction, "actUseFile", QKeySequence(Qt::CTRL | Qt::Key_O));
-    shortcut(m_undoAction, "actUndo", QKeySequence(Qt::CTRL | Qt::Key_Z));
-    shortcut(m_editAction, "actEditPhrase", QKeySequence(Qt::Key_F2));
+    m_speakMissing = new QPushButton(QStringLiteral("Speak all &missing"), this);
+    name(m_speakMissing, "cmdSpeakMissing", "Speak all missing samples");
+    m_playVoice = new QPushButton(QStringLiteral("Play &voice"), this);
+    name(m_playVoice, "cmdPlayVoice", "Play the voice as sentences");
+    m_build = new QPushButton(QStringLiteral("&Build voice..."), this);
+    name(m_build, "cmdBuildVoice", "Build voice");
+    m_close = new QPushButton(QStringLiteral("Close"), this);
+    name(m_close, "cmdClose", "Close");
+    m_progress = new QLabel(this);
+    name(m_progress, "lblProgress", "Progress");
+    m_status = new StatusLine(this);
+    name(m_status, "lblStatus", "Status");
+    m_status->setTextFormat(Qt::PlainText);
+    // A long text is elided, never widens the window.
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+}
 
+void VoiceStudioWindow::connectSignals()
+{
     connect(m_folderButton, &QPushButton::clicked, this, &VoiceStudioWindow::chooseFolder);
-    connect(m_record, &QPushButton::clicked, this, &VoiceStudioWindow::toggleRecording);
-    connect(m_recordAction, &QAction::triggered, this, &VoiceStudioWindow::toggleRecording);
-    connect(m_play, &QPushButton::clicked, this, &VoiceStudioWindow::playCurrent);
-    connect(m_playAction, &QAction::triggered, this, &VoiceStudioWindow::playCurrent);
     connect(m_table, &QAbstractItemView::activated, this, &VoiceStudioWindow::playCurrent);
-    connect(m_speak, &QPushButton::clicked, this, &VoiceStudioWindow::speakCurrent);
-    connect(m_speakAction, &QAction::triggered, this, &VoiceStudioWindow::speakCurrent);
-    connect(m_file, &QPushButton::clicked, this, &VoiceStudioWindow::useFile);
-    connect(m_fileAction, &QAction::triggered, this, &VoiceStudioWindow::useFile);
-    connect(m_undo, &QPushButton::clicked, this, &VoiceStudioWindow::undoTake);
-    connect(m_undoAction, &QAction::triggered, this, &VoiceStudioWindow::undoTake);
-    connect(m_editAction, &QAction::triggered, this, [this] {
-        if (m_model && currentSample() >= 0 && !busy())
-            m_table->edit(m_model->index(currentSample(), VoiceStudioModel::Phrase));
-    });
     connect(m_speakMissing, &QPushButton::clicked, this, &VoiceStudioWindow::speakMissing);
     connect(m_playVoice, &QPushButton::clicked, this, &VoiceStudioWindow::playVoice);
     connect(m_build, &QPushButton::clicked, this, &VoiceStudioWindow::buildVoice);
@@ -277,9 +299,12 @@ VoiceStudioWindow::VoiceStudioWindow(QWidget *parent) :
         emit jobFinished();
     });
     connect(m_runner, &JobRunner::readyToClose, this, &QWidget::close);
+}
 
-    // Layout: the folder; the table and the example; the row's actions; the
-    // voice's; progress and status.
+// The folder; the table and the example; the row's actions; the voice's;
+// progress and status.
+void VoiceStudioWindow::layOut()
+{
     auto *folderRow = new QHBoxLayout;
     auto *folderCaption = new QLabel(QStringLiteral("Folder:"), this);
     folderCaption->setBuddy(m_folderButton);
@@ -331,7 +356,12 @@ VoiceStudioWindow::VoiceStudioWindow(QWidget *parent) :
            m_language,     m_rate,  m_pitch,  m_speakMissing, m_playVoice, m_build, m_close};
     for (size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
-    m_level->setFocusPolicy(Qt::NoFocus);
+}
+
+void VoiceStudioWindow::editPhrase()
+{
+    if (m_model && currentSample() >= 0 && !busy())
+        m_table->edit(m_model->index(currentSample(), VoiceStudioModel::Phrase));
 }
 
 VoiceStudioWindow::~VoiceStudioWindow()
@@ -481,19 +511,13 @@ void VoiceStudioWindow::updateControls()
     m_record->setText(isRecording ? QStringLiteral("Stop &recording") : QStringLiteral("&Record"));
     m_recordAction->setText(isRecording ? QStringLiteral("Stop recording")
                                         : QStringLiteral("Record"));
-    m_record->setEnabled(isRecording || free);
     m_recordAction->setEnabled(isRecording || free);
     const bool present = m_model && m_model->present(row);
-    m_play->setEnabled(!isRecording && present);
     m_playAction->setEnabled(!isRecording && present);
-    for (QWidget *widget : {static_cast<QWidget *>(m_speak), static_cast<QWidget *>(m_file)})
-        widget->setEnabled(free);
     m_speakAction->setEnabled(free);
     m_fileAction->setEnabled(free);
     m_editAction->setEnabled(free);
-    const bool undoable = free && m_model->canUndo(row);
-    m_undo->setEnabled(undoable);
-    m_undoAction->setEnabled(undoable);
+    m_undoAction->setEnabled(free && m_model->canUndo(row));
     m_table->setEditTriggers(free ? QAbstractItemView::DoubleClicked
                                   : QAbstractItemView::NoEditTriggers);
     const bool idle = !busy() && !isRecording;

@@ -100,6 +100,12 @@ private:
         double seconds = 0; // of the take as saved
     };
     explicit VoiceStudioWindow(QWidget *parent);
+    void makeActions();
+    QPushButton *buttonFor(QAction *action, const QString &caption);
+    void makeControls();
+    void connectSignals();
+    void layOut();
+    void editPhrase();
     void setFolder(const QString &folder);
     void setStatus(const QString &text);
     void showError(const QString &title, const QString &text);
@@ -125,32 +131,32 @@ private:
     SoundPlayer *m_player;
     SoundRecorder *m_recorder;
 
-    QLabel *m_folderLabel;
-    QPushButton *m_folderButton;
-    QTableView *m_table;
-    WaveformDelegate *m_delegate;
-    QLabel *m_example;
-    QPushButton *m_record;
-    QPushButton *m_play;
-    QPushButton *m_speak;
-    QPushButton *m_file;
-    QPushButton *m_undo;
-    QProgressBar *m_level;
-    QComboBox *m_language;
-    QSpinBox *m_rate;
-    QSpinBox *m_pitch;
-    QPushButton *m_speakMissing;
-    QPushButton *m_playVoice;
-    QPushButton *m_build;
-    QPushButton *m_close;
-    QLabel *m_progress;
-    StatusLine *m_status;
-    QAction *m_recordAction;
-    QAction *m_playAction;
-    QAction *m_speakAction;
-    QAction *m_fileAction;
-    QAction *m_undoAction;
-    QAction *m_editAction;
+    QLabel *m_folderLabel = nullptr;
+    QPushButton *m_folderButton = nullptr;
+    QTableView *m_table = nullptr;
+    WaveformDelegate *m_delegate = nullptr;
+    QLabel *m_example = nullptr;
+    QPushButton *m_record = nullptr;
+    QPushButton *m_play = nullptr;
+    QPushButton *m_speak = nullptr;
+    QPushButton *m_file = nullptr;
+    QPushButton *m_undo = nullptr;
+    QProgressBar *m_level = nullptr;
+    QComboBox *m_language = nullptr;
+    QSpinBox *m_rate = nullptr;
+    QSpinBox *m_pitch = nullptr;
+    QPushButton *m_speakMissing = nullptr;
+    QPushButton *m_playVoice = nullptr;
+    QPushButton *m_build = nullptr;
+    QPushButton *m_close = nullptr;
+    QLabel *m_progress = nullptr;
+    StatusLine *m_status = nullptr;
+    QAction *m_recordAction = nullptr;
+    QAction *m_playAction = nullptr;
+    QAction *m_speakAction = nullptr;
+    QAction *m_fileAction = nullptr;
+    QAction *m_undoAction = nullptr;
+    QAction *m_editAction = nullptr;
 
     int m_recordingRow = -1; // the row that the recording under way is for
     bool m_discardRecording = false; // the recording stops for the window to close
