@@ -53,8 +53,11 @@ Outcome GenerateNewFile(const GenerateInputs &inputs, UiServices &ui);
 // cancelled by Quit. An empty path is cancelled at once.
 Outcome ExtractVoice(const QString &sourcePath, UiServices &ui, const QString &folder = {});
 
+// The name of the voice Build Voice writes.
+inline constexpr char VoiceFileName[] = "myvoice.chk";
+
 // Joins the 59 files named by VoiceSampleNames in sampleFolder (a folder path
-// ending in a separator) into "myvoice.chk" in that folder. Done, refused (a
+// ending in a separator) into VoiceFileName ("myvoice.chk") in that folder. Done, refused (a
 // missing sample, too much data), failed, or cancelled by Quit. Samples that
 // are converted are set to audio::DefaultTargetLufs, or keep their level.
 Outcome BuildVoice(const QString &sampleFolder, UiServices &ui, bool keepLevel = false);

@@ -402,7 +402,7 @@ Outcome BuildVoice(const QString &folder, UiServices &ui, bool keepLevel)
     std::vector<VoicePart> parts;
     for (const SoundIntake &sample : intake.sounds)
         parts.push_back({sample, nullptr, 0});
-    const Outcome written = writeVoice(folder + QStringLiteral("myvoice.chk"), parts, whose, ui);
+    const Outcome written = writeVoice(folder + QLatin1String(VoiceFileName), parts, whose, ui);
     if (!written.ok())
         return written;
     return Outcome::done(QStringLiteral("Done - %1 compiled.").arg(VoiceSampleCount));
@@ -411,7 +411,7 @@ Outcome BuildVoice(const QString &folder, UiServices &ui, bool keepLevel)
 Outcome EditVoice(const VoiceEdit &edit, UiServices &ui)
 {
     const QString outputPath = edit.outputPath.isEmpty()
-        ? FolderOf(edit.sourcePath) + QStringLiteral("myvoice.chk")
+        ? FolderOf(edit.sourcePath) + QLatin1String(VoiceFileName)
         : edit.outputPath;
     ChkContainer source;
     Outcome step = openVoice(edit.sourcePath, source, ui);

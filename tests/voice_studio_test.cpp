@@ -6,6 +6,7 @@
 #include "audio.h"
 #include "browse_for_file.h"
 #include "qt_ui_services.h"
+#include "sound_player.h"
 #include "sound_files.h"
 #include "sound_recorder.h"
 #include "test_files.h"
@@ -24,6 +25,7 @@
 #include <QMediaDevices>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
@@ -76,6 +78,10 @@ private slots:
     void recordATake();
     void undoGoesBackTakeByTake();
     void takeFromAFileAsTheDevicePlaysIt_data();
+    void keysActOnTheTableOnly();
+    void escapeStopsWhatPlaysFirst();
+    void buildAsksBeforeReplacingWhatIsNotAVoice_data();
+    void buildAsksBeforeReplacingWhatIsNotAVoice();
     void takeFromAFileAsTheDevicePlaysIt();
     void speakThenBuildThenReopen();
     void closeWhileRecordingAsks_data();
@@ -291,6 +297,110 @@ void VoiceStudioTest::takeFromAFileAsTheDevicePlaysIt()
     QVERIFY(messages.isEmpty());
 }
 
+// R, S and Space act on the table only: not from the speech rate's box, and
+// not while a phrase is edited (the keys type into it). After a file dialog
+// the table has the keys again at once.
+void VoiceStudioTest::keysActOnTheTableOnly()
+{
+    VoiceStudioWindow *window = openStudio(dir->filePath(QStringLiteral("voice")));
+    QVERIFY(window);
+    goToRow(window, 2);
+    auto *rate = window->findChild<QSpinBox *>(QStringLiteral("spnRate"));
+    rate->setFocus();
+    QTest::keyClick(rate, Qt::Key_R);
+    QTest::keyClick(rate, Qt::Key_S);
+    QVERIFY(!window->recording());
+    QVERIFY(!window->busy());
+
+    window->table()->setFocus();
+    press(Qt::Key_F2);
+    QWidget *editor = QApplication::focusWidget();
+    QVERIFY(editor && editor != window->table());
+    QTest::keyClicks(editor, QStringLiteral("Rs "));
+    QVERIFY(!window->recording());
+    QVERIFY(!window->busy());
+    QTest::keyClick(editor, Qt::Key_Escape); // leaves the editor, not the window
+    QVERIFY(window->isVisible());
+
+    // A file dialog that is cancelled gives the keys back to the table.
+    SetBrowseForFileHook([](const QString &, const QString &) { return QString(); });
+    window->findChild<QPushButton *>(QStringLiteral("cmdUseFile"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), window->table());
+    QVERIFY(messages.isEmpty());
+}
+
+// Escape stops what plays and leaves the window open; Space plays and stops.
+void VoiceStudioTest::escapeStopsWhatPlaysFirst()
+{
+    const QString tone = dir->filePath(QStringLiteral("tone.wav"));
+    WriteSound(tone, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 5.0, Signal::Tone});
+    SetBrowseForFileHook([&tone](const QString &, const QString &) { return tone; });
+    VoiceStudioWindow *window = openStudio(dir->filePath(QStringLiteral("voice")));
+    QVERIFY(window);
+    goToRow(window, 1);
+    QSignalSpy taken(window, &VoiceStudioWindow::takeFinished);
+    press(Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(taken.wait(30000));
+    if (QMediaDevices::defaultAudioOutput().isNull())
+        QSKIP("no sound output to play on");
+    press(Qt::Key_Space);
+    QTRY_VERIFY(window->player()->isPlaying());
+    press(Qt::Key_Space);
+    QVERIFY(!window->player()->isPlaying());
+    press(Qt::Key_Space);
+    QTRY_VERIFY(window->player()->isPlaying());
+    press(Qt::Key_Escape);
+    QVERIFY(!window->player()->isPlaying());
+    QVERIFY(window->isVisible());
+}
+
+void VoiceStudioTest::buildAsksBeforeReplacingWhatIsNotAVoice_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::addRow("Cancel keeps the file") << Answer::Cancel;
+    QTest::addRow("OK replaces it") << Answer::Ok;
+}
+
+// Build voice over a myvoice.chk that is not a voice asks first (Cancel the
+// default), and a voice once built offers its folder.
+void VoiceStudioTest::buildAsksBeforeReplacingWhatIsNotAVoice()
+{
+    QFETCH(Answer, answer);
+    const QString folder = dir->filePath(QStringLiteral("voice"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString tone = dir->filePath(QStringLiteral("tone.ogg"));
+    WriteSound(tone, {SF_FORMAT_OGG | SF_FORMAT_VORBIS, 16000, 1, 0.5, Signal::Tone});
+    for (int k = 0; k < VoiceSampleCount; ++k)
+        QVERIFY(QFile::copy(tone, SamplePath(folder, k)));
+    const QString target = QDir(folder).filePath(QStringLiteral("myvoice.chk"));
+    const QByteArray notes("my notes, not a voice");
+    WriteFile(target, notes);
+    VoiceStudioWindow *window = openStudio(folder);
+    QVERIFY(window);
+    answers.push_back(answer);
+    auto *build = window->findChild<QPushButton *>(QStringLiteral("cmdBuildVoice"));
+    auto *openFolder = window->findChild<QPushButton *>(QStringLiteral("cmdOpenFolder"));
+    QVERIFY(!openFolder->isVisible());
+    build->click();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].form, Box::OkCancelDefaultCancel);
+    QVERIFY(messages[0].text.contains(QDir::toNativeSeparators(target)));
+    if (answer == Answer::Cancel) {
+        QVERIFY(!window->jobRunning());
+        QCOMPARE(ReadFile(target), notes);
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!window->jobRunning(), 60000);
+    QVERIFY(ReadFile(target) != notes);
+    QVERIFY(openFolder->isVisible());
+    QVERIFY(window->statusText().contains(QDir::toNativeSeparators(target)));
+    // Built again over its own voice: no question.
+    build->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->jobRunning(), 60000);
+    QCOMPARE(messages.size(), 1);
+}
+
 void VoiceStudioTest::speakThenBuildThenReopen()
 {
     const QString folder = dir->filePath(QStringLiteral("voice"));
@@ -419,7 +529,7 @@ void VoiceStudioTest::everyControlNamed()
         ++controls;
         QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
     }
-    QCOMPARE(controls, 15);
+    QCOMPARE(controls, 16);
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lblProgress"))->accessibleName(),
              QStringLiteral("Progress"));
 

@@ -561,7 +561,7 @@ void ContentsWindow::saveAsNewVoice()
     const QString source = m_model->path();
     const QString output
         = ChooseSaveFile(this, QStringLiteral("Save as new voice"),
-                         QFileInfo(source).absoluteDir().filePath(QStringLiteral("myvoice.chk")),
+                         QFileInfo(source).absoluteDir().filePath(QLatin1String(VoiceFileName)),
                          QStringLiteral("chk files (*.chk);;All files (*)"), QStringLiteral("chk"));
     if (output.isEmpty())
         return;

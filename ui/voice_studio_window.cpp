@@ -9,6 +9,7 @@
 #include "save_dialogs.h"
 #include "sound_player.h"
 #include "sound_recorder.h"
+#include "voice_layout.h"
 #include "voice_studio_model.h"
 #include "voice_takes.h"
 #include "waveform_delegate.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -29,6 +31,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -161,14 +164,18 @@ void VoiceStudioWindow::makeActions()
         auto *action = new QAction(text, this);
         action->setObjectName(QLatin1String(objectName));
         action->setShortcut(key);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        // On the table itself: never from a spin box, nor while a phrase is
+        // being edited (its editor is a child of the table).
+        action->setShortcutContext(Qt::WidgetShortcut);
+        action->setToolTip(
+            QStringLiteral("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText)));
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
     m_recordAction = command(QStringLiteral("Record"), "actRecord", QKeySequence(Qt::Key_R),
                              &VoiceStudioWindow::toggleRecording);
     m_playAction = command(QStringLiteral("Play"), "actPlay", QKeySequence(Qt::Key_Space),
-                           &VoiceStudioWindow::playCurrent);
+                           &VoiceStudioWindow::togglePlaying);
     m_speakAction = command(QStringLiteral("Speak"), "actSpeak", QKeySequence(Qt::Key_S),
                             &VoiceStudioWindow::speakCurrent);
     m_fileAction = command(QStringLiteral("Use a file..."), "actUseFile",
@@ -183,6 +190,7 @@ void VoiceStudioWindow::makeActions()
 QPushButton *VoiceStudioWindow::buttonFor(QAction *action, const QString &caption)
 {
     auto *button = new QPushButton(caption, this);
+    button->setToolTip(action->toolTip());
     connect(button, &QPushButton::clicked, action, &QAction::trigger);
     connect(action, &QAction::changed, button,
             [button, action] { button->setEnabled(action->isEnabled()); });
@@ -219,6 +227,14 @@ void VoiceStudioWindow::makeControls()
     name(m_example, "lblExample", "Example sentence");
     m_example->setTextFormat(Qt::PlainText);
     m_example->setWordWrap(true);
+    m_example->setFocusPolicy(Qt::TabFocus);
+    m_keys = new QLabel(QStringLiteral("Keys on the table: R records, S speaks, Space plays or "
+                                       "stops, Ctrl+O takes a file, Ctrl+Z undoes a take, F2 "
+                                       "edits the words, Escape stops what plays."),
+                        this);
+    name(m_keys, "lblKeys", "Keys");
+    m_keys->setWordWrap(true);
+    m_keys->setTextFormat(Qt::PlainText);
 
     m_record = buttonFor(m_recordAction, QStringLiteral("&Record"));
     m_play = buttonFor(m_playAction, QStringLiteral("&Play"));
@@ -265,6 +281,10 @@ void VoiceStudioWindow::makeControls()
     name(m_build, "cmdBuildVoice", "Build voice");
     m_close = new QPushButton(QStringLiteral("Close"), this);
     name(m_close, "cmdClose", "Close");
+    // Once a voice is built: where it is.
+    m_openFolder = new QPushButton(QStringLiteral("Open the folder"), this);
+    name(m_openFolder, "cmdOpenFolder", "Open the folder of the built voice");
+    m_openFolder->hide();
     m_progress = new QLabel(this);
     name(m_progress, "lblProgress", "Progress");
     m_status = new StatusLine(this);
@@ -282,6 +302,7 @@ void VoiceStudioWindow::connectSignals()
     connect(m_playVoice, &QPushButton::clicked, this, &VoiceStudioWindow::playVoice);
     connect(m_build, &QPushButton::clicked, this, &VoiceStudioWindow::buildVoice);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_openFolder, &QPushButton::clicked, this, &VoiceStudioWindow::openFolder);
     connect(m_language, &QComboBox::currentTextChanged, this, [this](const QString &language) {
         if (m_model)
             m_model->setLanguage(language);
@@ -341,12 +362,14 @@ void VoiceStudioWindow::layOut()
     bottom->addWidget(m_progress);
     bottom->addSpacing(12);
     bottom->addWidget(m_status, 1);
+    bottom->addWidget(m_openFolder);
     bottom->addWidget(m_close);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(folderRow);
     layout->addWidget(m_table, 1);
     layout->addWidget(m_example);
+    layout->addWidget(m_keys);
     layout->addLayout(rowActions);
     layout->addWidget(voiceBox);
     layout->addLayout(bottom);
@@ -424,6 +447,7 @@ void VoiceStudioWindow::chooseFolder()
         return;
     const QString folder
         = ChooseFolder(this, QStringLiteral("Choose a folder for the voice"), m_folder);
+    focusTable();
     if (folder.isEmpty())
         return;
     if (const Outcome made = MakeOutputFolder(folder); !made.ok()) {
@@ -473,6 +497,7 @@ void VoiceStudioWindow::setStatus(const QString &text)
 void VoiceStudioWindow::showError(const QString &title, const QString &text)
 {
     m_services->showMessage(UiServices::Box::Error, title, text);
+    focusTable();
 }
 
 audio::SpeechSettings VoiceStudioWindow::speechSettings() const
@@ -641,6 +666,16 @@ void VoiceStudioWindow::playCurrent()
     setStatus(QStringLiteral("Playing %1").arg(sampleName(row)));
 }
 
+void VoiceStudioWindow::togglePlaying()
+{
+    if (m_player->isPlaying()) {
+        m_player->stop();
+        setStatus(QStringLiteral("Stopped playing"));
+        return;
+    }
+    playCurrent();
+}
+
 void VoiceStudioWindow::speakCurrent()
 {
     const int row = currentSample();
@@ -661,6 +696,7 @@ void VoiceStudioWindow::useFile()
     if (!m_model || busy() || recording() || row < 0)
         return;
     const QString path = BrowseForFile(SoundFilter, QString(), QString(), {}, this);
+    focusTable();
     if (path.isEmpty() || busy() || recording())
         return;
     setStatus(
@@ -703,14 +739,50 @@ void VoiceStudioWindow::speakMissing()
     updateControls();
 }
 
+// Whether the file is a voice (a container whose last 59 modules are Ogg
+// sounds); not when it cannot be read as a container.
+static bool isVoiceFile(const QString &path)
+{
+    QuietServices quiet;
+    ChkContainer container;
+    return OpenContainer(path, quiet, container).ok() && IsVoice(container);
+}
+
 void VoiceStudioWindow::buildVoice()
 {
     if (busy() || recording())
         return;
     const QString folder = m_folder + QLatin1Char('/');
+    const QString target
+        = QDir::toNativeSeparators(QDir(m_folder).filePath(QLatin1String(VoiceFileName)));
+    // A voice in its place is this folder's, built before; anything else is
+    // replaced only when the user says so.
+    if (QFileInfo::exists(target) && !isVoiceFile(target)
+        && m_services->showMessage(UiServices::Box::OkCancelDefaultCancel, Title,
+                                   QStringLiteral("%1\nis not a voice. Replace it with this "
+                                                  "folder's voice?")
+                                       .arg(target))
+            != UiServices::Answer::Ok) {
+        setStatus(QStringLiteral("Nothing was built; %1 stays as it was.").arg(target));
+        focusTable();
+        return;
+    }
     m_player->stop();
-    m_runner->run([folder](UiServices &ui) { return BuildVoice(folder, ui); });
+    m_openFolder->hide();
+    setStatus(QStringLiteral("Building the voice into %1").arg(target));
+    m_runner->run([folder](UiServices &ui) { return BuildVoice(folder, ui); },
+                  [this, target](const Outcome &outcome) {
+                      if (!outcome.ok())
+                          return;
+                      setStatus(QStringLiteral("%1 The voice is %2").arg(outcome.result(), target));
+                      m_openFolder->show();
+                  });
     updateControls();
+}
+
+void VoiceStudioWindow::openFolder()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(m_folder));
 }
 
 void VoiceStudioWindow::jobEnded(SampleState appeared)
@@ -763,13 +835,24 @@ void VoiceStudioWindow::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
+void VoiceStudioWindow::focusTable()
+{
+    activateWindow();
+    m_table->setFocus(Qt::OtherFocusReason);
+}
+
 void VoiceStudioWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (m_runner->running())
+        // What plays stops first; then a job is asked about; then the window closes.
+        if (m_player->isPlaying()) {
+            m_player->stop();
+            setStatus(QStringLiteral("Stopped playing"));
+        } else if (m_runner->running()) {
             m_runner->askToStop();
-        else
+        } else {
             close();
+        }
         return;
     }
     QWidget::keyPressEvent(event);

@@ -106,6 +106,10 @@ private:
     void connectSignals();
     void layOut();
     void editPhrase();
+    void togglePlaying();
+    void openFolder();
+    // After a dialog: the keys of the table work again at once.
+    void focusTable();
     void setFolder(const QString &folder);
     void setStatus(const QString &text);
     void showError(const QString &title, const QString &text);
@@ -136,6 +140,7 @@ private:
     QTableView *m_table = nullptr;
     WaveformDelegate *m_delegate = nullptr;
     QLabel *m_example = nullptr;
+    QLabel *m_keys = nullptr; // the keys, said under the table
     QPushButton *m_record = nullptr;
     QPushButton *m_play = nullptr;
     QPushButton *m_speak = nullptr;
@@ -149,6 +154,7 @@ private:
     QPushButton *m_playVoice = nullptr;
     QPushButton *m_build = nullptr;
     QPushButton *m_close = nullptr;
+    QPushButton *m_openFolder = nullptr;
     QLabel *m_progress = nullptr;
     StatusLine *m_status = nullptr;
     QAction *m_recordAction = nullptr;
