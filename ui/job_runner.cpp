@@ -74,10 +74,10 @@ void JobRunner::stop()
         m_services.requestStop();
 }
 
-void JobRunner::askToStop()
+void JobRunner::askToStop(const QString &kept)
 {
     const quint64 asked = m_jobNumber;
-    if (m_services.askToStop() == UiServices::Answer::Ok && m_job && m_jobNumber == asked)
+    if (m_services.askToStop(kept) == UiServices::Answer::Ok && m_job && m_jobNumber == asked)
         stop();
 }
 

@@ -49,7 +49,8 @@ public:
     void stop();
     // Escape: asks whether to stop the job (Cancel the default), and stops
     // it on OK, if it is still the same job.
-    void askToStop();
+    // kept: what a stop keeps, when not "Nothing of it is written; ...".
+    void askToStop(const QString &kept = {});
     // For a window's closeEvent: true when no job runs, so the window may
     // close now. Otherwise the job is stopped, false is returned, and
     // readyToClose() follows once it has ended: the window closes then.

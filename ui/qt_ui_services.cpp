@@ -242,15 +242,16 @@ QString QtUiServices::chooseFolder(const QString &title, const QString &start)
     return m_stop.stop_requested() ? QString() : chosen->value();
 }
 
-UiServices::Answer QtUiServices::askToStop()
+UiServices::Answer QtUiServices::askToStop(const QString &kept)
 {
     if (m_stopQuestion)
         return Answer::Cancel; // already asked; that question answers
-    return showBox(
-        Box::OkCancel, QStringLiteral("Tollmere"),
-        QStringLiteral("Stop the job that is running?\n"
-                       "Nothing of it is written; files written earlier stay as they were."),
-        Answer::Cancel, &m_stopQuestion);
+    return showBox(Box::OkCancel, QStringLiteral("Tollmere"),
+                   QStringLiteral("Stop the job that is running?\n")
+                       + (kept.isEmpty() ? QStringLiteral("Nothing of it is written; files "
+                                                          "written earlier stay as they were.")
+                                         : kept),
+                   Answer::Cancel, &m_stopQuestion);
 }
 
 void QtUiServices::endJob()

@@ -52,7 +52,8 @@ public:
     bool stopRequested() const { return m_stop.stop_requested(); }
     // Asks the user whether to stop the running job (OK/Cancel, Cancel the
     // default). The question closes with Cancel if the job ends meanwhile.
-    Answer askToStop();
+    // kept: what a stop keeps, in place of "Nothing of it is written; ...".
+    Answer askToStop(const QString &kept = {});
     // The job has ended: a stop question still open closes, progress not yet
     // shown is dropped.
     void endJob();

@@ -27,6 +27,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -34,6 +35,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -260,10 +262,7 @@ void VoiceStudioWindow::makeControls()
 
     m_language = new QComboBox(this);
     name(m_language, "cboLanguage", "Speech language");
-    m_language->addItems(audio::SpeechLanguages());
-    if (m_language->count() == 0)
-        m_language->addItem(QStringLiteral("en"));
-    m_language->setCurrentText(QStringLiteral("en"));
+    fillLanguages();
     m_rate = new QSpinBox(this);
     name(m_rate, "spnRate", "Speech rate in words per minute");
     m_rate->setRange(80, 450);
@@ -303,9 +302,9 @@ void VoiceStudioWindow::connectSignals()
     connect(m_build, &QPushButton::clicked, this, &VoiceStudioWindow::buildVoice);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_openFolder, &QPushButton::clicked, this, &VoiceStudioWindow::openFolder);
-    connect(m_language, &QComboBox::currentTextChanged, this, [this](const QString &language) {
+    connect(m_language, &QComboBox::currentIndexChanged, this, [this] {
         if (m_model)
-            m_model->setLanguage(language);
+            m_model->setLanguage(language());
         updateExample();
     });
 
@@ -381,6 +380,38 @@ void VoiceStudioWindow::layOut()
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
+// The languages by name, "Deutsch — de": those with phrases of their own
+// first, then every other the speech engine has, by name.
+void VoiceStudioWindow::fillLanguages()
+{
+    const QStringList withPhrases = PhraseLanguages();
+    QStringList others = audio::SpeechLanguages();
+    const auto shown = [](const QString &code) {
+        const QString name = QLocale(code).nativeLanguageName();
+        if (name.isEmpty() || QLocale(code).language() == QLocale::C)
+            return code;
+        return QStringLiteral("%1 \u2014 %2").arg(name.left(1).toUpper() + name.mid(1), code);
+    };
+    for (const QString &code : withPhrases) {
+        m_language->addItem(shown(code), code);
+        others.removeAll(code);
+    }
+    std::sort(others.begin(), others.end(), [&shown](const QString &a, const QString &b) {
+        return QString::localeAwareCompare(shown(a), shown(b)) < 0;
+    });
+    if (!withPhrases.isEmpty() && !others.isEmpty())
+        m_language->insertSeparator(m_language->count());
+    for (const QString &code : others)
+        m_language->addItem(shown(code), code);
+    m_language->setCurrentIndex(std::max(0, m_language->findData(QStringLiteral("en"))));
+}
+
+QString VoiceStudioWindow::language() const
+{
+    const QString code = m_language->currentData().toString();
+    return code.isEmpty() ? QStringLiteral("en") : code;
+}
+
 void VoiceStudioWindow::editPhrase()
 {
     if (m_model && currentSample() >= 0 && !busy())
@@ -399,7 +430,7 @@ VoiceStudioWindow::~VoiceStudioWindow()
 void VoiceStudioWindow::setFolder(const QString &folder)
 {
     m_folder = folder;
-    auto model = std::make_unique<VoiceStudioModel>(folder, m_language->currentText(), *m_runner);
+    auto model = std::make_unique<VoiceStudioModel>(folder, language(), *m_runner);
     m_table->setModel(model.get());
     m_model = std::move(model);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
@@ -503,7 +534,7 @@ void VoiceStudioWindow::showError(const QString &title, const QString &text)
 audio::SpeechSettings VoiceStudioWindow::speechSettings() const
 {
     audio::SpeechSettings settings;
-    settings.language = m_language->currentText();
+    settings.language = language();
     settings.wordsPerMinute = m_rate->value();
     settings.pitch = m_pitch->value();
     return settings;
@@ -523,9 +554,9 @@ void VoiceStudioWindow::updateExample()
         m_example->clear();
         return;
     }
-    m_example->setText(QStringLiteral("%1 says \"%2\", as in: %3")
-                           .arg(sampleName(row), m_model->phrase(row),
-                                ExampleSentence(row, m_language->currentText())));
+    m_example->setText(
+        QStringLiteral("%1 says \"%2\", as in: %3")
+            .arg(sampleName(row), m_model->phrase(row), ExampleSentence(row, language())));
 }
 
 void VoiceStudioWindow::updateControls()
@@ -734,6 +765,9 @@ void VoiceStudioWindow::speakMissing()
     inputs.folder = m_folder;
     inputs.speech = speechSettings();
     m_player->stop();
+    // Each sample is written as soon as it is spoken.
+    m_jobKeeps = QStringLiteral("The samples spoken until then are kept; the one being spoken "
+                                "is not written.");
     m_runner->run([inputs](UiServices &ui) { return SpeakVoice(inputs, ui); },
                   [this](const Outcome &) { jobEnded(SampleState::Spoken); });
     updateControls();
@@ -770,6 +804,7 @@ void VoiceStudioWindow::buildVoice()
     m_player->stop();
     m_openFolder->hide();
     setStatus(QStringLiteral("Building the voice into %1").arg(target));
+    m_jobKeeps.clear();
     m_runner->run([folder](UiServices &ui) { return BuildVoice(folder, ui); },
                   [this, target](const Outcome &outcome) {
                       if (!outcome.ok())
@@ -849,7 +884,7 @@ void VoiceStudioWindow::keyPressEvent(QKeyEvent *event)
             m_player->stop();
             setStatus(QStringLiteral("Stopped playing"));
         } else if (m_runner->running()) {
-            m_runner->askToStop();
+            m_runner->askToStop(m_jobKeeps);
         } else {
             close();
         }

@@ -107,6 +107,9 @@ private:
     void layOut();
     void editPhrase();
     void togglePlaying();
+    void fillLanguages();
+    // The speech language's code: "de".
+    QString language() const;
     void openFolder();
     // After a dialog: the keys of the table work again at once.
     void focusTable();
@@ -170,6 +173,7 @@ private:
     SampleState m_takeState{};
     QElapsedTimer m_takeTimer; // since the recording stopped
     qint64 m_takeMilliseconds = -1;
+    QString m_jobKeeps; // what stopping the running job keeps
     bool m_joiningRoute = false; // Play voice: the samples are being joined
 };
 
