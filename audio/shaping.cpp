@@ -732,6 +732,12 @@ Take ShapeTake(const Pcm &pcm, double targetLufs)
         return take;
     }
     cutTo(mono.samples, range, mono.sampleRate);
+    // A take made at a rate the device does not play (a 96 kHz recording)
+    // is kept at the nearest rate it does.
+    if (mono.sampleRate > HighestDeviceRate)
+        mono = detail::Resample(mono, HighestDeviceRate);
+    else if (mono.sampleRate < LowestDeviceRate)
+        mono = detail::Resample(mono, LowestDeviceRate);
     take.secondsAfter = mono.seconds();
     SetLoudness(mono.samples, mono.sampleRate, targetLufs);
 
