@@ -6,12 +6,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 
 namespace tollmere {
 
 namespace {
+
+// The comment line that keeps the folder's language: "# language: de".
+constexpr char LanguageLineStart[] = "# language:";
 
 // The words of each sample, in the order of VoiceSampleNames: English,
 // German, French, Dutch. Numbers are written out, as the engine is to say
@@ -246,22 +250,31 @@ QString ExampleSentence(int sample, const QString &language)
         + pause + instruction + QLatin1Char('.');
 }
 
-Outcome ReadPhrases(const QString &folder, VoicePhrases &phrases)
+Outcome ReadPhrases(const QString &folder, VoicePhrases &phrases, PhraseFileFacts *facts)
 {
+    PhraseFileFacts found;
+    if (facts)
+        *facts = found;
     const QString path = QDir(folder).filePath(QLatin1String(PhraseFileName));
     QFile file(path);
     if (!QFileInfo::exists(path))
         return Outcome::done();
+    found.exists = true;
     if (!file.open(QIODevice::ReadOnly))
         return Outcome::failed(CannotReadMessage(path, file.errorString()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return Outcome::failed(CannotReadMessage(path, file.errorString()));
 
+    std::array<bool, VoiceSampleCount> named{};
     for (const QByteArray &line : bytes.split('\n')) {
         const qsizetype tab = line.indexOf('\t');
-        if (tab < 0)
+        if (tab < 0) {
+            const QString comment = QString::fromUtf8(line).trimmed();
+            if (found.language.isEmpty() && comment.startsWith(QLatin1String(LanguageLineStart)))
+                found.language = comment.mid(qsizetype(sizeof LanguageLineStart) - 1).trimmed();
             continue;
+        }
         const QString name = QString::fromUtf8(line.left(tab)).trimmed();
         const QString phrase = QString::fromUtf8(line.mid(tab + 1)).trimmed();
         if (phrase.isEmpty())
@@ -272,19 +285,35 @@ Outcome ReadPhrases(const QString &folder, VoicePhrases &phrases)
             if (name.compare(fileName.chopped(4), Qt::CaseInsensitive) == 0
                 || name.compare(fileName, Qt::CaseInsensitive) == 0) {
                 phrases[static_cast<size_t>(sample)] = phrase;
+                named[static_cast<size_t>(sample)] = true;
                 break;
             }
         }
     }
+    found.samplesNamed = static_cast<int>(std::count(named.begin(), named.end(), true));
+    if (facts)
+        *facts = found;
     return Outcome::done();
 }
 
-Outcome WritePhrases(const QString &folder, const VoicePhrases &phrases)
+QString FolderLanguage(const QString &folder)
 {
+    VoicePhrases phrases;
+    PhraseFileFacts facts;
+    if (!ReadPhrases(folder, phrases, &facts).ok())
+        return {};
+    return facts.language;
+}
+
+Outcome WritePhrases(const QString &folder, const VoicePhrases &phrases, const QString &language)
+{
+    const QString kept = language.trimmed().isEmpty() ? FolderLanguage(folder) : language.trimmed();
     const Outcome made = MakeOutputFolder(folder);
     if (!made.ok())
         return made;
     QByteArray bytes;
+    if (!kept.isEmpty() && !kept.contains(QRegularExpression(QStringLiteral("[\\t\\r\\n]"))))
+        bytes += QByteArray(LanguageLineStart) + ' ' + kept.toUtf8() + '\n';
     for (int sample = 0; sample < VoiceSampleCount; ++sample) {
         // One line a sample: a tab or a line break inside a phrase would
         // break the line, and is said as a space anyway.
