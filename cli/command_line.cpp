@@ -20,7 +20,6 @@ QString needsDevice(const QCommandLineParser &parser, const CommandLine &command
 QString playRules(const QCommandLineParser &parser, const CommandLine &commandLine);
 QString voiceRules(const QCommandLineParser &parser, const CommandLine &commandLine);
 QString patchRules(const QCommandLineParser &parser, const CommandLine &commandLine);
-QString speakRules(const QCommandLineParser &parser, const CommandLine &commandLine);
 
 struct CommandName {
     const char *name;
@@ -39,7 +38,7 @@ constexpr CommandName Commands[] = {
     {"export", Command::Export, "FILE", "FOLDER", needsDevice},
     {"voice", Command::Voice, "FILE", nullptr, nullptr, voiceRules},
     {"play", Command::Play, "FILE", nullptr, playRules},
-    {"speak", Command::Speak, "FOLDER", nullptr, nullptr, speakRules},
+    {"speak", Command::Speak, "FOLDER"},
     {"record", Command::Record, "FOLDER", "NAME"},
 };
 
@@ -80,6 +79,10 @@ std::vector<CommandOption> commandOptions()
         {QCommandLineOption(QStringLiteral("level"),
                             QStringLiteral("level the chosen sounds even when ready")),
          {Command::Patch}},
+        {QCommandLineOption(QStringLiteral("level"),
+                            QStringLiteral("the loudness of the new samples, -40 to -5"),
+                            QStringLiteral("LUFS")),
+         {Command::Speak, Command::Record}},
         {QCommandLineOption(
              QStringLiteral("as-is"),
              QStringLiteral("take files that are not sounds, and empty files, as they are")),
@@ -103,6 +106,10 @@ std::vector<CommandOption> commandOptions()
         {QCommandLineOption(QStringLiteral("seconds"),
                             QStringLiteral("the longest the recording may last"),
                             QStringLiteral("N")),
+         {Command::Record}},
+        {QCommandLineOption(QStringLiteral("from"),
+                            QStringLiteral("make the take from a sound file"),
+                            QStringLiteral("FILE")),
          {Command::Record}},
         {QCommandLineOption(QStringLiteral("replace"), QStringLiteral("a new sound for a sample"),
                             QStringLiteral("NAME=PATH")),
@@ -405,13 +412,6 @@ QString patchRules(const QCommandLineParser &, const CommandLine &commandLine)
     return {};
 }
 
-QString speakRules(const QCommandLineParser &, const CommandLine &commandLine)
-{
-    if (commandLine.language.isEmpty())
-        return QStringLiteral("speak needs --language LANG (en, de, fr, nl, ...)");
-    return {};
-}
-
 // An option given to a command that does not take it.
 QString checkOptionsBelong(const QCommandLineParser &parser,
                            const std::vector<CommandOption> &options, Command command)
@@ -510,6 +510,24 @@ QString takeOptionValues(const QCommandLineParser &parser, CommandLine &commandL
             commandLine.language = commandLine.language.trimmed();
             return error;
         },
+        [&] {
+            // patch's --level is a switch; speak's and record's take a value.
+            if (!parser.isSet(QStringLiteral("level"))
+                || parser.values(QStringLiteral("level")).isEmpty())
+                return QString();
+            double lufs = 0;
+            const QString error = takeNumber(parser, QStringLiteral("level"), -40.0, -5.0, lufs);
+            if (error.isEmpty())
+                commandLine.targetLufs = lufs;
+            return error;
+        },
+        [&] {
+            QString error = takeOnce(parser, QStringLiteral("from"), commandLine.from);
+            if (error.isEmpty() && parser.isSet(QStringLiteral("from"))
+                && commandLine.from.isEmpty())
+                error = QStringLiteral("--from names no file");
+            return error;
+        },
     };
     for (const auto &step : steps) {
         if (QString error = step(); !error.isEmpty())
@@ -535,9 +553,23 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const std::vector<CommandOption> options = commandOptions();
-    for (const CommandOption &known : options)
+    // --level is patch's switch, and speak's and record's option with a
+    // value: the first argument that names a command says which it is.
+    bool levelTakesValue = false;
+    for (qsizetype k = 1; k < arguments.size(); ++k) {
+        if (const CommandName *named = findCommand(arguments[k])) {
+            levelTakesValue = named->command == Command::Speak || named->command == Command::Record;
+            break;
+        }
+    }
+    std::vector<CommandOption> options;
+    for (CommandOption &known : commandOptions()) {
+        if (known.option.names().contains(QStringLiteral("level"))
+            && known.option.valueName().isEmpty() == levelTakesValue)
+            continue;
         parser.addOption(known.option);
+        options.push_back(std::move(known));
+    }
 
     const bool parsed = parser.parse(arguments);
     if (parser.isSet(help)) {
