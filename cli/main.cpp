@@ -225,7 +225,8 @@ int record(const CommandLine &commandLine)
     const Outcome read = ReadPhrases(folder, phrases, &facts);
     if (!read.ok())
         return finish(read);
-    const double target = commandLine.targetLufs.value_or(VoiceTargetLufs(folder));
+    const double target
+        = commandLine.targetLufs ? *commandLine.targetLufs : VoiceTargetLufs(folder);
 
     audio::Pcm take;
     if (!commandLine.from.isEmpty()) {
