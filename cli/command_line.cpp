@@ -671,7 +671,8 @@ QString HelpText()
         slotList += QLatin1Char('\n') + line;
     }
     return QStringLiteral(
-               "Usage: tollmere-cli info FILE|FOLDER\n"
+               "Usage: tollmere-cli info FILE\n"
+               "       tollmere-cli info FOLDER\n"
                "       tollmere-cli patch FILE --device go|mobile [--sound SLOT=PATH]... [--yes]\n"
                "                          [--convert] [--as-is] [--keep-level] [--level] [--cut]\n"
                "       tollmere-cli extract FILE [--into FOLDER] [--overwrite] [--as-is]\n"
