@@ -20,7 +20,6 @@ QString needsDevice(const QCommandLineParser &parser, const CommandLine &command
 QString playRules(const QCommandLineParser &parser, const CommandLine &commandLine);
 QString voiceRules(const QCommandLineParser &parser, const CommandLine &commandLine);
 QString patchRules(const QCommandLineParser &parser, const CommandLine &commandLine);
-QString speakRules(const QCommandLineParser &parser, const CommandLine &commandLine);
 
 struct CommandName {
     const char *name;
@@ -39,7 +38,7 @@ constexpr CommandName Commands[] = {
     {"export", Command::Export, "FILE", "FOLDER", needsDevice},
     {"voice", Command::Voice, "FILE", nullptr, nullptr, voiceRules},
     {"play", Command::Play, "FILE", nullptr, playRules},
-    {"speak", Command::Speak, "FOLDER", nullptr, nullptr, speakRules},
+    {"speak", Command::Speak, "FOLDER"},
     {"record", Command::Record, "FOLDER", "NAME"},
 };
 
@@ -80,6 +79,10 @@ std::vector<CommandOption> commandOptions()
         {QCommandLineOption(QStringLiteral("level"),
                             QStringLiteral("level the chosen sounds even when ready")),
          {Command::Patch}},
+        {QCommandLineOption(QStringLiteral("level"),
+                            QStringLiteral("the loudness of the new samples, -40 to -5"),
+                            QStringLiteral("LUFS")),
+         {Command::Speak, Command::Record}},
         {QCommandLineOption(
              QStringLiteral("as-is"),
              QStringLiteral("take files that are not sounds, and empty files, as they are")),
@@ -103,6 +106,10 @@ std::vector<CommandOption> commandOptions()
         {QCommandLineOption(QStringLiteral("seconds"),
                             QStringLiteral("the longest the recording may last"),
                             QStringLiteral("N")),
+         {Command::Record}},
+        {QCommandLineOption(QStringLiteral("from"),
+                            QStringLiteral("make the take from a sound file"),
+                            QStringLiteral("FILE")),
          {Command::Record}},
         {QCommandLineOption(QStringLiteral("replace"), QStringLiteral("a new sound for a sample"),
                             QStringLiteral("NAME=PATH")),
@@ -405,13 +412,6 @@ QString patchRules(const QCommandLineParser &, const CommandLine &commandLine)
     return {};
 }
 
-QString speakRules(const QCommandLineParser &, const CommandLine &commandLine)
-{
-    if (commandLine.language.isEmpty())
-        return QStringLiteral("speak needs --language LANG (en, de, fr, nl, ...)");
-    return {};
-}
-
 // An option given to a command that does not take it.
 QString checkOptionsBelong(const QCommandLineParser &parser,
                            const std::vector<CommandOption> &options, Command command)
@@ -510,6 +510,24 @@ QString takeOptionValues(const QCommandLineParser &parser, CommandLine &commandL
             commandLine.language = commandLine.language.trimmed();
             return error;
         },
+        [&] {
+            // patch's --level is a switch; speak's and record's take a value.
+            if (!parser.isSet(QStringLiteral("level"))
+                || parser.values(QStringLiteral("level")).isEmpty())
+                return QString();
+            double lufs = 0;
+            const QString error = takeNumber(parser, QStringLiteral("level"), -40.0, -5.0, lufs);
+            if (error.isEmpty())
+                commandLine.targetLufs = lufs;
+            return error;
+        },
+        [&] {
+            QString error = takeOnce(parser, QStringLiteral("from"), commandLine.from);
+            if (error.isEmpty() && parser.isSet(QStringLiteral("from"))
+                && commandLine.from.isEmpty())
+                error = QStringLiteral("--from names no file");
+            return error;
+        },
     };
     for (const auto &step : steps) {
         if (QString error = step(); !error.isEmpty())
@@ -535,9 +553,23 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const std::vector<CommandOption> options = commandOptions();
-    for (const CommandOption &known : options)
+    // --level is patch's switch, and speak's and record's option with a
+    // value: the first argument that names a command says which it is.
+    bool levelTakesValue = false;
+    for (qsizetype k = 1; k < arguments.size(); ++k) {
+        if (const CommandName *named = findCommand(arguments[k])) {
+            levelTakesValue = named->command == Command::Speak || named->command == Command::Record;
+            break;
+        }
+    }
+    std::vector<CommandOption> options;
+    for (CommandOption &known : commandOptions()) {
+        if (known.option.names().contains(QStringLiteral("level"))
+            && known.option.valueName().isEmpty() == levelTakesValue)
+            continue;
         parser.addOption(known.option);
+        options.push_back(std::move(known));
+    }
 
     const bool parsed = parser.parse(arguments);
     if (parser.isSet(help)) {
@@ -640,6 +672,7 @@ QString HelpText()
     }
     return QStringLiteral(
                "Usage: tollmere-cli info FILE\n"
+               "       tollmere-cli info FOLDER\n"
                "       tollmere-cli patch FILE --device go|mobile [--sound SLOT=PATH]... [--yes]\n"
                "                          [--convert] [--as-is] [--keep-level] [--level] [--cut]\n"
                "       tollmere-cli extract FILE [--into FOLDER] [--overwrite] [--as-is]\n"
@@ -648,9 +681,10 @@ QString HelpText()
                "       tollmere-cli voice FILE --replace NAME=PATH... [--output PATH] [--convert]\n"
                "                          [--as-is] [--keep-level]\n"
                "       tollmere-cli play FILE [--slot SLOT --device go|mobile]\n"
-               "       tollmere-cli speak FOLDER --language LANG [--rate WPM] [--pitch N]\n"
-               "                          [--build] [--overwrite]\n"
-               "       tollmere-cli record FOLDER NAME [--seconds N] [--overwrite]\n"
+               "       tollmere-cli speak FOLDER [--language LANG] [--rate WPM] [--pitch N]\n"
+               "                          [--level LUFS] [--build] [--overwrite]\n"
+               "       tollmere-cli record FOLDER NAME [--seconds N] [--from FILE]\n"
+               "                          [--level LUFS] [--overwrite]\n"
                "\n"
                "Works on the .chk container files of TomTom GO and TomTom Mobile devices.\n"
                "\n"
@@ -659,6 +693,9 @@ QString HelpText()
                "                  modules holds (in a voice, which sample); for a sound\n"
                "                  file, what sound it is and whether it is ready for a\n"
                "                  slot, needs conversion or is not a sound\n"
+               "  info FOLDER     show the language of the voice folder FOLDER and each\n"
+               "                  sample: its length and loudness, missing, or not a\n"
+               "                  sound; then the samples still to make\n"
                "  patch FILE      write a copy of the data file FILE, named \"new_\" followed by\n"
                "                  its name, in its folder, with the chosen POI warning sounds\n"
                "                  in place of the device's own; FILE itself is not changed\n"
@@ -666,7 +703,8 @@ QString HelpText()
                "                  named after what they say, in the folder of FILE (or\n"
                "                  in the folder given by --into)\n"
                "  build FOLDER    join the 59 OGG files of a voice in FOLDER into the voice\n"
-               "                  myvoice.chk in FOLDER\n"
+               "                  myvoice.chk in FOLDER; a build refused for missing\n"
+               "                  samples names every one of them\n"
                "  export FILE FOLDER\n"
                "                  write the device's 15 POI sounds of the data file FILE into\n"
                "                  FOLDER (made if missing) as \"Beep 1.ogg\" ... \"Polite "
@@ -680,12 +718,14 @@ QString HelpText()
                "  speak FOLDER    make the missing samples of a voice in FOLDER (made if\n"
                "                  missing) by speech synthesis, saying the words of\n"
                "                  FOLDER/phrases.tsv, which is written with the language's\n"
-               "                  words when missing\n"
+               "                  words when missing; the file keeps the language, which\n"
+               "                  later runs speak in\n"
                "  record FOLDER NAME\n"
                "                  record the sample NAME (\"TurnLeft\") from the default sound\n"
                "                  input into FOLDER/NAME.ogg, trimmed and levelled to match\n"
-               "                  the other samples; it stops after --seconds, after a\n"
-               "                  second of silence that follows speech, or on Ctrl+C\n"
+               "                  the other samples; it shows the words to say first, and\n"
+               "                  stops after --seconds, after a second of silence that\n"
+               "                  follows speech, or on Ctrl+C\n"
                "\n"
                "Options of patch:\n"
                "  -d, --device go|mobile  the device the file is for: TomTom GO or TomTom Mobile\n"
@@ -734,7 +774,11 @@ QString HelpText()
                "\n"
                "Options of speak:\n"
                "      --language LANG     the language of the words and the voice: en, de, fr,\n"
-               "                          nl, or another of espeak-ng's voices (English words)\n"
+               "                          nl, or another of espeak-ng's voices (English words);\n"
+               "                          a regional one (de-AT) takes its language's words;\n"
+               "                          without it, the folder's language, else en\n"
+               "      --level LUFS        the loudness of the new samples, -40 to -5; without\n"
+               "                          it, the median of the folder's samples (-16)\n"
                "      --rate WPM          words a minute, 80 to 450 (175)\n"
                "      --pitch N           the voice's pitch, 0 to 100 (50)\n"
                "      --build             then join the samples into FOLDER/myvoice.chk\n"
@@ -742,6 +786,8 @@ QString HelpText()
                "\n"
                "Options of record:\n"
                "      --seconds N         the longest the recording may last (10)\n"
+               "      --from FILE         make the take from the sound file FILE instead\n"
+               "      --level LUFS        as for speak\n"
                "      --overwrite         replace the sample if it exists\n"
                "\n"
                "Other options:\n"

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 namespace tollmere::cli {
 
@@ -41,7 +42,9 @@ struct CommandLine {
     Consents consents; // what the options allow without asking
     int sample = -1; // record's NAME: the voice sample (0 to 58)
     double seconds = 10; // record's --seconds: the longest the take may last
-    QString language; // speak's --language
+    QString language; // speak's --language; empty: the folder's own, else "en"
+    std::optional<double> targetLufs; // --level of speak and record; nullopt: the folder's median
+    QString from; // record's --from: the sound file the take is made from
     int wordsPerMinute = 175; // speak's --rate
     int pitch = 50; // speak's --pitch
     bool build = false; // speak's --build

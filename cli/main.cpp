@@ -65,10 +65,66 @@ bool headerFits(const QString &path)
     return count && *count <= quint32(MaxLong) && HeaderSize(*count) <= file.size();
 }
 
+// A voice folder: its language, a line per sample (its length and loudness,
+// or that it is missing or no sound), then the samples still to make.
+int folderInfo(const QString &folder)
+{
+    const QString kept = FolderLanguage(folder);
+    PrintResult(QStringLiteral("Voice folder %1").arg(folder));
+    PrintResult(kept.isEmpty() ? QStringLiteral("Language: none kept (speak takes en)")
+                               : QStringLiteral("Language: %1").arg(kept));
+    QStringList toMake;
+    for (int sample = 0; sample < VoiceSampleCount; ++sample) {
+        const QString name = QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(sample)]);
+        const QString path = SamplePath(folder, sample);
+        QString state;
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
+            state = QStringLiteral("missing");
+            toMake.append(name);
+        } else {
+            const audio::SoundProbe probe
+                = audio::ProbeSound(path, audio::NoSizeLimit, InterruptToken());
+            if (probe.stopped)
+                return finish(Outcome::cancelled());
+            const audio::SoundSummary summary = probe.verdict == audio::Verdict::NotASound
+                ? audio::SoundSummary{}
+                : audio::SummariseSound(path, 1, InterruptToken());
+            if (summary.stopped)
+                return finish(Outcome::cancelled());
+            if (probe.verdict == audio::Verdict::NotASound || !summary.ok()) {
+                state = QStringLiteral("not a sound: %1")
+                            .arg(probe.verdict == audio::Verdict::NotASound ? probe.reason
+                                                                            : summary.error);
+                toMake.append(name);
+            } else {
+                state = QStringLiteral("%1 s, %2")
+                            .arg(summary.seconds(), 0, 'f', 1)
+                            .arg(summary.loudness.measured()
+                                     ? QStringLiteral("%1 LUFS").arg(
+                                         summary.loudness.integratedLufs, 0, 'f', 1)
+                                     : QStringLiteral("too short to measure its loudness"));
+                if (probe.verdict == audio::Verdict::NeedsConversion)
+                    state += QStringLiteral("; needs conversion: %1").arg(probe.reason);
+            }
+        }
+        PrintResult(QStringLiteral("  %1 %2").arg(name, -16).arg(state));
+    }
+    PrintResult(toMake.isEmpty() ? QStringLiteral("Still to make: none; every sample is there.")
+                                 : QStringLiteral("Still to make: %1 of %2: %3")
+                                       .arg(toMake.size())
+                                       .arg(VoiceSampleCount)
+                                       .arg(toMake.join(QStringLiteral(", "))));
+    return ExitDone;
+}
+
 // The header summary and the size check, then a line per module, all on
-// standard output; a damaged file is refused as the jobs refuse it.
+// standard output; a damaged file is refused as the jobs refuse it. A
+// folder is taken as a voice folder.
 int info(const QString &path)
 {
+    if (QFileInfo(path).isDir())
+        return folderInfo(path);
+
     QuietServices statuses(nullptr, InterruptToken());
     ChkContainer container;
     ContainerRequest request;
@@ -148,9 +204,10 @@ int play(const CommandLine &commandLine)
     return ExitFailed;
 }
 
-// Records one sample from the default sound input into the folder, and
-// keeps it trimmed and levelled to the other samples' loudness. Ctrl+C ends
-// the recording and keeps what was taken.
+// Records one sample from the default sound input (or takes it from a
+// sound file) into the folder, and keeps it trimmed and levelled to the
+// other samples' loudness. Ctrl+C ends the recording and keeps what was
+// taken. A folder without a phrase file gets one, in its language.
 int record(const CommandLine &commandLine)
 {
     const QString &folder = commandLine.path;
@@ -163,22 +220,43 @@ int record(const CommandLine &commandLine)
                        .arg(path));
         return ExitFailed;
     }
-    const double target = VoiceTargetLufs(folder);
+    const QString language = VoiceLanguage({}, folder);
+    VoicePhrases phrases = DefaultPhrases(language);
+    PhraseFileFacts facts;
+    const Outcome read = ReadPhrases(folder, phrases, &facts);
+    if (!read.ok())
+        return finish(read);
+    const double target
+        = commandLine.targetLufs ? *commandLine.targetLufs : VoiceTargetLufs(folder);
 
-    const SoundModule *devices = soundModule();
-    if (!devices)
-        return ExitFailed;
     audio::Pcm take;
-    QString error;
-    const auto started = [&] {
-        PrintStatus(QStringLiteral("Recording %1 for up to %2 s: speak now; Ctrl+C stops")
-                        .arg(name.chopped(4))
-                        .arg(commandLine.seconds));
-    };
-    if (!devices->record(
-            commandLine.seconds, [] { return InterruptSignal() != 0; }, started, &take, &error)) {
-        PrintError(error);
-        return ExitFailed;
+    if (!commandLine.from.isEmpty()) {
+        // The same chain as a recorded take's, from the sound in the file.
+        audio::DecodeResult decoded = audio::DecodeSound(commandLine.from);
+        if (!decoded.ok()) {
+            PrintError(
+                QStringLiteral("%1 cannot be used: %2").arg(commandLine.from, decoded.error));
+            return ExitFailed;
+        }
+        take = std::move(decoded.pcm);
+    } else {
+        PrintStatus(
+            QStringLiteral("Say: %1").arg(phrases[static_cast<size_t>(commandLine.sample)]));
+        const SoundModule *devices = soundModule();
+        if (!devices)
+            return ExitFailed;
+        QString error;
+        const auto started = [&] {
+            PrintStatus(QStringLiteral("Recording %1 for up to %2 s: speak now; Ctrl+C stops")
+                            .arg(name.chopped(4))
+                            .arg(commandLine.seconds));
+        };
+        if (!devices->record(
+                commandLine.seconds, [] { return InterruptSignal() != 0; }, started, &take,
+                &error)) {
+            PrintError(error);
+            return ExitFailed;
+        }
     }
 
     if (take.frames() == 0) {
@@ -189,6 +267,11 @@ int record(const CommandLine &commandLine)
     const Outcome saved = SaveTake(folder, commandLine.sample, take, target, &shaped);
     if (!saved.ok())
         return finish(saved);
+    if (!facts.exists) {
+        const Outcome written = WritePhrases(folder, phrases, language);
+        if (!written.ok())
+            return finish(written);
+    }
     PrintResult(QStringLiteral("Done - %1 recorded: %2 s, %3 LUFS.")
                     .arg(name)
                     .arg(shaped.secondsAfter, 0, 'f', 1)
@@ -239,12 +322,14 @@ Outcome runJob(const CommandLine &commandLine)
         inputs.speech.pitch = commandLine.pitch;
         inputs.overwrite = commandLine.consents.overwrite;
         inputs.build = commandLine.build;
+        inputs.targetLufs = commandLine.targetLufs;
         // The speech library comes with the sound module.
         QString error;
         const SoundModule *module = LoadSoundModule(&error);
         if (!module)
             return Outcome::failed(
                 QStringLiteral("speech synthesis cannot be used: %1").arg(error));
+        inputs.voices = module->languages();
         return SpeakVoice(inputs, module->speak, ui);
     }
     case Command::Help:

@@ -66,7 +66,8 @@ bool record(double maxSeconds, const std::function<bool()> &stopNow,
     return true;
 }
 
-const tollmere::cli::SoundModule Module{&play, &record, &tollmere::audio::Synthesize};
+const tollmere::cli::SoundModule Module{&play, &record, &tollmere::audio::Synthesize,
+                                        &tollmere::audio::SpeechLanguages};
 
 } // namespace
 

@@ -32,6 +32,8 @@ struct SoundModule {
                    const std::function<void()> &started, audio::Pcm *take, QString *error);
     // Speaks the text, as audio::Synthesize does.
     audio::SpeechResult (*speak)(const QString &text, const audio::SpeechSettings &settings);
+    // The languages speech has voices for, as audio::SpeechLanguages says.
+    QStringList (*languages)();
 };
 
 // The module's one exported function, by name, and its type.

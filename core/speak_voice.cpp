@@ -8,7 +8,10 @@ namespace tollmere {
 
 Outcome SpeakVoice(const SpeakInputs &inputs, UiServices &ui)
 {
-    return SpeakVoice(inputs, &audio::Synthesize, ui);
+    SpeakInputs withVoices = inputs;
+    if (withVoices.voices.isEmpty())
+        withVoices.voices = audio::SpeechLanguages();
+    return SpeakVoice(withVoices, &audio::Synthesize, ui);
 }
 
 } // namespace tollmere

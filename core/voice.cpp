@@ -368,19 +368,33 @@ double ownSamplesTargetLufs(ChkContainer &voice)
 
 Outcome BuildVoice(const QString &folder, UiServices &ui, bool keepLevel)
 {
-    // Presence check: the first sample that is absent, or that is no file
-    // to take, ends the build.
+    // Presence check: a sample that is absent, or that is no file to take,
+    // ends the build. The message says what is wrong with the first, and
+    // names every other one too, so that all can be made at once.
     const QStringList folderEntries
         = QDir(folder.isEmpty() ? QStringLiteral(".") : folder)
               .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     std::array<QString, VoiceSampleCount> samples;
+    QString firstProblem;
+    QStringList missing;
     for (int n = 0; n < VoiceSampleCount; ++n) {
         const QString name = QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(n)]);
         const FoundSample found = findSample(folder, name, folderEntries);
-        if (found.path.isEmpty())
-            return Outcome::refused(QStringLiteral("Error"), found.problem,
-                                    QStringLiteral("\n\nAborting"), false);
+        if (found.path.isEmpty()) {
+            if (firstProblem.isEmpty())
+                firstProblem = found.problem;
+            missing.append(name);
+        }
         samples[static_cast<size_t>(n)] = found.path;
+    }
+    if (!missing.isEmpty()) {
+        if (missing.size() > 1)
+            firstProblem += QStringLiteral("\n%1 of the %2 samples are missing: %3")
+                                .arg(missing.size())
+                                .arg(VoiceSampleCount)
+                                .arg(missing.join(QStringLiteral(", ")));
+        return Outcome::refused(QStringLiteral("Error"), firstProblem,
+                                QStringLiteral("\n\nAborting"), false);
     }
     const QString whose = QStringLiteral("The samples in %1").arg(folder);
     const Outcome fits = checkSamplesFit(samples, whose);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -13,10 +14,15 @@ namespace tollmere {
 
 namespace {
 
+// The comment line that keeps the folder's language: "# language: de".
+constexpr char LanguageLineStart[] = "# language:";
+
 // The words of each sample, in the order of VoiceSampleNames: English,
 // German, French, Dutch. Numbers are written out, as the engine is to say
-// them. German instructions take the form that follows "Nach zweihundert
-// Metern" without a comma.
+// them. German and Dutch instructions take one form throughout, the one that
+// follows "Nach zweihundert Metern", "dann", "Na tweehonderd meter" and
+// "daarna" without a comma: the infinitive, with the verb last ("links
+// abbiegen", "rechts aanhouden"), or no verb at all ("linksaf").
 struct SamplePhrases {
     const char *en;
     const char *de;
@@ -40,88 +46,88 @@ constexpr SamplePhrases PhraseTable[VoiceSampleCount] = {
     {"metres", "Metern", "mètres", "meter"}, // Meters
     {"you have reached your destination", "Sie haben Ihr Ziel erreicht",
      "vous êtes arrivé à destination", "u hebt uw bestemming bereikt"}, // Arrive
-    {"turn right", "rechts abbiegen", "tournez à droite", "sla rechtsaf"}, // TurnRight
-    {"take the second left", "nehmen Sie die zweite Straße links",
-     "prenez la deuxième à gauche", "neem de tweede afslag links"}, // 2ndLeft
-    {"take the second right", "nehmen Sie die zweite Straße rechts",
-     "prenez la deuxième à droite", "neem de tweede afslag rechts"}, // 2ndRight
-    {"take the third left", "nehmen Sie die dritte Straße links",
-     "prenez la troisième à gauche", "neem de derde afslag links"}, // 3rdLeft
-    {"take the third right", "nehmen Sie die dritte Straße rechts",
-     "prenez la troisième à droite", "neem de derde afslag rechts"}, // 3rdRight
+    {"turn right", "rechts abbiegen", "tournez à droite", "rechtsaf"}, // TurnRight
+    {"take the second left", "die zweite Straße links nehmen",
+     "prenez la deuxième à gauche", "de tweede straat links"}, // 2ndLeft
+    {"take the second right", "die zweite Straße rechts nehmen",
+     "prenez la deuxième à droite", "de tweede straat rechts"}, // 2ndRight
+    {"take the third left", "die dritte Straße links nehmen",
+     "prenez la troisième à gauche", "de derde straat links"}, // 3rdLeft
+    {"take the third right", "die dritte Straße rechts nehmen",
+     "prenez la troisième à droite", "de derde straat rechts"}, // 3rdRight
     {"ahead, take the exit", "demnächst die Ausfahrt nehmen", "plus loin, prenez la sortie",
-     "neem verderop de afrit"}, // AhExit
+     "verderop de afrit nemen"}, // AhExit
     {"ahead, take the exit on the left", "demnächst die Ausfahrt links nehmen",
-     "plus loin, prenez la sortie à gauche", "neem verderop de afrit links"}, // AhExitLeft
+     "plus loin, prenez la sortie à gauche", "verderop de afrit links nemen"}, // AhExitLeft
     {"ahead, take the exit on the right", "demnächst die Ausfahrt rechts nehmen",
-     "plus loin, prenez la sortie à droite", "neem verderop de afrit rechts"}, // AhExitRight
+     "plus loin, prenez la sortie à droite", "verderop de afrit rechts nemen"}, // AhExitRight
     {"ahead, take the ferry", "demnächst die Fähre nehmen", "plus loin, prenez le ferry",
-     "neem verderop de veerboot"}, // AhFerry
+     "verderop de veerboot nemen"}, // AhFerry
     {"ahead, keep left", "demnächst links halten", "plus loin, serrez à gauche",
-     "houd verderop links aan"}, // AhKeepLeft
+     "verderop links aanhouden"}, // AhKeepLeft
     {"ahead, keep right", "demnächst rechts halten", "plus loin, serrez à droite",
-     "houd verderop rechts aan"}, // AhKeepRight
+     "verderop rechts aanhouden"}, // AhKeepRight
     {"ahead, turn left", "demnächst links abbiegen", "plus loin, tournez à gauche",
-     "sla verderop linksaf"}, // AhLefturn
+     "verderop linksaf"}, // AhLefturn
     {"ahead, turn right", "demnächst rechts abbiegen", "plus loin, tournez à droite",
-     "sla verderop rechtsaf"}, // AhRightTurn
+     "verderop rechtsaf"}, // AhRightTurn
     {"ahead, make a U-turn", "demnächst wenden", "plus loin, faites demi-tour",
-     "keer verderop om"}, // AhUTurn
+     "verderop omkeren"}, // AhUTurn
     {"bear left", "leicht links abbiegen", "tournez légèrement à gauche",
-     "houd flauw links aan"}, // BearLeft
+     "flauw linksaf"}, // BearLeft
     {"bear right", "leicht rechts abbiegen", "tournez légèrement à droite",
-     "houd flauw rechts aan"}, // BearRight
-    {"charge your battery", "bitte laden Sie den Akku", "rechargez votre batterie",
-     "laad uw batterij op"}, // Charge
-    {"drive to the highlighted route", "fahren Sie zur markierten Route",
-     "rejoignez l'itinéraire indiqué", "rijd naar de gemarkeerde route"}, // Depart
-    {"keep left", "links halten", "serrez à gauche", "houd links aan"}, // KeepLeft
-    {"keep right", "rechts halten", "serrez à droite", "houd rechts aan"}, // KeepRight
+     "flauw rechtsaf"}, // BearRight
+    {"charge your battery", "bitte den Akku laden", "rechargez votre batterie",
+     "de batterij opladen"}, // Charge
+    {"drive to the highlighted route", "zur markierten Route fahren",
+     "rejoignez l'itinéraire indiqué", "naar de gemarkeerde route rijden"}, // Depart
+    {"keep left", "links halten", "serrez à gauche", "links aanhouden"}, // KeepLeft
+    {"keep right", "rechts halten", "serrez à droite", "rechts aanhouden"}, // KeepRight
     {"keep to the left lane", "die linke Spur benutzen", "prenez la voie de gauche",
-     "houd de linkerrijstrook aan"}, // LnLeft
+     "de linkerrijstrook aanhouden"}, // LnLeft
     {"keep to the right lane", "die rechte Spur benutzen", "prenez la voie de droite",
-     "houd de rechterrijstrook aan"}, // LnRight
+     "de rechterrijstrook aanhouden"}, // LnRight
     {"join the motorway", "auf die Autobahn auffahren", "prenez l'autoroute",
-     "neem de snelweg"}, // MwEnter
+     "de snelweg oprijden"}, // MwEnter
     {"leave the motorway", "die Autobahn verlassen", "quittez l'autoroute",
-     "verlaat de snelweg"}, // MwExit
+     "de snelweg verlaten"}, // MwExit
     {"leave the motorway on the left", "die Autobahn links verlassen",
-     "quittez l'autoroute par la gauche", "verlaat de snelweg links"}, // MwExitLeft
+     "quittez l'autoroute par la gauche", "de snelweg links verlaten"}, // MwExitLeft
     {"leave the motorway on the right", "die Autobahn rechts verlassen",
-     "quittez l'autoroute par la droite", "verlaat de snelweg rechts"}, // MwExitRight
+     "quittez l'autoroute par la droite", "de snelweg rechts verlaten"}, // MwExitRight
     {"at the roundabout, go all the way round", "im Kreisverkehr wenden",
-     "au rond-point, faites demi-tour", "keer om op de rotonde"}, // RbBack
+     "au rond-point, faites demi-tour", "op de rotonde omkeren"}, // RbBack
     {"at the roundabout, go straight on", "im Kreisverkehr geradeaus fahren",
-     "au rond-point, continuez tout droit", "ga op de rotonde rechtdoor"}, // RbCross
+     "au rond-point, continuez tout droit", "op de rotonde rechtdoor"}, // RbCross
     {"at the roundabout, take the first exit", "im Kreisverkehr die erste Ausfahrt nehmen",
-     "au rond-point, prenez la première sortie", "neem op de rotonde de eerste afslag"}, // RbExit1
+     "au rond-point, prenez la première sortie", "op de rotonde de eerste afslag nemen"}, // RbExit1
     {"at the roundabout, take the second exit", "im Kreisverkehr die zweite Ausfahrt nehmen",
-     "au rond-point, prenez la deuxième sortie", "neem op de rotonde de tweede afslag"}, // RbExit2
+     "au rond-point, prenez la deuxième sortie", "op de rotonde de tweede afslag nemen"}, // RbExit2
     {"at the roundabout, take the third exit", "im Kreisverkehr die dritte Ausfahrt nehmen",
-     "au rond-point, prenez la troisième sortie", "neem op de rotonde de derde afslag"}, // RbExit3
+     "au rond-point, prenez la troisième sortie", "op de rotonde de derde afslag nemen"}, // RbExit3
     {"at the roundabout, take the fourth exit", "im Kreisverkehr die vierte Ausfahrt nehmen",
-     "au rond-point, prenez la quatrième sortie", "neem op de rotonde de vierde afslag"}, // RbExit4
+     "au rond-point, prenez la quatrième sortie", "op de rotonde de vierde afslag nemen"}, // RbExit4
     {"at the roundabout, take the fifth exit", "im Kreisverkehr die fünfte Ausfahrt nehmen",
-     "au rond-point, prenez la cinquième sortie", "neem op de rotonde de vijfde afslag"}, // RbExit5
+     "au rond-point, prenez la cinquième sortie", "op de rotonde de vijfde afslag nemen"}, // RbExit5
     {"at the roundabout, take the sixth exit", "im Kreisverkehr die sechste Ausfahrt nehmen",
-     "au rond-point, prenez la sixième sortie", "neem op de rotonde de zesde afslag"}, // RbExit6
+     "au rond-point, prenez la sixième sortie", "op de rotonde de zesde afslag nemen"}, // RbExit6
     {"at the roundabout, turn left", "im Kreisverkehr links abbiegen",
-     "au rond-point, tournez à gauche", "sla op de rotonde linksaf"}, // RbLeft
+     "au rond-point, tournez à gauche", "op de rotonde linksaf"}, // RbLeft
     {"at the roundabout, turn right", "im Kreisverkehr rechts abbiegen",
-     "au rond-point, tournez à droite", "sla op de rotonde rechtsaf"}, // RbRight
+     "au rond-point, tournez à droite", "op de rotonde rechtsaf"}, // RbRight
     {"at the end of the road", "am Ende der Straße", "au bout de la route",
      "aan het einde van de weg"}, // RoadEnd
     {"turn sharp left", "scharf links abbiegen", "tournez fortement à gauche",
-     "sla scherp linksaf"}, // SharpLeft
+     "scherp linksaf"}, // SharpLeft
     {"turn sharp right", "scharf rechts abbiegen", "tournez fortement à droite",
-     "sla scherp rechtsaf"}, // SharpRight
-    {"go straight on", "geradeaus fahren", "continuez tout droit", "ga rechtdoor"}, // Straight
-    {"take the ferry", "die Fähre nehmen", "prenez le ferry", "neem de veerboot"}, // TakeFerry
+     "scherp rechtsaf"}, // SharpRight
+    {"go straight on", "geradeaus fahren", "continuez tout droit", "rechtdoor"}, // Straight
+    {"take the ferry", "die Fähre nehmen", "prenez le ferry", "de veerboot nemen"}, // TakeFerry
     {"then", "dann", "puis", "daarna"}, // Then
     {"when possible, make a U-turn", "wenn möglich, bitte wenden",
-     "dès que possible, faites demi-tour", "keer indien mogelijk om"}, // TryUTurn
-    {"turn left", "links abbiegen", "tournez à gauche", "sla linksaf"}, // TurnLeft
-    {"make a U-turn", "wenden", "faites demi-tour", "keer om"}, // UTurn
+     "dès que possible, faites demi-tour", "indien mogelijk omkeren"}, // TryUTurn
+    {"turn left", "links abbiegen", "tournez à gauche", "linksaf"}, // TurnLeft
+    {"make a U-turn", "wenden", "faites demi-tour", "omkeren"}, // UTurn
     {"yards", "Yards", "yards", "yard"}, // Yards
 };
 // clang-format on
@@ -212,9 +218,10 @@ QString ExampleSentence(int sample, const QString &language)
     const Language known = languageOf(language);
     const auto say = [known](const char *name) { return phraseOf(sampleNamed(name), known); };
     const QString name = shortName(sample);
-    // German instructions follow a distance or "Am Ende der Straße" as the
-    // verb's second place, without a comma; the other languages pause.
-    const QString pause = known == Language::De ? QStringLiteral(" ") : QStringLiteral(", ");
+    // German and Dutch instructions follow a distance or "Am Ende der
+    // Straße" without a comma; the other languages pause.
+    const QString pause = known == Language::De || known == Language::Nl ? QStringLiteral(" ")
+                                                                         : QStringLiteral(", ");
 
     // A distance: "after", a number, a unit. A number or a unit is heard
     // in the distance before a turn right, an instruction after the distance.
@@ -246,22 +253,31 @@ QString ExampleSentence(int sample, const QString &language)
         + pause + instruction + QLatin1Char('.');
 }
 
-Outcome ReadPhrases(const QString &folder, VoicePhrases &phrases)
+Outcome ReadPhrases(const QString &folder, VoicePhrases &phrases, PhraseFileFacts *facts)
 {
+    PhraseFileFacts found;
+    if (facts)
+        *facts = found;
     const QString path = QDir(folder).filePath(QLatin1String(PhraseFileName));
     QFile file(path);
     if (!QFileInfo::exists(path))
         return Outcome::done();
+    found.exists = true;
     if (!file.open(QIODevice::ReadOnly))
         return Outcome::failed(CannotReadMessage(path, file.errorString()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return Outcome::failed(CannotReadMessage(path, file.errorString()));
 
+    std::array<bool, VoiceSampleCount> named{};
     for (const QByteArray &line : bytes.split('\n')) {
         const qsizetype tab = line.indexOf('\t');
-        if (tab < 0)
+        if (tab < 0) {
+            const QString comment = QString::fromUtf8(line).trimmed();
+            if (found.language.isEmpty() && comment.startsWith(QLatin1String(LanguageLineStart)))
+                found.language = comment.mid(qsizetype(sizeof LanguageLineStart) - 1).trimmed();
             continue;
+        }
         const QString name = QString::fromUtf8(line.left(tab)).trimmed();
         const QString phrase = QString::fromUtf8(line.mid(tab + 1)).trimmed();
         if (phrase.isEmpty())
@@ -272,19 +288,35 @@ Outcome ReadPhrases(const QString &folder, VoicePhrases &phrases)
             if (name.compare(fileName.chopped(4), Qt::CaseInsensitive) == 0
                 || name.compare(fileName, Qt::CaseInsensitive) == 0) {
                 phrases[static_cast<size_t>(sample)] = phrase;
+                named[static_cast<size_t>(sample)] = true;
                 break;
             }
         }
     }
+    found.samplesNamed = static_cast<int>(std::count(named.begin(), named.end(), true));
+    if (facts)
+        *facts = found;
     return Outcome::done();
 }
 
-Outcome WritePhrases(const QString &folder, const VoicePhrases &phrases)
+QString FolderLanguage(const QString &folder)
 {
+    VoicePhrases phrases;
+    PhraseFileFacts facts;
+    if (!ReadPhrases(folder, phrases, &facts).ok())
+        return {};
+    return facts.language;
+}
+
+Outcome WritePhrases(const QString &folder, const VoicePhrases &phrases, const QString &language)
+{
+    const QString kept = language.trimmed().isEmpty() ? FolderLanguage(folder) : language.trimmed();
     const Outcome made = MakeOutputFolder(folder);
     if (!made.ok())
         return made;
     QByteArray bytes;
+    if (!kept.isEmpty() && !kept.contains(QRegularExpression(QStringLiteral("[\\t\\r\\n]"))))
+        bytes += QByteArray(LanguageLineStart) + ' ' + kept.toUtf8() + '\n';
     for (int sample = 0; sample < VoiceSampleCount; ++sample) {
         // One line a sample: a tab or a line break inside a phrase would
         // break the line, and is said as a space anyway.

@@ -27,13 +27,29 @@ VoicePhrases DefaultPhrases(const QString &language);
 // samples are joined: "After two hundred metres turn left."
 QString ExampleSentence(int sample, const QString &language);
 
-// The name of the phrase file in a voice folder.
+// The name of the phrase file in a voice folder. Its first line may keep the
+// folder's language as a comment, "# language: de": a line without a tab,
+// which readers skip.
 inline constexpr char PhraseFileName[] = "phrases.tsv";
+
+// What a phrase file holds besides its phrases.
+struct PhraseFileFacts {
+    bool exists = false;
+    QString language; // from its "# language:" line; empty when it has none
+    int samplesNamed = 0; // how many samples it gives words for
+};
+
 // Reads folder/phrases.tsv over phrases: lines of an unknown name or without
 // a tab are skipped, names missing from the file keep what phrases holds.
-// Done when the file is missing; failed when it cannot be read.
-Outcome ReadPhrases(const QString &folder, VoicePhrases &phrases);
-// Writes folder/phrases.tsv atomically, in table order.
-Outcome WritePhrases(const QString &folder, const VoicePhrases &phrases);
+// Done when the file is missing; failed when it cannot be read. What else the
+// file holds in *facts when given.
+Outcome ReadPhrases(const QString &folder, VoicePhrases &phrases, PhraseFileFacts *facts = nullptr);
+// The language the folder's phrase file keeps; empty when it keeps none
+// (or cannot be read).
+QString FolderLanguage(const QString &folder);
+// Writes folder/phrases.tsv atomically, in table order, with the language
+// line first; an empty language keeps the language the file keeps already.
+Outcome WritePhrases(const QString &folder, const VoicePhrases &phrases,
+                     const QString &language = {});
 
 } // namespace tollmere

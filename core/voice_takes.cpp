@@ -45,6 +45,28 @@ std::array<bool, VoiceSampleCount> SamplesPresent(const QString &folder)
     return present;
 }
 
+QString VoiceLanguage(const QString &given, const QString &folder)
+{
+    if (!given.trimmed().isEmpty())
+        return given.trimmed();
+    const QString kept = FolderLanguage(folder);
+    return kept.isEmpty() ? QStringLiteral("en") : kept;
+}
+
+QString SpeechVoiceFor(const QString &language, const QStringList &voices)
+{
+    QString regional = language.trimmed().toLower();
+    regional.replace(QLatin1Char('_'), QLatin1Char('-'));
+    if (regional.isEmpty())
+        return {};
+    if (voices.contains(regional, Qt::CaseInsensitive))
+        return regional;
+    const QString base = regional.section(QLatin1Char('-'), 0, 0);
+    if (voices.contains(base, Qt::CaseInsensitive))
+        return base;
+    return {};
+}
+
 double VoiceTargetLufs(const QString &folder)
 {
     std::vector<audio::Loudness> loudness;
@@ -84,15 +106,33 @@ Outcome SaveTake(const QString &folder, int sample, const audio::Pcm &pcm, doubl
 Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &ui)
 {
     const QString &folder = inputs.folder;
+    // A language the engine has no voice for is refused before anything is
+    // written; a regional one ("de-at") speaks its base language's words.
+    const QString language = VoiceLanguage(inputs.speech.language, folder);
+    audio::SpeechSettings speech = inputs.speech;
+    speech.language = language;
+    if (!inputs.voices.isEmpty()) {
+        speech.language = SpeechVoiceFor(language, inputs.voices);
+        if (speech.language.isEmpty())
+            return Outcome::refused(
+                QStringLiteral("There is no voice for the language %1; nothing was written. "
+                               "The languages to choose from are: %2.")
+                    .arg(language, inputs.voices.join(QStringLiteral(", "))));
+    }
     Outcome step = makeFolder(folder);
     if (!step.ok())
         return step;
 
     // The words: the folder's own, where it has a phrase file; else the
-    // language's, kept in a new phrase file for the user to change.
-    VoicePhrases phrases = DefaultPhrases(inputs.speech.language);
-    const bool phraseFile = QFileInfo::exists(QDir(folder).filePath(QLatin1String(PhraseFileName)));
-    step = phraseFile ? ReadPhrases(folder, phrases) : WritePhrases(folder, phrases);
+    // language's, kept in the phrase file for the user to change, with the
+    // language the folder is spoken in.
+    VoicePhrases phrases = DefaultPhrases(language);
+    PhraseFileFacts facts;
+    step = ReadPhrases(folder, phrases, &facts);
+    if (step.ok()
+        && (!facts.exists || facts.samplesNamed < VoiceSampleCount
+            || facts.language.compare(language, Qt::CaseInsensitive) != 0))
+        step = WritePhrases(folder, phrases, language);
     if (!step.ok())
         return step;
 
@@ -105,7 +145,9 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
     const int kept = VoiceSampleCount - static_cast<int>(toSpeak.size());
     // New samples match the ones that stay; a voice spoken anew gets the
     // default level.
-    const double target = kept > 0 ? VoiceTargetLufs(folder) : audio::DefaultTargetLufs;
+    const double target = inputs.targetLufs ? *inputs.targetLufs
+        : kept > 0                          ? VoiceTargetLufs(folder)
+                                            : audio::DefaultTargetLufs;
 
     // The engine speaks one phrase at a time; while it speaks the next, the
     // takes before it are shaped, encoded and written on the other cores.
@@ -129,14 +171,14 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
                          .arg(spoken + 1)
                          .arg(toSpeak.size())
                          .arg(sampleName(sample)));
-        audio::SpeechResult speech = speak(phrases[static_cast<size_t>(sample)], inputs.speech);
-        if (!speech.ok()) {
-            failure = Outcome::refused(
-                QStringLiteral("%1 cannot be spoken: %2").arg(sampleName(sample), speech.error));
+        audio::SpeechResult spokenTake = speak(phrases[static_cast<size_t>(sample)], speech);
+        if (!spokenTake.ok()) {
+            failure = Outcome::refused(QStringLiteral("%1 cannot be spoken: %2")
+                                           .arg(sampleName(sample), spokenTake.error));
             break;
         }
         pending.push_back(
-            QtConcurrent::run(&WorkPool(), [folder, sample, target, pcm = std::move(speech.pcm)] {
+            QtConcurrent::run(&WorkPool(), [folder, sample, target, pcm = std::move(spokenTake.pcm)] {
                 return SaveTake(folder, sample, pcm, target);
             }));
         ++spoken;

@@ -33,9 +33,26 @@ double VoiceTargetLufs(const QString &folder);
 Outcome SaveTake(const QString &folder, int sample, const audio::Pcm &pcm, double targetLufs,
                  audio::Take *take = nullptr);
 
+// The language a voice folder is made in: the one given, else the one its
+// phrase file keeps, else "en".
+QString VoiceLanguage(const QString &given, const QString &folder);
+// The speech engine's voice for the language, among the languages it has
+// voices for: the regional voice itself ("de-at") when it has one, else its
+// base language's ("de"); empty when it has neither.
+QString SpeechVoiceFor(const QString &language, const QStringList &voices);
+
 struct SpeakInputs {
     QString folder; // made if missing
+    // speech.language empty: the folder's own language, else "en".
     audio::SpeechSettings speech;
+    // The languages the engine has voices for (audio::SpeechLanguages()): a
+    // language with no voice among them is refused before anything is
+    // written. Empty: the language is passed to the engine as it is named.
+    QStringList voices;
+    // The loudness new samples are set to; nullopt: the median of the
+    // samples the folder keeps (VoiceTargetLufs), or the default level when
+    // every sample is spoken anew.
+    std::optional<double> targetLufs;
     bool overwrite = false; // replace samples that exist already
     bool build = false; // then write folder/myvoice.chk with BuildVoice
 };
@@ -45,8 +62,9 @@ using SpeechFunction
     = audio::SpeechResult (*)(const QString &text, const audio::SpeechSettings &settings);
 
 // Fills every missing sample of the folder (every sample with overwrite)
-// with the phrase from folder/phrases.tsv, or the language's default phrases
-// (then written to phrases.tsv when it is missing), spoken by speak.
+// with the phrase from folder/phrases.tsv, or the language's default phrases,
+// spoken by speak. The phrase file is written, with the language, when it is
+// missing, gives no words for some samples, or keeps another language.
 // Progress "Speaking 12 of 59 - TurnLeft" on the status line; stops between
 // samples when keepLive() says so (samples spoken so far stay).
 Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &ui);

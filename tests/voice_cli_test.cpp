@@ -7,18 +7,21 @@
 // sine), RecordWithoutServer where no sound server can be reached.
 
 #include "cli_run.h"
+#include "sound_files.h"
 #include "test_files.h"
 
 #include "audio.h"
 #include "shaping.h"
 #include "voice_phrases.h"
 #include "voice_samples.h"
+#include "voice_takes.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -126,9 +129,18 @@ TEST_P(VoiceCommandLine, IsRefusedWithStatus2AndNothingWritten)
 INSTANTIATE_TEST_SUITE_P(
     Errors, VoiceCommandLine,
     testing::Values(
-        UsageCase{"speak_without_language",
-                  {"speak", "FOLDER"},
-                  "speak needs --language LANG (en, de, fr, nl, ...)"},
+        UsageCase{"level_too_quiet",
+                  {"speak", "FOLDER", "--level", "-41"},
+                  "--level takes a number from -40 to -5, not '-41'"},
+        UsageCase{"level_too_loud",
+                  {"record", "FOLDER", "TurnLeft", "--level=-4.5"},
+                  "--level takes a number from -40 to -5, not '-4.5'"},
+        UsageCase{"level_without_value",
+                  {"record", "FOLDER", "TurnLeft", "--level"},
+                  "option '--level' needs a value"},
+        UsageCase{"from_on_speak",
+                  {"speak", "FOLDER", "--from", "take.wav"},
+                  "option '--from' belongs to the record command"},
         UsageCase{"speak_without_folder", {"speak", "--language", "en"}, "speak needs a FOLDER"},
         UsageCase{"rate_too_slow",
                   {"speak", "FOLDER", "--language", "en", "--rate", "20"},
@@ -237,17 +249,89 @@ TEST(Speak, AWholeVoiceIsSpokenBuiltAndKeptWhereItStands)
             + 0.5);
 }
 
-TEST(Speak, ALanguageWithoutAVoiceIsRefusedBeforeAnySampleIsWritten)
+// A language given, or kept by the folder, that no voice speaks: refused
+// before the folder is made or its phrase file touched, with the languages
+// to choose from.
+TEST(Speak, ALanguageWithoutAVoiceIsRefusedBeforeAnythingIsWritten)
 {
-    QTemporaryDir dir;
-    const CliRun run = RunCli({"speak", dir.path(), "--language", "tlh"});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("tlh"))) << run.err.toStdString();
-    for (const QString &entry : FolderEntries(dir.path()))
-        EXPECT_FALSE(entry.endsWith(QStringLiteral(".ogg"))) << entry.toStdString();
+    struct Case {
+        const char *name;
+        QByteArray phraseFile; // empty: none
+        QStringList options;
+    };
+    const Case cases[] = {
+        {"given", {}, {"--language", "tlh"}},
+        {"kept by the folder", "# language: tlh\nThen\tqaStaHvIS\n", {}},
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("voice"));
+        const QString phrasePath = QDir(folder).filePath(QLatin1String(PhraseFileName));
+        if (!row.phraseFile.isEmpty()) {
+            ASSERT_TRUE(QDir().mkpath(folder));
+            WriteFile(phrasePath, row.phraseFile);
+        }
+        const CliRun run = RunCli(QStringList{"speak", folder} + row.options);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral(
+            "tollmere-cli: There is no voice for the language tlh; nothing was written. The "
+            "languages to choose from are: ")))
+            << run.err.toStdString();
+        for (const char *language : {" de,", " en,", " fr,", " nl,"})
+            EXPECT_TRUE(run.err.contains(QLatin1String(language))) << language;
+        if (row.phraseFile.isEmpty()) {
+            EXPECT_TRUE(FolderEntries(dir.path()).isEmpty());
+        } else {
+            EXPECT_EQ(FolderEntries(folder), QStringList{QLatin1String(PhraseFileName)});
+            EXPECT_EQ(ReadFile(phrasePath), row.phraseFile);
+        }
+    }
 }
 
-// --- record -----------------------------------------------------------------
+// A file in place of every sample but two: speak makes those two only.
+void FillAllSamplesBut(const QString &folder, const QList<int> &leftOut)
+{
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (int sample = 0; sample < VoiceSampleCount; ++sample) {
+        if (!leftOut.contains(sample))
+            WriteFile(QDir(folder).filePath(SampleFile(sample)), "made before");
+    }
+}
+
+// The language kept in the phrase file is spoken without --language, and a
+// regional one takes its language's words; the file comes out whole, in
+// that language, and keeps it.
+TEST(Speak, TheFolderKeepsItsLanguage)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("stimme"));
+    const int turnLeft = Sample("TurnLeft");
+    const int then = Sample("Then");
+    FillAllSamplesBut(folder, {turnLeft, then});
+    const QString phrasePath = QDir(folder).filePath(QLatin1String(PhraseFileName));
+    WriteFile(phrasePath, "# language: de-AT\nThen\tund danach\n");
+
+    CliRun run = RunCli({"speak", folder, "--level", "-16"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, QStringLiteral("Speaking 1 of 2 - Then\nSpeaking 2 of 2 - TurnLeft\n"));
+    ExpectShapedSample(SamplePath(folder, turnLeft));
+    ExpectShapedSample(SamplePath(folder, then));
+
+    VoicePhrases expected = DefaultPhrases(QStringLiteral("de"));
+    expected[static_cast<size_t>(then)] = QStringLiteral("und danach");
+    VoicePhrases read;
+    PhraseFileFacts facts;
+    ASSERT_TRUE(ReadPhrases(folder, read, &facts).ok());
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(facts.samplesNamed, VoiceSampleCount);
+    EXPECT_EQ(FolderLanguage(folder), QStringLiteral("de-AT"));
+    EXPECT_TRUE(ReadFile(phrasePath).startsWith("# language: de-AT\nAfter\tnach\n"));
+
+    run = RunCli({"info", folder});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("\nLanguage: de-AT\n"))) << run.out.toStdString();
+}
 
 // The frequency of a tone, from its zero crossings.
 double ToneFrequency(const audio::Pcm &pcm)
@@ -258,6 +342,159 @@ double ToneFrequency(const audio::Pcm &pcm)
     return static_cast<double>(crossings) / 2.0 / pcm.seconds();
 }
 
+// --- a voice half made: info and build -------------------------------------
+
+// A mono tone of the length.
+audio::Pcm Tone(double seconds, int rate = 44100)
+{
+    audio::Pcm pcm;
+    pcm.sampleRate = rate;
+    pcm.channels = 1;
+    pcm.samples = MakeSignal(Signal::Tone, rate, 1, seconds);
+    return pcm;
+}
+
+// The first ten samples made (1.5 s tones at -20 LUFS), Then.ogg a text,
+// the rest missing.
+struct HalfMadeVoice {
+    QString folder; // ends in '/', as the jobs print it
+    QStringList missing; // names, in table order
+};
+HalfMadeVoice MakeHalfMadeVoice(const QTemporaryDir &dir)
+{
+    HalfMadeVoice voice{dir.filePath(QStringLiteral("half")) + QLatin1Char('/'), {}};
+    for (int sample = 0; sample < VoiceSampleCount; ++sample) {
+        if (sample < 10)
+            EXPECT_TRUE(SaveTake(voice.folder, sample, Tone(1.5), -20.0).ok());
+        else if (sample == Sample("Then"))
+            WriteFile(SamplePath(voice.folder, sample), "not a sound at all\n");
+        else
+            voice.missing.append(SampleFile(sample));
+    }
+    return voice;
+}
+
+TEST(Info, AVoiceFolderSaysWhatIsMadeAndWhatIsStillToMake)
+{
+    QTemporaryDir dir;
+    const HalfMadeVoice voice = MakeHalfMadeVoice(dir);
+    const CliRun run = RunCli({"info", voice.folder});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QStringList lines = run.out.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2 + VoiceSampleCount + 2) << run.out.toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("Voice folder ") + voice.folder);
+    EXPECT_EQ(lines[1], QStringLiteral("Language: none kept (speak takes en)"));
+    for (int sample = 0; sample < VoiceSampleCount; ++sample) {
+        const QString line = lines[2 + sample];
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_EQ(line.left(19), QStringLiteral("  %1 ").arg(SampleFile(sample), -16));
+        const QString state = line.mid(19);
+        const QRegularExpressionMatch present
+            = QRegularExpression(QStringLiteral("^1\\.5 s, (-[0-9]+\\.[0-9]) LUFS$")).match(state);
+        if (sample < 10)
+            EXPECT_TRUE(present.hasMatch()
+                        && std::abs(present.captured(1).toDouble() + 20.0) <= 1.0);
+        else if (sample == Sample("Then"))
+            EXPECT_TRUE(state.startsWith(QStringLiteral("not a sound: ")));
+        else
+            EXPECT_EQ(state, QStringLiteral("missing"));
+    }
+    QStringList toMake = voice.missing;
+    toMake.insert(toMake.indexOf(QStringLiteral("TakeFerry.ogg")) + 1, QStringLiteral("Then.ogg"));
+    EXPECT_EQ(lines[2 + VoiceSampleCount],
+              QStringLiteral("Still to make: 49 of 59: ") + toMake.join(QStringLiteral(", ")));
+    EXPECT_EQ(lines.last(), QString());
+    EXPECT_EQ(run.err, QString());
+}
+
+TEST(Build, ARefusalNamesEveryMissingSample)
+{
+    QTemporaryDir dir;
+    const HalfMadeVoice voice = MakeHalfMadeVoice(dir);
+    const QStringList before = FolderEntries(voice.folder);
+    const CliRun run = RunCli({"build", voice.folder});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, QString());
+    ASSERT_EQ(voice.missing.first(), QStringLiteral("800.ogg"));
+    EXPECT_EQ(run.err,
+              QStringLiteral("tollmere-cli: File ") + voice.folder
+                  + QStringLiteral("800.ogg is missing!\n48 of the 59 samples are "
+                                   "missing: ")
+                  + voice.missing.join(QStringLiteral(", ")) + QStringLiteral("\n\nAborting\n"));
+    EXPECT_EQ(FolderEntries(voice.folder), before);
+}
+
+// --- record --from ------------------------------------------------------------
+
+// A sound file becomes the sample through the chain a recorded take goes
+// through, at a rate the device plays and the loudness asked for, without
+// the sound devices; a folder without a phrase file gets one.
+TEST(RecordFrom, ASoundFileBecomesALevelledSample)
+{
+    struct Case {
+        const char *name;
+        ToneRecipe recipe;
+        QStringList options;
+        double lufs;
+    };
+    const Case cases[] = {
+        {"96 kHz at the default level",
+         {SF_FORMAT_WAV | SF_FORMAT_PCM_24, 96000, 1, 2.0},
+         {},
+         audio::DefaultTargetLufs},
+        {"stereo at -20",
+         {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 2.0},
+         {"--level", "-20"},
+         -20.0},
+        {"FLAC at -30", {SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 22050, 1, 2.0}, {"--level=-30"}, -30.0},
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("take.snd"));
+        WriteSound(source, row.recipe);
+        const QString folder = dir.filePath(QStringLiteral("voice"));
+        // No sound server: the devices are never asked for.
+        const CliRun run
+            = RunCli(QStringList{"record", folder, "BearLeft", "--from", source} + row.options);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.startsWith(QStringLiteral("Done - BearLeft.ogg recorded: 2.0 s, ")))
+            << run.out.toStdString();
+        const QString path = QDir(folder).filePath(QStringLiteral("BearLeft.ogg"));
+        const audio::SoundProbe probe = audio::ProbeSound(path, audio::NoSizeLimit);
+        EXPECT_EQ(probe.verdict, audio::Verdict::Ready) << probe.reason.toStdString();
+        EXPECT_EQ(probe.channels, 1);
+        EXPECT_GE(probe.sampleRate, audio::LowestDeviceRate);
+        EXPECT_LE(probe.sampleRate, audio::HighestDeviceRate);
+        EXPECT_NEAR(probe.seconds(), 2.0, 0.05);
+        const audio::DecodeResult decoded = audio::DecodeSound(path);
+        ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
+        EXPECT_NEAR(audio::MeasureLoudness(decoded.pcm).integratedLufs, row.lufs, 1.0);
+        EXPECT_NEAR(ToneFrequency(decoded.pcm), 440.0, 5.0);
+        VoicePhrases phrases;
+        ASSERT_TRUE(ReadPhrases(folder, phrases).ok());
+        EXPECT_EQ(phrases, DefaultPhrases(QStringLiteral("en")));
+        EXPECT_EQ(FolderLanguage(folder), QStringLiteral("en"));
+        EXPECT_EQ(FolderEntries(folder),
+                  (QStringList{QStringLiteral("BearLeft.ogg"), QLatin1String(PhraseFileName)}));
+    }
+}
+
+TEST(RecordFrom, AFileThatIsNoSoundWritesNothing)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("notes.txt"));
+    WriteFile(source, "turn left here\n");
+    const QString folder = dir.filePath(QStringLiteral("voice"));
+    const CliRun run = RunCli({"record", folder, "TurnLeft", "--from", source});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("tollmere-cli: %1 cannot be used: ").arg(source)))
+        << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+// --- record -----------------------------------------------------------------
+
 TEST(Record, TheSineOfTheInputBecomesALevelledSample)
 {
     QTemporaryDir dir;
@@ -267,6 +504,11 @@ TEST(Record, TheSineOfTheInputBecomesALevelledSample)
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith(QStringLiteral("Done - TurnLeft.ogg recorded: ")))
         << run.out.toStdString();
+    // The words to say come first; the folder had no phrase file, and has one now.
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("Say: turn left\n"))) << run.err.toStdString();
+    VoicePhrases phrases;
+    ASSERT_TRUE(ReadPhrases(folder, phrases).ok());
+    EXPECT_EQ(phrases, DefaultPhrases(QStringLiteral("en")));
 
     const audio::DecodeResult decoded = audio::DecodeSound(path);
     ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
@@ -292,7 +534,8 @@ TEST(Record, TheSineOfTheInputBecomesALevelledSample)
     run = RunCli({"record", folder, "TurnLeft", "--seconds", "1", "--overwrite"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_LT(audio::ProbeSound(path, audio::NoSizeLimit).seconds(), 1.05);
-    EXPECT_EQ(FolderEntries(folder), QStringList{QStringLiteral("TurnLeft.ogg")});
+    EXPECT_EQ(FolderEntries(folder),
+              (QStringList{QStringLiteral("TurnLeft.ogg"), QLatin1String(PhraseFileName)}));
 }
 
 TEST(Record, CtrlCEndsTheRecordingAndKeepsTheTake)

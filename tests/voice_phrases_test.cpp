@@ -44,6 +44,10 @@ TEST_P(PhrasesOfLanguage, EverySampleHasWordsAndASentenceThatSaysThem)
         EXPECT_TRUE(sentence.contains(phrase, Qt::CaseInsensitive)) << sentence.toStdString();
         EXPECT_TRUE(sentence.endsWith(QLatin1Char('.'))) << sentence.toStdString();
         EXPECT_TRUE(sentence.front().isUpper()) << sentence.toStdString();
+        // No two samples say the same (a bear and a keep told apart).
+        for (int other = 0; other < sample; ++other)
+            EXPECT_NE(phrase, phrases[static_cast<size_t>(other)])
+                << VoiceSampleNames[static_cast<size_t>(other)];
     }
 }
 
@@ -98,11 +102,17 @@ TEST(Phrases, SentencesAreJoinedAsTheDeviceJoinsTheSamples)
         {"AhExitRight", "en", "Ahead, take the exit on the right."},
         {"RbExit3", "en", "After two hundred metres, at the roundabout, take the third exit."},
         {"TurnLeft", "de", "Nach zweihundert Metern links abbiegen."},
-        {"2ndLeft", "de", "Nach zweihundert Metern nehmen Sie die zweite Straße links."},
+        {"2ndLeft", "de", "Nach zweihundert Metern die zweite Straße links nehmen."},
+        {"Depart", "de", "Zur markierten Route fahren."},
+        {"RoadEnd", "de", "Am Ende der Straße links abbiegen."},
         {"Then", "de", "Links abbiegen, dann rechts halten."},
         {"TurnLeft", "fr", "Dans deux cents mètres, tournez à gauche."},
         {"Arrive", "fr", "Vous êtes arrivé à destination."},
-        {"TurnLeft", "nl", "Na tweehonderd meter, sla linksaf."},
+        {"TurnLeft", "nl", "Na tweehonderd meter linksaf."},
+        {"BearLeft", "nl", "Na tweehonderd meter flauw linksaf."},
+        {"3rdRight", "nl", "Na tweehonderd meter de derde straat rechts."},
+        {"Then", "nl", "Linksaf, daarna rechts aanhouden."},
+        {"RoadEnd", "nl", "Aan het einde van de weg linksaf."},
     };
     for (const Case &row : cases)
         EXPECT_EQ(ExampleSentence(Sample(row.sample), QLatin1String(row.language)),
@@ -160,6 +170,38 @@ TEST(PhraseFile, AnEditedLineSurvivesAndOtherLinesAreSkipped)
     expected[static_cast<size_t>(Sample("TurnLeft"))] = QStringLiteral("go left, please");
     expected[static_cast<size_t>(Sample("RbExit2"))] = QStringLiteral("second exit");
     EXPECT_EQ(phrases, expected);
+}
+
+// The language is a comment line, which a reader that knows nothing of it
+// skips; writing the file again without a language keeps it.
+TEST(PhraseFile, KeepsTheFolderLanguageInACommentLine)
+{
+    QTemporaryDir folder;
+    EXPECT_EQ(FolderLanguage(folder.path()), QString());
+    VoicePhrases written = DefaultPhrases(QStringLiteral("de-AT"));
+    ASSERT_TRUE(WritePhrases(folder.path(), written, QStringLiteral("de-AT")).ok());
+    QList<QByteArray> lines = ReadFile(PhrasePath(folder)).split('\n');
+    ASSERT_EQ(lines.size(), VoiceSampleCount + 2);
+    EXPECT_EQ(lines[0], QByteArray("# language: de-AT"));
+    EXPECT_EQ(lines[1], QByteArray("After\tnach"));
+    EXPECT_EQ(FolderLanguage(folder.path()), QStringLiteral("de-AT"));
+
+    written[static_cast<size_t>(Sample("Then"))] = QStringLiteral("und danach");
+    ASSERT_TRUE(WritePhrases(folder.path(), written).ok());
+    EXPECT_EQ(FolderLanguage(folder.path()), QStringLiteral("de-AT"));
+    VoicePhrases read = DefaultPhrases(QStringLiteral("en"));
+    PhraseFileFacts facts;
+    ASSERT_TRUE(ReadPhrases(folder.path(), read, &facts).ok());
+    EXPECT_EQ(read, written);
+    EXPECT_TRUE(facts.exists);
+    EXPECT_EQ(facts.language, QStringLiteral("de-AT"));
+    EXPECT_EQ(facts.samplesNamed, VoiceSampleCount);
+
+    // Another language given replaces it.
+    ASSERT_TRUE(WritePhrases(folder.path(), written, QStringLiteral("nl")).ok());
+    lines = ReadFile(PhrasePath(folder)).split('\n');
+    EXPECT_EQ(lines[0], QByteArray("# language: nl"));
+    EXPECT_EQ(lines.size(), VoiceSampleCount + 2);
 }
 
 TEST(PhraseFile, AMissingFileKeepsThePhrasesAndAnUnreadableOneFails)

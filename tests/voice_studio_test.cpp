@@ -79,6 +79,7 @@ private slots:
     void undoGoesBackTakeByTake();
     void takeFromAFileAsTheDevicePlaysIt_data();
     void keysActOnTheTableOnly();
+    void opensInTheFoldersLanguage();
     void escapeStopsWhatPlaysFirst();
     void buildAsksBeforeReplacingWhatIsNotAVoice_data();
     void buildAsksBeforeReplacingWhatIsNotAVoice();
@@ -328,6 +329,23 @@ void VoiceStudioTest::keysActOnTheTableOnly()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(QApplication::focusWidget(), window->table());
     QVERIFY(messages.isEmpty());
+}
+
+// A folder kept in German opens in German: the language box by its name,
+// the phrases in its words.
+void VoiceStudioTest::opensInTheFoldersLanguage()
+{
+    const QString folder = dir->filePath(QStringLiteral("stimme"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(WritePhrases(folder, DefaultPhrases(QStringLiteral("de")), QStringLiteral("de")).ok());
+    VoiceStudioWindow *window = openStudio(folder);
+    QVERIFY(window);
+    auto *language = window->findChild<QComboBox *>(QStringLiteral("cboLanguage"));
+    QCOMPARE(language->currentData().toString(), QStringLiteral("de"));
+    QCOMPARE(language->currentText(), QString::fromUtf8("Deutsch \u2014 de"));
+    for (int k = 0; k < PhraseLanguages().size(); ++k)
+        QCOMPARE(language->itemData(k).toString(), PhraseLanguages()[k]);
+    QCOMPARE(window->model()->phrase(7), DefaultPhrases(QStringLiteral("de"))[7]);
 }
 
 // Escape stops what plays and leaves the window open; Space plays and stops.

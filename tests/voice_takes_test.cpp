@@ -71,6 +71,23 @@ TEST(VoiceTakes, SilenceIsRefusedAndTheEarlierSampleKept)
     EXPECT_EQ(FolderEntries(dir.path()), QStringList{QStringLiteral("TurnLeft.ogg")});
 }
 
+TEST(VoiceTakes, ARegionalLanguageSpeaksWithItsOwnVoiceOrItsBaseLanguages)
+{
+    const QStringList voices = {QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("en-us"),
+                                QStringLiteral("nl"), QStringLiteral("pt-br")};
+    struct Case {
+        const char *language;
+        const char *voice; // empty: none
+    };
+    const Case cases[] = {
+        {"de", "de"},       {"de-AT", "de"}, {"DE_ch", "de"}, {"en-US", "en-us"}, {"en-gb", "en"},
+        {"pt_BR", "pt-br"}, {"pt", ""},      {"tlh", ""},     {"fr-be", ""},      {"", ""},
+    };
+    for (const Case &row : cases)
+        EXPECT_EQ(SpeechVoiceFor(QLatin1String(row.language), voices), QLatin1String(row.voice))
+            << row.language;
+}
+
 TEST(VoiceTakes, SpeakingStopsBetweenSamplesAndKeepsWhatWasSpoken)
 {
     QTemporaryDir dir;

@@ -190,7 +190,7 @@ TEST_F(VoiceTest, RoundTripGivesTheSameBytes)
     EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST_F(VoiceTest, OnlyTheFirstAbsentSampleIsReported)
+TEST_F(VoiceTest, TheFirstAbsentSampleIsToldAndEveryOneNamed)
 {
     writeSamples(Samples(1));
     ASSERT_TRUE(QFile::remove(path("80.ogg")));
@@ -205,7 +205,10 @@ TEST_F(VoiceTest, OnlyTheFirstAbsentSampleIsReported)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].form, UiServices::Box::Error);
     EXPECT_EQ(ui.messages[0].title, "Error");
-    EXPECT_EQ(ui.messages[0].text, "File " + folder() + "80.ogg is missing!\n\nAborting");
+    EXPECT_EQ(ui.messages[0].text,
+              "File " + folder()
+                  + "80.ogg is missing!\n3 of the 59 samples are missing: "
+                    "80.ogg, Meters.ogg, Yards.ogg\n\nAborting");
     EXPECT_TRUE(ui.statuses.isEmpty());
     EXPECT_EQ(ui.beeps, 0);
     EXPECT_EQ(FolderEntries(dir.path()), before);
@@ -395,8 +398,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TooLargeCase{"59_of_40_MB", 40'000'000, 40'000'000, {}},
                     // 2147483403 + 1 bytes in all.
                     TooLargeCase{"one_byte_too_many", 37'000'000, 1'483'404, {}},
-                    TooLargeCase{"one_byte_too_many_in_ogg_files", 37'000'000, 1'483'404,
-                                 "OggS"}),
+                    TooLargeCase{"one_byte_too_many_in_ogg_files", 37'000'000, 1'483'404, "OggS"}),
     RowName());
 
 // A WAV file's header: 16-bit mono PCM at 22050 Hz, its data up to size bytes.

@@ -430,6 +430,13 @@ VoiceStudioWindow::~VoiceStudioWindow()
 void VoiceStudioWindow::setFolder(const QString &folder)
 {
     m_folder = folder;
+    // The folder's own language, kept in its phrase file.
+    if (const QString kept = FolderLanguage(folder); !kept.isEmpty()) {
+        const QSignalBlocker quiet(m_language);
+        if (m_language->findData(kept) < 0)
+            m_language->addItem(kept, kept);
+        m_language->setCurrentIndex(m_language->findData(kept));
+    }
     auto model = std::make_unique<VoiceStudioModel>(folder, language(), *m_runner);
     m_table->setModel(model.get());
     m_model = std::move(model);
