@@ -177,8 +177,8 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
                                            .arg(sampleName(sample), spokenTake.error));
             break;
         }
-        pending.push_back(
-            QtConcurrent::run(&WorkPool(), [folder, sample, target, pcm = std::move(spokenTake.pcm)] {
+        pending.push_back(QtConcurrent::run(
+            &WorkPool(), [folder, sample, target, pcm = std::move(spokenTake.pcm)] {
                 return SaveTake(folder, sample, pcm, target);
             }));
         ++spoken;
