@@ -11,7 +11,9 @@
 #include <limits>
 #include <vector>
 
-namespace tollmere::audio::detail {
+namespace tollmere::audio {
+
+using namespace detail;
 
 namespace {
 
@@ -234,7 +236,7 @@ OggVorbisCheck OggVorbisWalk::finish()
     return m_walk->finish();
 }
 
-OggVorbisCheck CheckOggVorbis(SoundBytes &bytes, std::stop_token stop)
+OggVorbisCheck detail::CheckOggVorbis(SoundBytes &bytes, std::stop_token stop)
 {
     constexpr qint64 ReadSize = 64 * 1024;
     OggVorbisWalk walk;
@@ -253,4 +255,4 @@ OggVorbisCheck CheckOggVorbis(SoundBytes &bytes, std::stop_token stop)
     return walk.finish();
 }
 
-} // namespace tollmere::audio::detail
+} // namespace tollmere::audio

@@ -11,9 +11,11 @@
 #include <memory>
 #include <stop_token>
 
-namespace tollmere::audio::detail {
+namespace tollmere::audio {
 
+namespace detail {
 class SoundBytes;
+}
 
 struct OggVorbisCheck {
     enum class Result {
@@ -56,6 +58,8 @@ private:
     std::unique_ptr<Walk> m_walk;
 };
 
+namespace detail {
+
 // Walks the bytes from their start. The first logical stream must be Vorbis
 // with its three headers whole; every byte up to the page that closes it must
 // belong to an intact page, its packets must follow each other without a gap
@@ -66,4 +70,6 @@ private:
 // of 64 KiB.
 OggVorbisCheck CheckOggVorbis(SoundBytes &bytes, std::stop_token stop = {});
 
-} // namespace tollmere::audio::detail
+} // namespace detail
+
+} // namespace tollmere::audio

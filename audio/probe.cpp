@@ -14,7 +14,6 @@
 
 namespace tollmere::audio {
 
-using detail::OggVorbisCheck;
 using detail::SoundBytes;
 using detail::SoundReader;
 

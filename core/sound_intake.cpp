@@ -450,17 +450,17 @@ Outcome copyCheckedVorbis(const SoundIntake &sound, QFile &file, QIODevice &outp
 {
     // Once the walk has its answer (a damaged page, or the end of the stream
     // and something appended), it looks at nothing more.
-    audio::detail::OggVorbisWalk walk;
+    audio::OggVorbisWalk walk;
     const Outcome copied
         = CopyBytes(file, std::nullopt, sound.length, output, ui,
                     [&walk](const char *data, qint64 size) { walk.take(data, size); });
     if (!copied.ok())
         return copied;
-    const audio::detail::OggVorbisCheck check = walk.finish();
+    const audio::OggVorbisCheck check = walk.finish();
     const CheckedVorbis &checked = *sound.vorbis;
-    if (!file.atEnd() || check.result != audio::detail::OggVorbisCheck::Result::Whole
-        || check.streams != 1 || check.channels != checked.channels
-        || check.sampleRate != checked.sampleRate || check.frames != checked.frames)
+    if (!file.atEnd() || check.result != audio::OggVorbisCheck::Result::Whole || check.streams != 1
+        || check.channels != checked.channels || check.sampleRate != checked.sampleRate
+        || check.frames != checked.frames)
         return changedAfterCheck(sound);
     return Outcome::done();
 }

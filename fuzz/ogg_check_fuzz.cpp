@@ -17,7 +17,6 @@
 #include <cstring>
 
 using namespace tollmere::audio;
-using detail::OggVorbisCheck;
 using fuzz::Require;
 
 namespace {
@@ -88,7 +87,7 @@ void CheckOne(const QByteArray &bytes)
     }
 
     // The same bytes in pieces whose sizes the bytes themselves choose.
-    detail::OggVorbisWalk walk;
+    OggVorbisWalk walk;
     qsizetype at = 0;
     for (qsizetype k = 0; at < bytes.size(); ++k) {
         const qsizetype piece

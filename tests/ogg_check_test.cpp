@@ -302,8 +302,8 @@ TEST(OggCheck, DamageIsPlacedAtTheLastIntactPage)
     std::vector<QByteArray> damaged = pages;
     damaged[4][HeaderLength(damaged[4]) + 10] ^= 0x5A;
     const auto sound = detail::SoundBytes::fromMemory(Join(damaged));
-    const detail::OggVorbisCheck check = detail::CheckOggVorbis(*sound);
-    EXPECT_EQ(check.result, detail::OggVorbisCheck::Result::Damaged);
+    const OggVorbisCheck check = detail::CheckOggVorbis(*sound);
+    EXPECT_EQ(check.result, OggVorbisCheck::Result::Damaged);
     EXPECT_EQ(check.frames, Granule(pages[3]));
     EXPECT_EQ(check.pages, 4);
 }
@@ -335,13 +335,13 @@ TEST_P(VorbisWalkInPieces, AnswersAsTheWholeCheck)
     const qint64 piece = GetParam();
     for (const auto &[name, input] : inputs) {
         const auto sound = detail::SoundBytes::fromMemory(input);
-        const detail::OggVorbisCheck expected = detail::CheckOggVorbis(*sound);
-        detail::OggVorbisWalk walk;
+        const OggVorbisCheck expected = detail::CheckOggVorbis(*sound);
+        OggVorbisWalk walk;
         for (qint64 at = 0; at < input.size(); at += piece) {
             if (!walk.take(input.constData() + at, std::min<qint64>(piece, input.size() - at)))
                 break;
         }
-        const detail::OggVorbisCheck check = walk.finish();
+        const OggVorbisCheck check = walk.finish();
         EXPECT_EQ(check.result, expected.result) << name;
         EXPECT_EQ(check.frames, expected.frames) << name;
         EXPECT_EQ(check.pages, expected.pages) << name;
@@ -351,9 +351,9 @@ TEST_P(VorbisWalkInPieces, AnswersAsTheWholeCheck)
     }
     // The answers themselves, for the whole and for a stream cut short.
     const auto whole = detail::SoundBytes::fromMemory(bytes);
-    EXPECT_EQ(detail::CheckOggVorbis(*whole).result, detail::OggVorbisCheck::Result::Whole);
+    EXPECT_EQ(detail::CheckOggVorbis(*whole).result, OggVorbisCheck::Result::Whole);
     const auto cut = detail::SoundBytes::fromMemory(bytes.left(bytes.size() - 100));
-    EXPECT_EQ(detail::CheckOggVorbis(*cut).result, detail::OggVorbisCheck::Result::Damaged);
+    EXPECT_EQ(detail::CheckOggVorbis(*cut).result, OggVorbisCheck::Result::Damaged);
 }
 
 INSTANTIATE_TEST_SUITE_P(OggCheck, VorbisWalkInPieces,
