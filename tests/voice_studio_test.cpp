@@ -5,6 +5,8 @@
 
 #include "audio.h"
 #include "browse_for_file.h"
+#include "form1.h"
+#include "save_dialogs.h"
 #include "qt_ui_services.h"
 #include "sound_player.h"
 #include "sound_files.h"
@@ -483,28 +485,62 @@ void VoiceStudioTest::speakThenBuildThenReopen()
 void VoiceStudioTest::closeWhileRecordingAsks_data()
 {
     QTest::addColumn<bool>("stop");
-    QTest::newRow("cancel keeps recording") << false;
-    QTest::newRow("ok stops and closes") << true;
+    QTest::addColumn<bool>("quitMainWindow");
+    QTest::newRow("cancel keeps recording") << false << false;
+    QTest::newRow("ok stops and closes") << true << false;
+    QTest::newRow("Quit in the main window, cancel keeps both") << false << true;
+    QTest::newRow("Quit in the main window, ok stops and closes") << true << true;
 }
 
 void VoiceStudioTest::closeWhileRecordingAsks()
 {
     QFETCH(bool, stop);
+    QFETCH(bool, quitMainWindow);
     if (!haveInput())
         QSKIP("no sound input");
-    VoiceStudioWindow *window = openStudio(dir->filePath(QStringLiteral("voice")));
+    std::unique_ptr<Form1> main;
+    VoiceStudioWindow *window = nullptr;
+    if (quitMainWindow) {
+        // The studio opened from the main window (Ctrl+N), which is quit.
+        main = std::make_unique<Form1>();
+        main->show();
+        const QString folder = dir->filePath(QStringLiteral("voice"));
+        QVERIFY(QDir().mkpath(folder));
+        SetSaveDialogHook([folder](const QString &, const QString &) { return folder; });
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        QTest::keyClick(main.get(), Qt::Key_N, Qt::ControlModifier);
+        SetSaveDialogHook(nullptr);
+        window = main->voiceStudio();
+        QVERIFY(window);
+        studio = window;
+    } else {
+        window = openStudio(dir->filePath(QStringLiteral("voice")));
+    }
     QVERIFY(window);
-    press(Qt::Key_R);
+    if (quitMainWindow)
+        window->findChild<QPushButton *>(QStringLiteral("cmdRecord"))->click();
+    else
+        press(Qt::Key_R);
     QVERIFY(window->recording());
     QTest::qWait(300);
     answers.push_back(stop ? Answer::Ok : Answer::Cancel);
-    window->close();
-    QCOMPARE(messages.size(), 1);
+    if (quitMainWindow)
+        main->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+    else
+        window->close();
+    QCOMPARE(messages.size(), 1); // asked once
     QCOMPARE(messages[0].form, Box::OkCancelDefaultCancel);
     QCOMPARE(messages[0].text, QStringLiteral("Stop recording and close?"));
     if (!stop) {
         QVERIFY(window->isVisible());
         QVERIFY(window->recording());
+        if (main) {
+            QVERIFY(main->isVisible()); // Cancel keeps everything as it was
+            // Then the studio is closed as a user would, before the main window goes.
+            answers.push_back(Answer::Ok);
+            window->close();
+            QTRY_VERIFY(studio.isNull());
+        }
         return;
     }
     QTRY_VERIFY(studio.isNull());

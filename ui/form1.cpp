@@ -414,10 +414,15 @@ void Form1::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // The studio asks before it drops a recording: Cancel there keeps every
+    // window as it was. (A studio whose job is stopping hides, and goes once
+    // the job has stopped.)
+    if (m_studio && !m_studio->close() && m_studio->isVisible()) {
+        event->ignore();
+        return;
+    }
     if (m_about)
         m_about->close();
-    if (m_studio)
-        m_studio->close();
     if (!m_jobs->closeWhenStopped()) {
         // The window closes once the job has stopped.
         hide();
