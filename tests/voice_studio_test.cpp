@@ -82,6 +82,8 @@ private slots:
     void takeFromAFileAsTheDevicePlaysIt_data();
     void keysActOnTheTableOnly();
     void opensInTheFoldersLanguage();
+    void phrasesFollowTheLanguage_data();
+    void phrasesFollowTheLanguage();
     void escapeStopsWhatPlaysFirst();
     void buildAsksBeforeReplacingWhatIsNotAVoice_data();
     void buildAsksBeforeReplacingWhatIsNotAVoice();
@@ -348,6 +350,47 @@ void VoiceStudioTest::opensInTheFoldersLanguage()
     for (int k = 0; k < PhraseLanguages().size(); ++k)
         QCOMPARE(language->itemData(k).toString(), PhraseLanguages()[k]);
     QCOMPARE(window->model()->phrase(7), DefaultPhrases(QStringLiteral("de"))[7]);
+}
+
+void VoiceStudioTest::phrasesFollowTheLanguage_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::addRow("OK: the English words become German, the edited one stays") << Answer::Ok;
+    QTest::addRow("Cancel: the words stay as they are") << Answer::Cancel;
+}
+
+// After one phrase is edited, a change of language asks before it replaces
+// the other 58, keeps the edited one, says how many of each, and the folder
+// keeps its new language.
+void VoiceStudioTest::phrasesFollowTheLanguage()
+{
+    QFETCH(Answer, answer);
+    const QString folder = dir->filePath(QStringLiteral("voice"));
+    VoiceStudioWindow *window = openStudio(folder);
+    QVERIFY(window);
+    VoiceStudioModel *model = window->model();
+    QVERIFY(model->setData(model->index(3, VoiceStudioModel::Phrase), QStringLiteral("my words")));
+    answers.push_back(answer);
+    auto *language = window->findChild<QComboBox *>(QStringLiteral("cboLanguage"));
+    language->setCurrentIndex(language->findData(QStringLiteral("de")));
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].form, Box::OkCancel);
+    QCOMPARE(model->phrase(3), QStringLiteral("my words"));
+    QCOMPARE(FolderLanguage(folder), QStringLiteral("de"));
+    const VoicePhrases german = DefaultPhrases(QStringLiteral("de"));
+    const VoicePhrases english = DefaultPhrases(QStringLiteral("en"));
+    if (answer == Answer::Ok) {
+        QCOMPARE(model->phrase(7), german[7]);
+        QVERIFY2(window->statusText().startsWith(QStringLiteral("58 phrases now in Deutsch")),
+                 qPrintable(window->statusText()));
+        QVERIFY(window->statusText().contains(QStringLiteral("1 edited phrases kept")));
+    } else {
+        QCOMPARE(model->phrase(7), english[7]);
+    }
+    VoicePhrases kept;
+    QVERIFY(ReadPhrases(folder, kept).ok());
+    QCOMPARE(kept[7], model->phrase(7));
+    QCOMPARE(kept[3], QStringLiteral("my words"));
 }
 
 // Escape stops what plays and leaves the window open; Space plays and stops.

@@ -168,7 +168,7 @@ bool VoiceStudioModel::setData(const QModelIndex &index, const QVariant &value, 
         return false;
     VoicePhrases edited = m_phrases;
     edited[row] = text;
-    const Outcome written = WritePhrases(m_folder, edited);
+    const Outcome written = WritePhrases(m_folder, edited, m_language);
     if (!written.ok()) {
         emit phraseSaveFailed(written);
         return false;
@@ -186,16 +186,46 @@ QString VoiceStudioModel::phrase(int row) const
     return m_phrases[static_cast<size_t>(row)];
 }
 
-void VoiceStudioModel::setLanguage(const QString &language)
+int VoiceStudioModel::phrasesOfTheLanguage() const
 {
+    const VoicePhrases own = DefaultPhrases(m_language);
+    int count = 0;
+    for (size_t row = 0; row < own.size(); ++row)
+        count += m_phrases[row] == own[row] ? 1 : 0;
+    return count;
+}
+
+LanguageChange VoiceStudioModel::setLanguage(const QString &language, bool replacePhrases)
+{
+    LanguageChange change;
+    const VoicePhrases before = DefaultPhrases(m_language);
+    const VoicePhrases after = DefaultPhrases(language);
     m_language = language;
-    // A folder with phrases of its own keeps them.
-    if (m_ownPhrases
+    VoicePhrases phrases = m_phrases;
+    for (size_t row = 0; row < phrases.size(); ++row) {
+        // The old language's own words follow it; edited ones stay.
+        if (phrases[row] != before[row])
+            ++change.kept;
+        else if (replacePhrases && phrases[row] != after[row]) {
+            phrases[row] = after[row];
+            ++change.replaced;
+        }
+    }
+    const bool ownFile
+        = m_ownPhrases
         || QFileInfo::exists(
-            QFileInfo(m_folder + QLatin1Char('/') + PhraseFileName).absoluteFilePath()))
-        return;
-    m_phrases = DefaultPhrases(language);
+              QFileInfo(m_folder + QLatin1Char('/') + PhraseFileName).absoluteFilePath());
+    if (ownFile) {
+        // The folder keeps its language, and the words that go with it.
+        const Outcome written = WritePhrases(m_folder, phrases, language);
+        if (!written.ok()) {
+            emit phraseSaveFailed(written);
+            return {};
+        }
+    }
+    m_phrases = phrases;
     emit dataChanged(index(0, Phrase), index(VoiceSampleCount - 1, Phrase));
+    return change;
 }
 
 SampleState VoiceStudioModel::state(int row) const

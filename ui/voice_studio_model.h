@@ -39,6 +39,12 @@ struct SampleDetails {
 };
 SampleDetails AnalyseSample(const QString &path, std::stop_token stop = {});
 
+// What a change of language did to the phrases.
+struct LanguageChange {
+    int replaced = 0; // the old language's words, now the new one's
+    int kept = 0; // edited by the user, kept
+};
+
 class VoiceStudioModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -69,7 +75,12 @@ public:
     QString phrase(int row) const;
     const VoicePhrases &phrases() const { return m_phrases; }
     // The language's own phrases, while the folder has no phrases.tsv.
-    void setLanguage(const QString &language);
+    // The language the phrases are in: the old language's own words that
+    // are left (all of them, unless replacePhrases is false) become the new
+    // one's, edited phrases stay; a folder with a phrase file keeps it.
+    LanguageChange setLanguage(const QString &language, bool replacePhrases = true);
+    // How many phrases are still the language's own words.
+    int phrasesOfTheLanguage() const;
     QString language() const { return m_language; }
 
     SampleState state(int row) const;

@@ -302,11 +302,7 @@ void VoiceStudioWindow::connectSignals()
     connect(m_build, &QPushButton::clicked, this, &VoiceStudioWindow::buildVoice);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_openFolder, &QPushButton::clicked, this, &VoiceStudioWindow::openFolder);
-    connect(m_language, &QComboBox::currentIndexChanged, this, [this] {
-        if (m_model)
-            m_model->setLanguage(language());
-        updateExample();
-    });
+    connect(m_language, &QComboBox::currentIndexChanged, this, &VoiceStudioWindow::changeLanguage);
 
     connect(m_recorder, &SoundRecorder::levelChanged, this, [this](float peak) {
         m_level->setValue(static_cast<int>(std::lround(std::clamp(peak, 0.0f, 1.0f) * 100)));
@@ -404,6 +400,39 @@ void VoiceStudioWindow::fillLanguages()
     for (const QString &code : others)
         m_language->addItem(shown(code), code);
     m_language->setCurrentIndex(std::max(0, m_language->findData(QStringLiteral("en"))));
+}
+
+// The phrases follow the language: those still the old language's words
+// become the new one's, after a question when some were edited (those stay).
+void VoiceStudioWindow::changeLanguage()
+{
+    if (!m_model) {
+        updateExample();
+        return;
+    }
+    const int own = m_model->phrasesOfTheLanguage();
+    const int edited = VoiceSampleCount - own;
+    bool replace = true;
+    if (own > 0 && edited > 0)
+        replace = m_services->showMessage(
+                      UiServices::Box::OkCancel, Title,
+                      QStringLiteral("%1 phrases are still the words of the language before, "
+                                     "and %2 were edited.\nReplace the %1 with the words of "
+                                     "%3? The edited ones are kept.")
+                          .arg(own)
+                          .arg(edited)
+                          .arg(m_language->currentText()))
+            == UiServices::Answer::Ok;
+    const LanguageChange change = m_model->setLanguage(language(), replace);
+    QString said = QStringLiteral("%1 phrases now in %2; %3 edited phrases kept.")
+                       .arg(change.replaced)
+                       .arg(m_language->currentText())
+                       .arg(change.kept);
+    if (!PhraseLanguages().contains(language().section(QLatin1Char('-'), 0, 0)))
+        said += QStringLiteral(" This language has no phrases of its own: they are English "
+                               "words until they are edited.");
+    setStatus(said);
+    updateExample();
 }
 
 QString VoiceStudioWindow::language() const

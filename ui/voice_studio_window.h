@@ -108,6 +108,7 @@ private:
     void editPhrase();
     void togglePlaying();
     void fillLanguages();
+    void changeLanguage();
     // The speech language's code: "de".
     QString language() const;
     void openFolder();
