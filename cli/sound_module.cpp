@@ -62,6 +62,11 @@ bool record(double maxSeconds, const std::function<bool()> &stopNow,
     if (!taken)
         loop.exec();
     poll.stop();
+    if (recorder.heardNothing()) {
+        *error = QStringLiteral("nothing was heard in 3 s; nothing was recorded. Is the input "
+                                "muted or turned down?");
+        return false;
+    }
     *take = taken ? std::move(*taken) : Pcm{};
     return true;
 }

@@ -28,6 +28,10 @@ constexpr double SpeechAboveFloorDb = 12.0;
 constexpr double SpeechLevelDb = -35.0;
 // After speech, this much silence ends the recording.
 constexpr double TrailingSilenceSeconds = 1.0;
+// When nothing as loud as speech comes in this long, the recording ends: the
+// input is muted, turned down or gives silence, and waiting longer would only
+// cost the user time.
+constexpr double NothingHeardSeconds = 3.0;
 // The input's buffer: how much it may deliver at once.
 constexpr qint64 BufferMicroseconds = 100000;
 // An input that delivers nothing still ends this long after the recording's length.
@@ -106,6 +110,8 @@ struct SoundRecorder::Recording {
     qint64 levelFrom = 0; // first frame of the level not yet reported
     double floorDb = std::numeric_limits<double>::infinity();
     bool heardSpeech = false;
+    bool heardLoud = false; // a block at least SpeechLevelDb
+    bool heardNothing = false; // ended without such a block in NothingHeardSeconds
     qint64 silentFrames = 0;
 
     ~Recording()
@@ -132,6 +138,7 @@ SoundRecorder::~SoundRecorder()
 
 bool SoundRecorder::start(double maxSeconds, QString *error)
 {
+    m_heardNothing = false;
     const auto fail = [error](const QString &reason) {
         if (error)
             *error = reason;
@@ -218,6 +225,13 @@ bool SoundRecorder::Recording::readAvailable(std::vector<float> &peaks)
         }
         const double level = decibels(std::sqrt(sum / static_cast<double>(recording.blockFrames)));
         recording.examined += recording.blockFrames;
+        recording.heardLoud = recording.heardLoud || level >= SpeechLevelDb;
+        if (!recording.heardLoud
+            && static_cast<double>(recording.examined) >= NothingHeardSeconds * rate) {
+            recording.heardNothing = true;
+            ended = true;
+            break;
+        }
         if (static_cast<double>(recording.examined) <= FloorSeconds * rate) {
             recording.floorDb = std::min(recording.floorDb, level);
             continue;
@@ -259,6 +273,7 @@ void SoundRecorder::stop()
     if (ended->input)
         ended->input->disconnect(this);
     ended->source->stop();
+    m_heardNothing = ended->heardNothing;
     audio::Pcm take;
     take.sampleRate = ended->format.sampleRate();
     take.channels = 1;

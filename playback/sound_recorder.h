@@ -21,11 +21,15 @@ public:
     // Starts recording from the default input, mono. False, with a short
     // reason in *error ("No sound input is available."), when there is no
     // input; nothing else changes then. The recording stops by itself after
-    // maxSeconds, or after a second of silence that follows speech.
+    // maxSeconds, after a second of silence that follows speech, or when
+    // nothing as loud as speech has come in its first 3 s (heardNothing()).
     bool start(double maxSeconds, QString *error);
     // Stops it; finished() follows.
     void stop();
     bool isRecording() const;
+    // The last recording ended because nothing as loud as speech came from
+    // the input in its first 3 s: it is muted, turned down, or gives silence.
+    bool heardNothing() const { return m_heardNothing; }
 
     static const QString NoInputText; // "No sound input is available."
 
@@ -39,6 +43,7 @@ signals:
 private:
     struct Recording;
     std::unique_ptr<Recording> m_recording;
+    bool m_heardNothing = false;
 };
 
 } // namespace tollmere

@@ -564,7 +564,9 @@ TEST(Record, CtrlCEndsTheRecordingAndKeepsTheTake)
 
 // Speech (the sine, once unmuted) followed by a second of silence (muted
 // again) ends the recording long before its length. The sine source makes
-// its sound in blocks of two seconds, so each state lasts longer than that.
+// its sound in blocks of two seconds: the first block is the quiet the noise
+// floor is measured on, and the sine comes with the second, well before the
+// 3 s in which an input that gives only silence is given up on.
 TEST(Record, ASecondOfSilenceAfterSpeechEndsIt)
 {
     const auto mute = [](bool muted) {
@@ -580,7 +582,7 @@ TEST(Record, ASecondOfSilenceAfterSpeechEndsIt)
     ASSERT_TRUE(process.waitForStarted());
     while (!process.readAllStandardError().contains("Recording Then"))
         ASSERT_TRUE(process.waitForReadyRead(10000)) << "it never started recording";
-    process.waitForFinished(2500); // the quiet the noise floor is measured on
+    process.waitForFinished(1000); // within the first block, the quiet
     ASSERT_EQ(mute(false), 0);
     process.waitForFinished(4500);
     ASSERT_EQ(process.state(), QProcess::Running) << "it ended before the speech ended";

@@ -26,6 +26,8 @@
 #include <QLabel>
 #include <QMediaDevices>
 #include <QPointer>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -81,6 +83,7 @@ private slots:
     void undoGoesBackTakeByTake();
     void takeFromAFileAsTheDevicePlaysIt_data();
     void keysActOnTheTableOnly();
+    void mutedInputIsFoundOut();
     void opensInTheFoldersLanguage();
     void phrasesFollowTheLanguage_data();
     void phrasesFollowTheLanguage();
@@ -332,6 +335,35 @@ void VoiceStudioTest::keysActOnTheTableOnly()
     window->findChild<QPushButton *>(QStringLiteral("cmdUseFile"))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(QApplication::focusWidget(), window->table());
+    QVERIFY(messages.isEmpty());
+}
+
+// A muted input is found out within 3 s of recording, not at the 30 s the
+// take may last, and nothing is saved.
+void VoiceStudioTest::mutedInputIsFoundOut()
+{
+    if (!haveInput())
+        QSKIP("no sound input");
+    const auto mute = [](bool on) {
+        return QProcess::execute(QStringLiteral("pactl"),
+                                 {QStringLiteral("set-source-mute"),
+                                  QStringLiteral("@DEFAULT_SOURCE@"),
+                                  on ? QStringLiteral("1") : QStringLiteral("0")});
+    };
+    if (mute(true) != 0)
+        QSKIP("the sound server's input cannot be muted here");
+    const auto unmute = qScopeGuard([&mute] { mute(false); });
+    const QString folder = dir->filePath(QStringLiteral("voice"));
+    VoiceStudioWindow *window = openStudio(folder);
+    QVERIFY(window);
+    press(Qt::Key_R);
+    QVERIFY(window->recording());
+    QVERIFY(window->statusText().contains(QStringLiteral("at 30 s")));
+    // It ends by itself: well before the take's 30 s.
+    QTRY_VERIFY_WITH_TIMEOUT(!window->recording(), 15000);
+    QVERIFY2(window->statusText().contains(QStringLiteral("nothing was heard in 3 s")),
+             qPrintable(window->statusText()));
+    QVERIFY(!QFileInfo::exists(SamplePath(folder, 0)));
     QVERIFY(messages.isEmpty());
 }
 

@@ -639,8 +639,10 @@ void VoiceStudioWindow::toggleRecording()
     m_discardRecording = false;
     m_level->setValue(0);
     m_level->show();
-    setStatus(QStringLiteral("Recording %1: say \"%2\" (R stops)")
-                  .arg(sampleName(row), m_model->phrase(row)));
+    setStatus(QStringLiteral("Recording %1: say \"%2\" (R stops; it stops by itself after a "
+                             "second of silence, and at %3 s)")
+                  .arg(sampleName(row), m_model->phrase(row))
+                  .arg(MaxTakeSeconds));
     updateControls();
 }
 
@@ -651,6 +653,13 @@ void VoiceStudioWindow::recorderFinished(const audio::Pcm &pcm)
     m_level->hide();
     m_level->setValue(0);
     if (row < 0 || m_discardRecording) {
+        updateControls();
+        return;
+    }
+    if (m_recorder->heardNothing()) {
+        setStatus(QStringLiteral("%1: nothing was heard in 3 s; nothing saved. Is the input "
+                                 "muted or turned down?")
+                      .arg(sampleName(row)));
         updateControls();
         return;
     }
