@@ -425,18 +425,19 @@ void VoiceStudioTest::phrasesFollowTheLanguage()
     QCOMPARE(kept[3], QStringLiteral("my words"));
 }
 
-// Escape stops what plays and leaves the window open; Space plays and stops.
+// Escape stops what plays and leaves the window open; Space plays and stops,
+// and Play voice stops the voice it plays.
 void VoiceStudioTest::escapeStopsWhatPlaysFirst()
 {
-    const QString tone = dir->filePath(QStringLiteral("tone.wav"));
-    WriteSound(tone, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 5.0, Signal::Tone});
-    SetBrowseForFileHook([&tone](const QString &, const QString &) { return tone; });
-    VoiceStudioWindow *window = openStudio(dir->filePath(QStringLiteral("voice")));
+    const QString folder = dir->filePath(QStringLiteral("voice"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString tone = dir->filePath(QStringLiteral("tone.ogg"));
+    WriteSound(tone, {SF_FORMAT_OGG | SF_FORMAT_VORBIS, 22050, 1, 3.0, Signal::Tone});
+    for (int k = 0; k < VoiceSampleCount; ++k)
+        QVERIFY(QFile::copy(tone, SamplePath(folder, k)));
+    VoiceStudioWindow *window = openStudio(folder);
     QVERIFY(window);
     goToRow(window, 1);
-    QSignalSpy taken(window, &VoiceStudioWindow::takeFinished);
-    press(Qt::Key_O, Qt::ControlModifier);
-    QVERIFY(taken.wait(30000));
     if (QMediaDevices::defaultAudioOutput().isNull())
         QSKIP("no sound output to play on");
     press(Qt::Key_Space);
@@ -448,6 +449,15 @@ void VoiceStudioTest::escapeStopsWhatPlaysFirst()
     press(Qt::Key_Escape);
     QVERIFY(!window->player()->isPlaying());
     QVERIFY(window->isVisible());
+
+    // Play voice is stopped by its own button.
+    auto *playVoice = window->findChild<QPushButton *>(QStringLiteral("cmdPlayVoice"));
+    playVoice->click();
+    QTRY_VERIFY(window->player()->isPlaying());
+    QCOMPARE(playVoice->text(), QStringLiteral("Stop &voice"));
+    playVoice->click();
+    QVERIFY(!window->player()->isPlaying());
+    QCOMPARE(playVoice->text(), QStringLiteral("Play &voice"));
 }
 
 void VoiceStudioTest::buildAsksBeforeReplacingWhatIsNotAVoice_data()

@@ -308,6 +308,12 @@ void VoiceStudioWindow::connectSignals()
         m_level->setValue(static_cast<int>(std::lround(std::clamp(peak, 0.0f, 1.0f) * 100)));
     });
     connect(m_recorder, &SoundRecorder::finished, this, &VoiceStudioWindow::recorderFinished);
+    // Whatever ends what plays (its end, Space, Escape, another sound), the
+    // voice's button plays again.
+    connect(m_player, &SoundPlayer::finished, this, [this] {
+        m_playingVoice = false;
+        m_playVoice->setText(QStringLiteral("Play &voice"));
+    });
     connect(m_services, &QtUiServices::statusChanged, this, &VoiceStudioWindow::setStatus);
     connect(m_services, &QtUiServices::filesWritten, m_status, &StatusLine::showWritten);
     connect(m_runner, &JobRunner::finished, this, [this] {
@@ -875,6 +881,11 @@ void VoiceStudioWindow::playVoice()
 {
     if (recording() || m_joiningRoute)
         return;
+    // The button stops the voice it plays.
+    if (m_playingVoice) {
+        m_player->stop();
+        return;
+    }
     m_player->stop();
     setStatus(QStringLiteral("Joining the samples"));
     const QString folder = m_folder;
@@ -889,8 +900,11 @@ void VoiceStudioWindow::playVoice()
                 setStatus(QStringLiteral("There are no samples to play yet."));
             else if (!m_player->play(pcm, &error))
                 setStatus(error);
-            else
-                setStatus(QStringLiteral("Playing the voice"));
+            else {
+                m_playingVoice = true;
+                m_playVoice->setText(QStringLiteral("Stop &voice"));
+                setStatus(QStringLiteral("Playing the voice (Play voice or Escape stops it)"));
+            }
         });
     updateControls();
 }

@@ -175,7 +175,9 @@ private:
     QElapsedTimer m_takeTimer; // since the recording stopped
     qint64 m_takeMilliseconds = -1;
     QString m_jobKeeps; // what stopping the running job keeps
-    bool m_joiningRoute = false; // Play voice: the samples are being joined
+    bool m_joiningRoute = false;
+    bool m_playingVoice
+        = false; // the voice's route plays // Play voice: the samples are being joined
 };
 
 } // namespace tollmere
