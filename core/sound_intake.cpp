@@ -247,29 +247,27 @@ Outcome probeChoices(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
             else if (!(step = digestRest(*file, choice.path, bytes, ui, sound.digest)).ok())
                 return step;
         }
-        // What is converted is what was checked: a slot's bytes, held
-        // whole; anything larger through the handle it was read by.
-        const bool toConvert = probe->verdict == audio::Verdict::NeedsConversion
-            || (probe->verdict == audio::Verdict::Ready && levelled && sound.length > 0);
-        if (toConvert)
+        // A sound to convert is converted from what was checked: a slot's
+        // bytes, held whole; anything larger through the handle it was read by.
+        const auto toConvert = [&](const QString &reason) {
+            sound.converted = true;
             sound.source = whole && (held || choice.bytes) ? audio::SoundSource::held(bytes)
                                                            : audio::SoundSource::opened(file);
+            probed.converting.push_back(result.sounds.size() - 1);
+            probed.reasons.append(reason);
+        };
         switch (probe->verdict) {
         case audio::Verdict::Ready:
             // Converted only when asked to level it, and never when empty.
             if (levelled && sound.length > 0) {
-                sound.converted = true;
-                probed.converting.push_back(result.sounds.size() - 1);
-                probed.reasons.append(QStringLiteral("levelled like the other sounds"));
+                toConvert(QStringLiteral("levelled like the other sounds"));
             } else if (sound.length == 0 && !options.emptyMeans.isEmpty()) {
                 probed.empty.append(
                     listLine(choice, QStringLiteral("empty: ") + options.emptyMeans));
             }
             break;
         case audio::Verdict::NeedsConversion:
-            sound.converted = true;
-            probed.converting.push_back(result.sounds.size() - 1);
-            probed.reasons.append(probe->reason);
+            toConvert(probe->reason);
             break;
         case audio::Verdict::NotASound:
             // Such a file can go in only as it is: one too big for a slot is
