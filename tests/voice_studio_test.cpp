@@ -104,6 +104,8 @@ private:
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void goToRow(VoiceStudioWindow *window, int row);
     void recordTake(VoiceStudioWindow *window);
+    // Makes the folder with every sample the same Ogg sound.
+    void fillWithTones(const QString &folder, const ToneRecipe &tone);
     static bool haveInput() { return !QMediaDevices::defaultAudioInput().isNull(); }
 
     std::unique_ptr<QTemporaryDir> dir;
@@ -158,6 +160,15 @@ void VoiceStudioTest::press(int key, Qt::KeyboardModifiers modifiers)
     QWidget *focused = QApplication::focusWidget();
     QVERIFY2(focused, "no widget has the focus");
     QTest::keyClick(focused, static_cast<Qt::Key>(key), modifiers);
+}
+
+void VoiceStudioTest::fillWithTones(const QString &folder, const ToneRecipe &tone)
+{
+    QVERIFY(QDir().mkpath(folder));
+    const QString sound = dir->filePath(QStringLiteral("tone.ogg"));
+    WriteSound(sound, tone);
+    for (int k = 0; k < VoiceSampleCount; ++k)
+        QVERIFY(QFile::copy(sound, SamplePath(folder, k)));
 }
 
 void VoiceStudioTest::goToRow(VoiceStudioWindow *window, int row)
@@ -430,11 +441,8 @@ void VoiceStudioTest::phrasesFollowTheLanguage()
 void VoiceStudioTest::escapeStopsWhatPlaysFirst()
 {
     const QString folder = dir->filePath(QStringLiteral("voice"));
-    QVERIFY(QDir().mkpath(folder));
-    const QString tone = dir->filePath(QStringLiteral("tone.ogg"));
-    WriteSound(tone, {SF_FORMAT_OGG | SF_FORMAT_VORBIS, 22050, 1, 3.0, Signal::Tone});
-    for (int k = 0; k < VoiceSampleCount; ++k)
-        QVERIFY(QFile::copy(tone, SamplePath(folder, k)));
+    fillWithTones(folder, {SF_FORMAT_OGG | SF_FORMAT_VORBIS, 22050, 1, 3.0, Signal::Tone});
+    QVERIFY(!QTest::currentTestFailed());
     VoiceStudioWindow *window = openStudio(folder);
     QVERIFY(window);
     goToRow(window, 1);
@@ -473,11 +481,8 @@ void VoiceStudioTest::buildAsksBeforeReplacingWhatIsNotAVoice()
 {
     QFETCH(Answer, answer);
     const QString folder = dir->filePath(QStringLiteral("voice"));
-    QVERIFY(QDir().mkpath(folder));
-    const QString tone = dir->filePath(QStringLiteral("tone.ogg"));
-    WriteSound(tone, {SF_FORMAT_OGG | SF_FORMAT_VORBIS, 16000, 1, 0.5, Signal::Tone});
-    for (int k = 0; k < VoiceSampleCount; ++k)
-        QVERIFY(QFile::copy(tone, SamplePath(folder, k)));
+    fillWithTones(folder, {SF_FORMAT_OGG | SF_FORMAT_VORBIS, 16000, 1, 0.5, Signal::Tone});
+    QVERIFY(!QTest::currentTestFailed());
     const QString target = QDir(folder).filePath(QStringLiteral("myvoice.chk"));
     const QByteArray notes("my notes, not a voice");
     WriteFile(target, notes);
