@@ -6,10 +6,12 @@
 #include "audio.h"
 #include "browse_for_file.h"
 #include "form1.h"
-#include "save_dialogs.h"
 #include "qt_ui_services.h"
-#include "sound_player.h"
+#include "save_dialogs.h"
+#include "level_meter.h"
+#include "session_panel.h"
 #include "sound_files.h"
+#include "sound_player.h"
 #include "sound_recorder.h"
 #include "test_files.h"
 #include "voice_studio_model.h"
@@ -19,6 +21,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QAudioDevice>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,9 +30,9 @@
 #include <QMediaDevices>
 #include <QPointer>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
@@ -80,6 +83,9 @@ private slots:
     void cleanup();
 
     void recordATake();
+    void recordingSessionByKeyboard();
+    void levelMeterSaysItInWords_data();
+    void levelMeterSaysItInWords();
     void undoGoesBackTakeByTake();
     void takeFromAFileAsTheDevicePlaysIt_data();
     void keysActOnTheTableOnly();
@@ -189,15 +195,18 @@ void VoiceStudioTest::recordTake(VoiceStudioWindow *window)
     const auto *level = window->findChild<QProgressBar *>(QStringLiteral("barLevel"));
     QVERIFY(level->isVisible());
     QCOMPARE(level->accessibleName(), QStringLiteral("Input level"));
-    // The meter follows the tone while it records.
-    int highest = 0;
+    // The meter follows the tone while it records, in dBFS, and says it in words.
+    int highest = LevelMeter::FloorDbfs;
     const QMetaObject::Connection meter
         = connect(level, &QProgressBar::valueChanged, this,
                   [&highest](int value) { highest = std::max(highest, value); });
     QElapsedTimer recorded;
     recorded.start();
-    QTRY_VERIFY_WITH_TIMEOUT(highest > 0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(highest > LevelMeter::FloorDbfs, 5000);
     disconnect(meter);
+    QVERIFY(!level->accessibleDescription().isEmpty());
+    QCOMPARE(level->accessibleDescription(),
+             window->findChild<QLabel *>(QStringLiteral("lblLevelWords"))->text());
     if (recorded.elapsed() < 1200)
         QTest::qWait(static_cast<int>(1200 - recorded.elapsed()));
     press(Qt::Key_R);
@@ -232,6 +241,126 @@ void VoiceStudioTest::recordATake()
     QVERIFY(window->model()->details(row)->loudness.measured());
     qInfo("Take ready %lld ms after recording stopped", window->lastTakeMilliseconds());
     QVERIFY(messages.isEmpty());
+}
+
+// A whole recording session by keyboard alone, in a folder that lacks three
+// samples: each is prompted, counted in, recorded and kept with Space or
+// Enter, and played back; R records the last one again; Escape pauses, and
+// leaves; Record all missing takes it up at the first sample still missing,
+// where Ctrl+O takes a file instead, and the session ends with every sample made.
+void VoiceStudioTest::recordingSessionByKeyboard()
+{
+    if (!haveInput())
+        QSKIP("no sound input");
+    const QString folder = dir->filePath(QStringLiteral("voice"));
+    fillWithTones(folder, {SF_FORMAT_OGG | SF_FORMAT_VORBIS, 22050, 1, 0.6, Signal::Rich});
+    const std::vector<int> missing = {5, 6, 20};
+    for (const int row : missing)
+        QVERIFY(QFile::remove(SamplePath(folder, row)));
+    const QString source = dir->filePath(QStringLiteral("source.wav"));
+    WriteSound(source, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 1.0, Signal::Rich});
+    SetBrowseForFileHook([&source](const QString &, const QString &) { return source; });
+
+    VoiceStudioWindow *window = openStudio(folder);
+    QVERIFY(window);
+    SessionPanel *panel = window->sessionPanel();
+    const auto *step = panel->findChild<QLabel *>(QStringLiteral("lblSessionStep"));
+    const auto *phrase = panel->findChild<QLabel *>(QStringLiteral("lblSessionPhrase"));
+    QSignalSpy taken(window, &VoiceStudioWindow::takeFinished);
+    // Counted in, recorded for a while, kept with the key.
+    const auto recordAndKeep = [&](int row, int key) {
+        QTRY_VERIFY_WITH_TIMEOUT(window->recording(), 5000);
+        QCOMPARE(window->currentSample(), row);
+        QCOMPARE(phrase->text(), window->model()->phrase(row));
+        QTest::qWait(1200);
+        const qsizetype before = taken.size();
+        press(key);
+        QTRY_VERIFY_WITH_TIMEOUT(taken.size() > before, 30000);
+        QCOMPARE(taken.last().at(0).toInt(), row);
+        QVERIFY2(taken.last().at(1).toBool(), qPrintable(window->statusText()));
+    };
+
+    press(Qt::Key_A, Qt::AltModifier); // Record all missing, once it has shown itself pressed
+    QTRY_VERIFY(window->inSession());
+    QCOMPARE(QApplication::focusWidget(), panel);
+    QCOMPARE(window->currentSample(), 5);
+    QVERIFY(step->text().startsWith(QStringLiteral("Space or Enter starts")));
+    QVERIFY(panel->playBackBox()->isChecked());
+    press(Qt::Key_Return);
+    QVERIFY(step->text().startsWith(QStringLiteral("Get ready")));
+    QVERIFY(!window->recording());
+    recordAndKeep(5, Qt::Key_Space);
+    // Played back once, then the next one counts in by itself.
+    QTRY_VERIFY_WITH_TIMEOUT(step->text().startsWith(QStringLiteral("Playing the take back")),
+                             5000);
+    QVERIFY(window->player()->isPlaying());
+    recordAndKeep(6, Qt::Key_Enter);
+    // R during the next count-in: the last sample again.
+    QTRY_COMPARE_WITH_TIMEOUT(window->currentSample(), 20, 10000);
+    press(Qt::Key_R);
+    recordAndKeep(6, Qt::Key_Space);
+    QVERIFY(window->model()->canUndo(6));
+    // Escape pauses; Escape again leaves the session, which keeps what it made.
+    QTRY_COMPARE_WITH_TIMEOUT(window->currentSample(), 20, 10000);
+    press(Qt::Key_Escape);
+    QVERIFY(step->text().contains(QStringLiteral("Paused")));
+    QVERIFY(!window->recording());
+    press(Qt::Key_Escape);
+    QVERIFY(!window->inSession());
+    QCOMPARE(QApplication::focusWidget(), window->table());
+    const QString twenty = QFileInfo(QLatin1String(VoiceSampleNames[20])).completeBaseName();
+    QVERIFY2(window->statusText().contains(QStringLiteral("left at ") + twenty),
+             qPrintable(window->statusText()));
+    QCOMPARE(window->progressText(), QStringLiteral("58 of 59 done"));
+
+    // Taken up later, at the sample still missing; a file makes it.
+    press(Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(window->inSession());
+    QCOMPARE(window->currentSample(), 20);
+    press(Qt::Key_O, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->inSession(), 30000);
+    QCOMPARE(taken.last().at(0).toInt(), 20);
+    QVERIFY2(window->statusText().startsWith(QStringLiteral("Recording session done")),
+             qPrintable(window->statusText()));
+    QCOMPARE(window->progressText(), QStringLiteral("59 of 59 done"));
+    QCOMPARE(QApplication::focusWidget(), window->table());
+    for (const int row : missing)
+        QVERIFY(decodes(SamplePath(folder, row)));
+    QCOMPARE(cell(window->model(), 5, VoiceStudioModel::State), QStringLiteral("recorded"));
+    QCOMPARE(cell(window->model(), 20, VoiceStudioModel::State), QStringLiteral("from a file"));
+    QVERIFY(messages.isEmpty());
+}
+
+void VoiceStudioTest::levelMeterSaysItInWords_data()
+{
+    QTest::addColumn<QList<float>>("peaks");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QString>("words");
+    QTest::addRow("speech at -12 dBFS") << QList<float>{0.25f} << -12 << "Good level";
+    QTest::addRow("a peak at -0.5 dBFS clips") << QList<float>{0.944f} << -1 << "Too loud: it clips";
+    QTest::addRow("a clip stays said over the next blocks")
+        << QList<float>{1.0f, 0.25f, 0.25f} << -12 << "Too loud: it clips";
+    QTest::addRow("-40 dBFS is too quiet") << QList<float>{0.01f} << -40 << "Too quiet";
+    QTest::addRow("a quiet block after speech is a pause")
+        << QList<float>{0.25f, 0.001f} << -60 << "Good level";
+    QTest::addRow("silence") << QList<float>{0.0f} << -60 << "Too quiet";
+}
+
+// The meter's value is in dBFS; what it means is said in words, to a screen
+// reader too.
+void VoiceStudioTest::levelMeterSaysItInWords()
+{
+    QFETCH(QList<float>, peaks);
+    QFETCH(int, shown);
+    QFETCH(QString, words);
+    LevelMeter meter;
+    for (const float peak : peaks)
+        meter.showPeak(peak);
+    QCOMPARE(meter.bar()->value(), shown);
+    QCOMPARE(meter.words(), words);
+    QCOMPARE(meter.bar()->accessibleDescription(), words);
+    meter.reset();
+    QCOMPARE(meter.words(), QString());
 }
 
 void VoiceStudioTest::undoGoesBackTakeByTake()
@@ -673,7 +802,7 @@ void VoiceStudioTest::everyControlNamed()
         ++controls;
         QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
     }
-    QCOMPARE(controls, 16);
+    QCOMPARE(controls, 23);
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lblProgress"))->accessibleName(),
              QStringLiteral("Progress"));
 
@@ -684,9 +813,10 @@ void VoiceStudioTest::everyControlNamed()
         press(Qt::Key_Tab);
         order.append(QApplication::focusWidget()->objectName());
     }
-    QCOMPARE(order,
-             QStringList({"cmdRecord", "cmdSpeak", "cmdUseFile", "cboLanguage", "spnRate",
-                          "spnPitch", "cmdSpeakMissing", "cmdPlayVoice", "cmdBuildVoice"}));
+    QCOMPARE(
+        order,
+        QStringList({"cmdRecord", "cmdSpeak", "cmdUseFile", "cmdRecordMissing", "cmdRecordFromHere",
+                     "cboLanguage", "spnRate", "spnPitch", "cmdSpeakMissing"}));
 }
 
 void VoiceStudioTest::noInput()

@@ -5,8 +5,10 @@
 #include "job_io.h"
 #include "job_runner.h"
 #include "jobs.h"
+#include "level_meter.h"
 #include "qt_ui_services.h"
 #include "save_dialogs.h"
+#include "session_panel.h"
 #include "sound_player.h"
 #include "sound_recorder.h"
 #include "voice_layout.h"
@@ -32,6 +34,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -249,12 +252,8 @@ void VoiceStudioWindow::makeControls()
     name(m_file, "cmdUseFile", "Use a sound file for the selected sample");
     name(m_undo, "cmdUndo", "Undo the selected sample's latest take");
 
-    m_level = new QProgressBar(this);
-    name(m_level, "barLevel", "Input level");
-    m_level->setRange(0, 100);
-    m_level->setTextVisible(false);
-    m_level->setMaximumWidth(160);
-    m_level->setFocusPolicy(Qt::NoFocus);
+    m_level = new LevelMeter(this);
+    m_level->setMaximumWidth(300);
     QSizePolicy keepPlace = m_level->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
     m_level->setSizePolicy(keepPlace);
@@ -284,6 +283,18 @@ void VoiceStudioWindow::makeControls()
     m_openFolder = new QPushButton(QStringLiteral("Open the folder"), this);
     name(m_openFolder, "cmdOpenFolder", "Open the folder of the built voice");
     m_openFolder->hide();
+    m_recordMissing = new QPushButton(QStringLiteral("Record &all missing"), this);
+    name(m_recordMissing, "cmdRecordMissing", "Record all missing samples, one after another");
+    m_recordFromHere = new QPushButton(QStringLiteral("Record from &here"), this);
+    name(m_recordFromHere, "cmdRecordFromHere",
+         "Record every sample from the selected one, one after another");
+    m_sessionPanel = new SessionPanel(this);
+    m_sessionPanel->hide();
+    // Ctrl+O and S work in the session too, on the sample it is at.
+    m_sessionPanel->addActions({m_speakAction, m_fileAction});
+    m_countInTimer = new QTimer(this);
+    m_countInTimer->setSingleShot(true);
+
     m_progress = new QLabel(this);
     name(m_progress, "lblProgress", "Progress");
     m_status = new StatusLine(this);
@@ -302,17 +313,25 @@ void VoiceStudioWindow::connectSignals()
     connect(m_build, &QPushButton::clicked, this, &VoiceStudioWindow::buildVoice);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_openFolder, &QPushButton::clicked, this, &VoiceStudioWindow::openFolder);
+    connect(m_recordMissing, &QPushButton::clicked, this, &VoiceStudioWindow::recordMissing);
+    connect(m_recordFromHere, &QPushButton::clicked, this, &VoiceStudioWindow::recordFromHere);
+    connect(m_sessionPanel, &SessionPanel::primary, this, &VoiceStudioWindow::sessionPrimary);
+    connect(m_sessionPanel, &SessionPanel::again, this, &VoiceStudioWindow::sessionAgain);
+    connect(m_sessionPanel, &SessionPanel::skip, this, &VoiceStudioWindow::sessionSkip);
+    connect(m_sessionPanel, &SessionPanel::pause, this, &VoiceStudioWindow::sessionPause);
+    connect(m_countInTimer, &QTimer::timeout, this, &VoiceStudioWindow::sessionBeat);
+    connect(this, &VoiceStudioWindow::takeFinished, this, &VoiceStudioWindow::sessionTaken);
     connect(m_language, &QComboBox::currentIndexChanged, this, &VoiceStudioWindow::changeLanguage);
 
-    connect(m_recorder, &SoundRecorder::levelChanged, this, [this](float peak) {
-        m_level->setValue(static_cast<int>(std::lround(std::clamp(peak, 0.0f, 1.0f) * 100)));
-    });
+    connect(m_recorder, &SoundRecorder::levelChanged, this,
+            [this](float peak) { m_level->showPeak(peak); });
     connect(m_recorder, &SoundRecorder::finished, this, &VoiceStudioWindow::recorderFinished);
     // Whatever ends what plays (its end, Space, Escape, another sound), the
     // voice's button plays again.
     connect(m_player, &SoundPlayer::finished, this, [this] {
         m_playingVoice = false;
         m_playVoice->setText(QStringLiteral("Play &voice"));
+        sessionPlayedBack();
     });
     connect(m_services, &QtUiServices::statusChanged, this, &VoiceStudioWindow::setStatus);
     connect(m_services, &QtUiServices::filesWritten, m_status, &StatusLine::showWritten);
@@ -341,6 +360,8 @@ void VoiceStudioWindow::layOut()
         rowActions->addWidget(widget);
     rowActions->addWidget(m_level, 1);
     rowActions->addStretch();
+    rowActions->addWidget(m_recordMissing);
+    rowActions->addWidget(m_recordFromHere);
 
     auto *voiceBox = new QGroupBox(QStringLiteral("The whole voice"), this);
     auto *voiceRow = new QHBoxLayout(voiceBox);
@@ -369,6 +390,7 @@ void VoiceStudioWindow::layOut()
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(folderRow);
     layout->addWidget(m_table, 1);
+    layout->addWidget(m_sessionPanel);
     layout->addWidget(m_example);
     layout->addWidget(m_keys);
     layout->addLayout(rowActions);
@@ -376,8 +398,9 @@ void VoiceStudioWindow::layOut()
     layout->addLayout(bottom);
 
     const std::vector<QWidget *> tabOrder
-        = {m_folderButton, m_table, m_record, m_play,         m_speak,     m_file,  m_undo,
-           m_language,     m_rate,  m_pitch,  m_speakMissing, m_playVoice, m_build, m_close};
+        = {m_folderButton, m_table,        m_sessionPanel,  m_record,         m_play,     m_speak,
+           m_file,         m_undo,         m_recordMissing, m_recordFromHere, m_language, m_rate,
+           m_pitch,        m_speakMissing, m_playVoice,     m_build,          m_close};
     for (size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
@@ -605,11 +628,14 @@ void VoiceStudioWindow::updateControls()
 {
     const int row = currentSample();
     const bool isRecording = recording();
-    const bool free = !busy() && !isRecording && row >= 0;
+    // The session leaves the row's own commands to the moments it waits.
+    const bool sessionWaits = m_session.step == SessionStep::Off
+        || m_session.step == SessionStep::Prompt || m_session.step == SessionStep::Paused;
+    const bool free = !busy() && !isRecording && row >= 0 && sessionWaits;
     m_record->setText(isRecording ? QStringLiteral("Stop &recording") : QStringLiteral("&Record"));
     m_recordAction->setText(isRecording ? QStringLiteral("Stop recording")
                                         : QStringLiteral("Record"));
-    m_recordAction->setEnabled(isRecording || free);
+    m_recordAction->setEnabled((isRecording && !inSession()) || (free && !inSession()));
     const bool present = m_model && m_model->present(row);
     m_playAction->setEnabled(!isRecording && present);
     m_speakAction->setEnabled(free);
@@ -618,16 +644,22 @@ void VoiceStudioWindow::updateControls()
     m_undoAction->setEnabled(free && m_model->canUndo(row));
     m_table->setEditTriggers(free ? QAbstractItemView::DoubleClicked
                                   : QAbstractItemView::NoEditTriggers);
-    const bool idle = !busy() && !isRecording;
+    const bool idle = !busy() && !isRecording && !inSession();
     for (QWidget *widget :
          {static_cast<QWidget *>(m_speakMissing), static_cast<QWidget *>(m_build),
-          static_cast<QWidget *>(m_folderButton), static_cast<QWidget *>(m_language)})
+          static_cast<QWidget *>(m_folderButton), static_cast<QWidget *>(m_language),
+          static_cast<QWidget *>(m_recordMissing), static_cast<QWidget *>(m_recordFromHere)})
         widget->setEnabled(idle);
-    m_playVoice->setEnabled(!isRecording && !m_joiningRoute);
+    m_playVoice->setEnabled(!isRecording && !m_joiningRoute && !inSession());
+    // The session's panel says the phrase and its sentence.
+    m_example->setVisible(!inSession());
+    m_keys->setVisible(!inSession());
 }
 
 void VoiceStudioWindow::toggleRecording()
 {
+    if (inSession())
+        return;
     if (recording()) {
         m_recorder->stop();
         return;
@@ -635,21 +667,27 @@ void VoiceStudioWindow::toggleRecording()
     const int row = currentSample();
     if (busy() || row < 0)
         return;
+    startRecording(row);
+}
+
+bool VoiceStudioWindow::startRecording(int row)
+{
     m_player->stop();
     QString error;
     if (!m_recorder->start(MaxTakeSeconds, &error)) {
         setStatus(error);
-        return;
+        return false;
     }
     m_recordingRow = row;
     m_discardRecording = false;
-    m_level->setValue(0);
+    m_level->reset();
     m_level->show();
     setStatus(QStringLiteral("Recording %1: say \"%2\" (R stops; it stops by itself after a "
                              "second of silence, and at %3 s)")
                   .arg(sampleName(row), m_model->phrase(row))
                   .arg(MaxTakeSeconds));
     updateControls();
+    return true;
 }
 
 void VoiceStudioWindow::recorderFinished(const audio::Pcm &pcm)
@@ -657,9 +695,10 @@ void VoiceStudioWindow::recorderFinished(const audio::Pcm &pcm)
     const int row = m_recordingRow;
     m_recordingRow = -1;
     m_level->hide();
-    m_level->setValue(0);
+    m_level->reset();
     if (row < 0 || m_discardRecording) {
         updateControls();
+        sessionRecorded(false);
         return;
     }
     if (m_recorder->heardNothing()) {
@@ -667,9 +706,11 @@ void VoiceStudioWindow::recorderFinished(const audio::Pcm &pcm)
                                  "muted or turned down?")
                       .arg(sampleName(row)));
         updateControls();
+        sessionRecorded(false);
         return;
     }
     m_takeTimer.start();
+    sessionRecorded(true);
     startTake(row, SampleState::Recorded, [pcm] { return Made{pcm, {}}; });
 }
 
@@ -932,14 +973,19 @@ void VoiceStudioWindow::closeEvent(QCloseEvent *event)
 void VoiceStudioWindow::focusTable()
 {
     activateWindow();
-    m_table->setFocus(Qt::OtherFocusReason);
+    if (inSession())
+        m_sessionPanel->setFocus(Qt::OtherFocusReason);
+    else
+        m_table->setFocus(Qt::OtherFocusReason);
 }
 
 void VoiceStudioWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         // What plays stops first; then a job is asked about; then the window closes.
-        if (m_player->isPlaying()) {
+        if (inSession()) {
+            sessionPause();
+        } else if (m_player->isPlaying()) {
             m_player->stop();
             setStatus(QStringLiteral("Stopped playing"));
         } else if (m_runner->running()) {

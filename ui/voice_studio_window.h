@@ -7,7 +7,9 @@
 // after a second of silence that follows speech), played (Space), spoken by
 // speech synthesis (S), taken from any sound file (Ctrl+O) or brought back
 // to its previous take (Ctrl+Z). Every take is trimmed, levelled and saved
-// as the sample's file as soon as it is taken. For the whole voice: Speak all
+// as the sample's file as soon as it is taken. Record all missing (and
+// Record from here) walks the samples one after another in a recording
+// session, by keyboard (voice_studio_session.cpp). For the whole voice: Speak all
 // missing, Play the voice as a short route, and Build voice..., which writes
 // myvoice.chk from the folder as the main window's Build Voice does.
 
@@ -27,12 +29,15 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTableView;
+class QTimer;
 
 namespace tollmere {
 
 class JobRunner;
+class LevelMeter;
 class QtUiServices;
 class SoundPlayer;
+class SessionPanel;
 class SoundRecorder;
 class StatusLine;
 class VoiceStudioModel;
@@ -71,6 +76,14 @@ public:
     void buildVoice();
     // Shows another folder in this window (not while something runs).
     void chooseFolder();
+
+    // The recording session: the missing samples in order, or every sample
+    // from the current one, each prompted, counted in, recorded, saved and
+    // (when chosen) played back, then the next.
+    void recordMissing();
+    void recordFromHere();
+    bool inSession() const { return m_session.step != SessionStep::Off; }
+    SessionPanel *sessionPanel() const { return m_sessionPanel; }
 
     bool recording() const;
     bool busy() const; // a take is being made or saved, or a job runs
@@ -131,6 +144,33 @@ private:
     void takeSaved(const Saved &saved);
     void recorderFinished(const audio::Pcm &pcm);
     void jobEnded(SampleState appeared);
+    bool startRecording(int row);
+
+    // The session's steps (voice_studio_session.cpp).
+    enum class SessionStep { Off, Prompt, CountIn, Recording, Saving, Review, Paused };
+    struct Session {
+        SessionStep step = SessionStep::Off;
+        bool everySample = false; // from here: every sample, not only the missing
+        int row = -1; // the sample the session is at
+        int last = -1; // the sample taken last, which R records again
+        int countIn = 0; // beats left before recording
+        int takes = 0; // saved in this session
+        bool againWhenStopped = false; // the recording under way is dropped for another
+    };
+    void startSession(int from, bool everySample);
+    int nextToMake(int from) const;
+    void sessionAt(int row, SessionStep step, const QString &text = {});
+    void sessionPrimary();
+    void sessionAgain();
+    void sessionSkip();
+    void sessionPause();
+    void sessionCountIn(int row);
+    void sessionBeat();
+    void sessionRecorded(bool kept);
+    void sessionTaken(int row, bool saved);
+    void sessionPlayedBack();
+    void sessionNext(bool countIn);
+    void endSession(const QString &said);
 
     QString m_folder;
     std::unique_ptr<VoiceStudioModel> m_model;
@@ -150,7 +190,7 @@ private:
     QPushButton *m_speak = nullptr;
     QPushButton *m_file = nullptr;
     QPushButton *m_undo = nullptr;
-    QProgressBar *m_level = nullptr;
+    LevelMeter *m_level = nullptr;
     QComboBox *m_language = nullptr;
     QSpinBox *m_rate = nullptr;
     QSpinBox *m_pitch = nullptr;
@@ -159,6 +199,11 @@ private:
     QPushButton *m_build = nullptr;
     QPushButton *m_close = nullptr;
     QPushButton *m_openFolder = nullptr;
+    QPushButton *m_recordMissing = nullptr;
+    QPushButton *m_recordFromHere = nullptr;
+    SessionPanel *m_sessionPanel = nullptr;
+    QTimer *m_countInTimer = nullptr;
+    Session m_session;
     QLabel *m_progress = nullptr;
     StatusLine *m_status = nullptr;
     QAction *m_recordAction = nullptr;
@@ -175,9 +220,8 @@ private:
     QElapsedTimer m_takeTimer; // since the recording stopped
     qint64 m_takeMilliseconds = -1;
     QString m_jobKeeps; // what stopping the running job keeps
-    bool m_joiningRoute = false;
-    bool m_playingVoice
-        = false; // the voice's route plays // Play voice: the samples are being joined
+    bool m_joiningRoute = false; // Play voice: the samples are being joined
+    bool m_playingVoice = false; // the voice's route plays
 };
 
 } // namespace tollmere

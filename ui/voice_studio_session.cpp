@@ -1,0 +1,327 @@
+// The voice studio's recording session: one sample after another, from a
+// prompt to a saved take, by keyboard alone. The takes go through the same
+// recorder and the same saving as R does; the session only decides what
+// comes next.
+
+#include "session_panel.h"
+#include "sound_player.h"
+#include "sound_recorder.h"
+#include "voice_studio_model.h"
+#include "voice_studio_window.h"
+#include "voice_takes.h"
+
+#include <QFileInfo>
+#include <QTableView>
+#include <QTimer>
+
+namespace tollmere {
+
+namespace {
+
+// The count-in: three beats before the recording starts.
+constexpr int CountInBeats = 3;
+constexpr int BeatMilliseconds = 400;
+
+QString nameOf(int sample)
+{
+    return QFileInfo(QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(sample)]))
+        .completeBaseName();
+}
+
+} // namespace
+
+void VoiceStudioWindow::recordMissing()
+{
+    startSession(0, false);
+}
+
+void VoiceStudioWindow::recordFromHere()
+{
+    startSession(std::max(0, currentSample()), true);
+}
+
+void VoiceStudioWindow::startSession(int from, bool everySample)
+{
+    if (!m_model || busy() || recording() || inSession())
+        return;
+    m_session = Session{};
+    m_session.everySample = everySample;
+    const int first = nextToMake(from);
+    if (first < 0) {
+        setStatus(QStringLiteral("Every sample is made: nothing is missing."));
+        return;
+    }
+    m_player->stop();
+    m_sessionPanel->show();
+    sessionAt(first, SessionStep::Prompt);
+    setStatus(QStringLiteral("Recording session: %1 samples to make")
+                  .arg(m_model->rowCount() - m_model->doneCount()));
+    m_sessionPanel->setFocus(Qt::OtherFocusReason);
+    updateControls();
+}
+
+// The first sample from `from` on that the session makes: any, from here;
+// else the first one missing.
+int VoiceStudioWindow::nextToMake(int from) const
+{
+    for (int row = std::max(0, from); row < VoiceSampleCount; ++row)
+        if (m_session.everySample || !m_model->present(row))
+            return row;
+    return -1;
+}
+
+void VoiceStudioWindow::sessionAt(int row, SessionStep step, const QString &text)
+{
+    m_session.row = row;
+    m_session.step = step;
+    m_table->setCurrentIndex(m_model->index(row, VoiceStudioModel::Name));
+    int left = 0;
+    for (int other = row; other < VoiceSampleCount; ++other)
+        left += (m_session.everySample || !m_model->present(other)) ? 1 : 0;
+    m_sessionPanel->showSample(
+        nameOf(row), m_model->phrase(row), ExampleSentence(row, m_model->language()),
+        left == 1 ? QStringLiteral("the last to make") : QStringLiteral("%1 to make").arg(left));
+    const QString again = m_session.last >= 0
+        ? QStringLiteral(" R records %1 again.").arg(nameOf(m_session.last))
+        : QString();
+    switch (step) {
+    case SessionStep::Prompt:
+        m_sessionPanel->showStep(
+            text.isEmpty() ? QStringLiteral("Space or Enter starts the recording.") + again : text,
+            QStringLiteral("Record"));
+        break;
+    case SessionStep::Paused:
+        m_sessionPanel->showStep(
+            (text.isEmpty() ? QString() : text + QLatin1Char(' '))
+                + QStringLiteral("Paused. Space or Enter goes on; Escape leaves the session."),
+            QStringLiteral("Go on"));
+        break;
+    case SessionStep::CountIn:
+        m_sessionPanel->showStep(QStringLiteral("Get ready: %1").arg(m_session.countIn),
+                                 QStringLiteral("Record now"));
+        break;
+    case SessionStep::Recording:
+        m_sessionPanel->showStep(QStringLiteral("Recording: say it now. It stops after a second "
+                                                "of silence; Space or Enter keeps it at once."),
+                                 QStringLiteral("Keep"));
+        break;
+    case SessionStep::Saving:
+        m_sessionPanel->showStep(QStringLiteral("Saving the take"), QString());
+        break;
+    case SessionStep::Review:
+        m_sessionPanel->showStep(QStringLiteral("Playing the take back. Space or Enter goes "
+                                                "on; R records it again."),
+                                 QStringLiteral("Next"));
+        break;
+    case SessionStep::Off:
+        break;
+    }
+    updateControls();
+}
+
+void VoiceStudioWindow::sessionPrimary()
+{
+    switch (m_session.step) {
+    case SessionStep::Prompt:
+    case SessionStep::Paused:
+        sessionCountIn(m_session.row);
+        break;
+    case SessionStep::CountIn:
+        // No need to wait for the beats.
+        m_countInTimer->stop();
+        m_session.countIn = 0;
+        sessionBeat();
+        break;
+    case SessionStep::Recording:
+        m_recorder->stop();
+        break;
+    case SessionStep::Review:
+        m_session.step = SessionStep::Saving; // what plays is not the session's any more
+        m_player->stop();
+        sessionNext(true);
+        break;
+    case SessionStep::Saving:
+    case SessionStep::Off:
+        break;
+    }
+}
+
+// R: the last sample taken is recorded again (or, before any, the current one).
+void VoiceStudioWindow::sessionAgain()
+{
+    switch (m_session.step) {
+    case SessionStep::Recording:
+        // This one anew: the recording under way is dropped.
+        m_session.againWhenStopped = true;
+        m_discardRecording = true;
+        m_recorder->stop();
+        break;
+    case SessionStep::Prompt:
+    case SessionStep::Paused:
+    case SessionStep::CountIn:
+    case SessionStep::Review:
+        m_countInTimer->stop();
+        m_session.step = SessionStep::Saving;
+        m_player->stop();
+        sessionCountIn(m_session.last >= 0 ? m_session.last : m_session.row);
+        break;
+    case SessionStep::Saving:
+    case SessionStep::Off:
+        break;
+    }
+}
+
+void VoiceStudioWindow::sessionSkip()
+{
+    switch (m_session.step) {
+    case SessionStep::Prompt:
+    case SessionStep::Paused:
+    case SessionStep::CountIn:
+    case SessionStep::Review:
+        m_countInTimer->stop();
+        m_session.step = SessionStep::Saving;
+        m_player->stop();
+        sessionNext(false);
+        break;
+    default:
+        break;
+    }
+}
+
+// Escape: the session waits, and nothing under way is kept; Escape when it
+// waits leaves it.
+void VoiceStudioWindow::sessionPause()
+{
+    switch (m_session.step) {
+    case SessionStep::Recording:
+        m_discardRecording = true;
+        m_session.againWhenStopped = false;
+        m_session.step = SessionStep::Paused;
+        m_recorder->stop();
+        sessionAt(m_session.row, SessionStep::Paused,
+                  QStringLiteral("The take under way was not kept."));
+        break;
+    case SessionStep::CountIn:
+    case SessionStep::Review:
+    case SessionStep::Prompt:
+        m_countInTimer->stop();
+        m_session.step = SessionStep::Paused;
+        m_player->stop();
+        sessionAt(m_session.row, SessionStep::Paused);
+        break;
+    case SessionStep::Paused:
+        endSession(QStringLiteral("The recording session was left at %1; Record all missing "
+                                  "takes it up again.")
+                       .arg(nameOf(m_session.row)));
+        break;
+    case SessionStep::Saving:
+    case SessionStep::Off:
+        break;
+    }
+}
+
+void VoiceStudioWindow::sessionCountIn(int row)
+{
+    m_session.countIn = CountInBeats;
+    sessionAt(row, SessionStep::CountIn);
+    m_countInTimer->start(BeatMilliseconds);
+}
+
+void VoiceStudioWindow::sessionBeat()
+{
+    if (m_session.step != SessionStep::CountIn)
+        return;
+    if (--m_session.countIn > 0) {
+        sessionAt(m_session.row, SessionStep::CountIn);
+        m_countInTimer->start(BeatMilliseconds);
+        return;
+    }
+    if (!startRecording(m_session.row)) {
+        sessionAt(m_session.row, SessionStep::Paused, statusText());
+        return;
+    }
+    setStatus(
+        QStringLiteral("Recording %1: say \"%2\" (Space or Enter keeps it; it stops by itself "
+                       "after a second of silence, and at 30 s)")
+            .arg(nameOf(m_session.row), m_model->phrase(m_session.row)));
+    sessionAt(m_session.row, SessionStep::Recording);
+}
+
+// The recorder has stopped: kept is false when the take was dropped.
+void VoiceStudioWindow::sessionRecorded(bool kept)
+{
+    if (m_session.step != SessionStep::Recording)
+        return;
+    if (m_session.againWhenStopped) {
+        m_session.againWhenStopped = false;
+        sessionCountIn(m_session.row);
+    } else if (kept) {
+        sessionAt(m_session.row, SessionStep::Saving);
+    } else {
+        // Nothing heard, or nothing to keep: the status says why.
+        sessionAt(m_session.row, SessionStep::Paused, statusText());
+    }
+}
+
+void VoiceStudioWindow::sessionTaken(int row, bool saved)
+{
+    if (!inSession() || row != m_session.row)
+        return;
+    if (!saved) {
+        sessionAt(row, SessionStep::Paused, statusText());
+        return;
+    }
+    ++m_session.takes;
+    m_session.last = row;
+    if (m_session.step != SessionStep::Saving) {
+        // Taken another way (a file, speech) while the session waited.
+        sessionNext(false);
+        return;
+    }
+    QString error;
+    if (m_sessionPanel->playBack() && m_player->playFile(SamplePath(m_folder, row), &error)) {
+        sessionAt(row, SessionStep::Review);
+        return;
+    }
+    sessionNext(true);
+}
+
+void VoiceStudioWindow::sessionPlayedBack()
+{
+    if (m_session.step == SessionStep::Review)
+        sessionNext(true);
+}
+
+// The next sample to make: counted in at once, or waiting for the user.
+void VoiceStudioWindow::sessionNext(bool countIn)
+{
+    const int next = nextToMake(m_session.row + 1);
+    if (next < 0) {
+        const int missing = m_model->rowCount() - m_model->doneCount();
+        endSession(missing == 0
+                       ? QStringLiteral("Recording session done: %1 takes. Every sample is made; "
+                                        "Build voice... writes the voice.")
+                             .arg(m_session.takes)
+                       : QStringLiteral("Recording session done: %1 takes. %2 samples are still "
+                                        "missing.")
+                             .arg(m_session.takes)
+                             .arg(missing));
+        return;
+    }
+    if (countIn)
+        sessionCountIn(next);
+    else
+        sessionAt(next, SessionStep::Prompt);
+}
+
+void VoiceStudioWindow::endSession(const QString &said)
+{
+    m_countInTimer->stop();
+    m_session.step = SessionStep::Off;
+    m_sessionPanel->hide();
+    setStatus(said);
+    updateControls();
+    focusTable();
+}
+
+} // namespace tollmere
