@@ -86,7 +86,7 @@ private slots:
     void recordingSessionByKeyboard();
     void levelMeterSaysItInWords_data();
     void levelMeterSaysItInWords();
-    void undoGoesBackTakeByTake();
+    void undoAndRedoTakeByTake();
     void takeFromAFileAsTheDevicePlaysIt_data();
     void keysActOnTheTableOnly();
     void mutedInputIsFoundOut();
@@ -363,7 +363,7 @@ void VoiceStudioTest::levelMeterSaysItInWords()
     QCOMPARE(meter.words(), QString());
 }
 
-void VoiceStudioTest::undoGoesBackTakeByTake()
+void VoiceStudioTest::undoAndRedoTakeByTake()
 {
     // Two takes from files of different sounds, then back, take by take.
     const QString tone = dir->filePath(QStringLiteral("tone.wav"));
@@ -409,6 +409,26 @@ void VoiceStudioTest::undoGoesBackTakeByTake()
     QCOMPARE(cell(window->model(), row, VoiceStudioModel::State), QStringLiteral("missing"));
     QCOMPARE(window->progressText(), QStringLiteral("0 of 59 done"));
     QVERIFY(!window->model()->canUndo(row));
+
+    // Redo brings the takes back in their order, by either key; a new take
+    // after an undo leaves nothing to redo.
+    const QByteArray second = [&] {
+        press(Qt::Key_Y, Qt::ControlModifier);
+        return ReadFile(file);
+    }();
+    QCOMPARE(second, first);
+    QCOMPARE(window->progressText(), QStringLiteral("1 of 59 done"));
+    press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(ReadFile(file) != first);
+    QTRY_VERIFY(window->model()->details(row));
+    QVERIFY(window->model()->details(row)->seconds > 1.2);
+    QVERIFY(!window->model()->canRedo(row));
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(window->model()->canRedo(row));
+    chosen.push_back(tone);
+    press(Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(taken.wait(30000));
+    QVERIFY(!window->model()->canRedo(row));
     QVERIFY(messages.isEmpty());
 }
 

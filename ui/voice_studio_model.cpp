@@ -268,27 +268,38 @@ std::optional<double> VoiceStudioModel::targetLufs() const
     return audio::MedianLoudness(measured);
 }
 
+// What the row's file holds now (or that there is none), to go back to.
+bool VoiceStudioModel::readVersion(int row, Version *version, QString *error) const
+{
+    version->state = m_rows[static_cast<size_t>(row)].state;
+    version->bytes.reset();
+    const QString path = SamplePath(m_folder, row);
+    if (!QFileInfo::exists(path))
+        return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = CannotOpenMessage(path, file.errorString());
+        return false;
+    }
+    version->bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *error = CannotReadMessage(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
 bool VoiceStudioModel::rememberBeforeTake(int row, QString *error)
 {
     if (row < 0 || row >= VoiceSampleCount)
         return false;
+    Version before;
+    if (!readVersion(row, &before, error))
+        return false;
     Row &found = m_rows[static_cast<size_t>(row)];
-    Before before;
-    before.state = found.state;
-    const QString path = SamplePath(m_folder, row);
-    if (QFileInfo::exists(path)) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            *error = CannotOpenMessage(path, file.errorString());
-            return false;
-        }
-        before.bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            *error = CannotReadMessage(path, file.errorString());
-            return false;
-        }
-    }
     found.before.push_back(std::move(before));
+    // A new take: what was undone before it cannot come back.
+    found.after.clear();
     return true;
 }
 
@@ -316,15 +327,40 @@ bool VoiceStudioModel::canUndo(int row) const
     return row >= 0 && row < VoiceSampleCount && !m_rows[static_cast<size_t>(row)].before.empty();
 }
 
+bool VoiceStudioModel::canRedo(int row) const
+{
+    return row >= 0 && row < VoiceSampleCount && !m_rows[static_cast<size_t>(row)].after.empty();
+}
+
 Outcome VoiceStudioModel::undoTake(int row)
 {
     if (!canUndo(row))
         return Outcome::cancelled();
     Row &found = m_rows[static_cast<size_t>(row)];
-    const Before &before = found.before.back();
+    return stepBack(row, found.before, found.after);
+}
+
+Outcome VoiceStudioModel::redoTake(int row)
+{
+    if (!canRedo(row))
+        return Outcome::cancelled();
+    Row &found = m_rows[static_cast<size_t>(row)];
+    return stepBack(row, found.after, found.before);
+}
+
+// Writes back (atomically) the latest version of from, or removes the file
+// that was not there then; what the file held is kept on to.
+Outcome VoiceStudioModel::stepBack(int row, std::vector<Version> &from, std::vector<Version> &to)
+{
+    Row &found = m_rows[static_cast<size_t>(row)];
+    Version now;
+    QString error;
+    if (!readVersion(row, &now, &error))
+        return Outcome::failed(error);
+    const Version &back = from.back();
     const QString path = SamplePath(m_folder, row);
-    if (before.bytes) {
-        const Outcome written = WriteFileAtomically(path, *before.bytes);
+    if (back.bytes) {
+        const Outcome written = WriteFileAtomically(path, *back.bytes);
         if (!written.ok())
             return written;
     } else {
@@ -333,9 +369,10 @@ Outcome VoiceStudioModel::undoTake(int row)
             return Outcome::failed(QStringLiteral("%1 cannot be removed: %2")
                                        .arg(QDir::toNativeSeparators(path), file.errorString()));
     }
-    const bool countChanges = (found.state == SampleState::Missing) != !before.bytes;
-    found.state = before.bytes ? before.state : SampleState::Missing;
-    found.before.pop_back();
+    const bool countChanges = (found.state == SampleState::Missing) != !back.bytes;
+    found.state = back.bytes ? back.state : SampleState::Missing;
+    from.pop_back();
+    to.push_back(std::move(now));
     found.details.reset();
     if (found.state != SampleState::Missing)
         analyse(row);

@@ -105,6 +105,9 @@ public:
     // Writes back (atomically) what the row's file held before its latest
     // take, or removes the file that was not there before.
     Outcome undoTake(int row);
+    // After an undo, and until a new take: the take that was undone, back.
+    bool canRedo(int row) const;
+    Outcome redoTake(int row);
     // Samples that have appeared on disk since (a job wrote them) take the state.
     void samplesAppeared(SampleState state);
 
@@ -114,7 +117,8 @@ signals:
     void phraseSaveFailed(const Outcome &outcome);
 
 private:
-    struct Before {
+    // What a row's file held at one time.
+    struct Version {
         std::optional<QByteArray> bytes; // none: there was no file
         SampleState state = SampleState::Missing;
     };
@@ -122,8 +126,11 @@ private:
         SampleState state = SampleState::Missing;
         std::optional<SampleDetails> details;
         quint64 analysis = 0; // the number of the latest analysis asked for
-        std::vector<Before> before;
+        std::vector<Version> before; // for Undo, the latest last
+        std::vector<Version> after; // for Redo, the latest undone last
     };
+    bool readVersion(int row, Version *version, QString *error) const;
+    Outcome stepBack(int row, std::vector<Version> &from, std::vector<Version> &to);
     void analyse(int row);
     void analysed(int row, quint64 number, const SampleDetails &details);
     void rowChanged(int row);

@@ -187,8 +187,15 @@ void VoiceStudioWindow::makeActions()
                            QKeySequence(Qt::CTRL | Qt::Key_O), &VoiceStudioWindow::useFile);
     m_undoAction = command(QStringLiteral("Undo take"), "actUndo",
                            QKeySequence(Qt::CTRL | Qt::Key_Z), &VoiceStudioWindow::undoTake);
+    m_redoAction = command(QStringLiteral("Redo take"), "actRedo",
+                           QKeySequence(Qt::CTRL | Qt::Key_Y), &VoiceStudioWindow::redoTake);
+    m_redoAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     m_editAction = command(QStringLiteral("Edit phrase"), "actEditPhrase", QKeySequence(Qt::Key_F2),
                            &VoiceStudioWindow::editPhrase);
+    // Enter edits the words too, as F2 does.
+    m_editAction->setShortcuts(
+        {QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
 }
 
 // A button that triggers the action, and is enabled as it is.
@@ -225,8 +232,8 @@ void VoiceStudioWindow::makeControls()
     m_table->verticalHeader()->hide();
     m_table->setItemDelegateForColumn(VoiceStudioModel::Wave, m_delegate);
     m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_table->addActions(
-        {m_recordAction, m_playAction, m_speakAction, m_fileAction, m_undoAction, m_editAction});
+    m_table->addActions({m_recordAction, m_playAction, m_speakAction, m_fileAction, m_undoAction,
+                         m_redoAction, m_editAction});
 
     m_example = new QLabel(this);
     name(m_example, "lblExample", "Example sentence");
@@ -234,8 +241,9 @@ void VoiceStudioWindow::makeControls()
     m_example->setWordWrap(true);
     m_example->setFocusPolicy(Qt::TabFocus);
     m_keys = new QLabel(QStringLiteral("Keys on the table: R records, S speaks, Space plays or "
-                                       "stops, Ctrl+O takes a file, Ctrl+Z undoes a take, F2 "
-                                       "edits the words, Escape stops what plays."),
+                                       "stops, Ctrl+O takes a file, Ctrl+Z undoes a take and "
+                                       "Ctrl+Y brings it back, F2 or Enter edits the words, "
+                                       "Escape stops what plays."),
                         this);
     name(m_keys, "lblKeys", "Keys");
     m_keys->setWordWrap(true);
@@ -307,7 +315,6 @@ void VoiceStudioWindow::makeControls()
 void VoiceStudioWindow::connectSignals()
 {
     connect(m_folderButton, &QPushButton::clicked, this, &VoiceStudioWindow::chooseFolder);
-    connect(m_table, &QAbstractItemView::activated, this, &VoiceStudioWindow::playCurrent);
     connect(m_speakMissing, &QPushButton::clicked, this, &VoiceStudioWindow::speakMissing);
     connect(m_playVoice, &QPushButton::clicked, this, &VoiceStudioWindow::playVoice);
     connect(m_build, &QPushButton::clicked, this, &VoiceStudioWindow::buildVoice);
@@ -642,6 +649,7 @@ void VoiceStudioWindow::updateControls()
     m_fileAction->setEnabled(free);
     m_editAction->setEnabled(free);
     m_undoAction->setEnabled(free && m_model->canUndo(row));
+    m_redoAction->setEnabled(free && m_model->canRedo(row));
     m_table->setEditTriggers(free ? QAbstractItemView::DoubleClicked
                                   : QAbstractItemView::NoEditTriggers);
     const bool idle = !busy() && !isRecording && !inSession();
@@ -847,6 +855,22 @@ void VoiceStudioWindow::undoTake()
     setStatus(QStringLiteral("%1: back to the previous take").arg(sampleName(row)));
     updateControls();
     emit this->undone(row);
+}
+
+void VoiceStudioWindow::redoTake()
+{
+    const int row = currentSample();
+    if (!m_model || busy() || recording() || !m_model->canRedo(row))
+        return;
+    m_player->stop();
+    const Outcome redone = m_model->redoTake(row);
+    if (!redone.ok()) {
+        ShowOutcome(redone, *m_services);
+        return;
+    }
+    setStatus(QStringLiteral("%1: the take undone is back").arg(sampleName(row)));
+    updateControls();
+    emit this->redone(row);
 }
 
 void VoiceStudioWindow::speakMissing()

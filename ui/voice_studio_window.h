@@ -70,6 +70,7 @@ public:
     void speakCurrent();
     void useFile();
     void undoTake();
+    void redoTake();
     // The whole voice's.
     void speakMissing();
     void playVoice();
@@ -98,6 +99,7 @@ signals:
     // A take has been saved in its row's file, or has failed (on this thread).
     void takeFinished(int row, bool saved);
     void undone(int row);
+    void redone(int row);
     // A job of the whole voice has ended, however it ended.
     void jobFinished();
     void folderShown();
@@ -211,6 +213,7 @@ private:
     QAction *m_speakAction = nullptr;
     QAction *m_fileAction = nullptr;
     QAction *m_undoAction = nullptr;
+    QAction *m_redoAction = nullptr;
     QAction *m_editAction = nullptr;
 
     int m_recordingRow = -1; // the row that the recording under way is for
