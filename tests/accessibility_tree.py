@@ -340,6 +340,8 @@ def main():
         check(pump(10, find_contents), "Ctrl+I opens the Contents window")
         if contents is not None:
             pump(1)
+            check(contents.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW),
+                  "the Contents window has the role of a window (%s)" % contents.getRoleName())
             buttons = [n for n in descendants(contents)
                        if n.getRole() == pyatspi.ROLE_PUSH_BUTTON
                        and n.getState().contains(pyatspi.STATE_SHOWING)]

@@ -374,7 +374,8 @@ void MainWindowTest::layout_data()
     row("cmdGenerate", {1440, 6960, 2415, 495}, "&Generate new file", "Generate patched data.chk");
     row("Command3", {4560, 6960, 1335, 495}, "Extract Voice", "Break a voice into its parts");
     row("cmdBuild", {6000, 6960, 1335, 495}, "Build Voice",
-        "Create a new voice from individual files");
+        "Create a new voice from individual files\nMake a new voice... (Ctrl+N, or the right "
+        "button): record or speak one in the voice studio");
     row("Command1", {7440, 6960, 1095, 495}, "&Info", "About this application");
     row("Frame1(3)", {0, 7440, 8655, 135});
     row("lblStatus", {0, 7680, 615, 255}, "Status");

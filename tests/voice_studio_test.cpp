@@ -19,6 +19,7 @@
 #include "voice_takes.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QAudioDevice>
 #include <QCheckBox>
@@ -32,7 +33,10 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QMenu>
 #include <QScopeGuard>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
@@ -83,7 +87,9 @@ private slots:
     void cleanup();
 
     void recordATake();
+    void initTestCase();
     void recordingSessionByKeyboard();
+    void recentFoldersAndWhereTheDialogStarts();
     void levelMeterSaysItInWords_data();
     void levelMeterSaysItInWords();
     void undoAndRedoTakeByTake();
@@ -119,6 +125,13 @@ private:
     std::deque<Answer> answers; // for OK/Cancel boxes, in order; OK when none is left
     QPointer<VoiceStudioWindow> studio;
 };
+
+void VoiceStudioTest::initTestCase()
+{
+    // The studio's settings (recent folders, play back) of this test alone.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings().clear();
+}
 
 void VoiceStudioTest::init()
 {
@@ -331,6 +344,48 @@ void VoiceStudioTest::recordingSessionByKeyboard()
     QVERIFY(messages.isEmpty());
 }
 
+// The folders shown lately come back from the Recent menu (one that is gone
+// is not offered); the folder dialog starts in the folder used last.
+void VoiceStudioTest::recentFoldersAndWhereTheDialogStarts()
+{
+    const QString first = dir->filePath(QStringLiteral("first"));
+    const QString second = dir->filePath(QStringLiteral("second"));
+    const QString gone = dir->filePath(QStringLiteral("gone"));
+    QStringList startedIn;
+    std::deque<QString> chosen{gone, second};
+    SetSaveDialogHook([&](const QString &, const QString &start) {
+        startedIn.append(start);
+        const QString folder = chosen.front();
+        chosen.pop_front();
+        return folder;
+    });
+    const auto clearHook = qScopeGuard([] { SetSaveDialogHook(nullptr); });
+    VoiceStudioWindow *window = openStudio(first);
+    QVERIFY(window);
+    press(Qt::Key_O, Qt::AltModifier); // Folder...
+    QTRY_COMPARE(window->folder(), gone);
+    QVERIFY(QDir(gone).removeRecursively());
+    press(Qt::Key_O, Qt::AltModifier);
+    QTRY_COMPARE(window->folder(), second);
+    QCOMPARE(startedIn, QStringList({first, gone}));
+
+    auto *menu = window->findChild<QMenu *>(QStringLiteral("recentMenu"));
+    emit menu->aboutToShow();
+    QStringList offered;
+    for (const QAction *action : menu->actions())
+        offered.append(action->text());
+    QCOMPARE(offered, QStringList({QDir::toNativeSeparators(first)}));
+    menu->actions().first()->trigger();
+    QCOMPARE(window->folder(), first);
+    window->close();
+    QTRY_VERIFY(studio.isNull());
+
+    // A new studio's dialog starts in the folder shown last.
+    chosen.push_back(QString());
+    QVERIFY(!VoiceStudioWindow::chooseAndOpen(nullptr));
+    QCOMPARE(startedIn.last(), first);
+}
+
 void VoiceStudioTest::levelMeterSaysItInWords_data()
 {
     QTest::addColumn<QList<float>>("peaks");
@@ -481,9 +536,10 @@ void VoiceStudioTest::keysActOnTheTableOnly()
     QVERIFY(!window->busy());
 
     window->table()->setFocus();
-    press(Qt::Key_F2);
+    press(Qt::Key_Return); // as F2
     QWidget *editor = QApplication::focusWidget();
     QVERIFY(editor && editor != window->table());
+    QCOMPARE(editor->accessibleName(), QStringLiteral("Words of ") + cell(window->model(), 2, 0));
     QTest::keyClicks(editor, QStringLiteral("Rs "));
     QVERIFY(!window->recording());
     QVERIFY(!window->busy());
@@ -809,6 +865,8 @@ void VoiceStudioTest::everyControlNamed()
     VoiceStudioWindow *window = openStudio(dir->filePath(QStringLiteral("voice")));
     QVERIFY(window);
     QCOMPARE(window->objectName(), QStringLiteral("VoiceStudioWindow"));
+    // A screen reader finds a window, the folder first, and the example's words.
+    QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Window);
     // Every control that takes the focus, or shows a state, has a name.
     int controls = 0;
     for (QWidget *widget : window->findChildren<QWidget *>()) {
@@ -822,7 +880,7 @@ void VoiceStudioTest::everyControlNamed()
         ++controls;
         QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
     }
-    QCOMPARE(controls, 23);
+    QCOMPARE(controls, 24);
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lblProgress"))->accessibleName(),
              QStringLiteral("Progress"));
 
@@ -833,10 +891,16 @@ void VoiceStudioTest::everyControlNamed()
         press(Qt::Key_Tab);
         order.append(QApplication::focusWidget()->objectName());
     }
-    QCOMPARE(
-        order,
-        QStringList({"cmdRecord", "cmdSpeak", "cmdUseFile", "cmdRecordMissing", "cmdRecordFromHere",
-                     "cboLanguage", "spnRate", "spnPitch", "cmdSpeakMissing"}));
+    QCOMPARE(order,
+             QStringList({"lblExample", "cmdRecord", "cmdSpeak", "cmdUseFile",
+                          "cmdRecordMissing", "cmdRecordFromHere", "cboLanguage", "spnRate",
+                          "spnPitch"}));
+    // Backwards from the table: the recent folders, the folder's button, the folder.
+    window->table()->setFocus();
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("lblFolder"));
+    QVERIFY(QApplication::focusWidget()->accessibleName().contains(window->folder()));
 }
 
 void VoiceStudioTest::noInput()

@@ -157,7 +157,9 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
     if (className == QLatin1String("tollmere::StatusLine"))
         return new StatusLineAccessible(static_cast<StatusLine *>(widget));
     if (className == QLatin1String("tollmere::Form1")
-        || className == QLatin1String("tollmere::Form2"))
+        || className == QLatin1String("tollmere::Form2")
+        || className == QLatin1String("tollmere::ContentsWindow")
+        || className == QLatin1String("tollmere::VoiceStudioWindow"))
         return new WindowAccessible(widget);
     if (className == QLatin1String("QFrame") && widget->metaObject() == &QFrame::staticMetaObject) {
         const auto shape = static_cast<QFrame *>(widget)->frameShape();

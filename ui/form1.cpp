@@ -206,7 +206,9 @@ void Form1::createJobsSection()
                      Twips(4560, 6960, 1335, 495), QStringLiteral("Break a voice into its parts"));
     cmdBuild = MakeButton(this, QStringLiteral("cmdBuild"), QStringLiteral("Build Voice"),
                           Twips(6000, 6960, 1335, 495),
-                          QStringLiteral("Create a new voice from individual files"));
+                          QStringLiteral("Create a new voice from individual files\n"
+                                         "Make a new voice... (Ctrl+N, or the right button): "
+                                         "record or speak one in the voice studio"));
     Command1 = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("&Info"),
                           Twips(7440, 6960, 1095, 495), QStringLiteral("About this application"));
     separator(3, Twips(0, 7440, 8655, 135));

@@ -30,9 +30,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
 #include <QUrl>
@@ -100,6 +103,51 @@ audio::Pcm joinRoute(const QString &folder, const std::vector<std::vector<int>> 
     return joined;
 }
 
+// The voice folders shown lately, the latest first.
+const QString RecentFoldersKey = QStringLiteral("studio/recentFolders");
+constexpr int RecentFolderCount = 8;
+
+QStringList recentFolders()
+{
+    QStringList kept;
+    for (const QString &folder : QSettings().value(RecentFoldersKey).toStringList())
+        if (QFileInfo(folder).isDir() && !kept.contains(folder))
+            kept.append(folder);
+    return kept.mid(0, RecentFolderCount);
+}
+
+void rememberFolder(const QString &folder)
+{
+    QStringList folders = recentFolders();
+    folders.removeAll(folder);
+    folders.prepend(folder);
+    QSettings().setValue(RecentFoldersKey, folders.mid(0, RecentFolderCount));
+}
+
+// Where the folder dialog starts: in the folder used last, else at home.
+QString lastFolder()
+{
+    const QStringList folders = recentFolders();
+    return folders.isEmpty() ? QDir::homePath() : folders.first();
+}
+
+// The phrase's editor, named for a screen reader after the sample it is for.
+class PhraseDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor) {
+            editor->setObjectName(QStringLiteral("edtPhrase"));
+            editor->setAccessibleName(QStringLiteral("Words of %1").arg(sampleName(index.row())));
+        }
+        return editor;
+    }
+};
+
 } // namespace
 
 std::vector<std::vector<int>> VoiceStudioWindow::DemoRoute()
@@ -141,7 +189,7 @@ VoiceStudioWindow *VoiceStudioWindow::open(const QString &folder, QWidget *paren
 VoiceStudioWindow *VoiceStudioWindow::chooseAndOpen(QWidget *parent)
 {
     const QString folder
-        = ChooseFolder(parent, QStringLiteral("Choose a folder for the voice"), QDir::homePath());
+        = ChooseFolder(parent, QStringLiteral("Choose a folder for the voice"), lastFolder());
     return folder.isEmpty() ? nullptr : open(folder, parent);
 }
 
@@ -218,9 +266,19 @@ void VoiceStudioWindow::makeControls()
     m_folderLabel = new QLabel(this);
     m_folderLabel->setObjectName(QStringLiteral("lblFolder"));
     m_folderLabel->setTextFormat(Qt::PlainText);
-    m_folderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_folderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse
+                                           | Qt::TextSelectableByKeyboard);
+    // A screen reader starts at the folder; a long path never widens the window.
+    m_folderLabel->setFocusPolicy(Qt::TabFocus);
+    m_folderLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_folderButton = new QPushButton(QStringLiteral("F&older..."), this);
     name(m_folderButton, "cmdFolder", "Choose another voice folder");
+    m_recentButton = new QPushButton(QStringLiteral("Rece&nt"), this);
+    name(m_recentButton, "cmdRecent", "Recent voice folders");
+    m_recentMenu = new QMenu(m_recentButton);
+    m_recentMenu->setObjectName(QStringLiteral("recentMenu"));
+    m_recentButton->setMenu(m_recentMenu);
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &VoiceStudioWindow::fillRecentMenu);
 
     m_table = new QTableView(this);
     m_delegate = new WaveformDelegate(this);
@@ -231,6 +289,7 @@ void VoiceStudioWindow::makeControls()
     m_table->setTabKeyNavigation(false);
     m_table->verticalHeader()->hide();
     m_table->setItemDelegateForColumn(VoiceStudioModel::Wave, m_delegate);
+    m_table->setItemDelegateForColumn(VoiceStudioModel::Phrase, new PhraseDelegate(m_table));
     m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_table->addActions({m_recordAction, m_playAction, m_speakAction, m_fileAction, m_undoAction,
                          m_redoAction, m_editAction});
@@ -359,6 +418,7 @@ void VoiceStudioWindow::layOut()
     folderRow->addWidget(folderCaption);
     folderRow->addWidget(m_folderLabel, 1);
     folderRow->addWidget(m_folderButton);
+    folderRow->addWidget(m_recentButton);
 
     auto *rowActions = new QHBoxLayout;
     for (QWidget *widget : {static_cast<QWidget *>(m_record), static_cast<QWidget *>(m_play),
@@ -405,9 +465,10 @@ void VoiceStudioWindow::layOut()
     layout->addLayout(bottom);
 
     const std::vector<QWidget *> tabOrder
-        = {m_folderButton, m_table,        m_sessionPanel,  m_record,         m_play,     m_speak,
-           m_file,         m_undo,         m_recordMissing, m_recordFromHere, m_language, m_rate,
-           m_pitch,        m_speakMissing, m_playVoice,     m_build,          m_close};
+        = {m_folderLabel, m_folderButton,  m_recentButton,   m_table,    m_sessionPanel,
+           m_example,     m_record,        m_play,           m_speak,    m_file,
+           m_undo,        m_recordMissing, m_recordFromHere, m_language, m_rate,
+           m_pitch,       m_speakMissing,  m_playVoice,      m_build,    m_close};
     for (size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
@@ -529,7 +590,9 @@ void VoiceStudioWindow::setFolder(const QString &folder)
     header->resizeSection(VoiceStudioModel::Loudness, widthOf("Loudness (LUFS)"));
     header->setSectionResizeMode(VoiceStudioModel::Wave, QHeaderView::Stretch);
 
+    rememberFolder(folder);
     m_folderLabel->setText(QDir::toNativeSeparators(folder));
+    m_folderLabel->setToolTip(QDir::toNativeSeparators(folder));
     m_folderLabel->setAccessibleName(QStringLiteral("Voice folder ")
                                      + QDir::toNativeSeparators(folder));
     setWindowTitle(QStringLiteral("Voice studio - %1").arg(QDir::toNativeSeparators(folder)));
@@ -551,7 +614,13 @@ void VoiceStudioWindow::chooseFolder()
     const QString folder
         = ChooseFolder(this, QStringLiteral("Choose a folder for the voice"), m_folder);
     focusTable();
-    if (folder.isEmpty())
+    if (!folder.isEmpty())
+        showFolder(folder);
+}
+
+void VoiceStudioWindow::showFolder(const QString &folder)
+{
+    if (busy() || recording() || inSession())
         return;
     if (const Outcome made = MakeOutputFolder(folder); !made.ok()) {
         ShowOutcome(made, *m_services);
@@ -559,6 +628,20 @@ void VoiceStudioWindow::chooseFolder()
     }
     m_player->stop();
     setFolder(QFileInfo(folder).absoluteFilePath());
+}
+
+// The recent folders, the one shown now left out.
+void VoiceStudioWindow::fillRecentMenu()
+{
+    m_recentMenu->clear();
+    for (const QString &folder : recentFolders()) {
+        if (folder == m_folder)
+            continue;
+        QAction *action = m_recentMenu->addAction(QDir::toNativeSeparators(folder));
+        connect(action, &QAction::triggered, this, [this, folder] { showFolder(folder); });
+    }
+    if (m_recentMenu->isEmpty())
+        m_recentMenu->addAction(QStringLiteral("No other folder yet"))->setEnabled(false);
 }
 
 QString VoiceStudioWindow::statusText() const
@@ -629,6 +712,8 @@ void VoiceStudioWindow::updateExample()
     m_example->setText(
         QStringLiteral("%1 says \"%2\", as in: %3")
             .arg(sampleName(row), m_model->phrase(row), ExampleSentence(row, language())));
+    // What a screen reader reads of it.
+    m_example->setAccessibleDescription(m_example->text());
 }
 
 void VoiceStudioWindow::updateControls()
@@ -655,8 +740,9 @@ void VoiceStudioWindow::updateControls()
     const bool idle = !busy() && !isRecording && !inSession();
     for (QWidget *widget :
          {static_cast<QWidget *>(m_speakMissing), static_cast<QWidget *>(m_build),
-          static_cast<QWidget *>(m_folderButton), static_cast<QWidget *>(m_language),
-          static_cast<QWidget *>(m_recordMissing), static_cast<QWidget *>(m_recordFromHere)})
+          static_cast<QWidget *>(m_folderButton), static_cast<QWidget *>(m_recentButton),
+          static_cast<QWidget *>(m_language), static_cast<QWidget *>(m_recordMissing),
+          static_cast<QWidget *>(m_recordFromHere)})
         widget->setEnabled(idle);
     m_playVoice->setEnabled(!isRecording && !m_joiningRoute && !inSession());
     // The session's panel says the phrase and its sentence.

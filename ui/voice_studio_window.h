@@ -25,6 +25,7 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
@@ -77,6 +78,8 @@ public:
     void buildVoice();
     // Shows another folder in this window (not while something runs).
     void chooseFolder();
+    // Shows the folder (made when missing) in this window, as a recent one does.
+    void showFolder(const QString &folder);
 
     // The recording session: the missing samples in order, or every sample
     // from the current one, each prompted, counted in, recorded, saved and
@@ -127,6 +130,7 @@ private:
     // The speech language's code: "de".
     QString language() const;
     void openFolder();
+    void fillRecentMenu();
     // After a dialog: the keys of the table work again at once.
     void focusTable();
     void setFolder(const QString &folder);
@@ -183,6 +187,8 @@ private:
 
     QLabel *m_folderLabel = nullptr;
     QPushButton *m_folderButton = nullptr;
+    QPushButton *m_recentButton = nullptr;
+    QMenu *m_recentMenu = nullptr;
     QTableView *m_table = nullptr;
     WaveformDelegate *m_delegate = nullptr;
     QLabel *m_example = nullptr;
