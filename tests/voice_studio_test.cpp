@@ -90,6 +90,7 @@ private slots:
     void initTestCase();
     void recordingSessionByKeyboard();
     void recentFoldersAndWhereTheDialogStarts();
+    void fitsTheScreen();
     void levelMeterSaysItInWords_data();
     void levelMeterSaysItInWords();
     void undoAndRedoTakeByTake();
@@ -384,6 +385,58 @@ void VoiceStudioTest::recentFoldersAndWhereTheDialogStarts()
     chosen.push_back(QString());
     QVERIFY(!VoiceStudioWindow::chooseAndOpen(nullptr));
     QCOMPARE(startedIn.last(), first);
+}
+
+// On the screen it is shown on (voice_studio_laptop: 1366 x 768 at 150 %,
+// with a font a size larger), the studio fits whole, in a recording session
+// too, with a long phrase and a long folder name.
+void VoiceStudioTest::fitsTheScreen()
+{
+    QFont larger = QApplication::font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.25);
+    QApplication::setFont(larger);
+    const auto restore = qScopeGuard([] { QApplication::setFont(QFont()); });
+    const QString folder
+        = dir->filePath(QStringLiteral("a voice folder with a rather long name to show"));
+    QVERIFY(QDir().mkpath(folder));
+    QFile phrases(QDir(folder).filePath(QStringLiteral("phrases.tsv")));
+    QVERIFY(phrases.open(QIODevice::WriteOnly));
+    phrases.write("Depart\tfollow the road until the next roundabout and take the third exit "
+                  "there\n");
+    phrases.close();
+    VoiceStudioWindow *window = openStudio(folder);
+    QVERIFY(window);
+    const QRect screen = window->screen()->availableGeometry();
+    const auto fits = [&](const char *when) {
+        const QSize least = window->minimumSizeHint();
+        QVERIFY2(least.width() <= screen.width() && least.height() <= screen.height(),
+                 qPrintable(QStringLiteral("%1: at least %2 x %3 on %4 x %5")
+                                .arg(QLatin1String(when))
+                                .arg(least.width())
+                                .arg(least.height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
+        const QRect frame = window->frameGeometry();
+        QVERIFY2(screen.contains(frame),
+                 qPrintable(QStringLiteral("%1: the window at %2,%3 %4 x %5")
+                                .arg(QLatin1String(when))
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(frame.width())
+                                .arg(frame.height())));
+    };
+    fits("opened");
+    // The long phrase is cut short in its column, whole in its tooltip.
+    const int departRow = sampleNamed("Depart.ogg");
+    const QModelIndex depart = window->model()->index(departRow, VoiceStudioModel::Phrase);
+    QVERIFY(window->model()->data(depart, Qt::ToolTipRole).toString().endsWith(
+        QStringLiteral("third exit there")));
+    QVERIFY(window->table()->columnWidth(VoiceStudioModel::Phrase)
+            < window->table()->fontMetrics().horizontalAdvance(window->model()->phrase(departRow)));
+    window->recordMissing();
+    QVERIFY(window->inSession());
+    QTest::qWait(50);
+    fits("in a recording session");
 }
 
 void VoiceStudioTest::levelMeterSaysItInWords_data()

@@ -9,8 +9,10 @@
 #include "voice_studio_model.h"
 #include "voice_studio_window.h"
 #include "voice_takes.h"
+#include "window_layout.h"
 
 #include <QFileInfo>
+#include <QLayout>
 #include <QTableView>
 #include <QTimer>
 
@@ -54,6 +56,9 @@ void VoiceStudioWindow::startSession(int from, bool everySample)
     m_player->stop();
     m_sessionPanel->show();
     sessionAt(first, SessionStep::Prompt);
+    // The panel takes the room of what it hides; the window stays on the screen.
+    layout()->activate();
+    FitInsideAvailableArea(this);
     setStatus(QStringLiteral("Recording session: %1 samples to make")
                   .arg(m_model->rowCount() - m_model->doneCount()));
     m_sessionPanel->setFocus(Qt::OtherFocusReason);

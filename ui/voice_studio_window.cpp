@@ -328,6 +328,9 @@ void VoiceStudioWindow::makeControls()
 
     m_language = new QComboBox(this);
     name(m_language, "cboLanguage", "Speech language");
+    // As wide as a usual name, not as the longest of the engine's.
+    m_language->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_language->setMinimumContentsLength(14);
     fillLanguages();
     m_rate = new QSpinBox(this);
     name(m_rate, "spnRate", "Speech rate in words per minute");
@@ -430,8 +433,8 @@ void VoiceStudioWindow::layOut()
     rowActions->addWidget(m_recordMissing);
     rowActions->addWidget(m_recordFromHere);
 
-    auto *voiceBox = new QGroupBox(QStringLiteral("The whole voice"), this);
-    auto *voiceRow = new QHBoxLayout(voiceBox);
+    m_voiceBox = new QGroupBox(QStringLiteral("The whole voice"), this);
+    auto *voiceRow = new QHBoxLayout(m_voiceBox);
     const auto caption = [this, voiceRow](const QString &text, QWidget *buddy) {
         auto *label = new QLabel(text, this);
         label->setBuddy(buddy);
@@ -461,7 +464,7 @@ void VoiceStudioWindow::layOut()
     layout->addWidget(m_example);
     layout->addWidget(m_keys);
     layout->addLayout(rowActions);
-    layout->addWidget(voiceBox);
+    layout->addWidget(m_voiceBox);
     layout->addLayout(bottom);
 
     const std::vector<QWidget *> tabOrder
@@ -748,6 +751,8 @@ void VoiceStudioWindow::updateControls()
     // The session's panel says the phrase and its sentence.
     m_example->setVisible(!inSession());
     m_keys->setVisible(!inSession());
+    // Nothing of the whole voice's is for the session: its room is the panel's.
+    m_voiceBox->setVisible(!inSession());
 }
 
 void VoiceStudioWindow::toggleRecording()

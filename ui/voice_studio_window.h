@@ -24,6 +24,7 @@
 
 class QAction;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QMenu;
 class QProgressBar;
@@ -202,6 +203,7 @@ private:
     QComboBox *m_language = nullptr;
     QSpinBox *m_rate = nullptr;
     QSpinBox *m_pitch = nullptr;
+    QGroupBox *m_voiceBox = nullptr;
     QPushButton *m_speakMissing = nullptr;
     QPushButton *m_playVoice = nullptr;
     QPushButton *m_build = nullptr;
