@@ -15,6 +15,10 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTimer>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -29,6 +33,7 @@
 #include <map>
 
 #include <memory>
+#include <functional>
 #include <optional>
 
 using namespace tollmere;
@@ -168,6 +173,8 @@ private slots:
     void textContrast_data();
     void textContrast();
     void windowsOpenInsideTheScreen();
+    void questionsFitTheScreen();
+    void stopQuestionSaysWhatItDoes();
     void savePictures();
 
 private:
@@ -388,6 +395,105 @@ void WindowTextFitTest::windowsOpenInsideTheScreen()
     QVERIFY2(
         QStringList({"MS Sans Serif", "Liberation Sans"}).contains(m_form->fontInfo().family()),
         qPrintable(m_form->fontInfo().family()));
+}
+
+// Runs check on the question once it is open, from inside its event loop.
+static void whenAsked(const std::function<void(QWidget *)> &check)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, check] {
+        QWidget *open = QApplication::activeModalWidget();
+        if (!open || !open->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        check(open);
+    });
+    poll->start(10);
+}
+
+// A question that lists 15 sounds fits the screen whole: the list scrolls in
+// a box of its own, the buttons are on the screen, and OK answers it.
+void WindowTextFitTest::questionsFitTheScreen()
+{
+    QStringList lines;
+    for (int k = 1; k <= 15; ++k)
+        lines.append(QStringLiteral("Beep %1: /home/driver/Music/warning sounds for the "
+                                    "car/beep %1.wav\n    a WAV file, stereo at 44100 Hz\n"
+                                    "    becomes Ogg Vorbis, mono at 22050 Hz, 31 KB")
+                         .arg(k));
+    const QString text
+        = QStringLiteral("These sounds must be converted to Ogg Vorbis for the device:\n\n%1"
+                         "\n\nOK converts them; Cancel writes nothing.")
+              .arg(lines.join(QLatin1Char('\n')));
+    QtUiServices services(m_form.get());
+    bool checked = false;
+    whenAsked([&](QWidget *question) {
+        const auto done = qScopeGuard([&] {
+            checked = true;
+            if (auto *dialog = qobject_cast<QDialog *>(question); dialog && dialog->isVisible())
+                dialog->reject(); // a failed check leaves no question open
+        });
+        const QRect available = question->screen()->availableGeometry();
+        QVERIFY2(available.contains(question->frameGeometry()),
+                 qPrintable(QStringLiteral("%1 x %2 on %3 x %4")
+                                .arg(question->frameGeometry().width())
+                                .arg(question->frameGeometry().height())
+                                .arg(available.width())
+                                .arg(available.height())));
+        const auto *list = question->findChild<QPlainTextEdit *>(QStringLiteral("questionList"));
+        QVERIFY(list);
+        QVERIFY(list->toPlainText().contains(QStringLiteral("beep 15.wav")));
+        // Whole, or it scrolls while the buttons stay.
+        QVERIFY(list->verticalScrollBar()->maximum() > 0
+                || list->document()->lineCount() >= 45);
+        QPushButton *ok = nullptr;
+        for (QPushButton *button : question->findChildren<QPushButton *>())
+            if (button->text().remove(QLatin1Char('&')) == QLatin1String("OK"))
+                ok = button;
+        QVERIFY(ok && ok->isVisible());
+        QVERIFY(QRect(QPoint(0, 0), question->size())
+                    .contains(QRect(ok->mapTo(question, QPoint(0, 0)), ok->size())));
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    QCOMPARE(services.showMessage(UiServices::Box::OkCancel, QStringLiteral("Convert sounds"),
+                                  text),
+             UiServices::Answer::Ok);
+    QVERIFY(checked);
+}
+
+// The stop question's buttons say what they do, going on is the default, and
+// a job that ends under the question closes it and is said.
+void WindowTextFitTest::stopQuestionSaysWhatItDoes()
+{
+    QtUiServices services(m_form.get());
+    QStringList statuses;
+    connect(&services, &QtUiServices::statusChanged, this,
+            [&statuses](const QString &text) { statuses.append(text); });
+    services.beginJob();
+    services.setStatus(QStringLiteral("Writing CHK file"));
+    bool checked = false;
+    whenAsked([&](QWidget *question) {
+        const auto done = qScopeGuard([&] {
+            checked = true;
+            if (auto *dialog = qobject_cast<QDialog *>(question); dialog && dialog->isVisible())
+                dialog->reject(); // a failed check leaves no question open
+        });
+        auto *box = qobject_cast<QMessageBox *>(question);
+        QVERIFY(box);
+        QStringList names;
+        for (QAbstractButton *button : box->buttons())
+            names.append(button->text().remove(QLatin1Char('&')));
+        names.sort();
+        QCOMPARE(names, QStringList({"Go on", "Stop"}));
+        QCOMPARE(box->defaultButton()->text().remove(QLatin1Char('&')), QStringLiteral("Go on"));
+        services.endJob(); // the job ends meanwhile
+    });
+    QCOMPARE(services.askToStop(), UiServices::Answer::Cancel);
+    QVERIFY(checked);
+    QVERIFY2(statuses.last().startsWith(QStringLiteral("Writing CHK file"))
+                 && statuses.last().contains(QStringLiteral("ended while you were asked")),
+             qPrintable(statuses.join(QLatin1Char('|'))));
 }
 
 void WindowTextFitTest::savePictures()

@@ -1,17 +1,22 @@
 #include "qt_ui_services.h"
 
+#include "window_layout.h"
+
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QThread>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +24,14 @@
 #include <optional>
 
 namespace tollmere {
+
+// A question's words before its list, the list, and the words after it:
+// "These sounds must be converted...:\n\nLIST\n\nOK converts them...".
+struct ListedQuestion {
+    QString before;
+    QString list;
+    QString after;
+};
 
 namespace {
 
@@ -40,6 +53,22 @@ int boxTextWidth(const QWidget *window)
     const QScreen *screen = window ? window->screen() : QGuiApplication::primaryScreen();
     const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
     return std::min(screenWidth / 2, 500);
+}
+
+// The question's parts when its list is longer than a box shows well; none
+// when it has no such list.
+std::optional<ListedQuestion> longList(const QString &text)
+{
+    constexpr int LongestShownWhole = 10; // lines
+    const qsizetype first = text.indexOf(QStringLiteral("\n\n"));
+    const qsizetype last = text.lastIndexOf(QStringLiteral("\n\n"));
+    if (first < 0 || last <= first)
+        return std::nullopt;
+    ListedQuestion parts{text.left(first), text.mid(first + 2, last - first - 2),
+                         text.mid(last + 2)};
+    if (parts.list.count(QLatin1Char('\n')) + 1 <= LongestShownWhole)
+        return std::nullopt;
+    return parts;
 }
 
 } // namespace
@@ -84,6 +113,8 @@ QtUiServices::QtUiServices(QWidget *window) : QObject(window), m_window(window)
 {
     m_progressTimer.setSingleShot(true);
     connect(&m_progressTimer, &QTimer::timeout, this, &QtUiServices::showProgress);
+    connect(this, &QtUiServices::statusChanged, this,
+            [this](const QString &text) { m_lastStatus = text; });
 }
 
 void QtUiServices::setMessageHook(MessageHook hook)
@@ -246,12 +277,20 @@ UiServices::Answer QtUiServices::askToStop(const QString &kept)
 {
     if (m_stopQuestion)
         return Answer::Cancel; // already asked; that question answers
-    return showBox(Box::OkCancel, QStringLiteral("Tollmere"),
-                   QStringLiteral("Stop the job that is running?\n")
-                       + (kept.isEmpty() ? QStringLiteral("Nothing of it is written; files "
-                                                          "written earlier stay as they were.")
-                                         : kept),
-                   Answer::Cancel, &m_stopQuestion);
+    m_endedWhileAsked = false;
+    // The buttons say what they do; going on is the safe answer, and the default.
+    const Answer answer = showBox(
+        Box::OkCancel, QStringLiteral("Tollmere"),
+        QStringLiteral("Stop the job that is running?\n")
+            + (kept.isEmpty() ? QStringLiteral("Nothing of it is written; files "
+                                               "written earlier stay as they were.")
+                              : kept),
+        Answer::Cancel, &m_stopQuestion, {QStringLiteral("&Stop"), QStringLiteral("&Go on")});
+    if (m_endedWhileAsked)
+        emit statusChanged(m_lastStatus
+                           + QStringLiteral(" (The job ended while you were asked; nothing "
+                                            "was stopped.)"));
+    return answer;
 }
 
 void QtUiServices::endJob()
@@ -266,17 +305,23 @@ void QtUiServices::endJob()
     m_progressTimer.stop();
     m_shownPercent = -1;
     m_total = 0;
-    if (m_stopQuestion)
+    if (m_stopQuestion) {
+        m_endedWhileAsked = true;
         m_stopQuestion->reject();
+    }
 }
 
 UiServices::Answer QtUiServices::showBox(Box form, const QString &title, const QString &text,
-                                         Answer defaultAnswer, QPointer<QMessageBox> *shownAs)
+                                         Answer defaultAnswer, QPointer<QDialog> *shownAs,
+                                         const std::pair<QString, QString> &buttons)
 {
     ++m_boxesOpen;
     const auto closed = qScopeGuard([this] { --m_boxesOpen; });
     if (messageHook())
         return messageHook()(form, title, text);
+    if (form != Box::Ok && form != Box::Error)
+        if (const std::optional<ListedQuestion> parts = longList(text))
+            return askWithList(form, title, *parts, defaultAnswer);
 
     QMessageBox box(m_window);
     box.setWindowTitle(title);
@@ -292,6 +337,10 @@ UiServices::Answer QtUiServices::showBox(Box form, const QString &title, const Q
         box.setEscapeButton(QMessageBox::Cancel);
     } else if (form == Box::OkCancel || form == Box::OkCancelDefaultCancel) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        if (!buttons.first.isEmpty()) {
+            box.button(QMessageBox::Ok)->setText(buttons.first);
+            box.button(QMessageBox::Cancel)->setText(buttons.second);
+        }
         const bool okByDefault = defaultAnswer == Answer::Ok && form == Box::OkCancel;
         box.setDefaultButton(okByDefault ? QMessageBox::Ok : QMessageBox::Cancel);
         box.setEscapeButton(QMessageBox::Cancel); // Escape and the close box answer Cancel
@@ -300,7 +349,7 @@ UiServices::Answer QtUiServices::showBox(Box form, const QString &title, const Q
     }
     // A box over a box (the job's question over the stop question): the
     // innermost is the one to close.
-    const QPointer<QMessageBox> outer = m_openBox;
+    const QPointer<QDialog> outer = m_openBox;
     m_openBox = &box;
     if (shownAs)
         *shownAs = &box;
@@ -309,6 +358,74 @@ UiServices::Answer QtUiServices::showBox(Box form, const QString &title, const Q
     if (elsewhere && box.clickedButton() == elsewhere)
         return Answer::ChooseFolder;
     return box.clickedButton() == box.button(QMessageBox::Ok) ? Answer::Ok : Answer::Cancel;
+}
+
+// A question with a long list: its words above and below, the list in a box
+// of its own that scrolls, the whole no larger than the screen, so that its
+// buttons are always on it.
+UiServices::Answer QtUiServices::askWithList(Box form, const QString &title,
+                                             const ListedQuestion &parts, Answer defaultAnswer)
+{
+    QDialog dialog(m_window);
+    dialog.setObjectName(QStringLiteral("listQuestion"));
+    dialog.setWindowTitle(title);
+    const auto words = [&dialog](const QString &text, const char *name) {
+        auto *label = new QLabel(text, &dialog);
+        label->setObjectName(QLatin1String(name));
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        return label;
+    };
+    auto *list = new QPlainTextEdit(parts.list, &dialog);
+    list->setObjectName(QStringLiteral("questionList"));
+    list->setAccessibleName(parts.before);
+    list->setReadOnly(true);
+    list->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QPushButton *elsewhere = nullptr;
+    if (form == Box::ReplaceOrElsewhere)
+        elsewhere
+            = buttons->addButton(QStringLiteral("Another Folder..."), QDialogButtonBox::ActionRole);
+    const bool okByDefault = defaultAnswer == Answer::Ok && form == Box::OkCancel;
+    QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
+    QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel);
+    (okByDefault ? ok : cancel)->setDefault(true);
+    QAbstractButton *clicked = nullptr;
+    QObject::connect(buttons, &QDialogButtonBox::clicked, &dialog,
+                     [&clicked, &dialog](QAbstractButton *button) {
+                         clicked = button;
+                         dialog.done(0);
+                     });
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(words(parts.before, "lblBefore"));
+    layout->addWidget(list, 1);
+    layout->addWidget(words(parts.after, "lblAfter"));
+    layout->addWidget(buttons);
+
+    // As wide as the list's lines, up to the screen; as tall as the screen allows.
+    const QScreen *screen = m_window ? m_window->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QSize room = available.size().shrunkBy(QMargins(8, 40, 8, 8));
+    int widest = 0;
+    for (const QString &line : parts.list.split(QLatin1Char('\n')))
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(line));
+    const int lines = static_cast<int>(parts.list.count(QLatin1Char('\n'))) + 2;
+    const QSize wanted(widest + 80,
+                       dialog.sizeHint().height() + lines * list->fontMetrics().lineSpacing());
+    dialog.setMaximumSize(room);
+    dialog.resize(wanted.boundedTo(room).expandedTo(QSize(360, 240)).boundedTo(room));
+    (okByDefault ? ok : cancel)->setFocus();
+
+    const QPointer<QDialog> outer = m_openBox;
+    m_openBox = &dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    FitInsideAvailableArea(&dialog);
+    dialog.exec();
+    m_openBox = outer;
+    if (elsewhere && clicked == elsewhere)
+        return Answer::ChooseFolder;
+    return clicked == ok ? Answer::Ok : Answer::Cancel;
 }
 
 } // namespace tollmere

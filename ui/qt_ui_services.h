@@ -7,6 +7,7 @@
 #include "atomic_output.h"
 #include "ui_services.h"
 
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
@@ -18,12 +19,16 @@
 #include <memory>
 #include <mutex>
 #include <stop_token>
+#include <utility>
 
 class QFontMetrics;
 class QMessageBox;
 class QWidget;
 
 namespace tollmere {
+
+// A question that lists many files, in its three parts (qt_ui_services.cpp).
+struct ListedQuestion;
 
 class QtUiServices : public QObject, public UiServices {
     Q_OBJECT
@@ -86,14 +91,20 @@ signals:
     void filesWritten(const QStringList &paths);
 
 private:
-    // shownAs points at the box while it is open.
+    // shownAs points at the box while it is open; buttons names OK and Cancel
+    // for what they do, when given.
     Answer showBox(Box form, const QString &title, const QString &text,
-                   Answer defaultAnswer = Answer::Ok, QPointer<QMessageBox> *shownAs = nullptr);
+                   Answer defaultAnswer = Answer::Ok, QPointer<QDialog> *shownAs = nullptr,
+                   const std::pair<QString, QString> &buttons = {});
+    Answer askWithList(Box form, const QString &title, const ListedQuestion &parts,
+                       Answer defaultAnswer);
     void showProgress();
 
     QWidget *m_window;
-    QPointer<QMessageBox> m_openBox;
-    QPointer<QMessageBox> m_stopQuestion;
+    QPointer<QDialog> m_openBox;
+    QPointer<QDialog> m_stopQuestion;
+    bool m_endedWhileAsked = false; // the job ended under the stop question
+    QString m_lastStatus; // window thread: the latest status text
     int m_boxesOpen = 0; // window thread
     std::stop_source m_stop; // a new one for each job
     // Wakes a job that waits for an answer, or for nothing once stop is asked.
