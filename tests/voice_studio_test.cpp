@@ -8,6 +8,7 @@
 #include "form1.h"
 #include "save_dialogs.h"
 #include "qt_ui_services.h"
+#include "sound_input_box.h"
 #include "sound_player.h"
 #include "sound_files.h"
 #include "sound_recorder.h"
@@ -28,6 +29,8 @@
 #include <QPointer>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -35,6 +38,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QtEndian>
 
 #include <deque>
@@ -62,6 +66,22 @@ int sampleNamed(const char *name)
         if (QLatin1String(VoiceSampleNames[static_cast<size_t>(sample)]) == QLatin1String(name))
             return sample;
     return -1;
+}
+
+// The frequency of a tone, from its zero crossings.
+double toneFrequency(const audio::Pcm &pcm)
+{
+    qint64 crossings = 0;
+    for (size_t k = 1; k < pcm.samples.size(); ++k)
+        crossings += (pcm.samples[k - 1] < 0) != (pcm.samples[k] < 0);
+    return static_cast<double>(crossings) / 2.0 / pcm.seconds();
+}
+
+// Sets the sound server's default input; true when it took it.
+bool setDefaultInput(const QString &name)
+{
+    return QProcess::execute(QStringLiteral("pactl"), {QStringLiteral("set-default-source"), name})
+        == 0;
 }
 
 bool decodes(const QString &path)
@@ -96,6 +116,8 @@ private slots:
     void closeWhileRecordingAsks();
     void closeDuringTheJob();
     void everyControlNamed();
+    void destroyedWhileRecording();
+    void inputChosenAndKept();
     void noInput();
 
 private:
@@ -116,6 +138,10 @@ private:
 
 void VoiceStudioTest::init()
 {
+    // The input chosen is kept in the test's own settings, and starts as the default.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings(QStringLiteral("Tollmere"), QStringLiteral("Tollmere"))
+        .remove(SoundInputBox::SettingsKey);
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
     messages.clear();
@@ -673,7 +699,7 @@ void VoiceStudioTest::everyControlNamed()
         ++controls;
         QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
     }
-    QCOMPARE(controls, 16);
+    QCOMPARE(controls, 17);
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lblProgress"))->accessibleName(),
              QStringLiteral("Progress"));
 
@@ -685,8 +711,105 @@ void VoiceStudioTest::everyControlNamed()
         order.append(QApplication::focusWidget()->objectName());
     }
     QCOMPARE(order,
-             QStringList({"cmdRecord", "cmdSpeak", "cmdUseFile", "cboLanguage", "spnRate",
-                          "spnPitch", "cmdSpeakMissing", "cmdPlayVoice", "cmdBuildVoice"}));
+             QStringList({"cmdRecord", "cmdSpeak", "cmdUseFile", "cboInput", "cboLanguage",
+                          "spnRate", "spnPitch", "cmdSpeakMissing", "cmdPlayVoice"}));
+}
+
+// The window deleted while it records (by its owner, from the event loop):
+// the recording goes with it, nothing is saved, and the input's source is
+// destroyed once the window is gone, not inside its destructor.
+void VoiceStudioTest::destroyedWhileRecording()
+{
+    if (!haveInput())
+        QSKIP("no sound input");
+    for (int round = 0; round < 3; ++round) {
+        VoiceStudioWindow *window = openStudio(dir->filePath(QStringLiteral("voice")));
+        QVERIFY(window);
+        press(Qt::Key_R);
+        QVERIFY(window->recording());
+        const auto *level = window->findChild<QProgressBar *>(QStringLiteral("barLevel"));
+        QTRY_VERIFY_WITH_TIMEOUT(level->value() > 0, 5000);
+        bool ranInside = false;
+        bool deleting = false;
+        QTimer::singleShot(0, window, [&] {
+            // Whatever is queued by then waits until the window is gone.
+            QMetaObject::invokeMethod(
+                this, [&] { ranInside = ranInside || deleting; }, Qt::QueuedConnection);
+            deleting = true;
+            delete window;
+            deleting = false;
+        });
+        QTRY_VERIFY(studio.isNull());
+        QVERIFY(!ranInside);
+        QTest::qWait(100);
+        QVERIFY(!QFileInfo::exists(SamplePath(dir->filePath(QStringLiteral("voice")), 0)));
+    }
+    QVERIFY(messages.isEmpty());
+}
+
+// The input list: the server's default first, then each input; a choice is
+// recorded from and kept for the next window; the default follows the
+// server's. The frequency of a take shows which input it came from.
+void VoiceStudioTest::inputChosenAndKept()
+{
+    if (!haveInput())
+        QSKIP("no sound input");
+    const auto restore = qScopeGuard([] { setDefaultInput(QStringLiteral("sine")); });
+    QVERIFY(setDefaultInput(QStringLiteral("sine")));
+    const QString folder = dir->filePath(QStringLiteral("voice"));
+    const int row = sampleNamed("TurnLeft.ogg");
+    const auto takeFrequency = [&] {
+        const audio::DecodeResult decoded = audio::DecodeSound(SamplePath(folder, row));
+        return decoded.ok() ? toneFrequency(decoded.pcm) : 0.0;
+    };
+    const auto recordOn = [&](VoiceStudioWindow *window) {
+        window->table()->setFocus();
+        goToRow(window, row);
+        recordTake(window);
+    };
+
+    VoiceStudioWindow *window = openStudio(folder);
+    QVERIFY(window);
+    auto *input = window->findChild<QComboBox *>(QStringLiteral("cboInput"));
+    QVERIFY(input);
+    QCOMPARE(input->accessibleName(), QStringLiteral("Sound input"));
+    QStringList items;
+    for (int k = 0; k < input->count(); ++k)
+        items.append(input->itemText(k));
+    QCOMPARE(items, QStringList({"Default: Sine source at 440 Hz", "Sine source at 440 Hz",
+                                 "Sine source at 1000 Hz"}));
+    QCOMPARE(input->currentIndex(), 0);
+
+    // Chosen by the keys (Alt+N goes to it): the 1000 Hz input.
+    press(Qt::Key_N, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), input);
+    press(Qt::Key_End);
+    QCOMPARE(input->currentText(), QStringLiteral("Sine source at 1000 Hz"));
+    recordOn(window);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(qAbs(takeFrequency() - 1000.0) < 10.0);
+    window->close();
+    QTRY_VERIFY(studio.isNull());
+
+    // The next window starts with it.
+    window = openStudio(folder);
+    QVERIFY(window);
+    input = window->findChild<QComboBox *>(QStringLiteral("cboInput"));
+    QCOMPARE(input->currentText(), QStringLiteral("Sine source at 1000 Hz"));
+
+    // The default follows the server's: now the 1000 Hz one; then back to 440 Hz.
+    for (const auto &[server, frequency] :
+         {std::pair{QStringLiteral("high"), 1000.0}, std::pair{QStringLiteral("sine"), 440.0}}) {
+        QVERIFY(setDefaultInput(server));
+        input->setFocus();
+        press(Qt::Key_Home);
+        QCOMPARE(input->currentIndex(), 0);
+        answers.push_back(Answer::Ok); // the sample exists: replace it
+        recordOn(window);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY2(qAbs(takeFrequency() - frequency) < 10.0,
+                 qPrintable(QString::number(takeFrequency())));
+    }
 }
 
 void VoiceStudioTest::noInput()

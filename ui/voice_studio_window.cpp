@@ -7,6 +7,7 @@
 #include "jobs.h"
 #include "qt_ui_services.h"
 #include "save_dialogs.h"
+#include "sound_input_box.h"
 #include "sound_player.h"
 #include "sound_recorder.h"
 #include "voice_layout.h"
@@ -259,6 +260,9 @@ void VoiceStudioWindow::makeControls()
     keepPlace.setRetainSizeWhenHidden(true);
     m_level->setSizePolicy(keepPlace);
     m_level->hide();
+    m_input = new SoundInputBox(this);
+    name(m_input, "cboInput", "Sound input");
+    m_recorder->setInput(m_input->chosenInput());
 
     m_language = new QComboBox(this);
     name(m_language, "cboLanguage", "Speech language");
@@ -308,6 +312,7 @@ void VoiceStudioWindow::connectSignals()
         m_level->setValue(static_cast<int>(std::lround(std::clamp(peak, 0.0f, 1.0f) * 100)));
     });
     connect(m_recorder, &SoundRecorder::finished, this, &VoiceStudioWindow::recorderFinished);
+    connect(m_input, &SoundInputBox::inputChosen, m_recorder, &SoundRecorder::setInput);
     // Whatever ends what plays (its end, Space, Escape, another sound), the
     // voice's button plays again.
     connect(m_player, &SoundPlayer::finished, this, [this] {
@@ -341,6 +346,10 @@ void VoiceStudioWindow::layOut()
         rowActions->addWidget(widget);
     rowActions->addWidget(m_level, 1);
     rowActions->addStretch();
+    auto *inputCaption = new QLabel(QStringLiteral("I&nput:"), this);
+    inputCaption->setBuddy(m_input);
+    rowActions->addWidget(inputCaption);
+    rowActions->addWidget(m_input);
 
     auto *voiceBox = new QGroupBox(QStringLiteral("The whole voice"), this);
     auto *voiceRow = new QHBoxLayout(voiceBox);
@@ -376,7 +385,7 @@ void VoiceStudioWindow::layOut()
     layout->addLayout(bottom);
 
     const std::vector<QWidget *> tabOrder
-        = {m_folderButton, m_table, m_record, m_play,         m_speak,     m_file,  m_undo,
+        = {m_folderButton, m_table, m_record, m_play,         m_speak,     m_file,  m_undo, m_input,
            m_language,     m_rate,  m_pitch,  m_speakMissing, m_playVoice, m_build, m_close};
     for (size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
@@ -457,8 +466,12 @@ VoiceStudioWindow::~VoiceStudioWindow()
 {
     // A take being saved is written whole before the window goes.
     m_runner->stopTasks();
-    // Qt's PulseAudio sink runs the event loop while it closes.
+    // What plays or records stops while the window is still whole (the
+    // sink and the source are destroyed later, from the event loop); a take
+    // still being recorded goes with the window, as when it is closed.
     m_player->stop();
+    m_recorder->disconnect(this);
+    m_recorder->stop();
     m_table->setModel(nullptr);
 }
 
@@ -669,6 +682,13 @@ void VoiceStudioWindow::recorderFinished(const audio::Pcm &pcm)
         updateControls();
         return;
     }
+    if (m_recorder->inputLost() && pcm.frames() == 0) {
+        setStatus(QStringLiteral("%1: %2 Nothing was saved.")
+                      .arg(sampleName(row), SoundRecorder::InputLostText));
+        updateControls();
+        return;
+    }
+    // An input that went away leaves the take it gave until then.
     m_takeTimer.start();
     startTake(row, SampleState::Recorded, [pcm] { return Made{pcm, {}}; });
 }

@@ -33,6 +33,7 @@ namespace tollmere {
 class JobRunner;
 class QtUiServices;
 class SoundPlayer;
+class SoundInputBox;
 class SoundRecorder;
 class StatusLine;
 class VoiceStudioModel;
@@ -151,6 +152,7 @@ private:
     QPushButton *m_file = nullptr;
     QPushButton *m_undo = nullptr;
     QProgressBar *m_level = nullptr;
+    SoundInputBox *m_input = nullptr; // the input to record from
     QComboBox *m_language = nullptr;
     QSpinBox *m_rate = nullptr;
     QSpinBox *m_pitch = nullptr;
