@@ -314,16 +314,16 @@ int record(const CommandLine &commandLine)
             PrintError(error);
             return ExitFailed;
         }
-        // A signal, Ctrl+C or another, cancels the take: nothing is written.
-        if (const int signal = InterruptSignal()) {
-            PrintError(QFileInfo::exists(path)
-                           ? QStringLiteral("recording cancelled; the earlier %1 is kept").arg(path)
-                           : QStringLiteral("recording cancelled; %1 was not written").arg(path));
-            std::fflush(nullptr);
-            platform::EndBySignal(signal);
-        }
         take = std::move(recorded.take);
         inputLost = recorded.inputLost;
+    }
+    // A signal, Ctrl+C or another, cancels the take: nothing is written.
+    if (const int signal = InterruptSignal()) {
+        PrintError(QFileInfo::exists(path)
+                       ? QStringLiteral("recording cancelled; the earlier %1 is kept").arg(path)
+                       : QStringLiteral("recording cancelled; %1 was not written").arg(path));
+        std::fflush(nullptr);
+        platform::EndBySignal(signal);
     }
 
     if (take.frames() == 0) {

@@ -41,6 +41,7 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <csignal>
 #include <deque>
 
 using namespace tollmere;
@@ -118,6 +119,7 @@ private slots:
     void everyControlNamed();
     void destroyedWhileRecording();
     void inputChosenAndKept();
+    void inputGoesAwayWhileRecording();
     void noInput();
 
 private:
@@ -810,6 +812,39 @@ void VoiceStudioTest::inputChosenAndKept()
         QVERIFY2(qAbs(takeFrequency() - frequency) < 10.0,
                  qPrintable(QString::number(takeFrequency())));
     }
+}
+
+// The sound server ends while the studio records: the recording ends, and
+// what came before is the take. It ends the test's sound server, so it runs
+// only where asked to (TOLLMERE_END_SOUND_SERVER), under a server of its own.
+void VoiceStudioTest::inputGoesAwayWhileRecording()
+{
+    const qint64 server = qEnvironmentVariableIntValue("TOLLMERE_SOUND_SERVER_PID");
+    if (!qEnvironmentVariableIsSet("TOLLMERE_END_SOUND_SERVER") || server <= 0)
+        QSKIP("ends the sound server: run on its own under sound_server.sh");
+    if (!haveInput())
+        QSKIP("no sound input");
+    VoiceStudioWindow *window = openStudio(dir->filePath(QStringLiteral("voice")));
+    QVERIFY(window);
+    const int row = sampleNamed("TurnLeft.ogg");
+    goToRow(window, row);
+    QSignalSpy taken(window, &VoiceStudioWindow::takeFinished);
+    press(Qt::Key_R);
+    QVERIFY(window->recording());
+    const auto *level = window->findChild<QProgressBar *>(QStringLiteral("barLevel"));
+    QTRY_VERIFY_WITH_TIMEOUT(level->value() > 0, 5000);
+    QTest::qWait(1000);
+    QVERIFY(window->recording());
+    QCOMPARE(kill(static_cast<pid_t>(server), SIGKILL), 0);
+    // Within 5 s, not at the take's 30 s limit.
+    QTRY_VERIFY_WITH_TIMEOUT(!window->recording(), 5000);
+    QVERIFY(!taken.isEmpty() || taken.wait(30000));
+    QVERIFY2(taken.first().at(1).toBool(), qPrintable(window->statusText()));
+    const audio::DecodeResult decoded = audio::DecodeSound(SamplePath(window->folder(), row));
+    QVERIFY2(decoded.ok(), qPrintable(decoded.error));
+    QVERIFY(decoded.pcm.seconds() > 0.5);
+    QVERIFY(qAbs(toneFrequency(decoded.pcm) - 440.0) < 10.0);
+    QCOMPARE(cell(window->model(), row, VoiceStudioModel::State), QStringLiteral("recorded"));
 }
 
 void VoiceStudioTest::noInput()
