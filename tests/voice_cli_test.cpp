@@ -802,6 +802,15 @@ TEST(RecordWithoutServer, SaysThereIsNoInputAndWritesNothing)
     EXPECT_TRUE(FolderEntries(dir.path()).isEmpty());
 }
 
+TEST(RecordWithoutServer, ListsNoInput)
+{
+    const CliRun run = RunCli({"record", "--list-inputs"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_TRUE(run.err.endsWith(QStringLiteral("tollmere-cli: No sound input is available.\n")))
+        << run.err.toStdString();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
