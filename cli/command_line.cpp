@@ -111,6 +111,13 @@ std::vector<CommandOption> commandOptions()
                             QStringLiteral("make the take from a sound file"),
                             QStringLiteral("FILE")),
          {Command::Record}},
+        {QCommandLineOption(QStringLiteral("input"),
+                            QStringLiteral("the sound input to record from"),
+                            QStringLiteral("NAME")),
+         {Command::Record}},
+        {QCommandLineOption(QStringLiteral("list-inputs"),
+                            QStringLiteral("list the sound inputs, the default marked")),
+         {Command::Record}},
         {QCommandLineOption(QStringLiteral("replace"), QStringLiteral("a new sound for a sample"),
                             QStringLiteral("NAME=PATH")),
          {Command::Voice}},
@@ -522,6 +529,17 @@ QString takeOptionValues(const QCommandLineParser &parser, CommandLine &commandL
             return error;
         },
         [&] {
+            QString error = takeOnce(parser, QStringLiteral("input"), commandLine.input);
+            if (error.isEmpty() && parser.isSet(QStringLiteral("input"))
+                && commandLine.input.isEmpty())
+                error = QStringLiteral("--input names no input");
+            if (error.isEmpty() && parser.isSet(QStringLiteral("input"))
+                && parser.isSet(QStringLiteral("from")))
+                error = QStringLiteral("--input and --from cannot be given together: the take "
+                                       "is recorded or made from a file");
+            return error;
+        },
+        [&] {
             QString error = takeOnce(parser, QStringLiteral("from"), commandLine.from);
             if (error.isEmpty() && parser.isSet(QStringLiteral("from"))
                 && commandLine.from.isEmpty())
@@ -598,7 +616,15 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments)
 
     CommandLine commandLine;
     commandLine.command = command->command;
-    QString error = takeOperand(positional, *command, commandLine);
+    // record --list-inputs lists and records nothing: it takes no FOLDER or NAME.
+    commandLine.listInputs
+        = command->command == Command::Record && parser.isSet(QStringLiteral("list-inputs"));
+    QString error;
+    if (!commandLine.listInputs)
+        error = takeOperand(positional, *command, commandLine);
+    else if (positional.size() > 1)
+        error = QStringLiteral("record --list-inputs takes no FOLDER or NAME; '%1' is one too many")
+                    .arg(positional[1]);
     if (error.isEmpty())
         error = checkOptionsBelong(parser, options, command->command);
     if (error.isEmpty() && command->required)
@@ -683,8 +709,9 @@ QString HelpText()
                "       tollmere-cli play FILE [--slot SLOT --device go|mobile]\n"
                "       tollmere-cli speak FOLDER [--language LANG] [--rate WPM] [--pitch N]\n"
                "                          [--level LUFS] [--build] [--overwrite]\n"
-               "       tollmere-cli record FOLDER NAME [--seconds N] [--from FILE]\n"
-               "                          [--level LUFS] [--overwrite]\n"
+               "       tollmere-cli record FOLDER NAME [--seconds N] [--input NAME]\n"
+               "                          [--from FILE] [--level LUFS] [--overwrite]\n"
+               "       tollmere-cli record --list-inputs\n"
                "\n"
                "Works on the .chk container files of TomTom GO and TomTom Mobile devices.\n"
                "\n"
@@ -721,11 +748,14 @@ QString HelpText()
                "                  words when missing; the file keeps the language, which\n"
                "                  later runs speak in\n"
                "  record FOLDER NAME\n"
-               "                  record the sample NAME (\"TurnLeft\") from the default sound\n"
-               "                  input into FOLDER/NAME.ogg, trimmed and levelled to match\n"
-               "                  the other samples; it shows the words to say first, and\n"
-               "                  stops after --seconds, after a second of silence that\n"
-               "                  follows speech, or on Ctrl+C\n"
+               "                  record the sample NAME (\"TurnLeft\") from the sound server's\n"
+               "                  default input into FOLDER/NAME.ogg, trimmed and levelled to\n"
+               "                  match the other samples; it shows the words to say first,\n"
+               "                  and keeps the take after --seconds, after a second of\n"
+               "                  silence that follows speech, or on Enter; Ctrl+C cancels\n"
+               "                  it and keeps the earlier sample\n"
+               "  record --list-inputs\n"
+               "                  list the sound inputs, the default marked\n"
                "\n"
                "Options of patch:\n"
                "  -d, --device go|mobile  the device the file is for: TomTom GO or TomTom Mobile\n"
@@ -786,6 +816,8 @@ QString HelpText()
                "\n"
                "Options of record:\n"
                "      --seconds N         the longest the recording may last (10)\n"
+               "      --input NAME        record from the sound input NAME (as --list-inputs\n"
+               "                          shows it) instead of the default\n"
                "      --from FILE         make the take from the sound file FILE instead\n"
                "      --level LUFS        as for speak\n"
                "      --overwrite         replace the sample if it exists\n"

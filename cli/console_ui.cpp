@@ -7,10 +7,16 @@
 #include <QDir>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <thread>
+
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tollmere::cli {
 
@@ -80,6 +86,30 @@ int InterruptSignal()
 std::stop_token InterruptToken()
 {
     return interruptWatch().stop.get_token();
+}
+
+bool LineEntered()
+{
+    // A terminal or a pipe: a regular file would read as lines typed at once.
+    static bool watched = [] {
+        struct stat status = {};
+        return ::isatty(STDIN_FILENO)
+            || (::fstat(STDIN_FILENO, &status) == 0 && S_ISFIFO(status.st_mode));
+    }();
+    bool entered = false;
+    while (watched) {
+        pollfd input = {STDIN_FILENO, POLLIN, 0};
+        if (::poll(&input, 1, 0) <= 0 || (input.revents & (POLLIN | POLLHUP)) == 0)
+            break;
+        char bytes[256];
+        const ssize_t read = ::read(STDIN_FILENO, bytes, sizeof bytes);
+        if (read <= 0) {
+            watched = read < 0 && errno == EINTR;
+            break;
+        }
+        entered = entered || std::memchr(bytes, '\n', static_cast<size_t>(read)) != nullptr;
+    }
+    return entered;
 }
 
 void PrintResult(const QString &text)

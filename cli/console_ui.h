@@ -22,6 +22,11 @@ int InterruptSignal();
 // The stop signal of the job, set once a signal has asked it to stop.
 std::stop_token InterruptToken();
 
+// Whether a line has been typed on standard input (Enter, on a terminal)
+// since the last call. Never waits; standard input that is a file, or has
+// ended, types nothing.
+bool LineEntered();
+
 // A line of the result, on standard output.
 void PrintResult(const QString &text);
 // A line of progress, on standard error.

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QHashSeed>
 
+#include <algorithm>
 #include <optional>
 
 using namespace tollmere;
@@ -204,10 +205,35 @@ int play(const CommandLine &commandLine)
     return ExitFailed;
 }
 
-// Records one sample from the default sound input (or takes it from a
-// sound file) into the folder, and keeps it trimmed and levelled to the
-// other samples' loudness. Ctrl+C ends the recording and keeps what was
-// taken. A folder without a phrase file gets one, in its language.
+// The inputs record can take, one a line: the name --input takes, what it
+// is, and which one is the default.
+int listInputs()
+{
+    const SoundModule *devices = soundModule();
+    if (!devices)
+        return ExitFailed;
+    const QList<SoundInputName> inputs = devices->inputs();
+    if (inputs.isEmpty()) {
+        PrintError(QStringLiteral("No sound input is available."));
+        return ExitFailed;
+    }
+    PrintResult(QStringLiteral("Sound inputs (--input takes the name; * is the default):"));
+    for (const SoundInputName &input : inputs)
+        PrintResult(QStringLiteral("%1 %2 %3")
+                        .arg(input.isDefault ? QLatin1Char('*') : QLatin1Char(' '))
+                        .arg(input.name, -24)
+                        .arg(input.description));
+    return ExitDone;
+}
+
+// Records one sample from the sound server's default input, or the one
+// --input names (or takes it from a sound file), into the folder, and keeps
+// it trimmed and levelled to the other samples' loudness. Enter, silence
+// after speech or --seconds end the recording and keep the take; Ctrl+C,
+// or any other signal, cancels it: the earlier sample stays, and the program
+// ends by the signal. An input that goes away leaves what came before it as
+// the take, and ends with an error. A folder without a phrase file gets one,
+// in its language.
 int record(const CommandLine &commandLine)
 {
     const QString &folder = commandLine.path;
@@ -230,6 +256,7 @@ int record(const CommandLine &commandLine)
         = commandLine.targetLufs ? *commandLine.targetLufs : VoiceTargetLufs(folder);
 
     audio::Pcm take;
+    bool inputLost = false;
     if (!commandLine.from.isEmpty()) {
         // The same chain as a recorded take's, from the sound in the file.
         audio::DecodeResult decoded = audio::DecodeSound(commandLine.from);
@@ -240,26 +267,68 @@ int record(const CommandLine &commandLine)
         }
         take = std::move(decoded.pcm);
     } else {
-        PrintStatus(
-            QStringLiteral("Say: %1").arg(phrases[static_cast<size_t>(commandLine.sample)]));
         const SoundModule *devices = soundModule();
         if (!devices)
             return ExitFailed;
-        QString error;
-        const auto started = [&] {
-            PrintStatus(QStringLiteral("Recording %1 for up to %2 s: speak now; Ctrl+C stops")
+        if (!commandLine.input.isEmpty()) {
+            // An input that is not there is refused with those that are.
+            const QList<SoundInputName> inputs = devices->inputs();
+            const bool known
+                = std::any_of(inputs.begin(), inputs.end(), [&](const SoundInputName &input) {
+                      return input.name == commandLine.input
+                          || input.description == commandLine.input;
+                  });
+            if (!known) {
+                QStringList names;
+                for (const SoundInputName &input : inputs)
+                    names.append(QStringLiteral("  %1 %2 %3")
+                                     .arg(input.isDefault ? QLatin1Char('*') : QLatin1Char(' '))
+                                     .arg(input.name, -24)
+                                     .arg(input.description));
+                PrintError(inputs.isEmpty()
+                               ? QStringLiteral("there is no sound input named '%1'; there is "
+                                                "no sound input at all; nothing was recorded")
+                                     .arg(commandLine.input)
+                               : QStringLiteral("there is no sound input named '%1'; nothing "
+                                                "was recorded. The inputs (* is the "
+                                                "default):\n%2")
+                                     .arg(commandLine.input, names.join(QLatin1Char('\n'))));
+                return ExitFailed;
+            }
+        }
+        PrintStatus(
+            QStringLiteral("Say: %1").arg(phrases[static_cast<size_t>(commandLine.sample)]));
+        RecordRequest request;
+        request.maxSeconds = commandLine.seconds;
+        request.input = commandLine.input;
+        request.stopNow = [] { return InterruptSignal() != 0 || LineEntered(); };
+        request.started = [&] {
+            PrintStatus(QStringLiteral("Recording %1 for up to %2 s: speak now; Enter keeps "
+                                       "the take, Ctrl+C cancels it")
                             .arg(name.chopped(4))
                             .arg(commandLine.seconds));
         };
-        if (!devices->record(
-                commandLine.seconds, [] { return InterruptSignal() != 0; }, started, &take,
-                &error)) {
+        RecordResult recorded;
+        QString error;
+        if (!devices->record(request, &recorded, &error)) {
             PrintError(error);
             return ExitFailed;
         }
+        take = std::move(recorded.take);
+        inputLost = recorded.inputLost;
+    }
+    // A signal, Ctrl+C or another, cancels the take: nothing is written.
+    if (const int signal = InterruptSignal()) {
+        PrintError(QFileInfo::exists(path)
+                       ? QStringLiteral("recording cancelled; the earlier %1 is kept").arg(path)
+                       : QStringLiteral("recording cancelled; %1 was not written").arg(path));
+        std::fflush(nullptr);
+        platform::EndBySignal(signal);
     }
 
     if (take.frames() == 0) {
+        if (inputLost)
+            PrintError(QStringLiteral("the sound input went away while it recorded"));
         PrintError(QStringLiteral("nothing was recorded; %1 was not written").arg(path));
         return ExitFailed;
     }
@@ -271,6 +340,14 @@ int record(const CommandLine &commandLine)
         const Outcome written = WritePhrases(folder, phrases, language);
         if (!written.ok())
             return finish(written);
+    }
+    if (inputLost) {
+        // What came before is kept; the recording did not end as asked.
+        PrintError(QStringLiteral("the sound input went away while it recorded; %1 keeps the "
+                                  "%2 s that came before")
+                       .arg(path)
+                       .arg(shaped.secondsAfter, 0, 'f', 1));
+        return ExitFailed;
     }
     PrintResult(QStringLiteral("Done - %1 recorded: %2 s, %3 LUFS.")
                     .arg(name)
@@ -406,7 +483,7 @@ int main(int argc, char *argv[])
         platform::EndProgramNow(status);
     }
     case Command::Record:
-        return record(commandLine);
+        return commandLine.listInputs ? listInputs() : record(commandLine);
     case Command::Patch:
     case Command::Speak:
     case Command::Extract:

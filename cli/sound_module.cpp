@@ -4,6 +4,8 @@
 
 #include "sound_module.h"
 
+#include "later_destruction.h"
+#include "sound_inputs.h"
 #include "sound_player.h"
 #include "sound_recorder.h"
 
@@ -40,38 +42,54 @@ bool play(const Pcm &pcm, const std::function<bool()> &stopNow, QString *error)
     return true;
 }
 
-bool record(double maxSeconds, const std::function<bool()> &stopNow,
-            const std::function<void()> &started, Pcm *take, QString *error)
+bool record(const tollmere::cli::RecordRequest &request, tollmere::cli::RecordResult *result,
+            QString *error)
 {
     SoundRecorder recorder;
+    recorder.setInput(request.input);
     std::optional<Pcm> taken;
     QEventLoop loop;
     QObject::connect(&recorder, &SoundRecorder::finished, &loop, [&](const Pcm &pcm) {
         taken = pcm;
         loop.quit();
     });
-    if (!recorder.start(maxSeconds, error))
+    if (!recorder.start(request.maxSeconds, error))
         return false;
-    started();
+    request.started();
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (stopNow())
+        if (request.stopNow())
             recorder.stop();
     });
     poll.start(StopPollMs);
     if (!taken)
         loop.exec();
     poll.stop();
+    // The source goes here, outside the loop, as long as Qt's sound engine
+    // is whole.
+    tollmere::DestroyStoppedDevices();
     if (recorder.heardNothing()) {
         *error = QStringLiteral("nothing was heard in 3 s; nothing was recorded. Is the input "
                                 "muted or turned down?");
         return false;
     }
-    *take = taken ? std::move(*taken) : Pcm{};
+    result->take = taken ? std::move(*taken) : Pcm{};
+    result->inputLost = recorder.inputLost();
     return true;
 }
 
-const tollmere::cli::SoundModule Module{&play, &record, &tollmere::audio::Synthesize,
+QList<tollmere::cli::SoundInputName> inputs()
+{
+    QList<tollmere::cli::SoundInputName> names;
+    const QList<QAudioDevice> devices = tollmere::SoundInputs();
+    const QByteArray defaultId = tollmere::DefaultSoundInput().id();
+    for (const QAudioDevice &device : devices)
+        names.append(
+            {QString::fromUtf8(device.id()), device.description(), device.id() == defaultId});
+    return names;
+}
+
+const tollmere::cli::SoundModule Module{&play, &record, &inputs, &tollmere::audio::Synthesize,
                                         &tollmere::audio::SpeechLanguages};
 
 } // namespace

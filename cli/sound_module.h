@@ -12,11 +12,37 @@
 #include "audio.h"
 #include "speech.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
 
 namespace tollmere::cli {
+
+// A sound input as record --list-inputs shows it and --input chooses it.
+struct SoundInputName {
+    QString name; // the sound server's name for it ("alsa_input.pci-...")
+    QString description; // in words ("Built-in Audio Analog Stereo")
+    bool isDefault = false; // the one recorded from when none is chosen
+};
+
+// One take to record: from the input of that name (the default when empty),
+// up to maxSeconds, until a second of silence after speech, or until
+// stopNow() says true (it is asked a few times a second). started() is
+// called once the input records.
+struct RecordRequest {
+    double maxSeconds = 0;
+    QString input;
+    std::function<bool()> stopNow;
+    std::function<void()> started;
+};
+
+// What the recording gave: the take as recorded (untrimmed), and whether
+// it ended because the input went away, the take then being what came before.
+struct RecordResult {
+    audio::Pcm take;
+    bool inputLost = false;
+};
 
 struct SoundModule {
     // Plays the sound through the default output and returns once it has been
@@ -24,12 +50,12 @@ struct SoundModule {
     // times a second). False, with the reason in *error, when it cannot be
     // played.
     bool (*play)(const audio::Pcm &pcm, const std::function<bool()> &stopNow, QString *error);
-    // Records one take, mono, from the default input: up to maxSeconds, until
-    // a second of silence after speech, or until stopNow() says true.
-    // started() is called once the input records. False, with the reason in
-    // *error, when there is no input; *take is left empty then.
-    bool (*record)(double maxSeconds, const std::function<bool()> &stopNow,
-                   const std::function<void()> &started, audio::Pcm *take, QString *error);
+    // Records one take, mono, as the request says. False, with the reason in
+    // *error, when there is no such input or it gave nothing as loud as
+    // speech in its first 3 s; *result is left empty then.
+    bool (*record)(const RecordRequest &request, RecordResult *result, QString *error);
+    // The inputs there are to record from, the default first.
+    QList<SoundInputName> (*inputs)();
     // Speaks the text, as audio::Synthesize does.
     audio::SpeechResult (*speak)(const QString &text, const audio::SpeechSettings &settings);
     // The languages speech has voices for, as audio::SpeechLanguages says.

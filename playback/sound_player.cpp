@@ -1,5 +1,6 @@
 #include "sound_player.h"
 
+#include "later_destruction.h"
 #include "pcm_output.h"
 
 #include <QAudioDevice>
@@ -36,8 +37,10 @@ SoundPlayer::~SoundPlayer()
 
 SoundPlayer::Playing::~Playing()
 {
-    if (sink)
+    if (sink) {
         sink->stop();
+        DestroyLater(std::move(sink));
+    }
 }
 
 bool SoundPlayer::playFile(const QString &path, QString *error)
@@ -92,19 +95,19 @@ bool SoundPlayer::play(const audio::Pcm &pcm, QString *error)
 
     // The sound playing now stops only once the new one has started.
     auto playing = std::make_unique<Playing>();
-    playing->bytes = std::move(bytes);
-    playing->buffer.setBuffer(&playing->bytes);
-    playing->buffer.open(QIODevice::ReadOnly);
     playing->sink = std::make_unique<QAudioSink>(device, format);
-    playing->sink->start(&playing->buffer);
+    playing->buffer = new QBuffer(playing->sink.get());
+    playing->buffer->setData(bytes);
+    playing->buffer->open(QIODevice::ReadOnly);
+    playing->sink->start(playing->buffer);
     if (playing->sink->error() != QAudio::NoError || playing->sink->state() == QAudio::StoppedState)
         return fail(NoOutputText);
 
     stop();
     m_playing = std::move(playing);
     m_format = format;
-    m_durationUSecs = format.durationForBytes(static_cast<qint32>(
-        std::min<qsizetype>(m_playing->bytes.size(), std::numeric_limits<qint32>::max())));
+    m_durationUSecs = format.durationForBytes(
+        static_cast<qint32>(std::min<qsizetype>(bytes.size(), std::numeric_limits<qint32>::max())));
     m_processedUSecs = 0;
     m_sinceProgress.start();
     connect(m_playing->sink.get(), &QAudioSink::stateChanged, this, &SoundPlayer::sinkStateChanged);
@@ -129,7 +132,7 @@ void SoundPlayer::checkDrained()
         end(); // the output went away while it played
         return;
     }
-    const bool allTaken = m_playing->buffer.atEnd()
+    const bool allTaken = m_playing->buffer->atEnd()
         && (sink.state() == QAudio::IdleState || sink.state() == QAudio::StoppedState);
     const qint64 processed = sink.processedUSecs();
     if (processed != m_processedUSecs) {

@@ -53,12 +53,12 @@ private:
     void checkDrained();
     void end();
 
-    // One sound on its way to the output: the bytes, the device the sink
-    // pulls them from, and the sink.
+    // One sound on its way to the output: the sink, and the device it pulls
+    // the bytes from (the sink's own child, so that it lasts as long as the
+    // sink, which is destroyed later: see DestroyLater).
     struct Playing {
-        QByteArray bytes;
-        QBuffer buffer;
         std::unique_ptr<QAudioSink> sink;
+        QBuffer *buffer = nullptr;
         ~Playing();
     };
     std::unique_ptr<Playing> m_playing;

@@ -1,9 +1,12 @@
 #include "sound_recorder.h"
 
+#include "later_destruction.h"
+#include "sound_inputs.h"
+
 #include <QAudioDevice>
 #include <QAudioSource>
-#include <QMediaDevices>
 #include <QMetaType>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -92,12 +95,15 @@ void appendMono(const QByteArray &bytes, const QAudioFormat &format, std::vector
 } // namespace
 
 const QString SoundRecorder::NoInputText = QStringLiteral("No sound input is available.");
+const QString SoundRecorder::InputLostText
+    = QStringLiteral("The sound input went away while it recorded.");
 
 // One recording on its way: the source, the device it delivers to, the
 // samples so far, and what the blocks have shown of speech and silence.
 struct SoundRecorder::Recording {
     std::unique_ptr<QAudioSource> source;
-    QIODevice *input = nullptr; // the source's, for as long as it runs
+    // The source's own device, gone with it when the input goes away.
+    QPointer<QIODevice> input;
     QAudioFormat format;
     QByteArray partial; // bytes of an incomplete frame
     std::vector<float> samples;
@@ -112,12 +118,15 @@ struct SoundRecorder::Recording {
     bool heardSpeech = false;
     bool heardLoud = false; // a block at least SpeechLevelDb
     bool heardNothing = false; // ended without such a block in NothingHeardSeconds
+    bool inputLost = false; // the input went away (the sound server ended, say)
     qint64 silentFrames = 0;
 
     ~Recording()
     {
-        if (source)
+        if (source) {
             source->stop();
+            DestroyLater(std::move(source));
+        }
     }
     // Takes in what the input has delivered; the peak of each level span
     // completed into peaks. True when the recording is to end: at its
@@ -139,14 +148,17 @@ SoundRecorder::~SoundRecorder()
 bool SoundRecorder::start(double maxSeconds, QString *error)
 {
     m_heardNothing = false;
+    m_inputLost = false;
     const auto fail = [error](const QString &reason) {
         if (error)
             *error = reason;
         return false;
     };
-    const QAudioDevice device = QMediaDevices::defaultAudioInput();
+    const QAudioDevice device = FindSoundInput(m_input);
     if (device.isNull())
-        return fail(NoInputText);
+        return fail(m_input.isEmpty()
+                        ? NoInputText
+                        : QStringLiteral("There is no sound input named %1.").arg(m_input));
     QAudioFormat format;
     format.setChannelCount(1);
     format.setSampleRate(48000);
@@ -190,8 +202,10 @@ bool SoundRecorder::start(double maxSeconds, QString *error)
     connect(m_recording->source.get(), &QAudioSource::stateChanged, this, [this] {
         // The input went away while it recorded: what came so far is the take.
         if (m_recording && m_recording->source->state() == QAudio::StoppedState
-            && m_recording->source->error() != QAudio::NoError)
+            && m_recording->source->error() != QAudio::NoError) {
+            m_recording->inputLost = true;
             QMetaObject::invokeMethod(this, &SoundRecorder::stop, Qt::QueuedConnection);
+        }
     });
     m_recording->stallTimer.setSingleShot(true);
     connect(&m_recording->stallTimer, &QTimer::timeout, this, &SoundRecorder::stop);
@@ -204,7 +218,8 @@ bool SoundRecorder::start(double maxSeconds, QString *error)
 bool SoundRecorder::Recording::readAvailable(std::vector<float> &peaks)
 {
     Recording &recording = *this;
-    recording.partial += recording.input->readAll();
+    if (recording.input)
+        recording.partial += recording.input->readAll();
     const qsizetype frameBytes = recording.format.bytesPerFrame();
     const qsizetype whole = recording.partial.size() / frameBytes * frameBytes;
     appendMono(recording.partial.left(whole), recording.format, recording.samples);
@@ -263,9 +278,12 @@ void SoundRecorder::stop()
 {
     if (!m_recording)
         return;
-    // What the input holds by now belongs to the take.
+    // What the input holds by now belongs to the take, if the input is still there.
+    if (m_recording->source->state() == QAudio::StoppedState
+        && m_recording->source->error() != QAudio::NoError)
+        m_recording->inputLost = true;
     std::vector<float> peaks;
-    if (m_recording->input)
+    if (m_recording->input && !m_recording->inputLost)
         m_recording->readAvailable(peaks);
     const std::unique_ptr<Recording> ended = std::move(m_recording);
     ended->stallTimer.stop();
@@ -274,6 +292,7 @@ void SoundRecorder::stop()
         ended->input->disconnect(this);
     ended->source->stop();
     m_heardNothing = ended->heardNothing;
+    m_inputLost = ended->inputLost;
     audio::Pcm take;
     take.sampleRate = ended->format.sampleRate();
     take.channels = 1;

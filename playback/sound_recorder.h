@@ -1,7 +1,8 @@
 #pragma once
 
-// Recording one take from the default audio input with Qt Multimedia's
-// QAudioSource, on the thread the recorder lives in, without blocking it.
+// Recording one take from an audio input (the sound server's default unless
+// another is chosen) with Qt Multimedia's QAudioSource, on the thread the
+// recorder lives in, without blocking it.
 
 #include "audio.h"
 
@@ -18,7 +19,13 @@ public:
     explicit SoundRecorder(QObject *parent = nullptr);
     ~SoundRecorder() override;
 
-    // Starts recording from the default input, mono. False, with a short
+    // The input to record from by its name (QAudioDevice::id(), or its
+    // description): FindSoundInput. Empty, as at first, is the sound server's
+    // default input.
+    void setInput(const QString &name) { m_input = name; }
+    QString input() const { return m_input; }
+
+    // Starts recording from the input, mono. False, with a short
     // reason in *error ("No sound input is available."), when there is no
     // input; nothing else changes then. The recording stops by itself after
     // maxSeconds, after a second of silence that follows speech, or when
@@ -30,6 +37,10 @@ public:
     // The last recording ended because nothing as loud as speech came from
     // the input in its first 3 s: it is muted, turned down, or gives silence.
     bool heardNothing() const { return m_heardNothing; }
+    // The last recording ended because its input went away (it was
+    // unplugged, or the sound server ended): the take is what came before.
+    bool inputLost() const { return m_inputLost; }
+    static const QString InputLostText; // "The sound input went away while it recorded."
 
     static const QString NoInputText; // "No sound input is available."
 
@@ -43,7 +54,9 @@ signals:
 private:
     struct Recording;
     std::unique_ptr<Recording> m_recording;
+    QString m_input;
     bool m_heardNothing = false;
+    bool m_inputLost = false;
 };
 
 } // namespace tollmere

@@ -168,6 +168,8 @@ private slots:
     void quitWithUnsavedReplacements();
     void spaceOnThePlayingRowStops();
     void stopPlayingInTheMainWindow();
+    void slotMenuChosenWhilePlaying_data();
+    void slotMenuChosenWhilePlaying();
     void replaceDialogNamesTheSample();
     void windowKeepsItsSize_data();
     void windowKeepsItsSize();
@@ -1483,6 +1485,89 @@ void ContentsWindowTest::stopPlayingInTheMainWindow()
     play(QStringLiteral("Play chosen sound"));
     QVERIFY(finished.wait(5000));
     QCOMPARE(status->text(), QString());
+    QVERIFY(messages.isEmpty());
+}
+
+// An action chosen in the slot menu, by a click on it or by the keys, while a
+// sound plays: the sound that plays goes while the menu is still handling
+// the choice, and the menu must outlive that (it is deleted once it is closed).
+void ContentsWindowTest::slotMenuChosenWhilePlaying_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("byKeys");
+    QTest::addColumn<bool>("playsAfter");
+    for (const bool byKeys : {false, true}) {
+        const char *how = byKeys ? "by the keys" : "by a click";
+        QTest::addRow("Stop playing %s", how) << QStringLiteral("Stop playing") << byKeys << false;
+        QTest::addRow("Play the device's sound %s", how)
+            << QStringLiteral("Play the device's sound") << byKeys << true;
+        QTest::addRow("Play chosen sound %s", how)
+            << QStringLiteral("Play chosen sound") << byKeys << true;
+    }
+}
+
+void ContentsWindowTest::slotMenuChosenWhilePlaying()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, byKeys);
+    QFETCH(bool, playsAfter);
+    if (!haveSoundOutput())
+        QSKIP("no sound output: run under sound_server.sh");
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->findChild<QLineEdit *>(QStringLiteral("txtDatachk"))->setText(writeDataFile());
+    const QString chosen = path(QStringLiteral("chosen.ogg"));
+    WriteFile(chosen, sounds[1].bytes);
+    QSignalSpy probed(form.get(), &Form1::slotProbed);
+    form->findChild<QLineEdit *>(indexed("txtSound", 1))->setText(chosen);
+    QVERIFY(probed.wait());
+    QWidget *label = form->findChild<QWidget *>(indexed("lblSound", 1));
+
+    for (int round = 0; round < 3; ++round) {
+        QMenu *first = openMenu(label, QStringLiteral("mouse"));
+        QVERIFY(first);
+        findAction(first, QStringLiteral("Play chosen sound"))->trigger();
+        first->close();
+        QCoreApplication::processEvents();
+        QVERIFY(form->player()->isPlaying());
+
+        QPointer<QMenu> menu = openMenu(label, QStringLiteral("mouse"));
+        QVERIFY(menu);
+        QAction *chosenAction = findAction(menu, action);
+        QVERIFY(chosenAction && chosenAction->isEnabled());
+        // Chosen from the event loop, as the user chooses it. The menu hides
+        // before it runs the action; whatever is queued by then (the window
+        // system's own work on the menu, say) must wait until the menu has
+        // done with the choice, not run inside it.
+        QEventLoop loop;
+        bool choosing = false;
+        bool ranWhileChoosing = false;
+        connect(menu, &QMenu::aboutToHide, this, [&] {
+            QMetaObject::invokeMethod(
+                this, [&] { ranWhileChoosing = ranWhileChoosing || choosing; },
+                Qt::QueuedConnection);
+        });
+        QTimer::singleShot(0, menu, [&] {
+            choosing = true;
+            if (byKeys) {
+                menu->setActiveAction(chosenAction);
+                QTest::keyClick(menu, Qt::Key_Return);
+            } else {
+                const QPoint at = menu->actionGeometry(chosenAction).center();
+                QTest::mouseMove(menu, at);
+                QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+            }
+            choosing = false;
+            loop.quit();
+        });
+        loop.exec();
+        QVERIFY(!ranWhileChoosing);
+        QCOMPARE(form->player()->isPlaying(), playsAfter);
+        QTRY_VERIFY(!menu); // closed and gone
+        QTest::qWait(50);
+        QCOMPARE(form->player()->isPlaying(), playsAfter);
+        form->player()->stop();
+    }
     QVERIFY(messages.isEmpty());
 }
 

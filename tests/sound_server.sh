@@ -2,8 +2,11 @@
 # Runs a command against a PulseAudio sound server of its own: a null sink
 # named "test" (whose monitor the command may record) as the default output,
 # and a 440 Hz sine named "sine" as the default input (a known signal that
-# never falls silent, for what records), reached through a socket in a
-# temporary folder. The server is stopped when the command ends.
+# never falls silent, for what records), with a second input, a 1000 Hz sine
+# named "high" (which input a take came from shows in its frequency),
+# reached through a socket in a temporary folder. The server's process id is
+# in TOLLMERE_SOUND_SERVER_PID, for a command that ends it to see what
+# happens then. The server is stopped when the command ends.
 # Usage: sound_server.sh COMMAND [ARGUMENTS...]
 # Exits 77 (skipped) when pulseaudio is not installed.
 set -euo pipefail
@@ -48,8 +51,10 @@ pulseaudio --daemonize=no --system=false --exit-idle-time=-1 --disallow-exit \
     --disallow-module-loading -n --use-pid-file=no --log-target=stderr --log-level=error \
     --load="module-null-sink sink_name=test" \
     --load="module-sine-source source_name=sine rate=48000 frequency=440" \
+    --load="module-sine-source source_name=high rate=48000 frequency=1000" \
     --load="module-native-protocol-unix socket=$dir/native auth-anonymous=1" 2>"$dir/server.log" &
 server_pid=$!
+export TOLLMERE_SOUND_SERVER_PID=$server_pid
 
 for _ in $(seq 100); do
     pactl info >/dev/null 2>&1 && break

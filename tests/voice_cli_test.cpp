@@ -4,7 +4,8 @@
 // sound at -16 LUFS, its true peak at most -1 dBTP, without silence at its ends.
 //
 // The Record tests run under sound_server.sh (its default input a 440 Hz
-// sine), RecordWithoutServer where no sound server can be reached.
+// sine, its other a 1000 Hz one), RecordServerGone under a server of its
+// own that it ends, RecordWithoutServer where no sound server can be reached.
 
 #include "cli_run.h"
 #include "sound_files.h"
@@ -163,7 +164,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "'TurnAround' is not the name of a voice sample"},
         UsageCase{"seconds_zero",
                   {"record", "FOLDER", "TurnLeft", "--seconds", "0"},
-                  "--seconds takes a number from 0.5 to 600, not '0'"}),
+                  "--seconds takes a number from 0.5 to 600, not '0'"},
+        UsageCase{"input_and_from",
+                  {"record", "FOLDER", "TurnLeft", "--input", "sine", "--from", "take.wav"},
+                  "--input and --from cannot be given together: the take is recorded or made "
+                  "from a file"},
+        UsageCase{"input_without_value",
+                  {"record", "FOLDER", "TurnLeft", "--input"},
+                  "option '--input' needs a value"},
+        UsageCase{"list_inputs_with_a_folder",
+                  {"record", "voice", "--list-inputs"},
+                  "record --list-inputs takes no FOLDER or NAME; 'voice' is one too many"},
+        UsageCase{"input_on_speak",
+                  {"speak", "FOLDER", "--input", "sine"},
+                  "option '--input' belongs to the record command"}),
     [](const testing::TestParamInfo<UsageCase> &row) { return row.param.name; });
 
 // --- speak ------------------------------------------------------------------
@@ -538,29 +552,77 @@ TEST(Record, TheSineOfTheInputBecomesALevelledSample)
               (QStringList{QStringLiteral("TurnLeft.ogg"), QLatin1String(PhraseFileName)}));
 }
 
-TEST(Record, CtrlCEndsTheRecordingAndKeepsTheTake)
+// Starts record on Straight, and returns once it records.
+void StartRecording(QProcess &process, const QString &folder, const QStringList &more = {})
+{
+    process.setReadChannel(QProcess::StandardError);
+    process.start(QStringLiteral(TOLLMERE_CLI),
+                  QStringList{"record", folder, "Straight", "--seconds", "60"} + more);
+    ASSERT_TRUE(process.waitForStarted());
+    QByteArray err;
+    while (!err.contains("Recording Straight")) {
+        ASSERT_TRUE(process.waitForReadyRead(10000)) << "it never started recording";
+        err += process.readAllStandardError();
+    }
+}
+
+// Enter ends the recording and keeps the take, as silence after speech and
+// --seconds do.
+TEST(Record, EnterEndsTheRecordingAndKeepsTheTake)
 {
     QTemporaryDir dir;
     QProcess process;
-    process.start(QStringLiteral(TOLLMERE_CLI),
-                  {"record", dir.path(), "Straight", "--seconds", "60"});
-    ASSERT_TRUE(process.waitForStarted());
-    process.setReadChannel(QProcess::StandardError);
-    // Once it records, a second of the sine, then Ctrl+C.
-    while (!process.readAllStandardError().contains("Recording Straight"))
-        ASSERT_TRUE(process.waitForReadyRead(10000)) << "it never started recording";
-    process.waitForFinished(1500);
+    StartRecording(process, dir.path());
+    // Once it records, a second of the sine, then Enter.
+    process.waitForFinished(1000);
     ASSERT_EQ(process.state(), QProcess::Running);
-    kill(static_cast<pid_t>(process.processId()), SIGINT);
+    process.write("\n");
     ASSERT_TRUE(process.waitForFinished(20000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_TRUE(process.readAllStandardOutput().startsWith("Done - Straight.ogg recorded: "));
     const audio::SoundProbe probe
         = audio::ProbeSound(dir.filePath(QStringLiteral("Straight.ogg")), audio::NoSizeLimit);
     EXPECT_EQ(probe.verdict, audio::Verdict::Ready);
     EXPECT_GT(probe.seconds(), 0.5);
     EXPECT_LT(probe.seconds(), 30.0);
 }
+
+// Ctrl+C cancels the take, and so does any other signal that ends the
+// program: the earlier sample stays as it was, nothing else is written, and
+// the program ends by the signal.
+class RecordSignal : public testing::TestWithParam<int> { };
+
+TEST_P(RecordSignal, CancelsTheTakeAndKeepsTheEarlierSample)
+{
+    const int signal = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Straight.ogg"));
+    WriteSound(path, {SF_FORMAT_OGG | SF_FORMAT_VORBIS, 22050, 1, 0.8});
+    const QByteArray earlier = ReadFile(path);
+    ASSERT_FALSE(earlier.isEmpty());
+    QProcess process;
+    StartRecording(process, dir.path(), {"--overwrite"});
+    process.waitForFinished(1000);
+    ASSERT_EQ(process.state(), QProcess::Running);
+    kill(static_cast<pid_t>(process.processId()), signal);
+    ASSERT_TRUE(process.waitForFinished(5000)) << "it did not end within 5 s of the signal";
+    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(process.exitCode(), signal);
+    EXPECT_EQ(ReadFile(path), earlier);
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList{QStringLiteral("Straight.ogg")});
+    if (signal != SIGPIPE) { // a closed pipe would take the message with it
+        EXPECT_TRUE(process.readAllStandardError().contains(
+            QStringLiteral("tollmere-cli: recording cancelled; the earlier %1 is kept\n")
+                .arg(path)
+                .toLocal8Bit()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, RecordSignal, testing::Values(SIGINT, SIGTERM, SIGHUP, SIGPIPE),
+                         [](const testing::TestParamInfo<int> &row) {
+                             return std::string(sigabbrev_np(row.param));
+                         });
 
 // Speech (the sine, once unmuted) followed by a second of silence (muted
 // again) ends the recording long before its length. The sine source makes
@@ -599,6 +661,134 @@ TEST(Record, ASecondOfSilenceAfterSpeechEndsIt)
     EXPECT_LT(decoded.pcm.seconds(), 8.0);
 }
 
+// --- the input ----------------------------------------------------------------
+
+// Sets the sound server's default input; true when it took it.
+bool SetDefaultInput(const QString &name)
+{
+    return QProcess::execute(QStringLiteral("pactl"), {QStringLiteral("set-default-source"), name})
+        == 0;
+}
+
+// The frequency of the sample recorded into the folder.
+double RecordedFrequency(const QString &folder, const char *sample)
+{
+    const audio::DecodeResult decoded
+        = audio::DecodeSound(QDir(folder).filePath(QLatin1String(sample) + QStringLiteral(".ogg")));
+    EXPECT_TRUE(decoded.ok()) << decoded.error.toStdString();
+    return decoded.ok() ? ToneFrequency(decoded.pcm) : 0.0;
+}
+
+// The server's inputs are listed, its default marked, whichever it is (Qt
+// itself lists "sine" first, and marks none).
+TEST(RecordInput, ListShowsEveryInputAndMarksTheServersDefault)
+{
+    for (const QString &chosen : {QStringLiteral("high"), QStringLiteral("sine")}) {
+        SCOPED_TRACE(chosen.toStdString());
+        ASSERT_TRUE(SetDefaultInput(chosen));
+        const CliRun run = RunCli({"record", "--list-inputs"});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 3) << run.out.toStdString();
+        EXPECT_EQ(lines.takeFirst(),
+                  QStringLiteral("Sound inputs (--input takes the name; * is the default):"));
+        const auto line = [](bool isDefault, const char *name, const char *description) {
+            return QStringLiteral("%1 %2 %3")
+                .arg(isDefault ? QLatin1Char('*') : QLatin1Char(' '))
+                .arg(QLatin1String(name), -24)
+                .arg(QLatin1String(description));
+        };
+        const QString sine = line(chosen == QLatin1String("sine"), "sine", "Sine source at 440 Hz");
+        const QString high
+            = line(chosen == QLatin1String("high"), "high", "Sine source at 1000 Hz");
+        // The default first.
+        const QStringList expected = chosen == QLatin1String("sine") ? QStringList{sine, high}
+                                                                     : QStringList{high, sine};
+        EXPECT_EQ(lines, expected);
+    }
+    ASSERT_TRUE(SetDefaultInput(QStringLiteral("sine")));
+}
+
+// Without --input the take comes from the server's default input, with it
+// from the input named (by its name or its description).
+TEST(RecordInput, TheTakeComesFromTheInputChosenOrTheServersDefault)
+{
+    struct Row {
+        const char *name;
+        QString serverDefault;
+        QStringList input;
+        double frequency;
+    };
+    const Row rows[] = {
+        {"default sine", QStringLiteral("sine"), {}, 440.0},
+        {"default high", QStringLiteral("high"), {}, 1000.0},
+        {"--input high", QStringLiteral("sine"), {"--input", "high"}, 1000.0},
+        {"--input sine", QStringLiteral("high"), {"--input", "sine"}, 440.0},
+        {"--input by description",
+         QStringLiteral("sine"),
+         {"--input", "Sine source at 1000 Hz"},
+         1000.0},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(SetDefaultInput(row.serverDefault));
+        QTemporaryDir dir;
+        const CliRun run
+            = RunCli(QStringList{"record", dir.path(), "TurnLeft", "--seconds", "1"} + row.input);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_NEAR(RecordedFrequency(dir.path(), "TurnLeft"), row.frequency, 10.0);
+    }
+    ASSERT_TRUE(SetDefaultInput(QStringLiteral("sine")));
+}
+
+// An input that is not there is refused with the list of those that are,
+// before anything is written.
+TEST(RecordInput, AnUnknownInputIsRefusedWithTheListAndNothingWritten)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("voice"));
+    const CliRun run = RunCli({"record", folder, "TurnLeft", "--input", "microphone"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_EQ(run.err,
+              QStringLiteral("tollmere-cli: there is no sound input named 'microphone'; nothing "
+                             "was recorded. The inputs (* is the default):\n"
+                             "  * %1 Sine source at 440 Hz\n"
+                             "    %2 Sine source at 1000 Hz\n")
+                  .arg(QStringLiteral("sine"), -24)
+                  .arg(QStringLiteral("high"), -24));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+// The sound server ends while record records: what came before is kept as
+// the take, the message says why the recording ended, and the program fails.
+// (Run on its own: the server is gone afterwards.)
+TEST(RecordServerGone, KeepsWhatCameBeforeAndFails)
+{
+    const pid_t server = static_cast<pid_t>(qEnvironmentVariableIntValue("TOLLMERE_SOUND_SERVER_PID"));
+    ASSERT_GT(server, 0) << "run under sound_server.sh";
+    QTemporaryDir dir;
+    QProcess process;
+    StartRecording(process, dir.path());
+    // The sine source gives its sound in blocks of two seconds: one has come by then.
+    process.waitForFinished(3000);
+    ASSERT_EQ(process.state(), QProcess::Running);
+    ASSERT_EQ(kill(server, SIGKILL), 0);
+    ASSERT_TRUE(process.waitForFinished(5000)) << "it did not end within 5 s of the server";
+    const QString path = dir.filePath(QStringLiteral("Straight.ogg"));
+    const QByteArray err = process.readAllStandardError();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << err.toStdString();
+    EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains("tollmere-cli: the sound input went away while it recorded; "
+                             + path.toLocal8Bit() + " keeps the "))
+        << err.toStdString();
+    const audio::DecodeResult decoded = audio::DecodeSound(path);
+    ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
+    EXPECT_GT(decoded.pcm.seconds(), 0.5);
+    EXPECT_LT(decoded.pcm.seconds(), 8.0);
+    EXPECT_NEAR(ToneFrequency(decoded.pcm), 440.0, 10.0);
+}
+
 TEST(RecordWithoutServer, SaysThereIsNoInputAndWritesNothing)
 {
     QTemporaryDir dir;
@@ -610,6 +800,15 @@ TEST(RecordWithoutServer, SaysThereIsNoInputAndWritesNothing)
                 || run.err == QStringLiteral("tollmere-cli: No sound input is available.\n"))
         << run.err.toStdString();
     EXPECT_TRUE(FolderEntries(dir.path()).isEmpty());
+}
+
+TEST(RecordWithoutServer, ListsNoInput)
+{
+    const CliRun run = RunCli({"record", "--list-inputs"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_TRUE(run.err.endsWith(QStringLiteral("tollmere-cli: No sound input is available.\n")))
+        << run.err.toStdString();
 }
 
 } // namespace

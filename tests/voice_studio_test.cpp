@@ -7,9 +7,11 @@
 #include "browse_for_file.h"
 #include "form1.h"
 #include "qt_ui_services.h"
-#include "save_dialogs.h"
 #include "level_meter.h"
+#include "save_dialogs.h"
 #include "session_panel.h"
+#include "settings.h"
+#include "sound_input_box.h"
 #include "sound_files.h"
 #include "sound_player.h"
 #include "sound_recorder.h"
@@ -42,8 +44,10 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QtEndian>
 
+#include <csignal>
 #include <deque>
 
 using namespace tollmere;
@@ -69,6 +73,22 @@ int sampleNamed(const char *name)
         if (QLatin1String(VoiceSampleNames[static_cast<size_t>(sample)]) == QLatin1String(name))
             return sample;
     return -1;
+}
+
+// The frequency of a tone, from its zero crossings.
+double toneFrequency(const audio::Pcm &pcm)
+{
+    qint64 crossings = 0;
+    for (size_t k = 1; k < pcm.samples.size(); ++k)
+        crossings += (pcm.samples[k - 1] < 0) != (pcm.samples[k] < 0);
+    return static_cast<double>(crossings) / 2.0 / pcm.seconds();
+}
+
+// Sets the sound server's default input; true when it took it.
+bool setDefaultInput(const QString &name)
+{
+    return QProcess::execute(QStringLiteral("pactl"), {QStringLiteral("set-default-source"), name})
+        == 0;
 }
 
 bool decodes(const QString &path)
@@ -109,6 +129,9 @@ private slots:
     void closeWhileRecordingAsks();
     void closeDuringTheJob();
     void everyControlNamed();
+    void destroyedWhileRecording();
+    void inputChosenAndKept();
+    void inputGoesAwayWhileRecording();
     void noInput();
 
 private:
@@ -131,11 +154,13 @@ void VoiceStudioTest::initTestCase()
 {
     // The studio's settings (recent folders, play back) of this test alone.
     QStandardPaths::setTestModeEnabled(true);
-    QSettings().clear();
+    TollmereSettings().clear();
 }
 
 void VoiceStudioTest::init()
 {
+    // The input chosen is kept in the test's own settings, and starts as the default.
+    TollmereSettings().remove(SoundInputBox::SettingsKey);
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
     messages.clear();
@@ -933,7 +958,7 @@ void VoiceStudioTest::everyControlNamed()
         ++controls;
         QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
     }
-    QCOMPARE(controls, 24);
+    QCOMPARE(controls, 25);
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lblProgress"))->accessibleName(),
              QStringLiteral("Progress"));
 
@@ -945,15 +970,144 @@ void VoiceStudioTest::everyControlNamed()
         order.append(QApplication::focusWidget()->objectName());
     }
     QCOMPARE(order,
-             QStringList({"lblExample", "cmdRecord", "cmdSpeak", "cmdUseFile",
-                          "cmdRecordMissing", "cmdRecordFromHere", "cboLanguage", "spnRate",
-                          "spnPitch"}));
+             QStringList({"lblExample", "cmdRecord", "cmdSpeak", "cmdUseFile", "cboInput",
+                          "cboLanguage", "spnRate", "spnPitch", "cmdRecordMissing"}));
     // Backwards from the table: the recent folders, the folder's button, the folder.
     window->table()->setFocus();
     for (int i = 0; i < 3; ++i)
         press(Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("lblFolder"));
     QVERIFY(QApplication::focusWidget()->accessibleName().contains(window->folder()));
+}
+
+// The window deleted while it records (by its owner, from the event loop):
+// the recording goes with it, nothing is saved, and the input's source is
+// destroyed once the window is gone, not inside its destructor.
+void VoiceStudioTest::destroyedWhileRecording()
+{
+    if (!haveInput())
+        QSKIP("no sound input");
+    for (int round = 0; round < 3; ++round) {
+        VoiceStudioWindow *window = openStudio(dir->filePath(QStringLiteral("voice")));
+        QVERIFY(window);
+        press(Qt::Key_R);
+        QVERIFY(window->recording());
+        const auto *level = window->findChild<QProgressBar *>(QStringLiteral("barLevel"));
+        QTRY_VERIFY_WITH_TIMEOUT(level->value() > LevelMeter::FloorDbfs, 5000);
+        bool ranInside = false;
+        bool deleting = false;
+        QTimer::singleShot(0, window, [&] {
+            // Whatever is queued by then waits until the window is gone.
+            QMetaObject::invokeMethod(
+                this, [&] { ranInside = ranInside || deleting; }, Qt::QueuedConnection);
+            deleting = true;
+            delete window;
+            deleting = false;
+        });
+        QTRY_VERIFY(studio.isNull());
+        QVERIFY(!ranInside);
+        QTest::qWait(100);
+        QVERIFY(!QFileInfo::exists(SamplePath(dir->filePath(QStringLiteral("voice")), 0)));
+    }
+    QVERIFY(messages.isEmpty());
+}
+
+// The input list: the server's default first, then each input; a choice is
+// recorded from and kept for the next window; the default follows the
+// server's. The frequency of a take shows which input it came from.
+void VoiceStudioTest::inputChosenAndKept()
+{
+    if (!haveInput())
+        QSKIP("no sound input");
+    const auto restore = qScopeGuard([] { setDefaultInput(QStringLiteral("sine")); });
+    QVERIFY(setDefaultInput(QStringLiteral("sine")));
+    const QString folder = dir->filePath(QStringLiteral("voice"));
+    const int row = sampleNamed("TurnLeft.ogg");
+    const auto takeFrequency = [&] {
+        const audio::DecodeResult decoded = audio::DecodeSound(SamplePath(folder, row));
+        return decoded.ok() ? toneFrequency(decoded.pcm) : 0.0;
+    };
+    const auto recordOn = [&](VoiceStudioWindow *window) {
+        window->table()->setFocus();
+        goToRow(window, row);
+        recordTake(window);
+    };
+
+    VoiceStudioWindow *window = openStudio(folder);
+    QVERIFY(window);
+    auto *input = window->findChild<QComboBox *>(QStringLiteral("cboInput"));
+    QVERIFY(input);
+    QCOMPARE(input->accessibleName(), QStringLiteral("Sound input"));
+    QStringList items;
+    for (int k = 0; k < input->count(); ++k)
+        items.append(input->itemText(k));
+    QCOMPARE(items, QStringList({"Default: Sine source at 440 Hz", "Sine source at 440 Hz",
+                                 "Sine source at 1000 Hz"}));
+    QCOMPARE(input->currentIndex(), 0);
+
+    // Chosen by the keys (Alt+N goes to it): the 1000 Hz input.
+    press(Qt::Key_N, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), input);
+    press(Qt::Key_End);
+    QCOMPARE(input->currentText(), QStringLiteral("Sine source at 1000 Hz"));
+    recordOn(window);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(qAbs(takeFrequency() - 1000.0) < 10.0);
+    window->close();
+    QTRY_VERIFY(studio.isNull());
+
+    // The next window starts with it.
+    window = openStudio(folder);
+    QVERIFY(window);
+    input = window->findChild<QComboBox *>(QStringLiteral("cboInput"));
+    QCOMPARE(input->currentText(), QStringLiteral("Sine source at 1000 Hz"));
+
+    // The default follows the server's: now the 1000 Hz one; then back to 440 Hz.
+    for (const auto &[server, frequency] :
+         {std::pair{QStringLiteral("high"), 1000.0}, std::pair{QStringLiteral("sine"), 440.0}}) {
+        QVERIFY(setDefaultInput(server));
+        input->setFocus();
+        press(Qt::Key_Home);
+        QCOMPARE(input->currentIndex(), 0);
+        answers.push_back(Answer::Ok); // the sample exists: replace it
+        recordOn(window);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY2(qAbs(takeFrequency() - frequency) < 10.0,
+                 qPrintable(QString::number(takeFrequency())));
+    }
+}
+
+// The sound server ends while the studio records: the recording ends, and
+// what came before is the take. It ends the test's sound server, so it runs
+// only where asked to (TOLLMERE_END_SOUND_SERVER), under a server of its own.
+void VoiceStudioTest::inputGoesAwayWhileRecording()
+{
+    const qint64 server = qEnvironmentVariableIntValue("TOLLMERE_SOUND_SERVER_PID");
+    if (!qEnvironmentVariableIsSet("TOLLMERE_END_SOUND_SERVER") || server <= 0)
+        QSKIP("ends the sound server: run on its own under sound_server.sh");
+    if (!haveInput())
+        QSKIP("no sound input");
+    VoiceStudioWindow *window = openStudio(dir->filePath(QStringLiteral("voice")));
+    QVERIFY(window);
+    const int row = sampleNamed("TurnLeft.ogg");
+    goToRow(window, row);
+    QSignalSpy taken(window, &VoiceStudioWindow::takeFinished);
+    press(Qt::Key_R);
+    QVERIFY(window->recording());
+    const auto *level = window->findChild<QProgressBar *>(QStringLiteral("barLevel"));
+    QTRY_VERIFY_WITH_TIMEOUT(level->value() > LevelMeter::FloorDbfs, 5000);
+    QTest::qWait(1000);
+    QVERIFY(window->recording());
+    QCOMPARE(kill(static_cast<pid_t>(server), SIGKILL), 0);
+    // Within 5 s, not at the take's 30 s limit.
+    QTRY_VERIFY_WITH_TIMEOUT(!window->recording(), 5000);
+    QVERIFY(!taken.isEmpty() || taken.wait(30000));
+    QVERIFY2(taken.first().at(1).toBool(), qPrintable(window->statusText()));
+    const audio::DecodeResult decoded = audio::DecodeSound(SamplePath(window->folder(), row));
+    QVERIFY2(decoded.ok(), qPrintable(decoded.error));
+    QVERIFY(decoded.pcm.seconds() > 0.5);
+    QVERIFY(qAbs(toneFrequency(decoded.pcm) - 440.0) < 10.0);
+    QCOMPARE(cell(window->model(), row, VoiceStudioModel::State), QStringLiteral("recorded"));
 }
 
 void VoiceStudioTest::noInput()

@@ -282,8 +282,8 @@ bool Form1::jobRunning() const
 
 Form1::~Form1()
 {
-    // Qt's PulseAudio sink runs the event loop while it closes: it goes while
-    // the window is still whole.
+    // The sound stops while the window is still whole (its sink is destroyed
+    // later, from the event loop).
     m_player->stop();
     // A job still running stops, and leaves nothing of its output.
     delete m_jobs;

@@ -20,8 +20,6 @@ int main(int argc, char *argv[])
     QHashSeed::setDeterministicGlobalSeed();
     tollmere::platform::WriteFailsAtSizeLimit();
     QApplication app(argc, argv);
-    // Where the program keeps its settings (the studio's recent folders, its input).
-    QApplication::setOrganizationName(QStringLiteral("Tollmere"));
     tollmere::Form1 window;
 
     // A signal that ends the program ends it as Quit does; the program then

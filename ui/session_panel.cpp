@@ -1,12 +1,13 @@
 #include "session_panel.h"
 
+#include "settings.h"
+
 #include <QAccessible>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -15,7 +16,7 @@ namespace tollmere {
 
 namespace {
 
-const QString PlayBackKey = QStringLiteral("studio/playEachTakeBack");
+const QString PlayBackKey = QStringLiteral("voiceStudio/playEachTakeBack");
 
 QLabel *plainLabel(QWidget *parent, const char *objectName, const char *accessible)
 {
@@ -79,9 +80,9 @@ SessionPanel::SessionPanel(QWidget *parent) : QFrame(parent)
     m_playBack->setObjectName(QStringLiteral("chkPlayBack"));
     m_playBack->setAccessibleName(QStringLiteral("Play each take back"));
     m_playBack->setFocusPolicy(Qt::NoFocus);
-    m_playBack->setChecked(QSettings().value(PlayBackKey, true).toBool());
+    m_playBack->setChecked(TollmereSettings().value(PlayBackKey, true).toBool());
     connect(m_playBack, &QCheckBox::toggled, this,
-            [](bool on) { QSettings().setValue(PlayBackKey, on); });
+            [](bool on) { TollmereSettings().setValue(PlayBackKey, on); });
 
     auto *buttons = new QHBoxLayout;
     for (QWidget *widget : {static_cast<QWidget *>(m_primary), static_cast<QWidget *>(m_again),

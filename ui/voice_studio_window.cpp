@@ -9,6 +9,8 @@
 #include "qt_ui_services.h"
 #include "save_dialogs.h"
 #include "session_panel.h"
+#include "settings.h"
+#include "sound_input_box.h"
 #include "sound_player.h"
 #include "sound_recorder.h"
 #include "voice_layout.h"
@@ -33,7 +35,6 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -104,13 +105,13 @@ audio::Pcm joinRoute(const QString &folder, const std::vector<std::vector<int>> 
 }
 
 // The voice folders shown lately, the latest first.
-const QString RecentFoldersKey = QStringLiteral("studio/recentFolders");
+const QString RecentFoldersKey = QStringLiteral("voiceStudio/recentFolders");
 constexpr int RecentFolderCount = 8;
 
 QStringList recentFolders()
 {
     QStringList kept;
-    for (const QString &folder : QSettings().value(RecentFoldersKey).toStringList())
+    for (const QString &folder : TollmereSettings().value(RecentFoldersKey).toStringList())
         if (QFileInfo(folder).isDir() && !kept.contains(folder))
             kept.append(folder);
     return kept.mid(0, RecentFolderCount);
@@ -121,7 +122,7 @@ void rememberFolder(const QString &folder)
     QStringList folders = recentFolders();
     folders.removeAll(folder);
     folders.prepend(folder);
-    QSettings().setValue(RecentFoldersKey, folders.mid(0, RecentFolderCount));
+    TollmereSettings().setValue(RecentFoldersKey, folders.mid(0, RecentFolderCount));
 }
 
 // Where the folder dialog starts: in the folder used last, else at home.
@@ -273,7 +274,7 @@ void VoiceStudioWindow::makeControls()
     m_folderLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_folderButton = new QPushButton(QStringLiteral("F&older..."), this);
     name(m_folderButton, "cmdFolder", "Choose another voice folder");
-    m_recentButton = new QPushButton(QStringLiteral("Rece&nt"), this);
+    m_recentButton = new QPushButton(QStringLiteral("R&ecent"), this);
     name(m_recentButton, "cmdRecent", "Recent voice folders");
     m_recentMenu = new QMenu(m_recentButton);
     m_recentMenu->setObjectName(QStringLiteral("recentMenu"));
@@ -325,6 +326,9 @@ void VoiceStudioWindow::makeControls()
     keepPlace.setRetainSizeWhenHidden(true);
     m_level->setSizePolicy(keepPlace);
     m_level->hide();
+    m_input = new SoundInputBox(this);
+    name(m_input, "cboInput", "Sound input");
+    m_recorder->setInput(m_input->chosenInput());
 
     m_language = new QComboBox(this);
     name(m_language, "cboLanguage", "Speech language");
@@ -395,6 +399,7 @@ void VoiceStudioWindow::connectSignals()
     connect(m_recorder, &SoundRecorder::levelChanged, this,
             [this](float peak) { m_level->showPeak(peak); });
     connect(m_recorder, &SoundRecorder::finished, this, &VoiceStudioWindow::recorderFinished);
+    connect(m_input, &SoundInputBox::inputChosen, m_recorder, &SoundRecorder::setInput);
     // Whatever ends what plays (its end, Space, Escape, another sound), the
     // voice's button plays again.
     connect(m_player, &SoundPlayer::finished, this, [this] {
@@ -430,25 +435,34 @@ void VoiceStudioWindow::layOut()
         rowActions->addWidget(widget);
     rowActions->addWidget(m_level, 1);
     rowActions->addStretch();
-    rowActions->addWidget(m_recordMissing);
-    rowActions->addWidget(m_recordFromHere);
+    auto *inputCaption = new QLabel(QStringLiteral("I&nput:"), this);
+    inputCaption->setBuddy(m_input);
+    rowActions->addWidget(inputCaption);
+    rowActions->addWidget(m_input);
 
     m_voiceBox = new QGroupBox(QStringLiteral("The whole voice"), this);
-    auto *voiceRow = new QHBoxLayout(m_voiceBox);
-    const auto caption = [this, voiceRow](const QString &text, QWidget *buddy) {
+    // The speech's settings, then what makes, plays and builds the whole voice.
+    auto *voiceRows = new QVBoxLayout(m_voiceBox);
+    auto *speechRow = new QHBoxLayout;
+    const auto caption = [this, speechRow](const QString &text, QWidget *buddy) {
         auto *label = new QLabel(text, this);
         label->setBuddy(buddy);
-        voiceRow->addWidget(label);
-        voiceRow->addWidget(buddy);
+        speechRow->addWidget(label);
+        speechRow->addWidget(buddy);
     };
     caption(QStringLiteral("&Language:"), m_language);
     caption(QStringLiteral("Ra&te:"), m_rate);
     caption(QStringLiteral("P&itch:"), m_pitch);
-    voiceRow->addSpacing(12);
-    voiceRow->addWidget(m_speakMissing);
-    voiceRow->addWidget(m_playVoice);
-    voiceRow->addWidget(m_build);
+    speechRow->addStretch();
+    auto *voiceRow = new QHBoxLayout;
+    for (QWidget *widget :
+         {static_cast<QWidget *>(m_recordMissing), static_cast<QWidget *>(m_recordFromHere),
+          static_cast<QWidget *>(m_speakMissing), static_cast<QWidget *>(m_playVoice),
+          static_cast<QWidget *>(m_build)})
+        voiceRow->addWidget(widget);
     voiceRow->addStretch();
+    voiceRows->addLayout(speechRow);
+    voiceRows->addLayout(voiceRow);
 
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(m_progress);
@@ -468,10 +482,11 @@ void VoiceStudioWindow::layOut()
     layout->addLayout(bottom);
 
     const std::vector<QWidget *> tabOrder
-        = {m_folderLabel, m_folderButton,  m_recentButton,   m_table,    m_sessionPanel,
-           m_example,     m_record,        m_play,           m_speak,    m_file,
-           m_undo,        m_recordMissing, m_recordFromHere, m_language, m_rate,
-           m_pitch,       m_speakMissing,  m_playVoice,      m_build,    m_close};
+        = {m_folderLabel,   m_folderButton,   m_recentButton, m_table,     m_sessionPanel,
+           m_example,       m_record,         m_play,         m_speak,     m_file,
+           m_undo,          m_input,          m_language,     m_rate,      m_pitch,
+           m_recordMissing, m_recordFromHere, m_speakMissing, m_playVoice, m_build,
+           m_close};
     for (size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
@@ -551,8 +566,12 @@ VoiceStudioWindow::~VoiceStudioWindow()
 {
     // A take being saved is written whole before the window goes.
     m_runner->stopTasks();
-    // Qt's PulseAudio sink runs the event loop while it closes.
+    // What plays or records stops while the window is still whole (the
+    // sink and the source are destroyed later, from the event loop); a take
+    // still being recorded goes with the window, as when it is closed.
     m_player->stop();
+    m_recorder->disconnect(this);
+    m_recorder->stop();
     m_table->setModel(nullptr);
 }
 
@@ -808,6 +827,14 @@ void VoiceStudioWindow::recorderFinished(const audio::Pcm &pcm)
         sessionRecorded(false);
         return;
     }
+    if (m_recorder->inputLost() && pcm.frames() == 0) {
+        setStatus(QStringLiteral("%1: %2 Nothing was saved.")
+                      .arg(sampleName(row), SoundRecorder::InputLostText));
+        updateControls();
+        sessionRecorded(false);
+        return;
+    }
+    // An input that went away leaves the take it gave until then.
     m_takeTimer.start();
     sessionRecorded(true);
     startTake(row, SampleState::Recorded, [pcm] { return Made{pcm, {}}; });

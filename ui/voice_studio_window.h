@@ -40,6 +40,7 @@ class LevelMeter;
 class QtUiServices;
 class SoundPlayer;
 class SessionPanel;
+class SoundInputBox;
 class SoundRecorder;
 class StatusLine;
 class VoiceStudioModel;
@@ -200,6 +201,7 @@ private:
     QPushButton *m_file = nullptr;
     QPushButton *m_undo = nullptr;
     LevelMeter *m_level = nullptr;
+    SoundInputBox *m_input = nullptr; // the input to record from
     QComboBox *m_language = nullptr;
     QSpinBox *m_rate = nullptr;
     QSpinBox *m_pitch = nullptr;
