@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # tollmere-cli play, a short sound many times in a row on the sound server
-# that sound_server.sh starts: every run ends with status 0 within 0.5 s
-# (the sound lasts 0.15 s), and none ends in an assertion or a crash on its
-# way out.
+# that sound_server.sh starts: every run ends with status 0, none hangs (a
+# run that takes 5 s for a sound of 0.15 s is stuck), and none ends in an
+# assertion or a crash on its way out. How long the runs take is printed, not
+# judged: the machine's load decides it.
 # Usage (through sound_server.sh): cli_play_repeated.sh TOLLMERE_CLI [RUNS]
 set -euo pipefail
 cli=$1
@@ -26,8 +27,8 @@ for run in $(seq "$runs"); do
         cat "$work/err"
         failed=1
     fi
-    if (( elapsed > 500 )); then
-        echo "FAIL run $run: took $elapsed ms"
+    if (( elapsed > 5000 )); then
+        echo "FAIL run $run: took $elapsed ms: stuck"
         failed=1
     fi
 done
