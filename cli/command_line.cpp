@@ -111,6 +111,9 @@ std::vector<CommandOption> commandOptions()
                             QStringLiteral("make the take from a sound file"),
                             QStringLiteral("FILE")),
          {Command::Record}},
+        {QCommandLineOption(QStringLiteral("no-noise-reduction"),
+                            QStringLiteral("keep the noise under the take as it is")),
+         {Command::Record}},
         {QCommandLineOption(QStringLiteral("replace"), QStringLiteral("a new sound for a sample"),
                             QStringLiteral("NAME=PATH")),
          {Command::Voice}},
@@ -542,6 +545,7 @@ QString takeOptionValues(const QCommandLineParser &parser, CommandLine &commandL
     commandLine.keepLevel = parser.isSet(QStringLiteral("keep-level"));
     commandLine.quiet = parser.isSet(QStringLiteral("quiet"));
     commandLine.level = parser.isSet(QStringLiteral("level"));
+    commandLine.reduceNoise = !parser.isSet(QStringLiteral("no-noise-reduction"));
     return {};
 }
 
@@ -684,7 +688,7 @@ QString HelpText()
                "       tollmere-cli speak FOLDER [--language LANG] [--rate WPM] [--pitch N]\n"
                "                          [--level LUFS] [--build] [--overwrite]\n"
                "       tollmere-cli record FOLDER NAME [--seconds N] [--from FILE]\n"
-               "                          [--level LUFS] [--overwrite]\n"
+               "                          [--level LUFS] [--no-noise-reduction] [--overwrite]\n"
                "\n"
                "Works on the .chk container files of TomTom GO and TomTom Mobile devices.\n"
                "\n"
@@ -725,7 +729,8 @@ QString HelpText()
                "                  input into FOLDER/NAME.ogg, trimmed and levelled to match\n"
                "                  the other samples; it shows the words to say first, and\n"
                "                  stops after --seconds, after a second of silence that\n"
-               "                  follows speech, or on Ctrl+C\n"
+               "                  follows speech, or on Ctrl+C; rumble and hum are filtered\n"
+               "                  out and steady noise (a fan) is reduced\n"
                "\n"
                "Options of patch:\n"
                "  -d, --device go|mobile  the device the file is for: TomTom GO or TomTom Mobile\n"
@@ -788,6 +793,9 @@ QString HelpText()
                "      --seconds N         the longest the recording may last (10)\n"
                "      --from FILE         make the take from the sound file FILE instead\n"
                "      --level LUFS        as for speak\n"
+               "      --no-noise-reduction\n"
+               "                          keep the steady noise under the take (a fan, a\n"
+               "                          hiss) as it is; rumble and hum are still filtered\n"
                "      --overwrite         replace the sample if it exists\n"
                "\n"
                "Other options:\n"

@@ -45,6 +45,7 @@ struct CommandLine {
     QString language; // speak's --language; empty: the folder's own, else "en"
     std::optional<double> targetLufs; // --level of speak and record; nullopt: the folder's median
     QString from; // record's --from: the sound file the take is made from
+    bool reduceNoise = true; // record's --no-noise-reduction clears it
     int wordsPerMinute = 175; // speak's --rate
     int pitch = 50; // speak's --pitch
     bool build = false; // speak's --build

@@ -264,7 +264,10 @@ int record(const CommandLine &commandLine)
         return ExitFailed;
     }
     audio::Take shaped;
-    const Outcome saved = SaveTake(folder, commandLine.sample, take, target, &shaped);
+    TakeOrigin origin;
+    origin.shaping.recording = true;
+    origin.shaping.reduceNoise = commandLine.reduceNoise;
+    const Outcome saved = SaveTake(folder, commandLine.sample, take, target, &shaped, origin);
     if (!saved.ok())
         return finish(saved);
     if (!facts.exists) {

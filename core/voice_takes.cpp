@@ -80,11 +80,11 @@ double VoiceTargetLufs(const QString &folder)
 }
 
 Outcome SaveTake(const QString &folder, int sample, const audio::Pcm &pcm, double targetLufs,
-                 audio::Take *take)
+                 audio::Take *take, const TakeOrigin &origin)
 {
     if (sample < 0 || sample >= VoiceSampleCount)
         return Outcome::refused(QStringLiteral("There is no voice sample %1.").arg(sample));
-    audio::Take shaped = audio::ShapeTake(pcm, targetLufs);
+    audio::Take shaped = audio::ShapeTake(pcm, targetLufs, origin.shaping);
     if (take)
         *take = shaped;
     if (!shaped.ok())

@@ -27,11 +27,19 @@ std::array<bool, VoiceSampleCount> SamplesPresent(const QString &folder);
 // folder holds, or audio::DefaultTargetLufs when it holds none.
 double VoiceTargetLufs(const QString &folder);
 
+// What a take is, besides its sound.
+struct TakeOrigin {
+    // A recording (from the input, or a sound file taken for the sample) is
+    // high-passed and, unless the user switched it off, its noise reduced; a
+    // phrase spoken is not.
+    audio::TakeShaping shaping;
+};
+
 // Shapes the take (audio::ShapeTake at targetLufs) and writes it atomically
 // as the sample's file in the folder (made if missing). The take's details
 // (length, loudness) in *take when given. Refused when the take is silence.
 Outcome SaveTake(const QString &folder, int sample, const audio::Pcm &pcm, double targetLufs,
-                 audio::Take *take = nullptr);
+                 audio::Take *take = nullptr, const TakeOrigin &origin = {});
 
 // The language a voice folder is made in: the one given, else the one its
 // phrase file keeps, else "en".

@@ -161,6 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"record_of_no_sample",
                   {"record", "FOLDER", "TurnAround"},
                   "'TurnAround' is not the name of a voice sample"},
+        UsageCase{"no_noise_reduction_on_speak",
+                  {"speak", "FOLDER", "--no-noise-reduction"},
+                  "option '--no-noise-reduction' belongs to the record command"},
         UsageCase{"seconds_zero",
                   {"record", "FOLDER", "TurnLeft", "--seconds", "0"},
                   "--seconds takes a number from 0.5 to 600, not '0'"}),
@@ -478,6 +481,34 @@ TEST(RecordFrom, ASoundFileBecomesALevelledSample)
         EXPECT_EQ(FolderEntries(folder),
                   (QStringList{QStringLiteral("BearLeft.ogg"), QLatin1String(PhraseFileName)}));
     }
+}
+
+// Words recorded beside a fan: the take's floor between the words is far
+// lower than with --no-noise-reduction, which still filters out the hum, and
+// both are at the level asked for.
+TEST(RecordFrom, TheNoiseBetweenWordsIsReducedUnlessSwitchedOff)
+{
+    constexpr int Rate = 48000;
+    const NoisySpeech said = SpeechBesideAFan(Rate);
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("fan.wav"));
+    WriteSamples(source, SF_FORMAT_WAV | SF_FORMAT_PCM_16, Rate, 1, said.samples);
+    const auto take = [&](const QString &voice, const QStringList &options) {
+        const QString folder = dir.filePath(voice);
+        const CliRun run
+            = RunCli(QStringList{"record", folder, "TurnLeft", "--from", source} + options);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const audio::DecodeResult decoded
+            = audio::DecodeSound(SamplePath(folder, Sample("TurnLeft")));
+        EXPECT_TRUE(decoded.ok()) << decoded.error.toStdString();
+        EXPECT_NEAR(audio::MeasureLoudness(decoded.pcm).integratedLufs, audio::DefaultTargetLufs,
+                    1.0);
+        return MeasureSpeechAndFloor(decoded.pcm.samples, decoded.pcm.sampleRate, said);
+    };
+    const SpeechAndFloor cleaned = take(QStringLiteral("cleaned"), {});
+    const SpeechAndFloor noisy = take(QStringLiteral("noisy"), {"--no-noise-reduction"});
+    EXPECT_LE(cleaned.floorDbfs, noisy.floorDbfs - 10);
+    EXPECT_NEAR(cleaned.wordsDbfs, noisy.wordsDbfs, 1.5);
 }
 
 TEST(RecordFrom, AFileThatIsNoSoundWritesNothing)

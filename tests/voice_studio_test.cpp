@@ -6,10 +6,10 @@
 #include "audio.h"
 #include "browse_for_file.h"
 #include "form1.h"
-#include "save_dialogs.h"
 #include "qt_ui_services.h"
-#include "sound_player.h"
+#include "save_dialogs.h"
 #include "sound_files.h"
+#include "sound_player.h"
 #include "sound_recorder.h"
 #include "test_files.h"
 #include "voice_studio_model.h"
@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QAudioDevice>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,11 +28,13 @@
 #include <QMediaDevices>
 #include <QPointer>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,6 +79,7 @@ class VoiceStudioTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -91,6 +95,7 @@ private slots:
     void buildAsksBeforeReplacingWhatIsNotAVoice_data();
     void buildAsksBeforeReplacingWhatIsNotAVoice();
     void takeFromAFileAsTheDevicePlaysIt();
+    void reduceNoiseIsKeptAndApplied();
     void speakThenBuildThenReopen();
     void closeWhileRecordingAsks_data();
     void closeWhileRecordingAsks();
@@ -113,6 +118,12 @@ private:
     std::deque<Answer> answers; // for OK/Cancel boxes, in order; OK when none is left
     QPointer<VoiceStudioWindow> studio;
 };
+
+void VoiceStudioTest::initTestCase()
+{
+    // The studio's choices are kept apart from the user's own.
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 void VoiceStudioTest::init()
 {
@@ -313,6 +324,53 @@ void VoiceStudioTest::takeFromAFileAsTheDevicePlaysIt()
     QCOMPARE(audio::VerdictText(probe.verdict), QStringLiteral("ready"));
     QCOMPARE(probe.channels, 1);
     QCOMPARE(probe.sampleRate, std::clamp(rate, audio::LowestDeviceRate, audio::HighestDeviceRate));
+    QVERIFY(messages.isEmpty());
+}
+
+// "Reduce noise" is on by default and kept between runs; a file taken for a
+// sample (words beside a fan) comes out with a floor between its words far
+// lower with it than without it.
+void VoiceStudioTest::reduceNoiseIsKeptAndApplied()
+{
+    QSettings(QStringLiteral("Tollmere"), QStringLiteral("Voice studio")).clear();
+    const auto forget = qScopeGuard(
+        [] { QSettings(QStringLiteral("Tollmere"), QStringLiteral("Voice studio")).clear(); });
+    constexpr int Rate = 48000;
+    const NoisySpeech said = SpeechBesideAFan(Rate);
+    const QString source = dir->filePath(QStringLiteral("fan.wav"));
+    WriteSamples(source, SF_FORMAT_WAV | SF_FORMAT_PCM_16, Rate, 1, said.samples);
+    SetBrowseForFileHook([&source](const QString &, const QString &) { return source; });
+    const QString folder = dir->filePath(QStringLiteral("voice"));
+    const auto takeFile = [&](int row) -> SpeechAndFloor {
+        goToRow(studio, row);
+        QSignalSpy taken(studio, &VoiceStudioWindow::takeFinished);
+        press(Qt::Key_O, Qt::ControlModifier);
+        if (!taken.wait(30000) || !taken.last().at(1).toBool())
+            return {};
+        const audio::DecodeResult decoded = audio::DecodeSound(SamplePath(folder, row));
+        return MeasureSpeechAndFloor(decoded.pcm.samples, decoded.pcm.sampleRate, said);
+    };
+
+    VoiceStudioWindow *window = openStudio(folder);
+    QVERIFY(window);
+    auto *reduce = window->findChild<QCheckBox *>(QStringLiteral("chkReduceNoise"));
+    QVERIFY(reduce);
+    QVERIFY(reduce->isChecked());
+    const SpeechAndFloor cleaned = takeFile(5);
+    reduce->click();
+    window->close();
+    QTRY_VERIFY(studio.isNull());
+
+    window = openStudio(folder);
+    QVERIFY(window);
+    reduce = window->findChild<QCheckBox *>(QStringLiteral("chkReduceNoise"));
+    QVERIFY(!reduce->isChecked());
+    const SpeechAndFloor noisy = takeFile(6);
+    QVERIFY2(cleaned.floorDbfs <= noisy.floorDbfs - 10,
+             qPrintable(QStringLiteral("%1 dBFS with, %2 without")
+                            .arg(cleaned.floorDbfs)
+                            .arg(noisy.floorDbfs)));
+    QVERIFY(std::abs(cleaned.wordsDbfs - noisy.wordsDbfs) <= 1.5);
     QVERIFY(messages.isEmpty());
 }
 
@@ -673,20 +731,21 @@ void VoiceStudioTest::everyControlNamed()
         ++controls;
         QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
     }
-    QCOMPARE(controls, 16);
+    QCOMPARE(controls, 17);
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lblProgress"))->accessibleName(),
              QStringLiteral("Progress"));
 
     // Tab goes from the table through the row's actions to the voice's.
     QCOMPARE(QApplication::focusWidget(), window->table());
     QStringList order;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 10; ++i) {
         press(Qt::Key_Tab);
         order.append(QApplication::focusWidget()->objectName());
     }
-    QCOMPARE(order,
-             QStringList({"cmdRecord", "cmdSpeak", "cmdUseFile", "cboLanguage", "spnRate",
-                          "spnPitch", "cmdSpeakMissing", "cmdPlayVoice", "cmdBuildVoice"}));
+    QCOMPARE(
+        order,
+        QStringList({"cmdRecord", "cmdSpeak", "cmdUseFile", "chkReduceNoise", "cboLanguage",
+                     "spnRate", "spnPitch", "cmdSpeakMissing", "cmdPlayVoice", "cmdBuildVoice"}));
 }
 
 void VoiceStudioTest::noInput()

@@ -16,6 +16,7 @@
 #include "window_layout.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -30,6 +31,7 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTableView>
 #include <QUrl>
@@ -46,6 +48,13 @@ namespace {
 const QString SoundFilter = QStringLiteral("Sound files|*.ogg;*.oga;*.wav;*.flac;*.mp3;*.opus|"
                                            "All files (*.*)|*.*");
 const QString Title = QStringLiteral("Voice studio");
+// Where the studio keeps its choices between runs.
+QSettings studioSettings()
+{
+    return QSettings(QStringLiteral("Tollmere"), QStringLiteral("Voice studio"));
+}
+const QString ReduceNoiseKey = QStringLiteral("reduceNoise");
+
 // A take is cut off after this long.
 constexpr double MaxTakeSeconds = 30;
 // Between the samples of a sentence, and between sentences, when the voice plays.
@@ -259,6 +268,11 @@ void VoiceStudioWindow::makeControls()
     keepPlace.setRetainSizeWhenHidden(true);
     m_level->setSizePolicy(keepPlace);
     m_level->hide();
+    m_reduceNoise = new QCheckBox(QStringLiteral("Reduce &noise"), this);
+    name(m_reduceNoise, "chkReduceNoise", "Reduce the noise of recordings");
+    m_reduceNoise->setToolTip(QStringLiteral("Take the steady noise (a fan, a hum) out of "
+                                             "recordings and files taken"));
+    m_reduceNoise->setChecked(studioSettings().value(ReduceNoiseKey, true).toBool());
 
     m_language = new QComboBox(this);
     name(m_language, "cboLanguage", "Speech language");
@@ -303,6 +317,8 @@ void VoiceStudioWindow::connectSignals()
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_openFolder, &QPushButton::clicked, this, &VoiceStudioWindow::openFolder);
     connect(m_language, &QComboBox::currentIndexChanged, this, &VoiceStudioWindow::changeLanguage);
+    connect(m_reduceNoise, &QCheckBox::toggled, this,
+            [](bool on) { studioSettings().setValue(ReduceNoiseKey, on); });
 
     connect(m_recorder, &SoundRecorder::levelChanged, this, [this](float peak) {
         m_level->setValue(static_cast<int>(std::lround(std::clamp(peak, 0.0f, 1.0f) * 100)));
@@ -339,6 +355,7 @@ void VoiceStudioWindow::layOut()
                             static_cast<QWidget *>(m_speak), static_cast<QWidget *>(m_file),
                             static_cast<QWidget *>(m_undo)})
         rowActions->addWidget(widget);
+    rowActions->addWidget(m_reduceNoise);
     rowActions->addWidget(m_level, 1);
     rowActions->addStretch();
 
@@ -376,8 +393,9 @@ void VoiceStudioWindow::layOut()
     layout->addLayout(bottom);
 
     const std::vector<QWidget *> tabOrder
-        = {m_folderButton, m_table, m_record, m_play,         m_speak,     m_file,  m_undo,
-           m_language,     m_rate,  m_pitch,  m_speakMissing, m_playVoice, m_build, m_close};
+        = {m_folderButton, m_table,        m_record,      m_play,     m_speak,
+           m_file,         m_undo,         m_reduceNoise, m_language, m_rate,
+           m_pitch,        m_speakMissing, m_playVoice,   m_build,    m_close};
     for (size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
@@ -688,11 +706,14 @@ void VoiceStudioWindow::startTake(int row, SampleState state, std::function<Made
     m_takeState = state;
     const QString folder = m_folder;
     const std::optional<double> target = m_model->targetLufs();
+    TakeOrigin origin;
+    origin.shaping.recording = state == SampleState::Recorded || state == SampleState::FromFile;
+    origin.shaping.reduceNoise = m_reduceNoise->isChecked();
     // A take is saved whole even when the window goes meanwhile: it does not
     // look at the stop.
     m_runner->runTask<Saved>(
         this,
-        [folder, row, target, make = std::move(make)](std::stop_token) {
+        [folder, row, target, origin, make = std::move(make)](std::stop_token) {
             Saved saved;
             const Made made = make();
             if (!made.error.isEmpty()) {
@@ -701,7 +722,7 @@ void VoiceStudioWindow::startTake(int row, SampleState state, std::function<Made
             }
             audio::Take take;
             saved.outcome = SaveTake(folder, row, made.pcm,
-                                     target ? *target : VoiceTargetLufs(folder), &take);
+                                     target ? *target : VoiceTargetLufs(folder), &take, origin);
             saved.seconds = take.secondsAfter;
             return saved;
         },

@@ -21,6 +21,7 @@
 #include <memory>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QProgressBar;
@@ -151,6 +152,7 @@ private:
     QPushButton *m_file = nullptr;
     QPushButton *m_undo = nullptr;
     QProgressBar *m_level = nullptr;
+    QCheckBox *m_reduceNoise = nullptr; // recordings' noise reduced; kept between runs
     QComboBox *m_language = nullptr;
     QSpinBox *m_rate = nullptr;
     QSpinBox *m_pitch = nullptr;
