@@ -103,6 +103,9 @@ std::vector<CommandOption> commandOptions()
         {QCommandLineOption(QStringLiteral("build"),
                             QStringLiteral("build the voice from the samples afterwards")),
          {Command::Speak}},
+        {QCommandLineOption(QStringLiteral("changed"),
+                            QStringLiteral("speak again the samples whose phrase has changed")),
+         {Command::Speak}},
         {QCommandLineOption(QStringLiteral("seconds"),
                             QStringLiteral("the longest the recording may last"),
                             QStringLiteral("N")),
@@ -256,6 +259,17 @@ QString takeOperand(const QStringList &positional, const CommandName &command,
     for (qsizetype k = 1; k < wanted; ++k) {
         if (positional.size() <= k || positional[k].isEmpty())
             return QStringLiteral("%1 needs %2").arg(positional.first(), what);
+    }
+    // speak FOLDER NAME...: only the samples named.
+    if (command.command == Command::Speak) {
+        commandLine.path = positional[1];
+        for (qsizetype k = 2; k < positional.size(); ++k) {
+            const int sample = VoiceSampleFromText(positional[k]);
+            if (sample < 0)
+                return QStringLiteral("'%1' is not the name of a voice sample").arg(positional[k]);
+            commandLine.samples.push_back(sample);
+        }
+        return {};
     }
     if (positional.size() > wanted)
         return QStringLiteral("%1 takes %2; '%3' is one too many")
@@ -546,6 +560,9 @@ QString takeOptionValues(const QCommandLineParser &parser, CommandLine &commandL
     commandLine.quiet = parser.isSet(QStringLiteral("quiet"));
     commandLine.level = parser.isSet(QStringLiteral("level"));
     commandLine.reduceNoise = !parser.isSet(QStringLiteral("no-noise-reduction"));
+    commandLine.changed = parser.isSet(QStringLiteral("changed"));
+    if (commandLine.changed && !commandLine.samples.empty())
+        return QStringLiteral("give the samples' NAMEs or --changed, not both");
     return {};
 }
 
@@ -685,8 +702,9 @@ QString HelpText()
                "       tollmere-cli voice FILE --replace NAME=PATH... [--output PATH] [--convert]\n"
                "                          [--as-is] [--keep-level]\n"
                "       tollmere-cli play FILE [--slot SLOT --device go|mobile]\n"
-               "       tollmere-cli speak FOLDER [--language LANG] [--rate WPM] [--pitch N]\n"
-               "                          [--level LUFS] [--build] [--overwrite]\n"
+               "       tollmere-cli speak FOLDER [NAME...] [--language LANG] [--rate WPM]\n"
+               "                          [--pitch N] [--level LUFS] [--build] [--overwrite]\n"
+               "                          [--changed]\n"
                "       tollmere-cli record FOLDER NAME [--seconds N] [--from FILE]\n"
                "                          [--level LUFS] [--no-noise-reduction] [--overwrite]\n"
                "\n"
@@ -698,8 +716,9 @@ QString HelpText()
                "                  file, what sound it is and whether it is ready for a\n"
                "                  slot, needs conversion or is not a sound\n"
                "  info FOLDER     show the language of the voice folder FOLDER and each\n"
-               "                  sample: its length and loudness, missing, or not a\n"
-               "                  sound; then the samples still to make\n"
+               "                  sample: its length and loudness, missing, not a sound,\n"
+               "                  or phrase changed since it was made; then the samples\n"
+               "                  still to make\n"
                "  patch FILE      write a copy of the data file FILE, named \"new_\" followed by\n"
                "                  its name, in its folder, with the chosen POI warning sounds\n"
                "                  in place of the device's own; FILE itself is not changed\n"
@@ -723,7 +742,9 @@ QString HelpText()
                "                  missing) by speech synthesis, saying the words of\n"
                "                  FOLDER/phrases.tsv, which is written with the language's\n"
                "                  words when missing; the file keeps the language, which\n"
-               "                  later runs speak in\n"
+               "                  later runs speak in; with NAMEs, only those samples\n"
+               "                  (\"TurnLeft\"); with --changed, only the samples whose\n"
+               "                  phrase has been edited since they were made\n"
                "  record FOLDER NAME\n"
                "                  record the sample NAME (\"TurnLeft\") from the default sound\n"
                "                  input into FOLDER/NAME.ogg, trimmed and levelled to match\n"
@@ -787,7 +808,10 @@ QString HelpText()
                "      --rate WPM          words a minute, 80 to 450 (175)\n"
                "      --pitch N           the voice's pitch, 0 to 100 (50)\n"
                "      --build             then join the samples into FOLDER/myvoice.chk\n"
-               "      --overwrite         speak every sample, replacing those that exist\n"
+               "      --overwrite         speak every sample (or every one named), replacing\n"
+               "                          those that exist\n"
+               "      --changed           speak again the samples whose phrase has changed\n"
+               "                          since they were made, replacing them\n"
                "\n"
                "Options of record:\n"
                "      --seconds N         the longest the recording may last (10)\n"

@@ -12,6 +12,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace tollmere::cli {
 
@@ -46,6 +47,8 @@ struct CommandLine {
     std::optional<double> targetLufs; // --level of speak and record; nullopt: the folder's median
     QString from; // record's --from: the sound file the take is made from
     bool reduceNoise = true; // record's --no-noise-reduction clears it
+    std::vector<int> samples; // speak's NAMEs: only these samples
+    bool changed = false; // speak's --changed
     int wordsPerMinute = 175; // speak's --rate
     int pitch = 50; // speak's --pitch
     bool build = false; // speak's --build

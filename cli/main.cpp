@@ -8,6 +8,7 @@
 #include "jobs.h"
 #include "sound_intake.h"
 #include "sound_module.h"
+#include "take_phrases.h"
 #include "voice_layout.h"
 #include "voice_takes.h"
 
@@ -70,6 +71,12 @@ bool headerFits(const QString &path)
 int folderInfo(const QString &folder)
 {
     const QString kept = FolderLanguage(folder);
+    // Where the phrase file cannot be read, no phrase is taken for changed.
+    VoicePhrases phrases = DefaultPhrases(VoiceLanguage({}, folder));
+    std::array<bool, VoiceSampleCount> changed{};
+    if (ReadPhrases(folder, phrases).ok())
+        changed = ChangedSamples(folder, phrases);
+    QStringList phraseChanged;
     PrintResult(QStringLiteral("Voice folder %1").arg(folder));
     PrintResult(kept.isEmpty() ? QStringLiteral("Language: none kept (speak takes en)")
                                : QStringLiteral("Language: %1").arg(kept));
@@ -105,10 +112,19 @@ int folderInfo(const QString &folder)
                                      : QStringLiteral("too short to measure its loudness"));
                 if (probe.verdict == audio::Verdict::NeedsConversion)
                     state += QStringLiteral("; needs conversion: %1").arg(probe.reason);
+                if (changed[static_cast<size_t>(sample)]) {
+                    state += QStringLiteral("; phrase changed");
+                    phraseChanged.append(name);
+                }
             }
         }
         PrintResult(QStringLiteral("  %1 %2").arg(name, -16).arg(state));
     }
+    if (!phraseChanged.isEmpty())
+        PrintResult(QStringLiteral("Phrase changed since made: %1 (speak --changed makes them "
+                                   "again): %2")
+                        .arg(phraseChanged.size())
+                        .arg(phraseChanged.join(QStringLiteral(", "))));
     PrintResult(toMake.isEmpty() ? QStringLiteral("Still to make: none; every sample is there.")
                                  : QStringLiteral("Still to make: %1 of %2: %3")
                                        .arg(toMake.size())
@@ -267,6 +283,7 @@ int record(const CommandLine &commandLine)
     TakeOrigin origin;
     origin.shaping.recording = true;
     origin.shaping.reduceNoise = commandLine.reduceNoise;
+    origin.phrase = phrases[static_cast<size_t>(commandLine.sample)];
     const Outcome saved = SaveTake(folder, commandLine.sample, take, target, &shaped, origin);
     if (!saved.ok())
         return finish(saved);
@@ -324,6 +341,8 @@ Outcome runJob(const CommandLine &commandLine)
         inputs.speech.wordsPerMinute = commandLine.wordsPerMinute;
         inputs.speech.pitch = commandLine.pitch;
         inputs.overwrite = commandLine.consents.overwrite;
+        inputs.samples = commandLine.samples;
+        inputs.changed = commandLine.changed;
         inputs.build = commandLine.build;
         inputs.targetLufs = commandLine.targetLufs;
         // The speech library comes with the sound module.

@@ -12,6 +12,7 @@
 
 #include "audio.h"
 #include "shaping.h"
+#include "take_phrases.h"
 #include "voice_phrases.h"
 #include "voice_samples.h"
 #include "voice_takes.h"
@@ -161,6 +162,15 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"record_of_no_sample",
                   {"record", "FOLDER", "TurnAround"},
                   "'TurnAround' is not the name of a voice sample"},
+        UsageCase{"speak_of_no_sample",
+                  {"speak", "FOLDER", "TurnAround"},
+                  "'TurnAround' is not the name of a voice sample"},
+        UsageCase{"speak_names_and_changed",
+                  {"speak", "FOLDER", "TurnLeft", "--changed"},
+                  "give the samples' NAMEs or --changed, not both"},
+        UsageCase{"changed_on_record",
+                  {"record", "FOLDER", "TurnLeft", "--changed"},
+                  "option '--changed' belongs to the speak command"},
         UsageCase{"no_noise_reduction_on_speak",
                   {"speak", "FOLDER", "--no-noise-reduction"},
                   "option '--no-noise-reduction' belongs to the record command"},
@@ -234,7 +244,8 @@ TEST(Speak, AWholeVoiceIsSpokenBuiltAndKeptWhereItStands)
     printed.sort();
     EXPECT_EQ(printed,
               QStringList({QDir(folder).filePath(SampleFile(then)),
-                           QDir(folder).filePath(SampleFile(uTurn))}));
+                           QDir(folder).filePath(SampleFile(uTurn)),
+                           QDir(folder).filePath(QLatin1String(TakePhrasesFileName))}));
     EXPECT_EQ(run.err, QStringLiteral("Speaking 1 of 2 - Then\nSpeaking 2 of 2 - UTurn\n"));
     EXPECT_EQ(ReadFile(phraseFile), edited);
     for (int sample = 0; sample < VoiceSampleCount; ++sample) {
@@ -410,6 +421,75 @@ TEST(Info, AVoiceFolderSaysWhatIsMadeAndWhatIsStillToMake)
     EXPECT_EQ(run.err, QString());
 }
 
+// Two samples recorded from a file; one phrase edited afterwards: info marks
+// that sample, speak --changed makes it again and nothing else, and
+// speak NAME replaces a sample only with --overwrite.
+TEST(Speak, OnlyTheSamplesNamedOrThoseWhosePhraseChanged)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("voice"));
+    const QString source = dir.filePath(QStringLiteral("take.wav"));
+    WriteSound(source, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 1.0});
+    for (const char *name : {"TurnLeft", "TurnRight"})
+        ASSERT_EQ(RunCli({"record", folder, name, "--from", source}).exitCode, 0);
+    const QString left = SamplePath(folder, Sample("TurnLeft"));
+    const QString right = SamplePath(folder, Sample("TurnRight"));
+    const QByteArray rightBefore = ReadFile(right);
+
+    const auto infoLines = [&] {
+        const CliRun run = RunCli({"info", folder});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        return run.out.split(QLatin1Char('\n'));
+    };
+    const auto lineOf = [](const QStringList &lines, const QString &start) {
+        for (const QString &line : lines)
+            if (line.startsWith(start))
+                return line;
+        return QString();
+    };
+    QStringList lines = infoLines();
+    EXPECT_FALSE(
+        lineOf(lines, QStringLiteral("  TurnLeft.ogg")).contains(QStringLiteral("phrase")));
+    EXPECT_EQ(lineOf(lines, QStringLiteral("Phrase changed")), QString());
+
+    VoicePhrases phrases;
+    ASSERT_TRUE(ReadPhrases(folder, phrases).ok());
+    phrases[static_cast<size_t>(Sample("TurnLeft"))] = QStringLiteral("now turn left");
+    ASSERT_TRUE(WritePhrases(folder, phrases).ok());
+    lines = infoLines();
+    EXPECT_TRUE(lineOf(lines, QStringLiteral("  TurnLeft.ogg"))
+                    .endsWith(QStringLiteral(" LUFS; phrase changed")))
+        << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(
+        lineOf(lines, QStringLiteral("  TurnRight.ogg")).contains(QStringLiteral("phrase")));
+    EXPECT_EQ(lineOf(lines, QStringLiteral("Phrase changed")),
+              QStringLiteral("Phrase changed since made: 1 (speak --changed makes them again): "
+                             "TurnLeft.ogg"));
+
+    CliRun run = RunCli({"speak", folder, "--changed"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("Done - 1 samples spoken, 58 kept.\n")))
+        << run.out.toStdString();
+    EXPECT_EQ(ReadFile(right), rightBefore);
+    EXPECT_EQ(SamplesPresent(folder)[static_cast<size_t>(Sample("After"))], false);
+    EXPECT_EQ(lineOf(infoLines(), QStringLiteral("Phrase changed")), QString());
+
+    // A sample named that exists: refused without --overwrite.
+    run = RunCli({"speak", folder, "TurnRight"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(right + QStringLiteral(" exists already; nothing was spoken")))
+        << run.err.toStdString();
+    EXPECT_EQ(ReadFile(right), rightBefore);
+    const QByteArray leftBefore = ReadFile(left);
+    run = RunCli({"speak", folder, "turnright.ogg", "--overwrite"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("Done - 1 samples spoken, 58 kept.\n")))
+        << run.out.toStdString();
+    EXPECT_NE(ReadFile(right), rightBefore);
+    EXPECT_EQ(ReadFile(left), leftBefore);
+    EXPECT_EQ(SamplesPresent(folder)[static_cast<size_t>(Sample("After"))], false);
+}
+
 TEST(Build, ARefusalNamesEveryMissingSample)
 {
     QTemporaryDir dir;
@@ -479,7 +559,8 @@ TEST(RecordFrom, ASoundFileBecomesALevelledSample)
         EXPECT_EQ(phrases, DefaultPhrases(QStringLiteral("en")));
         EXPECT_EQ(FolderLanguage(folder), QStringLiteral("en"));
         EXPECT_EQ(FolderEntries(folder),
-                  (QStringList{QStringLiteral("BearLeft.ogg"), QLatin1String(PhraseFileName)}));
+                  (QStringList{QStringLiteral("BearLeft.ogg"), QLatin1String(PhraseFileName),
+                               QLatin1String(TakePhrasesFileName)}));
     }
 }
 
@@ -566,7 +647,8 @@ TEST(Record, TheSineOfTheInputBecomesALevelledSample)
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_LT(audio::ProbeSound(path, audio::NoSizeLimit).seconds(), 1.05);
     EXPECT_EQ(FolderEntries(folder),
-              (QStringList{QStringLiteral("TurnLeft.ogg"), QLatin1String(PhraseFileName)}));
+              (QStringList{QStringLiteral("TurnLeft.ogg"), QLatin1String(PhraseFileName),
+                           QLatin1String(TakePhrasesFileName)}));
 }
 
 TEST(Record, CtrlCEndsTheRecordingAndKeepsTheTake)

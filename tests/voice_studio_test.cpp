@@ -96,6 +96,7 @@ private slots:
     void buildAsksBeforeReplacingWhatIsNotAVoice();
     void takeFromAFileAsTheDevicePlaysIt();
     void reduceNoiseIsKeptAndApplied();
+    void aTakeWhosePhraseChangedIsMarked();
     void speakThenBuildThenReopen();
     void closeWhileRecordingAsks_data();
     void closeWhileRecordingAsks();
@@ -371,6 +372,36 @@ void VoiceStudioTest::reduceNoiseIsKeptAndApplied()
                             .arg(cleaned.floorDbfs)
                             .arg(noisy.floorDbfs)));
     QVERIFY(std::abs(cleaned.wordsDbfs - noisy.wordsDbfs) <= 1.5);
+    QVERIFY(messages.isEmpty());
+}
+
+// A take made from words the phrase no longer says reads "phrase changed";
+// the phrase edited back, it reads as before.
+void VoiceStudioTest::aTakeWhosePhraseChangedIsMarked()
+{
+    const QString folder = dir->filePath(QStringLiteral("voice"));
+    const int row = sampleNamed("TurnRight.ogg");
+    audio::Pcm tone;
+    tone.sampleRate = 22050;
+    tone.channels = 1;
+    tone.samples = MakeSignal(Signal::Tone, tone.sampleRate, 1, 1.0);
+    TakeOrigin origin;
+    origin.phrase = QStringLiteral("turn right");
+    QVERIFY(SaveTake(folder, row, tone, -16, nullptr, origin).ok());
+    QVERIFY(SaveTake(folder, row + 1, tone, -16, nullptr, origin).ok());
+    VoiceStudioWindow *window = openStudio(folder);
+    QVERIFY(window);
+    VoiceStudioModel *model = window->model();
+    QCOMPARE(cell(model, row, VoiceStudioModel::State), QStringLiteral("present"));
+    // The next row was made from other words than its own from the start.
+    QCOMPARE(cell(model, row + 1, VoiceStudioModel::State), QStringLiteral("phrase changed"));
+    QVERIFY(model->setData(model->index(row, VoiceStudioModel::Phrase),
+                           QStringLiteral("turn right here")));
+    QCOMPARE(cell(model, row, VoiceStudioModel::State), QStringLiteral("phrase changed"));
+    QVERIFY(model->phraseChanged(row));
+    QVERIFY(
+        model->setData(model->index(row, VoiceStudioModel::Phrase), QStringLiteral("turn right")));
+    QCOMPARE(cell(model, row, VoiceStudioModel::State), QStringLiteral("present"));
     QVERIFY(messages.isEmpty());
 }
 

@@ -709,6 +709,7 @@ void VoiceStudioWindow::startTake(int row, SampleState state, std::function<Made
     TakeOrigin origin;
     origin.shaping.recording = state == SampleState::Recorded || state == SampleState::FromFile;
     origin.shaping.reduceNoise = m_reduceNoise->isChecked();
+    origin.phrase = m_model->phrase(row);
     // A take is saved whole even when the window goes meanwhile: it does not
     // look at the stop.
     m_runner->runTask<Saved>(
