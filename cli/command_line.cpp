@@ -103,6 +103,9 @@ std::vector<CommandOption> commandOptions()
         {QCommandLineOption(QStringLiteral("build"),
                             QStringLiteral("build the voice from the samples afterwards")),
          {Command::Speak}},
+        {QCommandLineOption(QStringLiteral("sentences"),
+                            QStringLiteral("play a voice or voice folder as a short route")),
+         {Command::Play}},
         {QCommandLineOption(QStringLiteral("changed"),
                             QStringLiteral("speak again the samples whose phrase has changed")),
          {Command::Speak}},
@@ -405,6 +408,9 @@ QString needsDevice(const QCommandLineParser &parser, const CommandLine &command
 // A slot's sound needs its device; a device alone names no sound.
 QString playRules(const QCommandLineParser &parser, const CommandLine &commandLine)
 {
+    if (parser.isSet(QStringLiteral("sentences")) && parser.isSet(QStringLiteral("slot")))
+        return QStringLiteral("play --sentences plays a voice, not a slot's sound; give one of "
+                              "them");
     if (parser.isSet(QStringLiteral("slot")))
         return needsDevice(parser, commandLine);
     if (parser.isSet(QStringLiteral("device")))
@@ -561,6 +567,7 @@ QString takeOptionValues(const QCommandLineParser &parser, CommandLine &commandL
     commandLine.level = parser.isSet(QStringLiteral("level"));
     commandLine.reduceNoise = !parser.isSet(QStringLiteral("no-noise-reduction"));
     commandLine.changed = parser.isSet(QStringLiteral("changed"));
+    commandLine.sentences = parser.isSet(QStringLiteral("sentences"));
     if (commandLine.changed && !commandLine.samples.empty())
         return QStringLiteral("give the samples' NAMEs or --changed, not both");
     return {};
@@ -702,6 +709,7 @@ QString HelpText()
                "       tollmere-cli voice FILE --replace NAME=PATH... [--output PATH] [--convert]\n"
                "                          [--as-is] [--keep-level]\n"
                "       tollmere-cli play FILE [--slot SLOT --device go|mobile]\n"
+               "       tollmere-cli play FOLDER|VOICE --sentences\n"
                "       tollmere-cli speak FOLDER [NAME...] [--language LANG] [--rate WPM]\n"
                "                          [--pitch N] [--level LUFS] [--build] [--overwrite]\n"
                "                          [--changed]\n"
@@ -738,6 +746,10 @@ QString HelpText()
                "  play FILE       play the sound file FILE; with --slot and --device, the\n"
                "                  sound that slot holds in the data file FILE; returns once\n"
                "                  the whole sound has been heard (or on Ctrl+C)\n"
+               "  play FOLDER|VOICE --sentences\n"
+               "                  play the voice folder FOLDER, or the voice file VOICE, as\n"
+               "                  the studio's Play voice does: a short route, sentence by\n"
+               "                  sentence, from the samples there are\n"
                "  speak FOLDER    make the missing samples of a voice in FOLDER (made if\n"
                "                  missing) by speech synthesis, saying the words of\n"
                "                  FOLDER/phrases.tsv, which is written with the language's\n"

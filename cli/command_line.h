@@ -49,6 +49,7 @@ struct CommandLine {
     bool reduceNoise = true; // record's --no-noise-reduction clears it
     std::vector<int> samples; // speak's NAMEs: only these samples
     bool changed = false; // speak's --changed
+    bool sentences = false; // play's --sentences: the voice as a short route
     int wordsPerMinute = 175; // speak's --rate
     int pitch = 50; // speak's --pitch
     bool build = false; // speak's --build

@@ -10,6 +10,7 @@
 #include "sound_module.h"
 #include "take_phrases.h"
 #include "voice_layout.h"
+#include "voice_route.h"
 #include "voice_takes.h"
 
 #include <QCoreApplication>
@@ -188,12 +189,28 @@ const SoundModule *soundModule()
     return module;
 }
 
-// Plays a sound file, or the sound a slot holds in a data file, and returns
-// once it has been heard to its end, or on Ctrl+C.
+// Plays a sound file, the sound a slot holds in a data file, or a voice (a
+// folder or a voice file) as a short route, and returns once it has been
+// heard to its end, or on Ctrl+C.
 int play(const CommandLine &commandLine)
 {
     audio::DecodeResult decoded;
-    if (commandLine.slot >= 0) {
+    if (commandLine.sentences) {
+        // The voice as the studio's Play voice plays it.
+        if (QFileInfo(commandLine.path).isDir()) {
+            decoded.pcm = JoinRouteFromFolder(commandLine.path, DemoRoute());
+        } else {
+            JoinedRoute joined = JoinRouteFromVoice(commandLine.path, DemoRoute());
+            if (!joined.outcome.ok())
+                return finish(joined.outcome);
+            decoded.pcm = std::move(joined.pcm);
+        }
+        if (decoded.pcm.samples.empty()) {
+            PrintError(QStringLiteral("%1 has none of the samples the sentences are made of")
+                           .arg(commandLine.path));
+            return ExitFailed;
+        }
+    } else if (commandLine.slot >= 0) {
         QuietServices statuses(nullptr, InterruptToken());
         const SlotSound sound
             = ReadSlotSound(commandLine.path, commandLine.slot, commandLine.device, statuses);

@@ -29,6 +29,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <functional>
 
 using namespace tollmere;
 
@@ -171,6 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"changed_on_record",
                   {"record", "FOLDER", "TurnLeft", "--changed"},
                   "option '--changed' belongs to the speak command"},
+        UsageCase{"sentences_of_a_slot",
+                  {"play", "FOLDER", "--sentences", "--slot", "0", "--device", "go"},
+                  "play --sentences plays a voice, not a slot's sound; give one of them"},
         UsageCase{"no_noise_reduction_on_speak",
                   {"speak", "FOLDER", "--no-noise-reduction"},
                   "option '--no-noise-reduction' belongs to the record command"},
@@ -488,6 +492,44 @@ TEST(Speak, OnlyTheSamplesNamedOrThoseWhosePhraseChanged)
     EXPECT_NE(ReadFile(right), rightBefore);
     EXPECT_EQ(ReadFile(left), leftBefore);
     EXPECT_EQ(SamplesPresent(folder)[static_cast<size_t>(Sample("After"))], false);
+}
+
+// play --sentences says why there is nothing to play, before it asks for
+// the sound devices (none are needed here).
+TEST(PlaySentences, NothingToPlayIsSaid)
+{
+    struct Case {
+        const char *name;
+        std::function<QString(const QTemporaryDir &)> make; // gives the path to play
+        QString error; // %1: the path
+    };
+    const Case cases[] = {
+        {"a folder with none of the route's samples",
+         [](const QTemporaryDir &dir) {
+             const QString folder = dir.filePath(QStringLiteral("voice"));
+             EXPECT_TRUE(QDir().mkpath(folder));
+             WriteFile(QDir(folder).filePath(QStringLiteral("TurnAround.ogg")), "no");
+             return folder;
+         },
+         QStringLiteral("tollmere-cli: %1 has none of the samples the sentences are made of\n")},
+        {"a data file that is no voice",
+         [](const QTemporaryDir &dir) {
+             const QString path = dir.filePath(QStringLiteral("data.chk"));
+             WriteFile(path, MakeContainer({Pattern(40, 1), Pattern(40, 2)}));
+             return path;
+         },
+         QStringLiteral("tollmere-cli: %1 is not a voice: its last 59 modules are not all Ogg "
+                        "sounds.\n")},
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir dir;
+        const QString path = row.make(dir);
+        const CliRun run = RunCli({"play", path, "--sentences"});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, QString());
+        EXPECT_TRUE(run.err.startsWith(row.error.arg(path))) << run.err.toStdString();
+    }
 }
 
 TEST(Build, ARefusalNamesEveryMissingSample)

@@ -6,6 +6,7 @@
 
 #include "shaping.h"
 #include "take_phrases.h"
+#include "voice_route.h"
 #include "voice_takes.h"
 
 #include <QDir>
@@ -319,6 +320,114 @@ TEST(SpeakVoice, SpeaksTheSamplesNamedOrThoseWhosePhraseChanged)
     ASSERT_TRUE(SpeakVoice(named, &SayATone, ui).ok());
     EXPECT_EQ(Said, (QStringList{QStringLiteral("metres"), QStringLiteral("after")}));
     EXPECT_EQ(ui.statuses.first(), QStringLiteral("Speaking 1 of 2 - Meters"));
+}
+
+// --- the voice as sentences ------------------------------------------------
+
+// The route joined from a folder or from a voice file: each sample a tone of
+// its own pitch and length, so that the sound shows which samples came in
+// which order, with the gaps between words and sentences.
+struct RouteCase {
+    std::string name;
+    bool voiceFile;
+    std::vector<const char *> missing; // samples the folder lacks
+};
+
+class JoinedRouteOf : public testing::TestWithParam<RouteCase> { };
+
+TEST_P(JoinedRouteOf, PlaysTheSamplesInTheRoutesOrderWithItsPauses)
+{
+    const RouteCase &row = GetParam();
+    constexpr int Rate = 22050;
+    const VoiceRoute route = DemoRoute();
+    // Sample k: a tone of 300 + 40 k Hz lasting 0.15 + 0.01 k s.
+    const auto frequency = [](int sample) { return 300.0 + 40.0 * sample; };
+    const auto frames
+        = [](int sample) { return qint64(std::lround((0.15 + 0.01 * sample) * Rate)); };
+    std::vector<QByteArray> modules;
+    QTemporaryDir dir;
+    for (int sample = 0; sample < VoiceSampleCount; ++sample) {
+        audio::Pcm tone;
+        tone.sampleRate = Rate;
+        tone.channels = 1;
+        for (qint64 k = 0; k < frames(sample); ++k)
+            tone.samples.push_back(
+                0.5f * float(std::sin(2 * M_PI * frequency(sample) * double(k) / Rate)));
+        audio::ConvertOptions keep;
+        keep.trim = false;
+        keep.targetLufs = std::nullopt;
+        const audio::Conversion ogg = audio::ConvertToOggVorbis(tone, audio::NoSizeLimit, keep);
+        ASSERT_TRUE(ogg.ok()) << ogg.error.toStdString();
+        modules.push_back(ogg.ogg);
+        WriteFile(SamplePath(dir.path(), sample), ogg.ogg);
+    }
+    std::vector<int> missing;
+    for (const char *name : row.missing) {
+        missing.push_back(SampleNamed(name));
+        ASSERT_TRUE(QFile::remove(SamplePath(dir.path(), missing.back())));
+    }
+    audio::Pcm joined;
+    if (row.voiceFile) {
+        modules.insert(modules.begin(), {Pattern(40, 1), Pattern(12, 2)});
+        const QString voice = dir.filePath(QStringLiteral("voice.chk"));
+        WriteFile(voice, MakeContainer(modules));
+        JoinedRoute read = JoinRouteFromVoice(voice, route);
+        ASSERT_TRUE(read.outcome.ok()) << read.outcome.text().toStdString();
+        joined = std::move(read.pcm);
+    } else {
+        joined = JoinRouteFromFolder(dir.path(), route);
+    }
+    ASSERT_EQ(joined.sampleRate, Rate);
+    ASSERT_EQ(joined.channels, 1);
+
+    // Walk the route as it should sound: each tone at its place, silence between.
+    qint64 at = 0;
+    const auto silentFor = [&](double seconds) {
+        const auto gap = qint64(std::lround(seconds * Rate));
+        for (qint64 k = at; k < at + gap && k < qint64(joined.samples.size()); ++k)
+            ASSERT_EQ(joined.samples[size_t(k)], 0.0f) << "at " << k;
+        at += gap;
+    };
+    for (const std::vector<int> &sentence : route) {
+        bool spoken = false;
+        for (const int sample : sentence) {
+            if (std::find(missing.begin(), missing.end(), sample) != missing.end())
+                continue;
+            if (spoken)
+                silentFor(RouteWordGap);
+            // The pitch from its zero crossings.
+            ASSERT_LE(at + frames(sample), qint64(joined.samples.size()));
+            int crossings = 0;
+            for (qint64 k = at + 1; k < at + frames(sample); ++k)
+                crossings += (joined.samples[size_t(k - 1)] < 0) != (joined.samples[size_t(k)] < 0);
+            const double heard = crossings / 2.0 / (double(frames(sample)) / Rate);
+            EXPECT_NEAR(heard, frequency(sample), 10.0) << "sample " << sample;
+            at += frames(sample);
+            spoken = true;
+        }
+        if (spoken)
+            silentFor(RouteSentenceGap);
+    }
+    EXPECT_EQ(at, qint64(joined.samples.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Route, JoinedRouteOf,
+    testing::Values(RouteCase{"from_a_folder", false, {}},
+                    RouteCase{"from_a_folder_lacking_then_and_arrive", false, {"Then", "Arrive"}},
+                    RouteCase{"from_a_voice_file", true, {}}),
+    RowName());
+
+TEST(JoinedRoute, AFileThatIsNoVoiceIsRefused)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("data.chk"));
+    WriteFile(path, MakeContainer({Pattern(40, 1), Pattern(40, 2)}));
+    const JoinedRoute joined = JoinRouteFromVoice(path, DemoRoute());
+    EXPECT_EQ(joined.outcome.kind(), Outcome::Kind::Refused);
+    EXPECT_TRUE(joined.outcome.text().startsWith(path + QStringLiteral(" is not a voice")))
+        << joined.outcome.text().toStdString();
+    EXPECT_TRUE(joined.pcm.samples.empty());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "sound_player.h"
 #include "sound_recorder.h"
 #include "voice_layout.h"
+#include "voice_route.h"
 #include "voice_studio_model.h"
 #include "voice_takes.h"
 #include "waveform_delegate.h"
@@ -39,7 +40,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace tollmere {
 
@@ -57,77 +57,13 @@ const QString ReduceNoiseKey = QStringLiteral("reduceNoise");
 
 // A take is cut off after this long.
 constexpr double MaxTakeSeconds = 30;
-// Between the samples of a sentence, and between sentences, when the voice plays.
-constexpr double WordGap = 0.04;
-constexpr double SentenceGap = 0.5;
-
-int sampleNamed(const char *name)
-{
-    for (int sample = 0; sample < VoiceSampleCount; ++sample)
-        if (std::strcmp(VoiceSampleNames[static_cast<size_t>(sample)], name) == 0)
-            return sample;
-    return -1;
-}
-
 QString sampleName(int sample)
 {
     return QFileInfo(QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(sample)]))
         .completeBaseName();
 }
 
-// The samples of the route that are present, one after another at one rate,
-// mono, with short pauses between words and longer ones between sentences.
-audio::Pcm joinRoute(const QString &folder, const std::vector<std::vector<int>> &route)
-{
-    audio::Pcm joined;
-    joined.channels = 1;
-    const auto silence = [&joined](double seconds) {
-        joined.samples.insert(joined.samples.end(),
-                              static_cast<size_t>(std::lround(seconds * joined.sampleRate)), 0.0f);
-    };
-    for (const std::vector<int> &sentence : route) {
-        bool spoken = false;
-        for (const int sample : sentence) {
-            const audio::DecodeResult decoded = audio::DecodeSound(SamplePath(folder, sample));
-            if (!decoded.ok() || decoded.pcm.channels <= 0 || decoded.pcm.sampleRate <= 0)
-                continue;
-            if (joined.sampleRate == 0)
-                joined.sampleRate = decoded.pcm.sampleRate;
-            if (spoken)
-                silence(WordGap);
-            const audio::Pcm mono
-                = audio::ToRate(audio::ToChannels(decoded.pcm, 1), joined.sampleRate);
-            joined.samples.insert(joined.samples.end(), mono.samples.begin(), mono.samples.end());
-            spoken = true;
-        }
-        if (spoken)
-            silence(SentenceGap);
-    }
-    return joined;
-}
-
 } // namespace
-
-std::vector<std::vector<int>> VoiceStudioWindow::DemoRoute()
-{
-    const std::vector<std::vector<const char *>> sentences = {
-        {"Depart.ogg"},
-        {"After.ogg", "200.ogg", "Meters.ogg", "TurnLeft.ogg"},
-        {"Then.ogg", "KeepRight.ogg"},
-        {"After.ogg", "800.ogg", "Meters.ogg", "AhExitRight.ogg"},
-        {"RbExit2.ogg"},
-        {"After.ogg", "100.ogg", "Meters.ogg", "TurnRight.ogg"},
-        {"Arrive.ogg"},
-    };
-    std::vector<std::vector<int>> route;
-    for (const auto &sentence : sentences) {
-        std::vector<int> samples;
-        for (const char *name : sentence)
-            samples.push_back(sampleNamed(name));
-        route.push_back(samples);
-    }
-    return route;
-}
 
 VoiceStudioWindow *VoiceStudioWindow::open(const QString &folder, QWidget *parent)
 {
@@ -913,7 +849,7 @@ void VoiceStudioWindow::playVoice()
     const QString folder = m_folder;
     m_joiningRoute = true;
     m_runner->runTask<audio::Pcm>(
-        this, [folder](std::stop_token) { return joinRoute(folder, DemoRoute()); },
+        this, [folder](std::stop_token) { return JoinRouteFromFolder(folder, DemoRoute()); },
         [this](const audio::Pcm &pcm) {
             m_joiningRoute = false;
             updateControls();

@@ -79,9 +79,6 @@ public:
     // From the end of the latest recording to its take saved, in milliseconds.
     qint64 lastTakeMilliseconds() const { return m_takeMilliseconds; }
 
-    // The demo route that Play voice speaks: samples, sentence by sentence.
-    static std::vector<std::vector<int>> DemoRoute();
-
 signals:
     // A take has been saved in its row's file, or has failed (on this thread).
     void takeFinished(int row, bool saved);
