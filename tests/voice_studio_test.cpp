@@ -11,6 +11,7 @@
 #include "sound_files.h"
 #include "sound_player.h"
 #include "sound_recorder.h"
+#include "take_phrases.h"
 #include "test_files.h"
 #include "voice_studio_model.h"
 #include "voice_studio_window.h"
@@ -272,6 +273,12 @@ void VoiceStudioTest::undoGoesBackTakeByTake()
     const QByteArray first = ReadFile(file);
     QVERIFY(decodes(file));
     QCOMPARE(cell(window->model(), row, VoiceStudioModel::State), QStringLiteral("from a file"));
+    // The second take is made from other words than the first.
+    const QString firstWords = window->model()->phrase(row);
+    QVERIFY(window->model()->setData(window->model()->index(row, VoiceStudioModel::Phrase),
+                                     QStringLiteral("a hundred")));
+    QCOMPARE(cell(window->model(), row, VoiceStudioModel::State), QStringLiteral("phrase changed"));
+    window->table()->setFocus();
 
     press(Qt::Key_O, Qt::ControlModifier);
     QVERIFY(taken.wait(30000));
@@ -280,9 +287,17 @@ void VoiceStudioTest::undoGoesBackTakeByTake()
     QTRY_VERIFY(window->model()->details(row));
     QVERIFY(window->model()->details(row)->seconds > 1.2); // the longer sound
 
+    QCOMPARE(cell(window->model(), row, VoiceStudioModel::State), QStringLiteral("from a file"));
+    TakePhrases takenFrom;
+    QVERIFY(ReadTakePhrases(window->folder(), takenFrom).ok());
+    QCOMPARE(takenFrom[static_cast<size_t>(row)], QStringLiteral("a hundred"));
+
+    // The first take comes back with the words it was made from.
     press(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(ReadFile(file), first);
-    QCOMPARE(cell(window->model(), row, VoiceStudioModel::State), QStringLiteral("from a file"));
+    QCOMPARE(cell(window->model(), row, VoiceStudioModel::State), QStringLiteral("phrase changed"));
+    QVERIFY(ReadTakePhrases(window->folder(), takenFrom).ok());
+    QCOMPARE(takenFrom[static_cast<size_t>(row)], firstWords);
     QTRY_VERIFY(window->model()->details(row));
     QVERIFY(window->model()->details(row)->seconds < 1.2);
 
@@ -292,6 +307,8 @@ void VoiceStudioTest::undoGoesBackTakeByTake()
     QCOMPARE(cell(window->model(), row, VoiceStudioModel::State), QStringLiteral("missing"));
     QCOMPARE(window->progressText(), QStringLiteral("0 of 59 done"));
     QVERIFY(!window->model()->canUndo(row));
+    QVERIFY(ReadTakePhrases(window->folder(), takenFrom).ok());
+    QCOMPARE(takenFrom[static_cast<size_t>(row)], QString());
     QVERIFY(messages.isEmpty());
 }
 
