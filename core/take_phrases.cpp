@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <mutex>
+#include <vector>
 
 namespace tollmere {
 
@@ -74,6 +75,12 @@ Outcome ReadTakePhrases(const QString &folder, TakePhrases &phrases)
 
 Outcome RememberTakePhrase(const QString &folder, int sample, const QString &phrase)
 {
+    return CommitTakeWithPhrase(folder, sample, phrase, nullptr);
+}
+
+Outcome CommitTakeWithPhrase(const QString &folder, int sample, const QString &phrase,
+                             std::unique_ptr<AtomicOutput> take)
+{
     if (sample < 0 || sample >= VoiceSampleCount)
         return Outcome::refused(QStringLiteral("There is no voice sample %1.").arg(sample));
     const std::lock_guard lock(TakesFileMutex);
@@ -89,14 +96,18 @@ Outcome RememberTakePhrase(const QString &folder, int sample, const QString &phr
         if (!words.isEmpty())
             bytes += sampleName(each).toUtf8() + '\t' + words.toUtf8() + '\n';
     }
-    AtomicOutput output(takesPath(folder));
-    Outcome step = output.open();
+    auto output = std::make_unique<AtomicOutput>(takesPath(folder));
+    Outcome step = output->open();
     if (!step.ok())
         return step;
-    step = output.write(bytes);
+    step = output->write(bytes);
     if (!step.ok())
         return step;
-    return output.commit();
+    std::vector<std::unique_ptr<AtomicOutput>> outputs;
+    if (take)
+        outputs.push_back(std::move(take));
+    outputs.push_back(std::move(output));
+    return CommitTogether(outputs).outcome;
 }
 
 bool PhraseChanged(const QString &takenFrom, const QString &phrase)

@@ -12,8 +12,11 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 
 namespace tollmere {
+
+class AtomicOutput;
 
 inline constexpr char TakePhrasesFileName[] = "takes.tsv";
 // A takes.tsv larger than this is not read (59 lines of words are a few KB).
@@ -31,6 +34,10 @@ Outcome ReadTakePhrases(const QString &folder, TakePhrases &phrases);
 // forgets them), the other samples' as they were; written atomically. Safe
 // to call from several threads at once.
 Outcome RememberTakePhrase(const QString &folder, int sample, const QString &phrase);
+// The same, committed together with the sample's new file (open and
+// written): both are replaced, or neither.
+Outcome CommitTakeWithPhrase(const QString &folder, int sample, const QString &phrase,
+                             std::unique_ptr<AtomicOutput> take);
 
 // Whether a take made from the words takenFrom now says an old phrase: not
 // when those words are not known. Spaces at the ends do not count, and

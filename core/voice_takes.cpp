@@ -95,14 +95,11 @@ Outcome SaveTake(const QString &folder, int sample, const audio::Pcm &pcm, doubl
     Outcome step = makeFolder(folder);
     if (!step.ok())
         return step;
-    AtomicOutput output(SamplePath(folder, sample));
-    step = output.open();
+    auto output = std::make_unique<AtomicOutput>(SamplePath(folder, sample));
+    step = output->open();
     if (!step.ok())
         return step;
-    step = output.write(shaped.ogg);
-    if (!step.ok())
-        return step;
-    step = output.commit();
+    step = output->write(shaped.ogg);
     if (!step.ok())
         return step;
     QString phrase = origin.phrase;
@@ -112,7 +109,8 @@ Outcome SaveTake(const QString &folder, int sample, const audio::Pcm &pcm, doubl
         if (ReadPhrases(folder, phrases).ok())
             phrase = phrases[static_cast<size_t>(sample)];
     }
-    return RememberTakePhrase(folder, sample, phrase);
+    // The take and the words it was made from: both, or neither.
+    return CommitTakeWithPhrase(folder, sample, phrase, std::move(output));
 }
 
 Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &ui)

@@ -218,6 +218,25 @@ TEST(TakePhrases, ATakeWithoutWordsGivenKeepsTheFoldersPhrase)
     EXPECT_EQ(kept, expected);
 }
 
+// A take and the words it was made from are written together: where the
+// words cannot be kept, the earlier take stays as it was.
+TEST(TakePhrases, WhereTheWordsCannotBeKeptTheEarlierTakeStays)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    ASSERT_TRUE(SaveTake(folder, 0, Tone(1.0, 0.3f), -16).ok());
+    const QByteArray earlier = ReadFile(SamplePath(folder, 0));
+    const QString takes = QDir(folder).filePath(QLatin1String(TakePhrasesFileName));
+    ASSERT_TRUE(QFile::remove(takes));
+    ASSERT_TRUE(QDir().mkdir(takes));
+    const Outcome saved = SaveTake(folder, 0, Tone(1.5, 0.2f), -16);
+    EXPECT_FALSE(saved.ok());
+    EXPECT_TRUE(saved.text().contains(takes)) << saved.text().toStdString();
+    EXPECT_EQ(ReadFile(SamplePath(folder, 0)), earlier);
+    EXPECT_EQ(FolderEntries(folder),
+              (QStringList{QStringLiteral("After.ogg"), QLatin1String(TakePhrasesFileName)}));
+}
+
 // takes.tsv is read only where it is an ordinary file of a sensible size: a
 // fifo never blocks, and nothing is taken for changed.
 struct UnreadableCase {
