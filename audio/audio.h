@@ -120,6 +120,15 @@ struct ConvertOptions {
     // A take (a recording, a phrase spoken): one that is all silence, or
     // empty, is refused ("nothing was heard") rather than kept as it is.
     bool refuseSilence = false;
+    // A recording (a microphone's, or a sound file taken as one): before it
+    // is trimmed, what lies below a voice (rumble, the hum of the mains) is
+    // filtered out, and with reduceNoise the steady noise under it (a fan, a
+    // hiss) is reduced.
+    bool recording = false;
+    bool reduceNoise = true;
+    // Both ends faded in and out over a few milliseconds, cut or not, so
+    // that the sound neither starts nor ends with a click.
+    bool fadeEnds = false;
     // Checked between blocks (decoding, shaping, encoding): once true, the
     // conversion ends soon with stopped set.
     std::stop_token stop = {};

@@ -537,12 +537,19 @@ Conversion encodeBelowCeiling(Pcm &mono, qint64 maxBytes, double truePeakDbtp,
                       .arg(MaxTruePeakDbtp));
 }
 
-// trim, level, resample, encode, fit: the chain from a mono sound on, for a
-// sound decoded from a file and for a take alike. secondsBefore: the sound's
-// length as it came.
+// high-pass and noise reduction (for a recording), trim, level, resample,
+// encode, fit: the chain from a mono sound on, for a sound decoded from a
+// file and for a take alike. secondsBefore: the sound's length as it came.
 Conversion shapeAndEncode(Pcm &mono, double secondsBefore, qint64 maxBytes,
                           const ConvertOptions &options)
 {
+    if (options.recording) {
+        detail::HighPass(mono.samples, mono.sampleRate, detail::RecordingHighPassHz);
+        if (options.reduceNoise)
+            detail::ReduceNoise(mono.samples, mono.sampleRate, options.stop);
+        if (stopped(options))
+            return stoppedConversion();
+    }
     const bool limited = maxBytes != NoSizeLimit;
     const double fitSeconds = limited ? slotFitSeconds(maxBytes) : UnlimitedMaxSeconds;
     const auto refuse = [&](const QString &lasts) {
@@ -553,7 +560,7 @@ Conversion shapeAndEncode(Pcm &mono, double secondsBefore, qint64 maxBytes,
         if (range.begin == range.end && options.refuseSilence)
             return failed(QStringLiteral("the take is silence: nothing was heard"));
         if (range.begin < range.end && options.trim)
-            TrimSilence(mono.samples, mono.sampleRate);
+            TrimSilence(mono.samples, mono.sampleRate, options.fadeEnds);
     }
     if (stopped(options))
         return stoppedConversion();

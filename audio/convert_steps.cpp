@@ -4,12 +4,15 @@
 #include "sound_input.h"
 
 #include <soxr.h>
+#include <speex/speex_preprocess.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <numbers>
 #include <thread>
 
 namespace tollmere::audio::detail {
@@ -30,6 +33,116 @@ void MixToMono(const float *interleaved, qint64 frames, int channels, std::vecto
             sum += interleaved[frame * channels + channel];
         to[frame] = sum * scale;
     }
+}
+
+void HighPass(std::vector<float> &mono, int sampleRate, double cutoffHz)
+{
+    if (sampleRate <= 0 || cutoffHz <= 0 || cutoffHz >= sampleRate / 2.0)
+        return;
+    // A biquad with Q = 1/sqrt(2), its coefficients by the bilinear transform
+    // (R. Bristow-Johnson's cookbook), run in double.
+    const double w0 = 2 * std::numbers::pi * cutoffHz / sampleRate;
+    const double cosine = std::cos(w0);
+    const double alpha = std::sin(w0) / std::numbers::sqrt2;
+    const double a0 = 1 + alpha;
+    const double b0 = (1 + cosine) / 2 / a0;
+    const double b1 = -(1 + cosine) / a0;
+    const double a1 = -2 * cosine / a0;
+    const double a2 = (1 - alpha) / a0;
+    double x1 = 0;
+    double x2 = 0;
+    double y1 = 0;
+    double y2 = 0;
+    for (float &sample : mono) {
+        const double x = sample;
+        const double y = b0 * x + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
+        sample = float(y);
+    }
+}
+
+namespace {
+
+struct PreprocessDeleter {
+    void operator()(SpeexPreprocessState *state) const { speex_preprocess_state_destroy(state); }
+};
+
+// How far the preprocessor takes the noise down at most, in dB: libspeexdsp's
+// own default is -15; at -25 a fan between words is gone and a voice keeps
+// its sound.
+constexpr int NoiseSuppressDb = -25;
+// The preprocessor's frame (10 ms: its noise estimate follows the noise
+// twice as fast as with 20 ms frames, and takes a fan down by about 20 dB
+// rather than 10), and the noise it learns before it cleans.
+constexpr int FramesPerSecond = 100;
+constexpr double LearnSeconds = 1.0;
+// The preprocessor works on 16-bit samples: the sound is brought to this
+// peak for it, and back after.
+constexpr float WorkingPeak = 16384.0f;
+
+} // namespace
+
+bool ReduceNoise(std::vector<float> &mono, int sampleRate, std::stop_token stop)
+{
+    const auto n = static_cast<qint64>(mono.size());
+    if (n == 0 || sampleRate <= 0)
+        return true;
+    float peak = 0;
+    for (const float sample : mono)
+        peak = std::max(peak, std::abs(sample));
+    if (!(peak > 0) || !std::isfinite(peak))
+        return true;
+    const int frame = std::max(1, sampleRate / FramesPerSecond);
+    const std::unique_ptr<SpeexPreprocessState, PreprocessDeleter> state(
+        speex_preprocess_state_init(frame, sampleRate));
+    if (!state)
+        return false;
+    int on = 1;
+    int off = 0;
+    int suppress = NoiseSuppressDb;
+    speex_preprocess_ctl(state.get(), SPEEX_PREPROCESS_SET_DENOISE, &on);
+    speex_preprocess_ctl(state.get(), SPEEX_PREPROCESS_SET_NOISE_SUPPRESS, &suppress);
+    speex_preprocess_ctl(state.get(), SPEEX_PREPROCESS_SET_AGC, &off);
+    speex_preprocess_ctl(state.get(), SPEEX_PREPROCESS_SET_DEREVERB, &off);
+
+    const float toWorking = WorkingPeak / peak;
+    std::vector<spx_int16_t> block(static_cast<size_t>(frame));
+    // The frame from sample from on, past the end as silence.
+    const auto fill = [&](qint64 from) {
+        for (int k = 0; k < frame; ++k) {
+            const qint64 at = from + k;
+            block[size_t(k)] = at < n ? spx_int16_t(std::lround(
+                                   std::clamp(mono[size_t(at)] * toWorking, -32768.0f, 32767.0f)))
+                                      : spx_int16_t(0);
+        }
+    };
+    const auto learnFrames = std::min(n, static_cast<qint64>(LearnSeconds * sampleRate));
+    for (qint64 from = 0; from < learnFrames; from += frame) {
+        if (stop.stop_requested())
+            return true;
+        fill(from);
+        speex_preprocess_run(state.get(), block.data());
+    }
+    // Each frame that goes in gives back the one before it.
+    const qint64 delay = frame;
+    std::vector<float> cleaned(mono.size());
+    const float fromWorking = 1.0f / toWorking;
+    for (qint64 from = 0; from < n + delay; from += frame) {
+        if (stop.stop_requested())
+            return true;
+        fill(from);
+        speex_preprocess_run(state.get(), block.data());
+        for (int k = 0; k < frame; ++k) {
+            const qint64 at = from + k - delay;
+            if (at >= 0 && at < n)
+                cleaned[size_t(at)] = float(block[size_t(k)]) * fromWorking;
+        }
+    }
+    mono = std::move(cleaned);
+    return true;
 }
 
 StreamResampler::StreamResampler(int fromRate, int toRate, int channels) :

@@ -1,7 +1,8 @@
 #pragma once
 
 // The steps of a conversion, each one job on buffers, in the order they run:
-// decode and mix down to mono, resample, encode. Fitting the result into the
+// decode and mix down to mono, for a recording a high-pass and noise
+// reduction, resample, encode. Fitting the result into the
 // bytes it may take (convert.cpp) drives the last two.
 
 #include "audio.h"
@@ -24,6 +25,22 @@ Pcm MonoPcm(int sampleRate, std::vector<float> samples = {});
 
 // Appends the mean of the channels of every frame to mono.
 void MixToMono(const float *interleaved, qint64 frames, int channels, std::vector<float> &mono);
+
+// Recordings: below this the sound is rumble, handling noise and the hum of
+// the mains, not a voice.
+inline constexpr double RecordingHighPassHz = 80;
+// A 2nd-order Butterworth high-pass at cutoffHz over the mono sound, in
+// place. Nothing happens for a cutoff the rate cannot carry.
+void HighPass(std::vector<float> &mono, int sampleRate, double cutoffHz);
+
+// The steady noise under a recording (a fan, a hum, a hiss) reduced by
+// libspeexdsp's preprocessor in frames of 10 ms, its level left as it was
+// (no gain control). It learns the noise from the sound's first second
+// before it cleans the sound from its start, and gives each sample back in
+// its place (the preprocessor's frame of delay taken out). False, with the
+// sound left as it was, when libspeexdsp has no preprocessor for the rate.
+// Once stop is set it ends early (the sound is then of no use).
+bool ReduceNoise(std::vector<float> &mono, int sampleRate, std::stop_token stop = {});
 
 // Resampling a stream a block at a time with libsoxr, so that neither side
 // is ever held whole.

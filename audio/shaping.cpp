@@ -249,10 +249,10 @@ constexpr double ShortestMeasuredSeconds = 0.4;
 // Keeps the range of the sound. What is left at a cut is below the
 // threshold already; a short fade keeps it from starting or stopping with a
 // click.
-void cutTo(std::vector<float> &mono, const TrimRange &range, int sampleRate)
+void cutTo(std::vector<float> &mono, const TrimRange &range, int sampleRate, bool fadeBothEnds)
 {
-    const bool cutBefore = range.begin > 0;
-    const bool cutAfter = range.end < qint64(mono.size());
+    const bool cutBefore = fadeBothEnds || range.begin > 0;
+    const bool cutAfter = fadeBothEnds || range.end < qint64(mono.size());
     mono.erase(mono.begin() + static_cast<std::ptrdiff_t>(range.end), mono.end());
     mono.erase(mono.begin(), mono.begin() + static_cast<std::ptrdiff_t>(range.begin));
     const auto fade
@@ -637,9 +637,9 @@ TrimRange FindSoundRange(const std::vector<float> &mono, int sampleRate)
     return range;
 }
 
-void TrimSilence(std::vector<float> &mono, int sampleRate)
+void TrimSilence(std::vector<float> &mono, int sampleRate, bool fadeBothEnds)
 {
-    cutTo(mono, FindSoundRange(mono, sampleRate), sampleRate);
+    cutTo(mono, FindSoundRange(mono, sampleRate), sampleRate, fadeBothEnds);
 }
 
 void SetLoudness(std::vector<float> &mono, int sampleRate, double targetLufs)
@@ -717,11 +717,14 @@ Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<doub
     return after;
 }
 
-Take ShapeTake(const Pcm &pcm, double targetLufs)
+Take ShapeTake(const Pcm &pcm, double targetLufs, const TakeShaping &shaping)
 {
     ConvertOptions options;
     options.targetLufs = targetLufs;
     options.refuseSilence = true;
+    options.fadeEnds = true;
+    options.recording = shaping.recording;
+    options.reduceNoise = shaping.reduceNoise;
     Conversion conversion = ConvertToOggVorbis(pcm, NoSizeLimit, options);
     Take take;
     take.secondsBefore = pcm.seconds();

@@ -80,8 +80,9 @@ struct TrimRange {
     qint64 end = 0;
 };
 TrimRange FindSoundRange(const std::vector<float> &mono, int sampleRate);
-// Removes what lies outside FindSoundRange.
-void TrimSilence(std::vector<float> &mono, int sampleRate);
+// Removes what lies outside FindSoundRange, and fades over a few
+// milliseconds where it cut; with fadeBothEnds at both ends, cut or not.
+void TrimSilence(std::vector<float> &mono, int sampleRate, bool fadeBothEnds = false);
 
 // Level: scales the mono sound to targetLufs, then keeps its true peak at or
 // below MaxTruePeakDbtp (a reduction of gain, or a look-ahead limiter where
@@ -96,8 +97,18 @@ void SetLoudness(std::vector<float> &mono, int sampleRate, double targetLufs);
 Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<double> targetLufs,
                     std::stop_token stop = {});
 
-// A take shaped and encoded for a voice: mixed to mono, trimmed, levelled to
-// targetLufs and encoded as a mono Ogg Vorbis stream without a size limit.
+// What is done to a take besides trim and level.
+struct TakeShaping {
+    // A recording (ConvertOptions::recording): high-passed, and its steady
+    // noise reduced unless reduceNoise is false.
+    bool recording = false;
+    bool reduceNoise = true;
+};
+
+// A take shaped and encoded for a voice: mixed to mono, for a recording
+// high-passed and its noise reduced, trimmed with a short fade at both ends,
+// levelled to targetLufs and encoded as a mono Ogg Vorbis stream without a
+// size limit.
 struct Take {
     QByteArray ogg; // the sound file's bytes
     double secondsBefore = 0; // the take as given
@@ -107,6 +118,6 @@ struct Take {
     QString error; // set when there is nothing to keep: silence, a failed encoder
     bool ok() const { return error.isEmpty(); }
 };
-Take ShapeTake(const Pcm &pcm, double targetLufs);
+Take ShapeTake(const Pcm &pcm, double targetLufs, const TakeShaping &shaping = {});
 
 } // namespace tollmere::audio

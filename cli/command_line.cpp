@@ -103,6 +103,12 @@ std::vector<CommandOption> commandOptions()
         {QCommandLineOption(QStringLiteral("build"),
                             QStringLiteral("build the voice from the samples afterwards")),
          {Command::Speak}},
+        {QCommandLineOption(QStringLiteral("sentences"),
+                            QStringLiteral("play a voice or voice folder as a short route")),
+         {Command::Play}},
+        {QCommandLineOption(QStringLiteral("changed"),
+                            QStringLiteral("speak again the samples whose phrase has changed")),
+         {Command::Speak}},
         {QCommandLineOption(QStringLiteral("seconds"),
                             QStringLiteral("the longest the recording may last"),
                             QStringLiteral("N")),
@@ -117,6 +123,9 @@ std::vector<CommandOption> commandOptions()
          {Command::Record}},
         {QCommandLineOption(QStringLiteral("list-inputs"),
                             QStringLiteral("list the sound inputs, the default marked")),
+         {Command::Record}},
+        {QCommandLineOption(QStringLiteral("no-noise-reduction"),
+                            QStringLiteral("keep the noise under the take as it is")),
          {Command::Record}},
         {QCommandLineOption(QStringLiteral("replace"), QStringLiteral("a new sound for a sample"),
                             QStringLiteral("NAME=PATH")),
@@ -261,6 +270,17 @@ QString takeOperand(const QStringList &positional, const CommandName &command,
         if (positional.size() <= k || positional[k].isEmpty())
             return QStringLiteral("%1 needs %2").arg(positional.first(), what);
     }
+    // speak FOLDER NAME...: only the samples named.
+    if (command.command == Command::Speak) {
+        commandLine.path = positional[1];
+        for (qsizetype k = 2; k < positional.size(); ++k) {
+            const int sample = VoiceSampleFromText(positional[k]);
+            if (sample < 0)
+                return QStringLiteral("'%1' is not the name of a voice sample").arg(positional[k]);
+            commandLine.samples.push_back(sample);
+        }
+        return {};
+    }
     if (positional.size() > wanted)
         return QStringLiteral("%1 takes %2; '%3' is one too many")
             .arg(positional.first(),
@@ -395,6 +415,9 @@ QString needsDevice(const QCommandLineParser &parser, const CommandLine &command
 // A slot's sound needs its device; a device alone names no sound.
 QString playRules(const QCommandLineParser &parser, const CommandLine &commandLine)
 {
+    if (parser.isSet(QStringLiteral("sentences")) && parser.isSet(QStringLiteral("slot")))
+        return QStringLiteral("play --sentences plays a voice, not a slot's sound; give one of "
+                              "them");
     if (parser.isSet(QStringLiteral("slot")))
         return needsDevice(parser, commandLine);
     if (parser.isSet(QStringLiteral("device")))
@@ -560,6 +583,11 @@ QString takeOptionValues(const QCommandLineParser &parser, CommandLine &commandL
     commandLine.keepLevel = parser.isSet(QStringLiteral("keep-level"));
     commandLine.quiet = parser.isSet(QStringLiteral("quiet"));
     commandLine.level = parser.isSet(QStringLiteral("level"));
+    commandLine.reduceNoise = !parser.isSet(QStringLiteral("no-noise-reduction"));
+    commandLine.changed = parser.isSet(QStringLiteral("changed"));
+    commandLine.sentences = parser.isSet(QStringLiteral("sentences"));
+    if (commandLine.changed && !commandLine.samples.empty())
+        return QStringLiteral("give the samples' NAMEs or --changed, not both");
     return {};
 }
 
@@ -707,10 +735,13 @@ QString HelpText()
                "       tollmere-cli voice FILE --replace NAME=PATH... [--output PATH] [--convert]\n"
                "                          [--as-is] [--keep-level]\n"
                "       tollmere-cli play FILE [--slot SLOT --device go|mobile]\n"
-               "       tollmere-cli speak FOLDER [--language LANG] [--rate WPM] [--pitch N]\n"
-               "                          [--level LUFS] [--build] [--overwrite]\n"
+               "       tollmere-cli play FOLDER|VOICE --sentences\n"
+               "       tollmere-cli speak FOLDER [NAME...] [--language LANG] [--rate WPM]\n"
+               "                          [--pitch N] [--level LUFS] [--build] [--overwrite]\n"
+               "                          [--changed]\n"
                "       tollmere-cli record FOLDER NAME [--seconds N] [--input NAME]\n"
-               "                          [--from FILE] [--level LUFS] [--overwrite]\n"
+               "                          [--from FILE] [--level LUFS] [--no-noise-reduction]\n"
+               "                          [--overwrite]\n"
                "       tollmere-cli record --list-inputs\n"
                "\n"
                "Works on the .chk container files of TomTom GO and TomTom Mobile devices.\n"
@@ -721,8 +752,9 @@ QString HelpText()
                "                  file, what sound it is and whether it is ready for a\n"
                "                  slot, needs conversion or is not a sound\n"
                "  info FOLDER     show the language of the voice folder FOLDER and each\n"
-               "                  sample: its length and loudness, missing, or not a\n"
-               "                  sound; then the samples still to make\n"
+               "                  sample: its length and loudness, missing, not a sound,\n"
+               "                  or phrase changed since it was made; then the samples\n"
+               "                  still to make\n"
                "  patch FILE      write a copy of the data file FILE, named \"new_\" followed by\n"
                "                  its name, in its folder, with the chosen POI warning sounds\n"
                "                  in place of the device's own; FILE itself is not changed\n"
@@ -742,18 +774,25 @@ QString HelpText()
                "  play FILE       play the sound file FILE; with --slot and --device, the\n"
                "                  sound that slot holds in the data file FILE; returns once\n"
                "                  the whole sound has been heard (or on Ctrl+C)\n"
+               "  play FOLDER|VOICE --sentences\n"
+               "                  play the voice folder FOLDER, or the voice file VOICE, as\n"
+               "                  the studio's Play voice does: a short route, sentence by\n"
+               "                  sentence, from the samples there are\n"
                "  speak FOLDER    make the missing samples of a voice in FOLDER (made if\n"
                "                  missing) by speech synthesis, saying the words of\n"
                "                  FOLDER/phrases.tsv, which is written with the language's\n"
                "                  words when missing; the file keeps the language, which\n"
-               "                  later runs speak in\n"
+               "                  later runs speak in; with NAMEs, only those samples\n"
+               "                  (\"TurnLeft\"); with --changed, only the samples whose\n"
+               "                  phrase has been edited since they were made\n"
                "  record FOLDER NAME\n"
                "                  record the sample NAME (\"TurnLeft\") from the sound server's\n"
                "                  default input into FOLDER/NAME.ogg, trimmed and levelled to\n"
                "                  match the other samples; it shows the words to say first,\n"
                "                  and keeps the take after --seconds, after a second of\n"
                "                  silence that follows speech, or on Enter; Ctrl+C cancels\n"
-               "                  it and keeps the earlier sample\n"
+               "                  it and keeps the earlier sample; rumble and hum are\n"
+               "                  filtered out and steady noise (a fan) is reduced\n"
                "  record --list-inputs\n"
                "                  list the sound inputs, the default marked\n"
                "\n"
@@ -812,7 +851,10 @@ QString HelpText()
                "      --rate WPM          words a minute, 80 to 450 (175)\n"
                "      --pitch N           the voice's pitch, 0 to 100 (50)\n"
                "      --build             then join the samples into FOLDER/myvoice.chk\n"
-               "      --overwrite         speak every sample, replacing those that exist\n"
+               "      --overwrite         speak every sample (or every one named), replacing\n"
+               "                          those that exist\n"
+               "      --changed           speak again the samples whose phrase has changed\n"
+               "                          since they were made, replacing them\n"
                "\n"
                "Options of record:\n"
                "      --seconds N         the longest the recording may last (10)\n"
@@ -820,6 +862,9 @@ QString HelpText()
                "                          shows it) instead of the default\n"
                "      --from FILE         make the take from the sound file FILE instead\n"
                "      --level LUFS        as for speak\n"
+               "      --no-noise-reduction\n"
+               "                          keep the steady noise under the take (a fan, a\n"
+               "                          hiss) as it is; rumble and hum are still filtered\n"
                "      --overwrite         replace the sample if it exists\n"
                "\n"
                "Other options:\n"

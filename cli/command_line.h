@@ -12,6 +12,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace tollmere::cli {
 
@@ -47,6 +48,10 @@ struct CommandLine {
     QString from; // record's --from: the sound file the take is made from
     QString input; // record's --input: the sound input's name; empty: the default
     bool listInputs = false; // record --list-inputs: list the inputs instead
+    bool reduceNoise = true; // record's --no-noise-reduction clears it
+    std::vector<int> samples; // speak's NAMEs: only these samples
+    bool changed = false; // speak's --changed
+    bool sentences = false; // play's --sentences: the voice as a short route
     int wordsPerMinute = 175; // speak's --rate
     int pitch = 50; // speak's --pitch
     bool build = false; // speak's --build

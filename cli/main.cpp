@@ -8,7 +8,9 @@
 #include "jobs.h"
 #include "sound_intake.h"
 #include "sound_module.h"
+#include "take_phrases.h"
 #include "voice_layout.h"
+#include "voice_route.h"
 #include "voice_takes.h"
 
 #include <QCoreApplication>
@@ -71,6 +73,12 @@ bool headerFits(const QString &path)
 int folderInfo(const QString &folder)
 {
     const QString kept = FolderLanguage(folder);
+    // Where the phrase file cannot be read, no phrase is taken for changed.
+    VoicePhrases phrases = DefaultPhrases(VoiceLanguage({}, folder));
+    std::array<bool, VoiceSampleCount> changed{};
+    if (ReadPhrases(folder, phrases).ok())
+        changed = ChangedSamples(folder, phrases);
+    QStringList phraseChanged;
     PrintResult(QStringLiteral("Voice folder %1").arg(folder));
     PrintResult(kept.isEmpty() ? QStringLiteral("Language: none kept (speak takes en)")
                                : QStringLiteral("Language: %1").arg(kept));
@@ -106,10 +114,19 @@ int folderInfo(const QString &folder)
                                      : QStringLiteral("too short to measure its loudness"));
                 if (probe.verdict == audio::Verdict::NeedsConversion)
                     state += QStringLiteral("; needs conversion: %1").arg(probe.reason);
+                if (changed[static_cast<size_t>(sample)]) {
+                    state += QStringLiteral("; phrase changed");
+                    phraseChanged.append(name);
+                }
             }
         }
         PrintResult(QStringLiteral("  %1 %2").arg(name, -16).arg(state));
     }
+    if (!phraseChanged.isEmpty())
+        PrintResult(QStringLiteral("Phrase changed since made: %1 (speak --changed makes them "
+                                   "again): %2")
+                        .arg(phraseChanged.size())
+                        .arg(phraseChanged.join(QStringLiteral(", "))));
     PrintResult(toMake.isEmpty() ? QStringLiteral("Still to make: none; every sample is there.")
                                  : QStringLiteral("Still to make: %1 of %2: %3")
                                        .arg(toMake.size())
@@ -173,12 +190,28 @@ const SoundModule *soundModule()
     return module;
 }
 
-// Plays a sound file, or the sound a slot holds in a data file, and returns
-// once it has been heard to its end, or on Ctrl+C.
+// Plays a sound file, the sound a slot holds in a data file, or a voice (a
+// folder or a voice file) as a short route, and returns once it has been
+// heard to its end, or on Ctrl+C.
 int play(const CommandLine &commandLine)
 {
     audio::DecodeResult decoded;
-    if (commandLine.slot >= 0) {
+    if (commandLine.sentences) {
+        // The voice as the studio's Play voice plays it.
+        if (QFileInfo(commandLine.path).isDir()) {
+            decoded.pcm = JoinRouteFromFolder(commandLine.path, DemoRoute());
+        } else {
+            JoinedRoute joined = JoinRouteFromVoice(commandLine.path, DemoRoute());
+            if (!joined.outcome.ok())
+                return finish(joined.outcome);
+            decoded.pcm = std::move(joined.pcm);
+        }
+        if (decoded.pcm.samples.empty()) {
+            PrintError(QStringLiteral("%1 has none of the samples the sentences are made of")
+                           .arg(commandLine.path));
+            return ExitFailed;
+        }
+    } else if (commandLine.slot >= 0) {
         QuietServices statuses(nullptr, InterruptToken());
         const SlotSound sound
             = ReadSlotSound(commandLine.path, commandLine.slot, commandLine.device, statuses);
@@ -333,7 +366,11 @@ int record(const CommandLine &commandLine)
         return ExitFailed;
     }
     audio::Take shaped;
-    const Outcome saved = SaveTake(folder, commandLine.sample, take, target, &shaped);
+    TakeOrigin origin;
+    origin.shaping.recording = true;
+    origin.shaping.reduceNoise = commandLine.reduceNoise;
+    origin.phrase = phrases[static_cast<size_t>(commandLine.sample)];
+    const Outcome saved = SaveTake(folder, commandLine.sample, take, target, &shaped, origin);
     if (!saved.ok())
         return finish(saved);
     if (!facts.exists) {
@@ -398,6 +435,8 @@ Outcome runJob(const CommandLine &commandLine)
         inputs.speech.wordsPerMinute = commandLine.wordsPerMinute;
         inputs.speech.pitch = commandLine.pitch;
         inputs.overwrite = commandLine.consents.overwrite;
+        inputs.samples = commandLine.samples;
+        inputs.changed = commandLine.changed;
         inputs.build = commandLine.build;
         inputs.targetLufs = commandLine.targetLufs;
         // The speech library comes with the sound module.

@@ -3,6 +3,7 @@
 #include "atomic_output.h"
 #include "job_io.h"
 #include "jobs.h"
+#include "take_phrases.h"
 #include "work_pool.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -80,11 +82,11 @@ double VoiceTargetLufs(const QString &folder)
 }
 
 Outcome SaveTake(const QString &folder, int sample, const audio::Pcm &pcm, double targetLufs,
-                 audio::Take *take)
+                 audio::Take *take, const TakeOrigin &origin)
 {
     if (sample < 0 || sample >= VoiceSampleCount)
         return Outcome::refused(QStringLiteral("There is no voice sample %1.").arg(sample));
-    audio::Take shaped = audio::ShapeTake(pcm, targetLufs);
+    audio::Take shaped = audio::ShapeTake(pcm, targetLufs, origin.shaping);
     if (take)
         *take = shaped;
     if (!shaped.ok())
@@ -93,14 +95,22 @@ Outcome SaveTake(const QString &folder, int sample, const audio::Pcm &pcm, doubl
     Outcome step = makeFolder(folder);
     if (!step.ok())
         return step;
-    AtomicOutput output(SamplePath(folder, sample));
-    step = output.open();
+    auto output = std::make_unique<AtomicOutput>(SamplePath(folder, sample));
+    step = output->open();
     if (!step.ok())
         return step;
-    step = output.write(shaped.ogg);
+    step = output->write(shaped.ogg);
     if (!step.ok())
         return step;
-    return output.commit();
+    QString phrase = origin.phrase;
+    if (phrase.trimmed().isEmpty()) {
+        // Where the phrase file cannot be read, the words stay unknown.
+        VoicePhrases phrases = DefaultPhrases(VoiceLanguage({}, folder));
+        if (ReadPhrases(folder, phrases).ok())
+            phrase = phrases[static_cast<size_t>(sample)];
+    }
+    // The take and the words it was made from: both, or neither.
+    return CommitTakeWithPhrase(folder, sample, phrase, std::move(output));
 }
 
 Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &ui)
@@ -119,29 +129,50 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
                                "The languages to choose from are: %2.")
                     .arg(language, inputs.voices.join(QStringLiteral(", "))));
     }
-    Outcome step = makeFolder(folder);
-    if (!step.ok())
-        return step;
-
     // The words: the folder's own, where it has a phrase file; else the
     // language's, kept in the phrase file for the user to change, with the
     // language the folder is spoken in.
     VoicePhrases phrases = DefaultPhrases(language);
     PhraseFileFacts facts;
-    step = ReadPhrases(folder, phrases, &facts);
-    if (step.ok()
-        && (!facts.exists || facts.samplesNamed < VoiceSampleCount
-            || facts.language.compare(language, Qt::CaseInsensitive) != 0))
-        step = WritePhrases(folder, phrases, language);
+    Outcome step = ReadPhrases(folder, phrases, &facts);
     if (!step.ok())
         return step;
 
     const std::array<bool, VoiceSampleCount> present = SamplesPresent(folder);
     std::vector<int> toSpeak;
-    for (int sample = 0; sample < VoiceSampleCount; ++sample) {
-        if (inputs.overwrite || !present[static_cast<size_t>(sample)])
-            toSpeak.push_back(sample);
+    if (!inputs.samples.empty()) {
+        for (const int sample : inputs.samples) {
+            if (sample < 0 || sample >= VoiceSampleCount)
+                return Outcome::refused(QStringLiteral("There is no voice sample %1.").arg(sample));
+            if (present[static_cast<size_t>(sample)] && !inputs.overwrite)
+                return Outcome::refused(
+                    QStringLiteral("%1 exists already; nothing was spoken; give --overwrite to "
+                                   "replace it")
+                        .arg(SamplePath(folder, sample)));
+            if (std::find(toSpeak.begin(), toSpeak.end(), sample) == toSpeak.end())
+                toSpeak.push_back(sample);
+        }
+    } else if (inputs.changed) {
+        const std::array<bool, VoiceSampleCount> changed = ChangedSamples(folder, phrases);
+        for (int sample = 0; sample < VoiceSampleCount; ++sample) {
+            if (changed[static_cast<size_t>(sample)])
+                toSpeak.push_back(sample);
+        }
+    } else {
+        for (int sample = 0; sample < VoiceSampleCount; ++sample) {
+            if (inputs.overwrite || !present[static_cast<size_t>(sample)])
+                toSpeak.push_back(sample);
+        }
     }
+
+    step = makeFolder(folder);
+    if (!step.ok())
+        return step;
+    if (!facts.exists || facts.samplesNamed < VoiceSampleCount
+        || facts.language.compare(language, Qt::CaseInsensitive) != 0)
+        step = WritePhrases(folder, phrases, language);
+    if (!step.ok())
+        return step;
     const int kept = VoiceSampleCount - static_cast<int>(toSpeak.size());
     // New samples match the ones that stay; a voice spoken anew gets the
     // default level.
@@ -177,9 +208,11 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
                                            .arg(sampleName(sample), spokenTake.error));
             break;
         }
+        TakeOrigin origin;
+        origin.phrase = phrases[static_cast<size_t>(sample)];
         pending.push_back(QtConcurrent::run(
-            &WorkPool(), [folder, sample, target, pcm = std::move(spokenTake.pcm)] {
-                return SaveTake(folder, sample, pcm, target);
+            &WorkPool(), [folder, sample, target, origin, pcm = std::move(spokenTake.pcm)] {
+                return SaveTake(folder, sample, pcm, target, nullptr, origin);
             }));
         ++spoken;
         while (static_cast<qsizetype>(pending.size()) > maxPending

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace tollmere {
 
@@ -27,11 +28,23 @@ std::array<bool, VoiceSampleCount> SamplesPresent(const QString &folder);
 // folder holds, or audio::DefaultTargetLufs when it holds none.
 double VoiceTargetLufs(const QString &folder);
 
+// What a take is, besides its sound.
+struct TakeOrigin {
+    // A recording (from the input, or a sound file taken for the sample) is
+    // high-passed and, unless the user switched it off, its noise reduced; a
+    // phrase spoken is not.
+    audio::TakeShaping shaping;
+    // The words the take says, kept as the words the sample was made from
+    // (takes.tsv); empty: the folder's phrase for the sample as it stands.
+    QString phrase;
+};
+
 // Shapes the take (audio::ShapeTake at targetLufs) and writes it atomically
 // as the sample's file in the folder (made if missing). The take's details
 // (length, loudness) in *take when given. Refused when the take is silence.
+// The words it was made from are kept (RememberTakePhrase).
 Outcome SaveTake(const QString &folder, int sample, const audio::Pcm &pcm, double targetLufs,
-                 audio::Take *take = nullptr);
+                 audio::Take *take = nullptr, const TakeOrigin &origin = {});
 
 // The language a voice folder is made in: the one given, else the one its
 // phrase file keeps, else "en".
@@ -54,6 +67,12 @@ struct SpeakInputs {
     // every sample is spoken anew.
     std::optional<double> targetLufs;
     bool overwrite = false; // replace samples that exist already
+    // Only these samples (0 to 58); one that exists is replaced only with
+    // overwrite, else the whole job is refused before anything is written.
+    std::vector<int> samples;
+    // Only the samples whose phrase has changed since they were made
+    // (ChangedSamples), replacing them.
+    bool changed = false;
     bool build = false; // then write folder/myvoice.chk with BuildVoice
 };
 // Speech synthesis, as audio::Synthesize does it: the window links that
@@ -61,12 +80,13 @@ struct SpeakInputs {
 using SpeechFunction
     = audio::SpeechResult (*)(const QString &text, const audio::SpeechSettings &settings);
 
-// Fills every missing sample of the folder (every sample with overwrite)
-// with the phrase from folder/phrases.tsv, or the language's default phrases,
-// spoken by speak. The phrase file is written, with the language, when it is
-// missing, gives no words for some samples, or keeps another language.
-// Progress "Speaking 12 of 59 - TurnLeft" on the status line; stops between
-// samples when keepLive() says so (samples spoken so far stay).
+// Fills every missing sample of the folder (every sample with overwrite;
+// the samples named, or those whose phrase changed, when asked) with the
+// phrase from folder/phrases.tsv, or the language's default phrases, spoken
+// by speak, and keeps the words each was made from. The phrase file is written, with the language,
+// when it is missing, gives no words for some samples, or keeps another language. Progress
+// "Speaking 12 of 59 - TurnLeft" on the status line; stops between samples when keepLive() says so
+// (samples spoken so far stay).
 Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &ui);
 // The same, spoken by audio::Synthesize; in tollmere_core_speech, which
 // links the speech library.

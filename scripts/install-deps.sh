@@ -13,6 +13,7 @@ run_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev qt6-multimedia-dev libpulse-dev
     libsndfile1-dev libsoxr-dev libvorbis-dev libogg-dev libebur128-dev libmpg123-dev
+    libspeexdsp-dev
     libespeak-ng-dev espeak-ng-data
     fonts-liberation
 )

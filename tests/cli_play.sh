@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # tollmere-cli play, heard on the sound server that sound_server.sh starts:
-# a sound file and a slot's sound from a data file each play to their end
+# a sound file, a slot's sound from a data file and a voice folder played as
+# sentences each play to their end
 # (the command returns no sooner than the sound lasts, and no later than
 # 0.3 s after its end) and reach the sink;
 # a file that is no sound is refused with status 1; Ctrl+C stops a long sound
@@ -33,9 +34,9 @@ with open(sys.argv[2], "wb") as out:
 PY
 
 failed=0
-heard() { # name, then the command's arguments
-    local name=$1
-    shift
+heard() { # name, the seconds the sound lasts, then the command's arguments
+    local name=$1 seconds=$2
+    shift 2
     parec -d test.monitor --file-format=wav "$work/$name.rec.wav" &
     local recorder=$!
     sleep 0.3
@@ -51,14 +52,20 @@ heard() { # name, then the command's arguments
     elapsed=$(python3 -c "print(f'{$end - $start:.3f}')")
     rms=$(sox "$work/$name.rec.wav" -n stat 2>&1 | sed -n 's/^RMS *amplitude: *//p')
     echo "$name: returned after $elapsed s; RMS of the recording $rms"
-    python3 -c "import sys; sys.exit(0 if $elapsed >= 1.0 else 1)" || { echo "FAIL $name: returned before the sound's end"; failed=1; }
+    python3 -c "import sys; sys.exit(0 if $elapsed >= $seconds else 1)" || { echo "FAIL $name: returned before the sound's end"; failed=1; }
     # At most 0.3 s after the sound's end, with 0.2 s for the program to start.
-    python3 -c "import sys; sys.exit(0 if $elapsed <= 1.5 else 1)" || { echo "FAIL $name: returned late"; failed=1; }
+    python3 -c "import sys; sys.exit(0 if $elapsed <= $seconds + 0.5 else 1)" || { echo "FAIL $name: returned late"; failed=1; }
     python3 -c "import sys; sys.exit(0 if $rms > 0.05 else 1)" || { echo "FAIL $name: nothing was heard"; failed=1; }
 }
 
-heard file play "$work/tone.wav"
-heard slot play "$work/data.chk" --slot "Beep 1" --device go
+heard file 1.0 play "$work/tone.wav"
+heard slot 1.0 play "$work/data.chk" --slot "Beep 1" --device go
+# A folder with two of the route's samples, each the tone: the first
+# sentence and the last, each with the pause after it.
+for sample in Depart Arrive; do
+    "$cli" record "$work/voice" "$sample" --from "$work/tone.wav" >/dev/null
+done
+heard sentences 2.9 play "$work/voice" --sentences
 
 # Ctrl+C a second into a 10 s sound.
 sox -n -r 22050 -c 1 -b 16 "$work/long.wav" synth 10.0 sine 440 vol 0.5

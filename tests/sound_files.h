@@ -63,3 +63,28 @@ private:
     std::stop_source m_stop;
 };
 
+// Words said beside a fan: five voiced words (a buzz near 120 Hz with its
+// harmonics, two syllables a word, its loudest sample at 0.5) with pauses
+// between them, all under the fan's steady rumble and hiss (noise low-passed
+// at 400 Hz, -48 dBFS) and the 50 Hz hum of the mains with its harmonics
+// (-42 dBFS).
+struct NoisySpeech {
+    int rate = 0;
+    std::vector<float> samples; // mono
+    // In seconds from the start: where each word lies, and each pause
+    // between two words.
+    std::vector<std::pair<double, double>> words;
+    std::vector<std::pair<double, double>> pauses;
+};
+NoisySpeech SpeechBesideAFan(int rate);
+
+// What a take made from such speech measures, found by where its first word
+// begins (the take is trimmed and levelled; its words stay as far apart):
+// the noise floor between the words (the RMS of the middle of every pause,
+// in dBFS) and the level of the words (the RMS of their middles).
+struct SpeechAndFloor {
+    double wordsDbfs = 0;
+    double floorDbfs = 0;
+};
+SpeechAndFloor MeasureSpeechAndFloor(const std::vector<float> &take, int rate,
+                                     const NoisySpeech &said);

@@ -2,6 +2,7 @@
 // sounds made here: tones, speech-like bursts, silence and clicks.
 
 #include "audio.h"
+#include "convert_steps.h"
 #include "shaping.h"
 #include "sound_files.h"
 #include "speech.h"
@@ -526,6 +527,196 @@ TEST(Take, SilenceOrNothingIsRefused)
               QStringLiteral("the take is silence: nothing was heard"));
 }
 
+// ---------------------------------------------------------------- recordings
+
+// The high-pass step answers as a 2nd-order Butterworth at 80 Hz does,
+// |H|² = 1 / (1 + (fc/f)^4): the hum of the mains well down, a voice's
+// fundamental and all above it kept.
+struct HighPassCase {
+    std::string name;
+    double frequency;
+};
+
+class HighPassResponse : public testing::TestWithParam<HighPassCase> { };
+
+TEST_P(HighPassResponse, IsButterworthsAtEightyHertz)
+{
+    const HighPassCase &row = GetParam();
+    constexpr int At = 48000;
+    std::vector<float> tone = Sine(At, 2.0, row.frequency, 0.5);
+    detail::HighPass(tone, At, detail::RecordingHighPassHz);
+    // The second half, once the filter has settled.
+    const std::vector<float> settled(tone.begin() + static_cast<std::ptrdiff_t>(tone.size() / 2),
+                                     tone.end());
+    double power = 0;
+    for (const float sample : settled)
+        power += double(sample) * sample;
+    const double gainDb = 10 * std::log10(power / double(settled.size()) / (0.5 * 0.5 / 2));
+    const double ratio = detail::RecordingHighPassHz / row.frequency;
+    EXPECT_NEAR(gainDb, -10 * std::log10(1 + std::pow(ratio, 4)), 0.2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Recording, HighPassResponse,
+                         testing::Values(HighPassCase{"rumble_at_20_Hz_down_24_dB", 20},
+                                         HighPassCase{"mains_hum_at_50_Hz_down_9_dB", 50},
+                                         HighPassCase{"cutoff_at_80_Hz_down_3_dB", 80},
+                                         HighPassCase{"low_voice_at_150_Hz_nearly_whole", 150},
+                                         HighPassCase{"voice_at_1_kHz_whole", 1000}),
+                         RowName());
+
+TEST(Recording, NoiseReductionLeavesEverySampleInItsPlace)
+{
+    // A burst of a tone in noise: cleaned, it begins where it began.
+    constexpr int At = 44100;
+    std::vector<float> sound
+        = Joined({Silence(At, 1.0), Sine(At, 0.5, 700, 0.5), Silence(At, 1.0)});
+    std::mt19937 random(5);
+    std::normal_distribution<float> noise(0.0f, 0.003f);
+    for (float &sample : sound)
+        sample += noise(random);
+    std::vector<float> cleaned = sound;
+    ASSERT_TRUE(detail::ReduceNoise(cleaned, At));
+    ASSERT_EQ(cleaned.size(), sound.size());
+    // The lag at which the two match best.
+    const auto correlation = [&](int lag) {
+        double sum = 0;
+        for (size_t i = At; i < size_t(1.5 * At); ++i)
+            sum += double(sound[i]) * cleaned[size_t(qint64(i) + lag)];
+        return sum;
+    };
+    int best = -2000;
+    for (int lag = -2000; lag <= 2000; ++lag)
+        best = correlation(lag) > correlation(best) ? lag : best;
+    EXPECT_EQ(best, 0);
+    // The tone itself keeps its level within half a decibel.
+    double before = 0;
+    double after = 0;
+    for (size_t i = size_t(1.1 * At); i < size_t(1.4 * At); ++i) {
+        before += double(sound[i]) * sound[i];
+        after += double(cleaned[i]) * cleaned[i];
+    }
+    EXPECT_NEAR(10 * std::log10(after / before), 0.0, 0.5);
+}
+
+// Words said beside a fan, taken as the studio takes a recording: the noise
+// between the words falls by at least 10 dB against the chain without the
+// high-pass and noise reduction, the words keep their level, and the take
+// still meets every target.
+struct CleaningCase {
+    std::string name;
+    int rate;
+};
+
+class Cleaning : public testing::TestWithParam<CleaningCase> { };
+
+TEST_P(Cleaning, LowersTheFloorBetweenWords)
+{
+    const CleaningCase &row = GetParam();
+    const NoisySpeech said = SpeechBesideAFan(row.rate);
+    // Through a file, as a recording made elsewhere is taken.
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("fan.wav"));
+    WriteSamples(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, row.rate, 1, said.samples);
+    const DecodeResult recorded = DecodeSound(path);
+    ASSERT_TRUE(recorded.ok()) << recorded.error.toStdString();
+
+    const auto made = [&](const TakeShaping &shaping) {
+        const Take take = ShapeTake(recorded.pcm, DefaultTargetLufs, shaping);
+        EXPECT_TRUE(take.ok()) << take.error.toStdString();
+        return Decoded(take.ogg);
+    };
+    const Pcm asItWas = made({});
+    const Pcm highPassed = made({true, false});
+    const Pcm cleaned = made({true, true});
+    const SpeechAndFloor before = MeasureSpeechAndFloor(asItWas.samples, row.rate, said);
+    const SpeechAndFloor filtered = MeasureSpeechAndFloor(highPassed.samples, row.rate, said);
+    const SpeechAndFloor after = MeasureSpeechAndFloor(cleaned.samples, row.rate, said);
+    std::printf("%s: floor between words %.1f dBFS as it was, %.1f high-passed, %.1f with "
+                "noise reduction; words %.1f / %.1f / %.1f dBFS\n",
+                row.name.c_str(), before.floorDbfs, filtered.floorDbfs, after.floorDbfs,
+                before.wordsDbfs, filtered.wordsDbfs, after.wordsDbfs);
+
+    EXPECT_LE(after.floorDbfs, before.floorDbfs - 10);
+    // The noise reduction's own share, beyond the filter's.
+    EXPECT_LE(after.floorDbfs, filtered.floorDbfs - 6);
+    EXPECT_NEAR(after.wordsDbfs, before.wordsDbfs, 1.5);
+    const Loudness loudness = MeasureLoudness(cleaned);
+    EXPECT_NEAR(loudness.integratedLufs, DefaultTargetLufs, 1.0);
+    EXPECT_LE(loudness.truePeakDbtp, MaxTruePeakDbtp);
+    // The first word begins within 30 ms of the start.
+    EXPECT_LE(double(Heard(cleaned.samples).first) / row.rate, 0.030);
+}
+
+INSTANTIATE_TEST_SUITE_P(Recording, Cleaning,
+                         testing::Values(CleaningCase{"at_48_kHz", 48000},
+                                         CleaningCase{"at_44_1_kHz", 44100},
+                                         CleaningCase{"at_16_kHz", 16000}),
+                         RowName());
+
+// No take starts or ends with a click: whatever its first and last samples
+// were, the take fades in and out over a few milliseconds.
+struct EndsCase {
+    std::string name;
+    std::function<std::vector<float>()> sound;
+    TakeShaping shaping;
+};
+
+class TakeEnds : public testing::TestWithParam<EndsCase> { };
+
+TEST_P(TakeEnds, StartAndEndNearSilence)
+{
+    const EndsCase &row = GetParam();
+    const Take take = ShapeTake(Mono(Rate, row.sound()), DefaultTargetLufs, row.shaping);
+    ASSERT_TRUE(take.ok()) << take.error.toStdString();
+    const Pcm decoded = Decoded(take.ogg);
+    ASSERT_GT(decoded.samples.size(), size_t(Rate / 10));
+    const float peak = Largest(decoded.samples);
+    // Near zero: within what the Vorbis encoder leaves of a fade to silence
+    // (below -34 dBFS; an end cut without a fade stands near -20).
+    EXPECT_LE(std::abs(decoded.samples.front()), 0.02f);
+    EXPECT_LE(std::abs(decoded.samples.back()), 0.02f);
+    // No step within the first and last millisecond either.
+    const auto edge = static_cast<std::ptrdiff_t>(Rate / 1000);
+    EXPECT_LE(Largest({decoded.samples.begin(), decoded.samples.begin() + edge}), 0.3f * peak);
+    EXPECT_LE(Largest({decoded.samples.end() - edge, decoded.samples.end()}), 0.3f * peak);
+}
+
+// A tone at its crest on its first sample and near one on its last.
+std::vector<float> CrestToCrest()
+{
+    std::vector<float> tone = Silence(Rate, 1.0);
+    for (size_t i = 0; i < tone.size(); ++i)
+        tone[i]
+            = static_cast<float>(0.5 * std::cos(2 * std::numbers::pi * 220.5 * double(i) / Rate));
+    return tone;
+}
+
+// Speech cut off in the middle of a syllable at both ends.
+std::vector<float> CutMidSyllable()
+{
+    const std::vector<float> speech = SpeechLike(Rate, 1.6, 0.5);
+    return {speech.begin() + Rate / 10, speech.begin() + Rate * 3 / 2 - Rate / 10};
+}
+
+// Words beside a fan, the recording begun and ended in the middle of a word.
+std::vector<float> FanCutMidWord()
+{
+    const NoisySpeech said = SpeechBesideAFan(Rate);
+    const auto at = [&](double seconds) {
+        return said.samples.begin() + static_cast<std::ptrdiff_t>(seconds * Rate);
+    };
+    return {at(said.words.front().first + 0.2), at(said.words.back().first + 0.2)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Takes, TakeEnds,
+    testing::Values(EndsCase{"spoken_tone_from_crest_to_crest", CrestToCrest, {}},
+                    EndsCase{"spoken_words_cut_mid_syllable", CutMidSyllable, {}},
+                    EndsCase{"recording_cut_mid_syllable", CutMidSyllable, {true, true}},
+                    EndsCase{"recording_beside_a_fan_cut_mid_word", FanCutMidWord, {true, true}},
+                    EndsCase{"recording_beside_a_fan_kept_noisy", FanCutMidWord, {true, false}}),
+    RowName());
+
 // ---------------------------------------------------------------- convert
 
 // A sound file for the conversion chain, written once per run.
@@ -845,9 +1036,8 @@ TEST(ShapedConversion, StopEndsEveryConversionOfTheBatch)
     std::vector<SoundSource> sounds;
     std::stop_source stop;
     for (int k = 0; k < 4; ++k) {
-        const QString path
-            = Sound(QStringLiteral("rich5-%1.wav").arg(k),
-                    {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 5.0, Signal::Rich});
+        const QString path = Sound(QStringLiteral("rich5-%1.wav").arg(k),
+                                   {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 5.0, Signal::Rich});
         const auto file = std::make_shared<StoppingFile>(path, k == 0 ? 3 : 0, stop);
         ASSERT_TRUE(file->open(QIODevice::ReadOnly));
         sounds.push_back(SoundSource::opened(file));

@@ -13,6 +13,7 @@
 
 #include "audio.h"
 #include "shaping.h"
+#include "take_phrases.h"
 #include "voice_phrases.h"
 #include "voice_samples.h"
 #include "voice_takes.h"
@@ -29,6 +30,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <functional>
 
 using namespace tollmere;
 
@@ -162,6 +164,21 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"record_of_no_sample",
                   {"record", "FOLDER", "TurnAround"},
                   "'TurnAround' is not the name of a voice sample"},
+        UsageCase{"speak_of_no_sample",
+                  {"speak", "FOLDER", "TurnAround"},
+                  "'TurnAround' is not the name of a voice sample"},
+        UsageCase{"speak_names_and_changed",
+                  {"speak", "FOLDER", "TurnLeft", "--changed"},
+                  "give the samples' NAMEs or --changed, not both"},
+        UsageCase{"changed_on_record",
+                  {"record", "FOLDER", "TurnLeft", "--changed"},
+                  "option '--changed' belongs to the speak command"},
+        UsageCase{"sentences_of_a_slot",
+                  {"play", "FOLDER", "--sentences", "--slot", "0", "--device", "go"},
+                  "play --sentences plays a voice, not a slot's sound; give one of them"},
+        UsageCase{"no_noise_reduction_on_speak",
+                  {"speak", "FOLDER", "--no-noise-reduction"},
+                  "option '--no-noise-reduction' belongs to the record command"},
         UsageCase{"seconds_zero",
                   {"record", "FOLDER", "TurnLeft", "--seconds", "0"},
                   "--seconds takes a number from 0.5 to 600, not '0'"},
@@ -245,7 +262,8 @@ TEST(Speak, AWholeVoiceIsSpokenBuiltAndKeptWhereItStands)
     printed.sort();
     EXPECT_EQ(printed,
               QStringList({QDir(folder).filePath(SampleFile(then)),
-                           QDir(folder).filePath(SampleFile(uTurn))}));
+                           QDir(folder).filePath(SampleFile(uTurn)),
+                           QDir(folder).filePath(QLatin1String(TakePhrasesFileName))}));
     EXPECT_EQ(run.err, QStringLiteral("Speaking 1 of 2 - Then\nSpeaking 2 of 2 - UTurn\n"));
     EXPECT_EQ(ReadFile(phraseFile), edited);
     for (int sample = 0; sample < VoiceSampleCount; ++sample) {
@@ -421,6 +439,113 @@ TEST(Info, AVoiceFolderSaysWhatIsMadeAndWhatIsStillToMake)
     EXPECT_EQ(run.err, QString());
 }
 
+// Two samples recorded from a file; one phrase edited afterwards: info marks
+// that sample, speak --changed makes it again and nothing else, and
+// speak NAME replaces a sample only with --overwrite.
+TEST(Speak, OnlyTheSamplesNamedOrThoseWhosePhraseChanged)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("voice"));
+    const QString source = dir.filePath(QStringLiteral("take.wav"));
+    WriteSound(source, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 1.0});
+    for (const char *name : {"TurnLeft", "TurnRight"})
+        ASSERT_EQ(RunCli({"record", folder, name, "--from", source}).exitCode, 0);
+    const QString left = SamplePath(folder, Sample("TurnLeft"));
+    const QString right = SamplePath(folder, Sample("TurnRight"));
+    const QByteArray rightBefore = ReadFile(right);
+
+    const auto infoLines = [&] {
+        const CliRun run = RunCli({"info", folder});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        return run.out.split(QLatin1Char('\n'));
+    };
+    const auto lineOf = [](const QStringList &lines, const QString &start) {
+        for (const QString &line : lines)
+            if (line.startsWith(start))
+                return line;
+        return QString();
+    };
+    QStringList lines = infoLines();
+    EXPECT_FALSE(
+        lineOf(lines, QStringLiteral("  TurnLeft.ogg")).contains(QStringLiteral("phrase")));
+    EXPECT_EQ(lineOf(lines, QStringLiteral("Phrase changed")), QString());
+
+    VoicePhrases phrases;
+    ASSERT_TRUE(ReadPhrases(folder, phrases).ok());
+    phrases[static_cast<size_t>(Sample("TurnLeft"))] = QStringLiteral("now turn left");
+    ASSERT_TRUE(WritePhrases(folder, phrases).ok());
+    lines = infoLines();
+    EXPECT_TRUE(lineOf(lines, QStringLiteral("  TurnLeft.ogg"))
+                    .endsWith(QStringLiteral(" LUFS; phrase changed")))
+        << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(
+        lineOf(lines, QStringLiteral("  TurnRight.ogg")).contains(QStringLiteral("phrase")));
+    EXPECT_EQ(lineOf(lines, QStringLiteral("Phrase changed")),
+              QStringLiteral("Phrase changed since made: 1 (speak --changed makes them again): "
+                             "TurnLeft.ogg"));
+
+    CliRun run = RunCli({"speak", folder, "--changed"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("Done - 1 samples spoken, 58 kept.\n")))
+        << run.out.toStdString();
+    EXPECT_EQ(ReadFile(right), rightBefore);
+    EXPECT_EQ(SamplesPresent(folder)[static_cast<size_t>(Sample("After"))], false);
+    EXPECT_EQ(lineOf(infoLines(), QStringLiteral("Phrase changed")), QString());
+
+    // A sample named that exists: refused without --overwrite.
+    run = RunCli({"speak", folder, "TurnRight"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(right + QStringLiteral(" exists already; nothing was spoken")))
+        << run.err.toStdString();
+    EXPECT_EQ(ReadFile(right), rightBefore);
+    const QByteArray leftBefore = ReadFile(left);
+    run = RunCli({"speak", folder, "turnright.ogg", "--overwrite"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("Done - 1 samples spoken, 58 kept.\n")))
+        << run.out.toStdString();
+    EXPECT_NE(ReadFile(right), rightBefore);
+    EXPECT_EQ(ReadFile(left), leftBefore);
+    EXPECT_EQ(SamplesPresent(folder)[static_cast<size_t>(Sample("After"))], false);
+}
+
+// play --sentences says why there is nothing to play, before it asks for
+// the sound devices (none are needed here).
+TEST(PlaySentences, NothingToPlayIsSaid)
+{
+    struct Case {
+        const char *name;
+        std::function<QString(const QTemporaryDir &)> make; // gives the path to play
+        QString error; // %1: the path
+    };
+    const Case cases[] = {
+        {"a folder with none of the route's samples",
+         [](const QTemporaryDir &dir) {
+             const QString folder = dir.filePath(QStringLiteral("voice"));
+             EXPECT_TRUE(QDir().mkpath(folder));
+             WriteFile(QDir(folder).filePath(QStringLiteral("TurnAround.ogg")), "no");
+             return folder;
+         },
+         QStringLiteral("tollmere-cli: %1 has none of the samples the sentences are made of\n")},
+        {"a data file that is no voice",
+         [](const QTemporaryDir &dir) {
+             const QString path = dir.filePath(QStringLiteral("data.chk"));
+             WriteFile(path, MakeContainer({Pattern(40, 1), Pattern(40, 2)}));
+             return path;
+         },
+         QStringLiteral("tollmere-cli: %1 is not a voice: its last 59 modules are not all Ogg "
+                        "sounds.\n")},
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir dir;
+        const QString path = row.make(dir);
+        const CliRun run = RunCli({"play", path, "--sentences"});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, QString());
+        EXPECT_TRUE(run.err.startsWith(row.error.arg(path))) << run.err.toStdString();
+    }
+}
+
 TEST(Build, ARefusalNamesEveryMissingSample)
 {
     QTemporaryDir dir;
@@ -490,8 +615,37 @@ TEST(RecordFrom, ASoundFileBecomesALevelledSample)
         EXPECT_EQ(phrases, DefaultPhrases(QStringLiteral("en")));
         EXPECT_EQ(FolderLanguage(folder), QStringLiteral("en"));
         EXPECT_EQ(FolderEntries(folder),
-                  (QStringList{QStringLiteral("BearLeft.ogg"), QLatin1String(PhraseFileName)}));
+                  (QStringList{QStringLiteral("BearLeft.ogg"), QLatin1String(PhraseFileName),
+                               QLatin1String(TakePhrasesFileName)}));
     }
+}
+
+// Words recorded beside a fan: the take's floor between the words is far
+// lower than with --no-noise-reduction, which still filters out the hum, and
+// both are at the level asked for.
+TEST(RecordFrom, TheNoiseBetweenWordsIsReducedUnlessSwitchedOff)
+{
+    constexpr int Rate = 48000;
+    const NoisySpeech said = SpeechBesideAFan(Rate);
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("fan.wav"));
+    WriteSamples(source, SF_FORMAT_WAV | SF_FORMAT_PCM_16, Rate, 1, said.samples);
+    const auto take = [&](const QString &voice, const QStringList &options) {
+        const QString folder = dir.filePath(voice);
+        const CliRun run
+            = RunCli(QStringList{"record", folder, "TurnLeft", "--from", source} + options);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const audio::DecodeResult decoded
+            = audio::DecodeSound(SamplePath(folder, Sample("TurnLeft")));
+        EXPECT_TRUE(decoded.ok()) << decoded.error.toStdString();
+        EXPECT_NEAR(audio::MeasureLoudness(decoded.pcm).integratedLufs, audio::DefaultTargetLufs,
+                    1.0);
+        return MeasureSpeechAndFloor(decoded.pcm.samples, decoded.pcm.sampleRate, said);
+    };
+    const SpeechAndFloor cleaned = take(QStringLiteral("cleaned"), {});
+    const SpeechAndFloor noisy = take(QStringLiteral("noisy"), {"--no-noise-reduction"});
+    EXPECT_LE(cleaned.floorDbfs, noisy.floorDbfs - 10);
+    EXPECT_NEAR(cleaned.wordsDbfs, noisy.wordsDbfs, 1.5);
 }
 
 TEST(RecordFrom, AFileThatIsNoSoundWritesNothing)
@@ -549,7 +703,8 @@ TEST(Record, TheSineOfTheInputBecomesALevelledSample)
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_LT(audio::ProbeSound(path, audio::NoSizeLimit).seconds(), 1.05);
     EXPECT_EQ(FolderEntries(folder),
-              (QStringList{QStringLiteral("TurnLeft.ogg"), QLatin1String(PhraseFileName)}));
+              (QStringList{QStringLiteral("TurnLeft.ogg"), QLatin1String(PhraseFileName),
+                           QLatin1String(TakePhrasesFileName)}));
 }
 
 // Starts record on Straight, and returns once it records.

@@ -15,6 +15,7 @@
 #include "sound_files.h"
 #include "sound_player.h"
 #include "sound_recorder.h"
+#include "take_phrases.h"
 #include "test_files.h"
 #include "voice_studio_model.h"
 #include "voice_studio_window.h"
@@ -41,6 +42,7 @@
 #include <QStandardPaths>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -103,11 +105,11 @@ class VoiceStudioTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
     void recordATake();
-    void initTestCase();
     void recordingSessionByKeyboard();
     void recentFoldersAndWhereTheDialogStarts();
     void fitsTheScreen();
@@ -124,6 +126,8 @@ private slots:
     void buildAsksBeforeReplacingWhatIsNotAVoice_data();
     void buildAsksBeforeReplacingWhatIsNotAVoice();
     void takeFromAFileAsTheDevicePlaysIt();
+    void reduceNoiseIsKeptAndApplied();
+    void aTakeWhosePhraseChangedIsMarked();
     void speakThenBuildThenReopen();
     void closeWhileRecordingAsks_data();
     void closeWhileRecordingAsks();
@@ -522,6 +526,12 @@ void VoiceStudioTest::undoAndRedoTakeByTake()
     const QByteArray first = ReadFile(file);
     QVERIFY(decodes(file));
     QCOMPARE(cell(window->model(), row, VoiceStudioModel::State), QStringLiteral("from a file"));
+    // The second take is made from other words than the first.
+    const QString firstWords = window->model()->phrase(row);
+    QVERIFY(window->model()->setData(window->model()->index(row, VoiceStudioModel::Phrase),
+                                     QStringLiteral("a hundred")));
+    QCOMPARE(cell(window->model(), row, VoiceStudioModel::State), QStringLiteral("phrase changed"));
+    window->table()->setFocus();
 
     press(Qt::Key_O, Qt::ControlModifier);
     QVERIFY(taken.wait(30000));
@@ -530,9 +540,17 @@ void VoiceStudioTest::undoAndRedoTakeByTake()
     QTRY_VERIFY(window->model()->details(row));
     QVERIFY(window->model()->details(row)->seconds > 1.2); // the longer sound
 
+    QCOMPARE(cell(window->model(), row, VoiceStudioModel::State), QStringLiteral("from a file"));
+    TakePhrases takenFrom;
+    QVERIFY(ReadTakePhrases(window->folder(), takenFrom).ok());
+    QCOMPARE(takenFrom[static_cast<size_t>(row)], QStringLiteral("a hundred"));
+
+    // The first take comes back with the words it was made from.
     press(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(ReadFile(file), first);
-    QCOMPARE(cell(window->model(), row, VoiceStudioModel::State), QStringLiteral("from a file"));
+    QCOMPARE(cell(window->model(), row, VoiceStudioModel::State), QStringLiteral("phrase changed"));
+    QVERIFY(ReadTakePhrases(window->folder(), takenFrom).ok());
+    QCOMPARE(takenFrom[static_cast<size_t>(row)], firstWords);
     QTRY_VERIFY(window->model()->details(row));
     QVERIFY(window->model()->details(row)->seconds < 1.2);
 
@@ -542,6 +560,8 @@ void VoiceStudioTest::undoAndRedoTakeByTake()
     QCOMPARE(cell(window->model(), row, VoiceStudioModel::State), QStringLiteral("missing"));
     QCOMPARE(window->progressText(), QStringLiteral("0 of 59 done"));
     QVERIFY(!window->model()->canUndo(row));
+    QVERIFY(ReadTakePhrases(window->folder(), takenFrom).ok());
+    QCOMPARE(takenFrom[static_cast<size_t>(row)], QString());
 
     // Redo brings the takes back in their order, by either key; a new take
     // after an undo leaves nothing to redo.
@@ -595,6 +615,83 @@ void VoiceStudioTest::takeFromAFileAsTheDevicePlaysIt()
     QCOMPARE(audio::VerdictText(probe.verdict), QStringLiteral("ready"));
     QCOMPARE(probe.channels, 1);
     QCOMPARE(probe.sampleRate, std::clamp(rate, audio::LowestDeviceRate, audio::HighestDeviceRate));
+    QVERIFY(messages.isEmpty());
+}
+
+// "Reduce noise" is on by default and kept between runs; a file taken for a
+// sample (words beside a fan) comes out with a floor between its words far
+// lower with it than without it.
+void VoiceStudioTest::reduceNoiseIsKeptAndApplied()
+{
+    QSettings(QStringLiteral("Tollmere"), QStringLiteral("Voice studio")).clear();
+    const auto forget = qScopeGuard(
+        [] { QSettings(QStringLiteral("Tollmere"), QStringLiteral("Voice studio")).clear(); });
+    constexpr int Rate = 48000;
+    const NoisySpeech said = SpeechBesideAFan(Rate);
+    const QString source = dir->filePath(QStringLiteral("fan.wav"));
+    WriteSamples(source, SF_FORMAT_WAV | SF_FORMAT_PCM_16, Rate, 1, said.samples);
+    SetBrowseForFileHook([&source](const QString &, const QString &) { return source; });
+    const QString folder = dir->filePath(QStringLiteral("voice"));
+    const auto takeFile = [&](int row) -> SpeechAndFloor {
+        goToRow(studio, row);
+        QSignalSpy taken(studio, &VoiceStudioWindow::takeFinished);
+        press(Qt::Key_O, Qt::ControlModifier);
+        if (!taken.wait(30000) || !taken.last().at(1).toBool())
+            return {};
+        const audio::DecodeResult decoded = audio::DecodeSound(SamplePath(folder, row));
+        return MeasureSpeechAndFloor(decoded.pcm.samples, decoded.pcm.sampleRate, said);
+    };
+
+    VoiceStudioWindow *window = openStudio(folder);
+    QVERIFY(window);
+    auto *reduce = window->findChild<QCheckBox *>(QStringLiteral("chkReduceNoise"));
+    QVERIFY(reduce);
+    QVERIFY(reduce->isChecked());
+    const SpeechAndFloor cleaned = takeFile(5);
+    reduce->click();
+    window->close();
+    QTRY_VERIFY(studio.isNull());
+
+    window = openStudio(folder);
+    QVERIFY(window);
+    reduce = window->findChild<QCheckBox *>(QStringLiteral("chkReduceNoise"));
+    QVERIFY(!reduce->isChecked());
+    const SpeechAndFloor noisy = takeFile(6);
+    QVERIFY2(cleaned.floorDbfs <= noisy.floorDbfs - 10,
+             qPrintable(QStringLiteral("%1 dBFS with, %2 without")
+                            .arg(cleaned.floorDbfs)
+                            .arg(noisy.floorDbfs)));
+    QVERIFY(std::abs(cleaned.wordsDbfs - noisy.wordsDbfs) <= 1.5);
+    QVERIFY(messages.isEmpty());
+}
+
+// A take made from words the phrase no longer says reads "phrase changed";
+// the phrase edited back, it reads as before.
+void VoiceStudioTest::aTakeWhosePhraseChangedIsMarked()
+{
+    const QString folder = dir->filePath(QStringLiteral("voice"));
+    const int row = sampleNamed("TurnRight.ogg");
+    audio::Pcm tone;
+    tone.sampleRate = 22050;
+    tone.channels = 1;
+    tone.samples = MakeSignal(Signal::Tone, tone.sampleRate, 1, 1.0);
+    TakeOrigin origin;
+    origin.phrase = QStringLiteral("turn right");
+    QVERIFY(SaveTake(folder, row, tone, -16, nullptr, origin).ok());
+    QVERIFY(SaveTake(folder, row + 1, tone, -16, nullptr, origin).ok());
+    VoiceStudioWindow *window = openStudio(folder);
+    QVERIFY(window);
+    VoiceStudioModel *model = window->model();
+    QCOMPARE(cell(model, row, VoiceStudioModel::State), QStringLiteral("present"));
+    // The next row was made from other words than its own from the start.
+    QCOMPARE(cell(model, row + 1, VoiceStudioModel::State), QStringLiteral("phrase changed"));
+    QVERIFY(model->setData(model->index(row, VoiceStudioModel::Phrase),
+                           QStringLiteral("turn right here")));
+    QCOMPARE(cell(model, row, VoiceStudioModel::State), QStringLiteral("phrase changed"));
+    QVERIFY(model->phraseChanged(row));
+    QVERIFY(
+        model->setData(model->index(row, VoiceStudioModel::Phrase), QStringLiteral("turn right")));
+    QCOMPARE(cell(model, row, VoiceStudioModel::State), QStringLiteral("present"));
     QVERIFY(messages.isEmpty());
 }
 
@@ -958,20 +1055,20 @@ void VoiceStudioTest::everyControlNamed()
         ++controls;
         QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
     }
-    QCOMPARE(controls, 25);
+    QCOMPARE(controls, 26);
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lblProgress"))->accessibleName(),
              QStringLiteral("Progress"));
 
     // Tab goes from the table through the row's actions to the voice's.
     QCOMPARE(QApplication::focusWidget(), window->table());
     QStringList order;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 10; ++i) {
         press(Qt::Key_Tab);
         order.append(QApplication::focusWidget()->objectName());
     }
-    QCOMPARE(order,
-             QStringList({"lblExample", "cmdRecord", "cmdSpeak", "cmdUseFile", "cboInput",
-                          "cboLanguage", "spnRate", "spnPitch", "cmdRecordMissing"}));
+    QCOMPARE(order, QStringList({"lblExample", "cmdRecord", "cmdSpeak", "cmdUseFile",
+                                 "cboInput", "chkReduceNoise", "cboLanguage", "spnRate",
+                                 "spnPitch", "cmdRecordMissing"}));
     // Backwards from the table: the recent folders, the folder's button, the folder.
     window->table()->setFocus();
     for (int i = 0; i < 3; ++i)

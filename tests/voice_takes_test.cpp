@@ -5,14 +5,19 @@
 #include "test_files.h"
 
 #include "shaping.h"
+#include "take_phrases.h"
+#include "voice_route.h"
 #include "voice_takes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include <sys/stat.h>
 
 using namespace tollmere;
 
@@ -106,13 +111,342 @@ TEST(VoiceTakes, SpeakingStopsBetweenSamplesAndKeepsWhatWasSpoken)
     // temporary file, no voice.
     EXPECT_EQ(FolderEntries(inputs.folder),
               (QStringList{QStringLiteral("50.ogg"), QStringLiteral("After.ogg"),
-                           QLatin1String(PhraseFileName)}));
+                           QLatin1String(PhraseFileName), QLatin1String(TakePhrasesFileName)}));
     for (int sample : {0, 1})
         EXPECT_EQ(audio::ProbeSound(SamplePath(inputs.folder, sample), audio::NoSizeLimit).verdict,
                   audio::Verdict::Ready);
     VoicePhrases phrases;
     ASSERT_TRUE(ReadPhrases(inputs.folder, phrases).ok());
     EXPECT_EQ(phrases, DefaultPhrases(QStringLiteral("de")));
+}
+
+// --- the words each take was made from ---------------------------------------
+
+int SampleNamed(const char *name)
+{
+    for (int sample = 0; sample < VoiceSampleCount; ++sample) {
+        if (QLatin1String(VoiceSampleNames[static_cast<size_t>(sample)])
+            == QLatin1String(name) + QLatin1String(".ogg"))
+            return sample;
+    }
+    ADD_FAILURE() << "no sample " << name;
+    return 0;
+}
+
+// A take of TurnRight made from some words, then the phrase file as the user
+// left it: is the take's phrase changed?
+struct ChangeCase {
+    std::string name;
+    QString madeFrom; // empty: made by a build that kept no words
+    QString phraseNow;
+    bool removedSince = false; // the sample's file is gone
+    bool changed;
+};
+
+class TakePhraseChange : public testing::TestWithParam<ChangeCase> { };
+
+TEST_P(TakePhraseChange, IsFoundFromTheWordsKeptBesideTheTakes)
+{
+    const ChangeCase &row = GetParam();
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("voice"));
+    const int sample = SampleNamed("TurnRight");
+    TakeOrigin origin;
+    origin.phrase = row.madeFrom;
+    VoicePhrases phrases = DefaultPhrases(QStringLiteral("en"));
+    phrases[static_cast<size_t>(sample)] = QStringLiteral("turn right");
+    ASSERT_TRUE(WritePhrases(folder, phrases, QStringLiteral("en")).ok());
+    ASSERT_TRUE(SaveTake(folder, sample, Tone(1.0, 0.3f), -16, nullptr, origin).ok());
+    if (row.madeFrom.isEmpty()) {
+        ASSERT_TRUE(QFile::remove(QDir(folder).filePath(QLatin1String(TakePhrasesFileName))));
+    }
+    if (row.removedSince) {
+        ASSERT_TRUE(QFile::remove(SamplePath(folder, sample)));
+    }
+    phrases[static_cast<size_t>(sample)] = row.phraseNow;
+    ASSERT_TRUE(WritePhrases(folder, phrases).ok());
+    // The phrase file reads as it always did.
+    VoicePhrases read = DefaultPhrases(QStringLiteral("en"));
+    ASSERT_TRUE(ReadPhrases(folder, read).ok());
+    EXPECT_EQ(read[static_cast<size_t>(sample)], row.phraseNow.trimmed());
+
+    std::array<bool, VoiceSampleCount> expected{};
+    expected[static_cast<size_t>(sample)] = row.changed;
+    EXPECT_EQ(ChangedSamples(folder, read), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Takes, TakePhraseChange,
+    testing::Values(
+        ChangeCase{"made_from_the_phrase_it_still_has", "turn right", "turn right", false, false},
+        ChangeCase{"phrase_edited_since", "turn right", "turn right now", false, true},
+        ChangeCase{"made_from_words_not_in_the_file", "bear right", "turn right", false, true},
+        ChangeCase{"only_the_spacing_differs", "turn right", "  turn   right ", false, false},
+        ChangeCase{"made_by_a_build_that_kept_no_words", "", "turn right now", false, false},
+        ChangeCase{"sample_removed_since", "turn right", "turn right now", true, false}),
+    RowName());
+
+TEST(TakePhrases, ATakeWithoutWordsGivenKeepsTheFoldersPhrase)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("voice"));
+    VoicePhrases phrases = DefaultPhrases(QStringLiteral("de"));
+    phrases[3] = QStringLiteral("einhundert");
+    ASSERT_TRUE(WritePhrases(folder, phrases, QStringLiteral("de")).ok());
+    ASSERT_TRUE(SaveTake(folder, 3, Tone(1.0, 0.3f), -16).ok());
+    // A folder without a phrase file: its language's words ("de" is kept
+    // in no file here, so English).
+    const QString bare = dir.filePath(QStringLiteral("bare"));
+    ASSERT_TRUE(SaveTake(bare, 0, Tone(1.0, 0.3f), -16).ok());
+    TakePhrases kept;
+    ASSERT_TRUE(ReadTakePhrases(folder, kept).ok());
+    TakePhrases expected;
+    expected[3] = QStringLiteral("einhundert");
+    EXPECT_EQ(kept, expected);
+    ASSERT_TRUE(ReadTakePhrases(bare, kept).ok());
+    expected = {};
+    expected[0] = QStringLiteral("after");
+    EXPECT_EQ(kept, expected);
+    // Each later take's words beside the earlier ones'.
+    TakeOrigin origin;
+    origin.phrase = QStringLiteral("Ziel\terreicht\n");
+    ASSERT_TRUE(SaveTake(folder, 12, Tone(1.0, 0.3f), -16, nullptr, origin).ok());
+    ASSERT_TRUE(ReadTakePhrases(folder, kept).ok());
+    expected = {};
+    expected[3] = QStringLiteral("einhundert");
+    expected[12] = QStringLiteral("Ziel erreicht");
+    EXPECT_EQ(kept, expected);
+}
+
+// A take and the words it was made from are written together: where the
+// words cannot be kept, the earlier take stays as it was.
+TEST(TakePhrases, WhereTheWordsCannotBeKeptTheEarlierTakeStays)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    ASSERT_TRUE(SaveTake(folder, 0, Tone(1.0, 0.3f), -16).ok());
+    const QByteArray earlier = ReadFile(SamplePath(folder, 0));
+    const QString takes = QDir(folder).filePath(QLatin1String(TakePhrasesFileName));
+    ASSERT_TRUE(QFile::remove(takes));
+    ASSERT_TRUE(QDir().mkdir(takes));
+    const Outcome saved = SaveTake(folder, 0, Tone(1.5, 0.2f), -16);
+    EXPECT_FALSE(saved.ok());
+    EXPECT_TRUE(saved.text().contains(takes)) << saved.text().toStdString();
+    EXPECT_EQ(ReadFile(SamplePath(folder, 0)), earlier);
+    EXPECT_EQ(FolderEntries(folder),
+              (QStringList{QStringLiteral("After.ogg"), QLatin1String(TakePhrasesFileName)}));
+}
+
+// takes.tsv is read only where it is an ordinary file of a sensible size: a
+// fifo never blocks, and nothing is taken for changed.
+struct UnreadableCase {
+    std::string name;
+    std::function<void(const QString &path)> make;
+};
+
+class UnreadableTakes : public testing::TestWithParam<UnreadableCase> { };
+
+TEST_P(UnreadableTakes, AreNotReadAndMarkNothing)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    ASSERT_TRUE(SaveTake(folder, 0, Tone(1.0, 0.3f), -16).ok());
+    VoicePhrases phrases = DefaultPhrases(QStringLiteral("en"));
+    phrases[0] = QStringLiteral("afterwards");
+    const QString path = QDir(folder).filePath(QLatin1String(TakePhrasesFileName));
+    ASSERT_TRUE(QFile::remove(path));
+    GetParam().make(path);
+    TakePhrases kept;
+    const Outcome read = ReadTakePhrases(folder, kept);
+    EXPECT_EQ(read.kind(), Outcome::Kind::Failed);
+    EXPECT_TRUE(read.text().contains(path)) << read.text().toStdString();
+    EXPECT_EQ(kept, TakePhrases{});
+    EXPECT_EQ(ChangedSamples(folder, phrases), (std::array<bool, VoiceSampleCount>{}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Takes, UnreadableTakes,
+    testing::Values(
+        UnreadableCase{"fifo",
+                       [](const QString &path) {
+                           ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+                       }},
+        UnreadableCase{"folder", [](const QString &path) { ASSERT_TRUE(QDir().mkdir(path)); }},
+        UnreadableCase{"larger_than_a_takes_file_can_be",
+                       [](const QString &path) {
+                           WriteFile(path, "After\tafter\n" + QByteArray(MaxTakePhrasesBytes, '#'));
+                       }}),
+    RowName());
+
+// Speech that says a tone for every phrase, and notes what it was asked to say.
+QStringList Said;
+audio::SpeechResult SayATone(const QString &text, const audio::SpeechSettings &)
+{
+    Said.append(text);
+    return {Tone(0.8, 0.3f), {}};
+}
+
+TEST(SpeakVoice, SpeaksTheSamplesNamedOrThoseWhosePhraseChanged)
+{
+    QTemporaryDir dir;
+    RecordingUi ui;
+    SpeakInputs inputs;
+    inputs.folder = dir.filePath(QStringLiteral("voice"));
+    inputs.speech.language = QStringLiteral("en");
+    Said.clear();
+    ASSERT_TRUE(SpeakVoice(inputs, &SayATone, ui).ok());
+    ASSERT_EQ(Said.size(), VoiceSampleCount);
+    EXPECT_EQ(ChangedSamples(inputs.folder, DefaultPhrases(QStringLiteral("en"))),
+              (std::array<bool, VoiceSampleCount>{}));
+
+    // Two phrases edited: --changed speaks those two, and leaves the rest.
+    const int left = SampleNamed("TurnLeft");
+    const int arrive = SampleNamed("Arrive");
+    VoicePhrases phrases = DefaultPhrases(QStringLiteral("en"));
+    phrases[static_cast<size_t>(left)] = QStringLiteral("go left");
+    phrases[static_cast<size_t>(arrive)] = QStringLiteral("here we are");
+    ASSERT_TRUE(WritePhrases(inputs.folder, phrases).ok());
+    std::array<bool, VoiceSampleCount> changed{};
+    changed[static_cast<size_t>(left)] = changed[static_cast<size_t>(arrive)] = true;
+    EXPECT_EQ(ChangedSamples(inputs.folder, phrases), changed);
+    const QByteArray other = ReadFile(SamplePath(inputs.folder, 0));
+    Said.clear();
+    ui.statuses.clear();
+    SpeakInputs again = inputs;
+    again.speech.language.clear();
+    again.changed = true;
+    const Outcome spoken = SpeakVoice(again, &SayATone, ui);
+    ASSERT_TRUE(spoken.ok()) << spoken.text().toStdString();
+    EXPECT_EQ(spoken.result(), QStringLiteral("Done - 2 samples spoken, 57 kept."));
+    EXPECT_EQ(Said, (QStringList{QStringLiteral("here we are"), QStringLiteral("go left")}));
+    EXPECT_EQ(ChangedSamples(inputs.folder, phrases), (std::array<bool, VoiceSampleCount>{}));
+    EXPECT_EQ(ReadFile(SamplePath(inputs.folder, 0)), other);
+
+    // Named samples that exist: refused without overwrite, nothing spoken.
+    SpeakInputs named = again;
+    named.changed = false;
+    named.samples = {SampleNamed("Meters"), 0};
+    Said.clear();
+    const Outcome refused = SpeakVoice(named, &SayATone, ui);
+    EXPECT_EQ(refused.kind(), Outcome::Kind::Refused);
+    EXPECT_TRUE(refused.text().startsWith(
+        SamplePath(inputs.folder, SampleNamed("Meters"))
+        + QStringLiteral(" exists already; nothing was spoken; give --overwrite to replace it")))
+        << refused.text().toStdString();
+    EXPECT_TRUE(Said.isEmpty());
+    named.overwrite = true;
+    ui.statuses.clear();
+    ASSERT_TRUE(SpeakVoice(named, &SayATone, ui).ok());
+    EXPECT_EQ(Said, (QStringList{QStringLiteral("metres"), QStringLiteral("after")}));
+    EXPECT_EQ(ui.statuses.first(), QStringLiteral("Speaking 1 of 2 - Meters"));
+}
+
+// --- the voice as sentences ------------------------------------------------
+
+// The route joined from a folder or from a voice file: each sample a tone of
+// its own pitch and length, so that the sound shows which samples came in
+// which order, with the gaps between words and sentences.
+struct RouteCase {
+    std::string name;
+    bool voiceFile;
+    std::vector<const char *> missing; // samples the folder lacks
+};
+
+class JoinedRouteOf : public testing::TestWithParam<RouteCase> { };
+
+TEST_P(JoinedRouteOf, PlaysTheSamplesInTheRoutesOrderWithItsPauses)
+{
+    const RouteCase &row = GetParam();
+    constexpr int Rate = 22050;
+    const VoiceRoute route = DemoRoute();
+    // Sample k: a tone of 300 + 40 k Hz lasting 0.15 + 0.01 k s.
+    const auto frequency = [](int sample) { return 300.0 + 40.0 * sample; };
+    const auto frames
+        = [](int sample) { return qint64(std::lround((0.15 + 0.01 * sample) * Rate)); };
+    std::vector<QByteArray> modules;
+    QTemporaryDir dir;
+    for (int sample = 0; sample < VoiceSampleCount; ++sample) {
+        audio::Pcm tone;
+        tone.sampleRate = Rate;
+        tone.channels = 1;
+        for (qint64 k = 0; k < frames(sample); ++k)
+            tone.samples.push_back(
+                0.5f * float(std::sin(2 * M_PI * frequency(sample) * double(k) / Rate)));
+        audio::ConvertOptions keep;
+        keep.trim = false;
+        keep.targetLufs = std::nullopt;
+        const audio::Conversion ogg = audio::ConvertToOggVorbis(tone, audio::NoSizeLimit, keep);
+        ASSERT_TRUE(ogg.ok()) << ogg.error.toStdString();
+        modules.push_back(ogg.ogg);
+        WriteFile(SamplePath(dir.path(), sample), ogg.ogg);
+    }
+    std::vector<int> missing;
+    for (const char *name : row.missing) {
+        missing.push_back(SampleNamed(name));
+        ASSERT_TRUE(QFile::remove(SamplePath(dir.path(), missing.back())));
+    }
+    audio::Pcm joined;
+    if (row.voiceFile) {
+        modules.insert(modules.begin(), {Pattern(40, 1), Pattern(12, 2)});
+        const QString voice = dir.filePath(QStringLiteral("voice.chk"));
+        WriteFile(voice, MakeContainer(modules));
+        JoinedRoute read = JoinRouteFromVoice(voice, route);
+        ASSERT_TRUE(read.outcome.ok()) << read.outcome.text().toStdString();
+        joined = std::move(read.pcm);
+    } else {
+        joined = JoinRouteFromFolder(dir.path(), route);
+    }
+    ASSERT_EQ(joined.sampleRate, Rate);
+    ASSERT_EQ(joined.channels, 1);
+
+    // Walk the route as it should sound: each tone at its place, silence between.
+    qint64 at = 0;
+    const auto silentFor = [&](double seconds) {
+        const auto gap = qint64(std::lround(seconds * Rate));
+        for (qint64 k = at; k < at + gap && k < qint64(joined.samples.size()); ++k)
+            ASSERT_EQ(joined.samples[size_t(k)], 0.0f) << "at " << k;
+        at += gap;
+    };
+    for (const std::vector<int> &sentence : route) {
+        bool spoken = false;
+        for (const int sample : sentence) {
+            if (std::find(missing.begin(), missing.end(), sample) != missing.end())
+                continue;
+            if (spoken)
+                silentFor(RouteWordGap);
+            // The pitch from its zero crossings.
+            ASSERT_LE(at + frames(sample), qint64(joined.samples.size()));
+            int crossings = 0;
+            for (qint64 k = at + 1; k < at + frames(sample); ++k)
+                crossings += (joined.samples[size_t(k - 1)] < 0) != (joined.samples[size_t(k)] < 0);
+            const double heard = crossings / 2.0 / (double(frames(sample)) / Rate);
+            EXPECT_NEAR(heard, frequency(sample), 10.0) << "sample " << sample;
+            at += frames(sample);
+            spoken = true;
+        }
+        if (spoken)
+            silentFor(RouteSentenceGap);
+    }
+    EXPECT_EQ(at, qint64(joined.samples.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Route, JoinedRouteOf,
+    testing::Values(RouteCase{"from_a_folder", false, {}},
+                    RouteCase{"from_a_folder_lacking_then_and_arrive", false, {"Then", "Arrive"}},
+                    RouteCase{"from_a_voice_file", true, {}}),
+    RowName());
+
+TEST(JoinedRoute, AFileThatIsNoVoiceIsRefused)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("data.chk"));
+    WriteFile(path, MakeContainer({Pattern(40, 1), Pattern(40, 2)}));
+    const JoinedRoute joined = JoinRouteFromVoice(path, DemoRoute());
+    EXPECT_EQ(joined.outcome.kind(), Outcome::Kind::Refused);
+    EXPECT_TRUE(joined.outcome.text().startsWith(path + QStringLiteral(" is not a voice")))
+        << joined.outcome.text().toStdString();
+    EXPECT_TRUE(joined.pcm.samples.empty());
 }
 
 } // namespace

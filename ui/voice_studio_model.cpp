@@ -56,6 +56,10 @@ VoiceStudioModel::VoiceStudioModel(const QString &folder, const QString &languag
     m_ownPhrases = QFileInfo::exists(
         QFileInfo(folder + QLatin1Char('/') + PhraseFileName).absoluteFilePath());
     m_phrasesOutcome = ReadPhrases(folder, m_phrases);
+    // Where the words the takes were made from cannot be read, none is
+    // marked as changed.
+    if (!ReadTakePhrases(folder, m_takenFrom).ok())
+        m_takenFrom = {};
     const std::array<bool, VoiceSampleCount> present = SamplesPresent(folder);
     for (int row = 0; row < VoiceSampleCount; ++row) {
         if (present[static_cast<size_t>(row)]) {
@@ -105,6 +109,10 @@ QVariant VoiceStudioModel::data(const QModelIndex &index, int role) const
             return role == Qt::ToolTipRole
                 ? found->error
                 : SampleStateText(row.state) + QStringLiteral(", damaged");
+        if (phraseChanged(index.row()))
+            return role == Qt::ToolTipRole ? QStringLiteral("Made from \"%1\"")
+                                                 .arg(m_takenFrom[static_cast<size_t>(index.row())])
+                                           : QStringLiteral("phrase changed");
         return SampleStateText(row.state);
     case Length:
         if (row.state == SampleState::Missing)
@@ -175,7 +183,7 @@ bool VoiceStudioModel::setData(const QModelIndex &index, const QVariant &value, 
     }
     m_phrases = edited;
     m_ownPhrases = true;
-    emit dataChanged(index, index);
+    rowChanged(index.row());
     return true;
 }
 
@@ -224,8 +232,15 @@ LanguageChange VoiceStudioModel::setLanguage(const QString &language, bool repla
         }
     }
     m_phrases = phrases;
-    emit dataChanged(index(0, Phrase), index(VoiceSampleCount - 1, Phrase));
+    emit dataChanged(index(0, Phrase), index(VoiceSampleCount - 1, State));
     return change;
+}
+
+bool VoiceStudioModel::phraseChanged(int row) const
+{
+    return present(row)
+        && PhraseChanged(m_takenFrom[static_cast<size_t>(row)],
+                         m_phrases[static_cast<size_t>(row)]);
 }
 
 SampleState VoiceStudioModel::state(int row) const
@@ -273,6 +288,7 @@ bool VoiceStudioModel::readVersion(int row, Version *version, QString *error) co
 {
     version->state = m_rows[static_cast<size_t>(row)].state;
     version->bytes.reset();
+    version->takenFrom = m_takenFrom[static_cast<size_t>(row)];
     const QString path = SamplePath(m_folder, row);
     if (!QFileInfo::exists(path))
         return true;
@@ -309,6 +325,9 @@ void VoiceStudioModel::takeSaved(int row, SampleState state)
         return;
     const bool wasMissing = m_rows[static_cast<size_t>(row)].state == SampleState::Missing;
     m_rows[static_cast<size_t>(row)].state = state;
+    // SaveTake kept the words the take was made from.
+    if (!ReadTakePhrases(m_folder, m_takenFrom).ok())
+        m_takenFrom = {};
     m_rows[static_cast<size_t>(row)].details.reset();
     analyse(row);
     rowChanged(row);
@@ -369,6 +388,11 @@ Outcome VoiceStudioModel::stepBack(int row, std::vector<Version> &from, std::vec
             return Outcome::failed(QStringLiteral("%1 cannot be removed: %2")
                                        .arg(QDir::toNativeSeparators(path), file.errorString()));
     }
+    // The words that take was made from, with it.
+    const Outcome remembered = RememberTakePhrase(m_folder, row, back.takenFrom);
+    if (!remembered.ok())
+        return remembered;
+    m_takenFrom[static_cast<size_t>(row)] = back.takenFrom;
     const bool countChanges = (found.state == SampleState::Missing) != !back.bytes;
     found.state = back.bytes ? back.state : SampleState::Missing;
     from.pop_back();
@@ -387,6 +411,10 @@ Outcome VoiceStudioModel::stepBack(int row, std::vector<Version> &from, std::vec
 void VoiceStudioModel::samplesAppeared(SampleState state)
 {
     const std::array<bool, VoiceSampleCount> present = SamplesPresent(m_folder);
+    // The job kept the words its samples were made from.
+    if (!ReadTakePhrases(m_folder, m_takenFrom).ok())
+        m_takenFrom = {};
+    emit dataChanged(index(0, State), index(VoiceSampleCount - 1, State));
     bool changed = false;
     for (int row = 0; row < VoiceSampleCount; ++row) {
         Row &found = m_rows[static_cast<size_t>(row)];

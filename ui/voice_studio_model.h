@@ -11,6 +11,7 @@
 #include "contents_model.h"
 #include "outcome.h"
 #include "shaping.h"
+#include "take_phrases.h"
 #include "voice_phrases.h"
 
 #include <QAbstractTableModel>
@@ -85,6 +86,9 @@ public:
 
     SampleState state(int row) const;
     bool present(int row) const { return state(row) != SampleState::Missing; }
+    // The sample is there, but was made from other words than its phrase
+    // now says (its State reads "phrase changed").
+    bool phraseChanged(int row) const;
     // Decoded and measured; nullptr while not (yet) known.
     const SampleDetails *details(int row) const;
     int doneCount() const;
@@ -121,6 +125,7 @@ private:
     struct Version {
         std::optional<QByteArray> bytes; // none: there was no file
         SampleState state = SampleState::Missing;
+        QString takenFrom; // the words it was made from, where known
     };
     struct Row {
         SampleState state = SampleState::Missing;
@@ -139,6 +144,7 @@ private:
     QString m_language;
     bool m_ownPhrases = false; // phrases.tsv was there, or has been written
     VoicePhrases m_phrases;
+    TakePhrases m_takenFrom; // the words each sample was made from (takes.tsv)
     Outcome m_phrasesOutcome = Outcome::done();
     std::vector<Row> m_rows;
     quint64 m_lastAnalysis = 0;

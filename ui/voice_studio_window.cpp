@@ -14,12 +14,14 @@
 #include "sound_player.h"
 #include "sound_recorder.h"
 #include "voice_layout.h"
+#include "voice_route.h"
 #include "voice_studio_model.h"
 #include "voice_takes.h"
 #include "waveform_delegate.h"
 #include "window_layout.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -35,6 +37,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -44,7 +47,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace tollmere {
 
@@ -53,55 +55,14 @@ namespace {
 const QString SoundFilter = QStringLiteral("Sound files|*.ogg;*.oga;*.wav;*.flac;*.mp3;*.opus|"
                                            "All files (*.*)|*.*");
 const QString Title = QStringLiteral("Voice studio");
+const QString ReduceNoiseKey = QStringLiteral("voiceStudio/reduceNoise");
+
 // A take is cut off after this long.
 constexpr double MaxTakeSeconds = 30;
-// Between the samples of a sentence, and between sentences, when the voice plays.
-constexpr double WordGap = 0.04;
-constexpr double SentenceGap = 0.5;
-
-int sampleNamed(const char *name)
-{
-    for (int sample = 0; sample < VoiceSampleCount; ++sample)
-        if (std::strcmp(VoiceSampleNames[static_cast<size_t>(sample)], name) == 0)
-            return sample;
-    return -1;
-}
-
 QString sampleName(int sample)
 {
     return QFileInfo(QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(sample)]))
         .completeBaseName();
-}
-
-// The samples of the route that are present, one after another at one rate,
-// mono, with short pauses between words and longer ones between sentences.
-audio::Pcm joinRoute(const QString &folder, const std::vector<std::vector<int>> &route)
-{
-    audio::Pcm joined;
-    joined.channels = 1;
-    const auto silence = [&joined](double seconds) {
-        joined.samples.insert(joined.samples.end(),
-                              static_cast<size_t>(std::lround(seconds * joined.sampleRate)), 0.0f);
-    };
-    for (const std::vector<int> &sentence : route) {
-        bool spoken = false;
-        for (const int sample : sentence) {
-            const audio::DecodeResult decoded = audio::DecodeSound(SamplePath(folder, sample));
-            if (!decoded.ok() || decoded.pcm.channels <= 0 || decoded.pcm.sampleRate <= 0)
-                continue;
-            if (joined.sampleRate == 0)
-                joined.sampleRate = decoded.pcm.sampleRate;
-            if (spoken)
-                silence(WordGap);
-            const audio::Pcm mono
-                = audio::ToRate(audio::ToChannels(decoded.pcm, 1), joined.sampleRate);
-            joined.samples.insert(joined.samples.end(), mono.samples.begin(), mono.samples.end());
-            spoken = true;
-        }
-        if (spoken)
-            silence(SentenceGap);
-    }
-    return joined;
 }
 
 // The voice folders shown lately, the latest first.
@@ -150,27 +111,6 @@ public:
 };
 
 } // namespace
-
-std::vector<std::vector<int>> VoiceStudioWindow::DemoRoute()
-{
-    const std::vector<std::vector<const char *>> sentences = {
-        {"Depart.ogg"},
-        {"After.ogg", "200.ogg", "Meters.ogg", "TurnLeft.ogg"},
-        {"Then.ogg", "KeepRight.ogg"},
-        {"After.ogg", "800.ogg", "Meters.ogg", "AhExitRight.ogg"},
-        {"RbExit2.ogg"},
-        {"After.ogg", "100.ogg", "Meters.ogg", "TurnRight.ogg"},
-        {"Arrive.ogg"},
-    };
-    std::vector<std::vector<int>> route;
-    for (const auto &sentence : sentences) {
-        std::vector<int> samples;
-        for (const char *name : sentence)
-            samples.push_back(sampleNamed(name));
-        route.push_back(samples);
-    }
-    return route;
-}
 
 VoiceStudioWindow *VoiceStudioWindow::open(const QString &folder, QWidget *parent)
 {
@@ -329,6 +269,11 @@ void VoiceStudioWindow::makeControls()
     m_input = new SoundInputBox(this);
     name(m_input, "cboInput", "Sound input");
     m_recorder->setInput(m_input->chosenInput());
+    m_reduceNoise = new QCheckBox(QStringLiteral("Re&duce noise"), this);
+    name(m_reduceNoise, "chkReduceNoise", "Reduce the noise of recordings");
+    m_reduceNoise->setToolTip(QStringLiteral("Take the steady noise (a fan, a hum) out of "
+                                             "recordings and files taken"));
+    m_reduceNoise->setChecked(TollmereSettings().value(ReduceNoiseKey, true).toBool());
 
     m_language = new QComboBox(this);
     name(m_language, "cboLanguage", "Speech language");
@@ -395,6 +340,8 @@ void VoiceStudioWindow::connectSignals()
     connect(m_countInTimer, &QTimer::timeout, this, &VoiceStudioWindow::sessionBeat);
     connect(this, &VoiceStudioWindow::takeFinished, this, &VoiceStudioWindow::sessionTaken);
     connect(m_language, &QComboBox::currentIndexChanged, this, &VoiceStudioWindow::changeLanguage);
+    connect(m_reduceNoise, &QCheckBox::toggled, this,
+            [](bool on) { TollmereSettings().setValue(ReduceNoiseKey, on); });
 
     connect(m_recorder, &SoundRecorder::levelChanged, this,
             [this](float peak) { m_level->showPeak(peak); });
@@ -433,12 +380,15 @@ void VoiceStudioWindow::layOut()
                             static_cast<QWidget *>(m_speak), static_cast<QWidget *>(m_file),
                             static_cast<QWidget *>(m_undo)})
         rowActions->addWidget(widget);
-    rowActions->addWidget(m_level, 1);
     rowActions->addStretch();
+    // What is recorded from, and how it shows while it records.
+    auto *inputRow = new QHBoxLayout;
     auto *inputCaption = new QLabel(QStringLiteral("I&nput:"), this);
     inputCaption->setBuddy(m_input);
-    rowActions->addWidget(inputCaption);
-    rowActions->addWidget(m_input);
+    inputRow->addWidget(inputCaption);
+    inputRow->addWidget(m_input);
+    inputRow->addWidget(m_reduceNoise);
+    inputRow->addWidget(m_level, 1);
 
     m_voiceBox = new QGroupBox(QStringLiteral("The whole voice"), this);
     // The speech's settings, then what makes, plays and builds the whole voice.
@@ -478,15 +428,15 @@ void VoiceStudioWindow::layOut()
     layout->addWidget(m_example);
     layout->addWidget(m_keys);
     layout->addLayout(rowActions);
+    layout->addLayout(inputRow);
     layout->addWidget(m_voiceBox);
     layout->addLayout(bottom);
 
-    const std::vector<QWidget *> tabOrder
-        = {m_folderLabel,   m_folderButton,   m_recentButton, m_table,     m_sessionPanel,
-           m_example,       m_record,         m_play,         m_speak,     m_file,
-           m_undo,          m_input,          m_language,     m_rate,      m_pitch,
-           m_recordMissing, m_recordFromHere, m_speakMissing, m_playVoice, m_build,
-           m_close};
+    const std::vector<QWidget *> tabOrder = {
+        m_folderLabel,  m_folderButton, m_recentButton, m_table, m_sessionPanel,  m_example,
+        m_record,       m_play,         m_speak,        m_file,  m_undo,          m_input,
+        m_reduceNoise,  m_language,     m_rate,         m_pitch, m_recordMissing, m_recordFromHere,
+        m_speakMissing, m_playVoice,    m_build,        m_close};
     for (size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
@@ -855,11 +805,15 @@ void VoiceStudioWindow::startTake(int row, SampleState state, std::function<Made
     m_takeState = state;
     const QString folder = m_folder;
     const std::optional<double> target = m_model->targetLufs();
+    TakeOrigin origin;
+    origin.shaping.recording = state == SampleState::Recorded || state == SampleState::FromFile;
+    origin.shaping.reduceNoise = m_reduceNoise->isChecked();
+    origin.phrase = m_model->phrase(row);
     // A take is saved whole even when the window goes meanwhile: it does not
     // look at the stop.
     m_runner->runTask<Saved>(
         this,
-        [folder, row, target, make = std::move(make)](std::stop_token) {
+        [folder, row, target, origin, make = std::move(make)](std::stop_token) {
             Saved saved;
             const Made made = make();
             if (!made.error.isEmpty()) {
@@ -868,7 +822,7 @@ void VoiceStudioWindow::startTake(int row, SampleState state, std::function<Made
             }
             audio::Take take;
             saved.outcome = SaveTake(folder, row, made.pcm,
-                                     target ? *target : VoiceTargetLufs(folder), &take);
+                                     target ? *target : VoiceTargetLufs(folder), &take, origin);
             saved.seconds = take.secondsAfter;
             return saved;
         },
@@ -1074,7 +1028,7 @@ void VoiceStudioWindow::playVoice()
     const QString folder = m_folder;
     m_joiningRoute = true;
     m_runner->runTask<audio::Pcm>(
-        this, [folder](std::stop_token) { return joinRoute(folder, DemoRoute()); },
+        this, [folder](std::stop_token) { return JoinRouteFromFolder(folder, DemoRoute()); },
         [this](const audio::Pcm &pcm) {
             m_joiningRoute = false;
             updateControls();

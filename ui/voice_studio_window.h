@@ -23,6 +23,7 @@
 #include <memory>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -96,9 +97,6 @@ public:
     bool jobRunning() const;
     // From the end of the latest recording to its take saved, in milliseconds.
     qint64 lastTakeMilliseconds() const { return m_takeMilliseconds; }
-
-    // The demo route that Play voice speaks: samples, sentence by sentence.
-    static std::vector<std::vector<int>> DemoRoute();
 
 signals:
     // A take has been saved in its row's file, or has failed (on this thread).
@@ -202,6 +200,7 @@ private:
     QPushButton *m_undo = nullptr;
     LevelMeter *m_level = nullptr;
     SoundInputBox *m_input = nullptr; // the input to record from
+    QCheckBox *m_reduceNoise = nullptr; // recordings' noise reduced; kept between runs
     QComboBox *m_language = nullptr;
     QSpinBox *m_rate = nullptr;
     QSpinBox *m_pitch = nullptr;

@@ -1,0 +1,132 @@
+#include "take_phrases.h"
+
+#include "atomic_output.h"
+#include "job_io.h"
+#include "voice_takes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <mutex>
+#include <vector>
+
+namespace tollmere {
+
+namespace {
+
+// One writer of a folder's takes.tsv at a time: takes are saved from the
+// pool's threads.
+std::mutex TakesFileMutex;
+
+QString sampleName(int sample)
+{
+    return QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(sample)]).chopped(4);
+}
+
+// The words as a line of the file keeps them, and as they are compared:
+// spaces, tabs and line breaks between words are one space.
+QString asKept(const QString &phrase)
+{
+    return phrase.simplified();
+}
+
+QString takesPath(const QString &folder)
+{
+    return QDir(folder).filePath(QLatin1String(TakePhrasesFileName));
+}
+
+} // namespace
+
+Outcome ReadTakePhrases(const QString &folder, TakePhrases &phrases)
+{
+    phrases = {};
+    const QString path = takesPath(folder);
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return Outcome::done();
+    if (!info.isFile())
+        return Outcome::failed(
+            CannotReadMessage(path, QStringLiteral("it is not an ordinary file.")));
+    QFile file;
+    Outcome step = OpenInput(file, path);
+    if (!step.ok())
+        return step;
+    const QByteArray bytes = file.read(MaxTakePhrasesBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return Outcome::failed(CannotReadMessage(path, file.errorString()));
+    if (bytes.size() > MaxTakePhrasesBytes)
+        return Outcome::failed(CannotReadMessage(
+            path, QStringLiteral("it is larger than %1 KB.").arg(MaxTakePhrasesBytes / 1024)));
+    for (const QByteArray &line : bytes.split('\n')) {
+        const qsizetype tab = line.indexOf('\t');
+        if (tab < 0)
+            continue;
+        const QString name = QString::fromUtf8(line.left(tab)).trimmed();
+        for (int sample = 0; sample < VoiceSampleCount; ++sample) {
+            if (name.compare(sampleName(sample), Qt::CaseInsensitive) == 0) {
+                phrases[static_cast<size_t>(sample)] = asKept(QString::fromUtf8(line.mid(tab + 1)));
+                break;
+            }
+        }
+    }
+    return Outcome::done();
+}
+
+Outcome RememberTakePhrase(const QString &folder, int sample, const QString &phrase)
+{
+    return CommitTakeWithPhrase(folder, sample, phrase, nullptr);
+}
+
+Outcome CommitTakeWithPhrase(const QString &folder, int sample, const QString &phrase,
+                             std::unique_ptr<AtomicOutput> take)
+{
+    if (sample < 0 || sample >= VoiceSampleCount)
+        return Outcome::refused(QStringLiteral("There is no voice sample %1.").arg(sample));
+    const std::lock_guard lock(TakesFileMutex);
+    TakePhrases phrases;
+    // A file that cannot be read is written anew.
+    if (!ReadTakePhrases(folder, phrases).ok())
+        phrases = {};
+    phrases[static_cast<size_t>(sample)] = asKept(phrase);
+    QByteArray bytes = "# The words each sample was made from; phrases.tsv has the words it is "
+                       "to say.\n";
+    for (int each = 0; each < VoiceSampleCount; ++each) {
+        const QString &words = phrases[static_cast<size_t>(each)];
+        if (!words.isEmpty())
+            bytes += sampleName(each).toUtf8() + '\t' + words.toUtf8() + '\n';
+    }
+    auto output = std::make_unique<AtomicOutput>(takesPath(folder));
+    Outcome step = output->open();
+    if (!step.ok())
+        return step;
+    step = output->write(bytes);
+    if (!step.ok())
+        return step;
+    std::vector<std::unique_ptr<AtomicOutput>> outputs;
+    if (take)
+        outputs.push_back(std::move(take));
+    outputs.push_back(std::move(output));
+    return CommitTogether(outputs).outcome;
+}
+
+bool PhraseChanged(const QString &takenFrom, const QString &phrase)
+{
+    const QString kept = asKept(takenFrom);
+    return !kept.isEmpty() && kept != asKept(phrase);
+}
+
+std::array<bool, VoiceSampleCount> ChangedSamples(const QString &folder,
+                                                  const VoicePhrases &phrases)
+{
+    std::array<bool, VoiceSampleCount> changed{};
+    TakePhrases takenFrom;
+    if (!ReadTakePhrases(folder, takenFrom).ok())
+        return changed;
+    const std::array<bool, VoiceSampleCount> present = SamplesPresent(folder);
+    for (size_t sample = 0; sample < changed.size(); ++sample)
+        changed[sample] = present[sample] && PhraseChanged(takenFrom[sample], phrases[sample]);
+    return changed;
+}
+
+} // namespace tollmere
