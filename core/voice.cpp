@@ -4,6 +4,7 @@
 #include "atomic_output.h"
 #include "jobs.h"
 #include "module_contents.h"
+#include "regular_file.h"
 #include "shaping.h"
 #include "sound_intake.h"
 #include "voice_layout.h"
@@ -67,7 +68,7 @@ Outcome confirmNotAVoice(ChkContainer &source, UiServices &ui)
                UiServices::Consent::NotAVoice, QStringLiteral("Not a voice"),
                QStringLiteral("The file %1\ndoes not look like a voice: %2 of its last %3 modules "
                               "are not Ogg sounds (the first is %4).\n\nExtract them all the same?")
-                   .arg(source.file.fileName())
+                   .arg(audio::InputName(source.file))
                    .arg(notOgg.size())
                    .arg(VoiceSampleCount)
                    .arg(notOgg.first()))
@@ -84,7 +85,7 @@ Outcome samplesToReplace(ChkContainer &source, const QString &folder, QStringLis
     for (int k = 0; k < VoiceSampleCount; ++k) {
         const ModuleEntry &module = source.table.row(layout.module(k));
         const QString existing = folder + QString::fromLatin1(VoiceSampleNames[size_t(k)]);
-        const Outcome notSource = CheckNotSource(existing, source.file.fileName());
+        const Outcome notSource = CheckNotSource(existing, audio::InputName(source.file));
         if (!notSource.ok())
             return notSource;
         if (!QFileInfo(existing).isFile())
@@ -265,11 +266,13 @@ Outcome checkSamplesFit(const std::array<QString, VoiceSampleCount> &samples, co
     struct Size {
         qint64 bytes = 0;
         bool ogg = false;
+        std::shared_ptr<QFile> file;
     };
     std::array<Size, VoiceSampleCount> sizes;
     qint64 total = 0;
     for (size_t k = 0; k < samples.size(); ++k) {
-        QFile file;
+        sizes[k].file = std::make_shared<QFile>();
+        QFile &file = *sizes[k].file;
         const Outcome opened = OpenInput(file, samples[k]);
         if (!opened.ok())
             return opened;
@@ -284,7 +287,7 @@ Outcome checkSamplesFit(const std::array<QString, VoiceSampleCount> &samples, co
     qint64 asTheyAre = 0;
     for (size_t k = 0; k < samples.size(); ++k) {
         if (!sizes[k].ogg
-            && audio::ProbeSound(samples[k], audio::NoSizeLimit).verdict
+            && audio::ProbeSound(sizes[k].file, audio::NoSizeLimit).verdict
                 == audio::Verdict::NeedsConversion)
             continue;
         asTheyAre += sizes[k].bytes;
