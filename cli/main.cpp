@@ -6,6 +6,7 @@
 #include "platform.h"
 
 #include "jobs.h"
+#include "regular_file.h"
 #include "sound_intake.h"
 #include "sound_module.h"
 #include "voice_layout.h"
@@ -58,8 +59,9 @@ int finish(const Outcome &outcome)
 // asks for.
 bool headerFits(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    QString reason;
+    if (audio::OpenRegularFile(file, path, reason) != audio::Opened::File)
         return true; // the container's own refusal says why
     const std::optional<quint32> count = ReadLongBE(file);
     return count && *count <= quint32(MaxLong) && HeaderSize(*count) <= file.size();

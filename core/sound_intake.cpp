@@ -443,6 +443,12 @@ Outcome convertSounds(const Probed &probed, qint64 sizeLimit, const IntakeOption
     return Outcome::done();
 }
 
+// The paragraph that says how to mend the files asked about, when there is one.
+QString mending(const IntakeOptions &options)
+{
+    return options.mending.isEmpty() ? QString() : options.mending + QStringLiteral("\n\n");
+}
+
 } // namespace
 
 IntakeResult TakeInSounds(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
@@ -452,18 +458,19 @@ IntakeResult TakeInSounds(const std::vector<SoundChoice> &choices, qint64 sizeLi
     Probed probed;
     result.outcome = probeChoices(choices, sizeLimit, statusPrefix, options, ui, result, probed);
     if (result.outcome.ok()
-        && refusedBy(probed.notSounds, UiServices::Consent::IncludeAsIs,
-                     QStringLiteral("Not a sound"),
-                     QStringLiteral("These files are not sounds that the device can play:\n\n%1\n\n"
-                                    "Include them as they are? The device may not play them."),
-                     ui))
+        && refusedBy(
+            probed.notSounds, UiServices::Consent::IncludeAsIs, QStringLiteral("Not a sound"),
+            QStringLiteral("These files are not sounds that the device can play:\n\n%1\n\n")
+                + mending(options)
+                + QStringLiteral("Include them as they are? The device may not play them."),
+            ui))
         result.outcome = Outcome::cancelled();
     if (result.outcome.ok() && !probed.converting.empty())
         result.outcome = convertSounds(probed, sizeLimit, options, ui, result.sounds);
     if (result.outcome.ok()
         && refusedBy(probed.empty, UiServices::Consent::Empty, QStringLiteral("Empty sounds"),
-                     QStringLiteral("These files are empty:\n\n%1\n\n"
-                                    "OK puts them in as they are; Cancel writes nothing."),
+                     QStringLiteral("These files are empty:\n\n%1\n\n") + mending(options)
+                         + QStringLiteral("OK puts them in as they are; Cancel writes nothing."),
                      ui))
         result.outcome = Outcome::cancelled();
     return result;

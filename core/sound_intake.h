@@ -87,6 +87,9 @@ struct IntakeOptions {
     // a file goes in only with the user's consent (Consent::Empty). Empty:
     // taken like any ready sound.
     QString emptyMeans;
+    // How files that are not sounds, or empty, can be mended instead of being
+    // put in as they are: said in the question before it asks.
+    QString mending;
 };
 
 struct IntakeResult {

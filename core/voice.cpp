@@ -188,6 +188,14 @@ Outcome writeSamples(const QString &sourcePath, QString folder, UiServices &ui,
     return Outcome::done();
 }
 
+// What an empty sample does in a voice, and how a sample that is empty or not
+// a sound is mended before anyone puts it in as it is.
+const QString EmptySampleMeans = QStringLiteral("the device says nothing where it speaks this");
+const QString SampleMending
+    = QStringLiteral("To mend them, record each anew (tollmere-cli record FOLDER NAME "
+                     "--overwrite, or the voice studio), or remove them and speak them "
+                     "(tollmere-cli speak FOLDER speaks every sample that is missing or empty).");
+
 // A sample as the build finds it: its path, or why there is none to take.
 struct FoundSample {
     QString path;
@@ -412,6 +420,8 @@ Outcome BuildVoice(const QString &folder, UiServices &ui, bool keepLevel)
                            samples[static_cast<size_t>(n)]});
     IntakeOptions options;
     options.keepLevel = keepLevel;
+    options.emptyMeans = EmptySampleMeans;
+    options.mending = SampleMending;
     const IntakeResult intake = TakeInSounds(choices, audio::NoSizeLimit, QString(), ui, options);
     if (!intake.outcome.ok())
         return intake.outcome;
@@ -448,6 +458,7 @@ Outcome EditVoice(const VoiceEdit &edit, UiServices &ui)
     }
     IntakeOptions options;
     options.keepLevel = edit.keepLevel;
+    options.emptyMeans = EmptySampleMeans;
     options.targetLufs = [&] { return ownSamplesTargetLufs(source); };
     const IntakeResult intake
         = TakeInSounds(choices, audio::NoSizeLimit, QStringLiteral("Verifying "), ui, options);

@@ -3,6 +3,7 @@
 #include "atomic_output.h"
 #include "job_io.h"
 #include "job_runner.h"
+#include "regular_file.h"
 #include "voice_takes.h"
 
 #include <QDir>
@@ -276,17 +277,15 @@ bool VoiceStudioModel::rememberBeforeTake(int row, QString *error)
     Before before;
     before.state = found.state;
     const QString path = SamplePath(m_folder, row);
+    // Kept for an undo: only a regular file, and only within a sample's bound.
     if (QFileInfo::exists(path)) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            *error = CannotOpenMessage(path, file.errorString());
+        QString reason;
+        QByteArray bytes;
+        if (!audio::ReadRegularFile(path, MaxSampleReadBytes, bytes, reason)) {
+            *error = CannotReadMessage(path, reason);
             return false;
         }
-        before.bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            *error = CannotReadMessage(path, file.errorString());
-            return false;
-        }
+        before.bytes = std::move(bytes);
     }
     found.before.push_back(std::move(before));
     return true;
