@@ -189,7 +189,7 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
             toSpeak.push_back(sample);
         } else if (audio::ProbeSound(path, audio::NoSizeLimit, ui.stopToken()).verdict
                    == audio::Verdict::NotASound) {
-            notSounds.append(sampleName(sample));
+            notSounds.append(QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(sample)]));
         }
     }
     if (ui.stopToken().stop_requested())
