@@ -709,7 +709,8 @@ TEST_P(HostileFolder, EndsWithAMessageNamingTheFile)
 
     MeasuredOptions options;
     options.killAfterMs = HangGuardMs;
-    const MeasuredRun run = RunMeasured(QStringLiteral(TOLLMERE_CLI), arguments, dir.path(), options);
+    const MeasuredRun run
+        = RunMeasured(QStringLiteral(TOLLMERE_CLI), arguments, dir.path(), options);
 
     ASSERT_FALSE(run.killed) << "it hung";
     EXPECT_EQ(run.signal, 0);
@@ -729,33 +730,38 @@ const int TurnLeftSample = 56;
 INSTANTIATE_TEST_SUITE_P(
     Cli, HostileFolder,
     testing::Values(
-        HostileFolderCase{
-            "speak_phrase_file_a_fifo",
-            [](const QString &folder, const QString &) {
-                MakeFifo(In(folder, QLatin1String(PhraseFileName)));
-            },
-            {"speak", "%1"}, 1, "%1/phrases.tsv\ncannot be read: it is not an ordinary file",
-            [](const QString &folder, const QString &) {
-                EXPECT_EQ(FolderEntries(folder), QStringList{QLatin1String(PhraseFileName)});
-            }},
+        HostileFolderCase{"speak_phrase_file_a_fifo",
+                          [](const QString &folder, const QString &) {
+                              MakeFifo(In(folder, QLatin1String(PhraseFileName)));
+                          },
+                          {"speak", "%1"},
+                          1,
+                          "%1/phrases.tsv\ncannot be read: it is not an ordinary file",
+                          [](const QString &folder, const QString &) {
+                              EXPECT_EQ(FolderEntries(folder),
+                                        QStringList{QLatin1String(PhraseFileName)});
+                          }},
         HostileFolderCase{"speak_phrase_file_a_link_to_dev_zero",
                           [](const QString &folder, const QString &) {
                               MakeLink("/dev/zero", In(folder, QLatin1String(PhraseFileName)));
                           },
-                          {"speak", "%1"}, 1,
+                          {"speak", "%1"},
+                          1,
                           "%1/phrases.tsv\ncannot be read: it is not an ordinary file"},
         HostileFolderCase{"speak_phrase_file_a_sparse_giant",
                           [](const QString &folder, const QString &) {
                               MakeSparseGiant(In(folder, QLatin1String(PhraseFileName)),
                                               "TurnLeft\tturn left\n");
                           },
-                          {"speak", "%1"}, 1,
+                          {"speak", "%1"},
+                          1,
                           "%1/phrases.tsv\ncannot be read: it is larger than the 524288 bytes"},
         HostileFolderCase{"speak_phrase_of_10000_characters",
                           [](const QString &folder, const QString &) {
                               SamplesAndPhrase(folder, {TurnLeftSample}, QByteArray(10000, 'a'));
                           },
-                          {"speak", "%1"}, 1,
+                          {"speak", "%1"},
+                          1,
                           "the phrase for TurnLeft.ogg is 10000 characters long",
                           [](const QString &folder, const QString &) {
                               EXPECT_FALSE(QFileInfo::exists(In(folder, "TurnLeft.ogg")));
@@ -765,36 +771,42 @@ INSTANTIATE_TEST_SUITE_P(
                               WriteFile(In(folder, QLatin1String(PhraseFileName)),
                                         QByteArray(1 << 20, 'x'));
                           },
-                          {"speak", "%1"}, 1, "%1/phrases.tsv\ncannot be read: it is larger"},
+                          {"speak", "%1"},
+                          1,
+                          "%1/phrases.tsv\ncannot be read: it is larger"},
         HostileFolderCase{"speak_phrase_not_utf8",
                           [](const QString &folder, const QString &) {
                               SamplesAndPhrase(folder, {TurnLeftSample}, "turn \xff\xfe\xc3 left");
                           },
-                          {"speak", "%1"}, 1, "the phrase for TurnLeft.ogg is not UTF-8 text"},
-        HostileFolderCase{"speak_phrase_with_control_characters_spoken_without_them",
-                          [](const QString &folder, const QString &) {
-                              SamplesAndPhrase(folder, {TurnLeftSample},
-                                               "turn\x1b[31m left\x07\x01 now\r");
-                          },
-                          {"speak", "%1"}, 0, "Done - 1 samples spoken, 58 kept.",
-                          [](const QString &folder, const QString &) {
-                              VoicePhrases phrases;
-                              ASSERT_TRUE(ReadPhrases(folder, phrases).ok());
-                              EXPECT_EQ(phrases[TurnLeftSample], "turn [31m left   now");
-                              EXPECT_EQ(audio::ProbeSound(In(folder, "TurnLeft.ogg"),
-                                                          audio::NoSizeLimit)
-                                            .verdict,
-                                        audio::Verdict::Ready);
-                          }},
+                          {"speak", "%1"},
+                          1,
+                          "the phrase for TurnLeft.ogg is not UTF-8 text"},
+        HostileFolderCase{
+            "speak_phrase_with_control_characters_spoken_without_them",
+            [](const QString &folder, const QString &) {
+                SamplesAndPhrase(folder, {TurnLeftSample}, "turn\x1b[31m left\x07\x01 now\r");
+            },
+            {"speak", "%1"},
+            0,
+            "Done - 1 samples spoken, 58 kept.",
+            [](const QString &folder, const QString &) {
+                VoicePhrases phrases;
+                ASSERT_TRUE(ReadPhrases(folder, phrases).ok());
+                EXPECT_EQ(phrases[TurnLeftSample], "turn [31m left   now");
+                EXPECT_EQ(audio::ProbeSound(In(folder, "TurnLeft.ogg"), audio::NoSizeLimit).verdict,
+                          audio::Verdict::Ready);
+            }},
         HostileFolderCase{"speak_sample_a_fifo",
                           [](const QString &folder, const QString &) {
                               SamplesAndPhrase(folder, {TurnLeftSample}, {});
                               MakeFifo(In(folder, "TurnLeft.ogg"));
                           },
-                          {"speak", "%1"}, 1,
+                          {"speak", "%1"},
+                          1,
                           "%1/TurnLeft.ogg\nis not an ordinary file",
                           [](const QString &folder, const QString &) {
-                              EXPECT_FALSE(QFileInfo::exists(In(folder, QLatin1String(PhraseFileName))));
+                              EXPECT_FALSE(
+                                  QFileInfo::exists(In(folder, QLatin1String(PhraseFileName))));
                           }},
         HostileFolderCase{"speak_kept_sample_a_link_to_dev_zero",
                           [](const QString &folder, const QString &) {
@@ -802,13 +814,17 @@ INSTANTIATE_TEST_SUITE_P(
                               QFile::remove(In(folder, "After.ogg"));
                               MakeLink("/dev/zero", In(folder, "After.ogg"));
                           },
-                          {"speak", "%1"}, 1, "%1/After.ogg\nis not an ordinary file"},
+                          {"speak", "%1"},
+                          1,
+                          "%1/After.ogg\nis not an ordinary file"},
         HostileFolderCase{"speak_kept_sample_a_sparse_giant",
                           [](const QString &folder, const QString &) {
                               SamplesAndPhrase(folder, {TurnLeftSample}, {});
                               MakeSparseGiant(In(folder, "After.ogg"), "RIFF");
                           },
-                          {"speak", "%1"}, 0, "Not sounds, kept as they are: After.ogg, 50.ogg"},
+                          {"speak", "%1"},
+                          0,
+                          "Not sounds, kept as they are: After.ogg, 50.ogg"},
         HostileFolderCase{"speak_sample_a_link_out_of_the_folder_is_replaced_not_followed",
                           [](const QString &folder, const QString &outside) {
                               SamplesAndPhrase(folder, {}, {});
@@ -817,23 +833,26 @@ INSTANTIATE_TEST_SUITE_P(
                               MakeLink(In(outside, "mine.ogg"), In(folder, "TurnLeft.ogg"));
                               // Every other sample a sound already: only TurnLeft is spoken.
                           },
-                          {"speak", "%1", "--overwrite"}, 0, "Done - 59 samples spoken, 0 kept.",
+                          {"speak", "%1", "--overwrite"},
+                          0,
+                          "Done - 59 samples spoken, 0 kept.",
                           [](const QString &folder, const QString &outside) {
                               EXPECT_EQ(ReadFile(In(outside, "mine.ogg")), "someone's own file");
                               EXPECT_FALSE(QFileInfo(In(folder, "TurnLeft.ogg")).isSymLink());
                           }},
-        HostileFolderCase{"speak_empty_sample_is_spoken_not_kept",
-                          [](const QString &folder, const QString &) {
-                              SamplesAndPhrase(folder, {}, {});
-                              WriteFile(In(folder, "Yards.ogg"), {});
-                          },
-                          {"speak", "%1"}, 0, "Done - 1 samples spoken, 58 kept.",
-                          [](const QString &folder, const QString &) {
-                              EXPECT_EQ(audio::ProbeSound(In(folder, "Yards.ogg"),
-                                                          audio::NoSizeLimit)
-                                            .verdict,
-                                        audio::Verdict::Ready);
-                          }},
+        HostileFolderCase{
+            "speak_empty_sample_is_spoken_not_kept",
+            [](const QString &folder, const QString &) {
+                SamplesAndPhrase(folder, {}, {});
+                WriteFile(In(folder, "Yards.ogg"), {});
+            },
+            {"speak", "%1"},
+            0,
+            "Done - 1 samples spoken, 58 kept.",
+            [](const QString &folder, const QString &) {
+                EXPECT_EQ(audio::ProbeSound(In(folder, "Yards.ogg"), audio::NoSizeLimit).verdict,
+                          audio::Verdict::Ready);
+            }},
         HostileFolderCase{"build_empty_sample_names_the_mend_before_as_is",
                           [](const QString &folder, const QString &outside) {
                               ToneRecipe tone;
@@ -845,7 +864,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                           In(folder, SampleFile(sample))));
                               ASSERT_TRUE(QFile::resize(In(folder, "Yards.ogg"), 0));
                           },
-                          {"build", "%1"}, 1,
+                          {"build", "%1"},
+                          1,
                           "%1/Yards.ogg\n    empty: the device says nothing where it speaks "
                           "this\n\nTo mend them, record each anew",
                           [](const QString &folder, const QString &) {
@@ -856,23 +876,27 @@ INSTANTIATE_TEST_SUITE_P(
                               MakeFifo(In(folder, QLatin1String(PhraseFileName)));
                               MakeTake(outside);
                           },
-                          {"record", "%1", "TurnLeft", "--from", "%2/take.wav"}, 1,
+                          {"record", "%1", "TurnLeft", "--from", "%2/take.wav"},
+                          1,
                           "%1/phrases.tsv\ncannot be read: it is not an ordinary file"},
         HostileFolderCase{"record_phrase_of_10000_characters",
                           [](const QString &folder, const QString &outside) {
                               SamplesAndPhrase(folder, {TurnLeftSample}, QByteArray(10000, 'a'));
                               MakeTake(outside);
                           },
-                          {"record", "%1", "TurnLeft", "--from", "%2/take.wav"}, 1,
+                          {"record", "%1", "TurnLeft", "--from", "%2/take.wav"},
+                          1,
                           "the phrase for TurnLeft.ogg is 10000 characters long"},
-        HostileFolderCase{"record_from_a_fifo",
-                          [](const QString &, const QString &outside) {
-                              MakeFifo(In(outside, "take.wav"));
-                          },
-                          {"record", "%1", "TurnLeft", "--from", "%2/take.wav"}, 1,
-                          "take.wav cannot be used: it is not an ordinary file"},
-        HostileFolderCase{"record_from_dev_zero", [](const QString &, const QString &) {},
-                          {"record", "%1", "TurnLeft", "--from", "/dev/zero"}, 1,
+        HostileFolderCase{
+            "record_from_a_fifo",
+            [](const QString &, const QString &outside) { MakeFifo(In(outside, "take.wav")); },
+            {"record", "%1", "TurnLeft", "--from", "%2/take.wav"},
+            1,
+            "take.wav cannot be used: it is not an ordinary file"},
+        HostileFolderCase{"record_from_dev_zero",
+                          [](const QString &, const QString &) {},
+                          {"record", "%1", "TurnLeft", "--from", "/dev/zero"},
+                          1,
                           "/dev/zero cannot be used: it is not an ordinary file"},
         HostileFolderCase{"record_beside_kept_samples_a_fifo_and_a_giant",
                           [](const QString &folder, const QString &outside) {
@@ -880,11 +904,13 @@ INSTANTIATE_TEST_SUITE_P(
                               MakeSparseGiant(In(folder, "Arrive.ogg"), "OggS");
                               MakeTake(outside);
                           },
-                          {"record", "%1", "TurnLeft", "--from", "%2/take.wav"}, 0,
+                          {"record", "%1", "TurnLeft", "--from", "%2/take.wav"},
+                          0,
                           "Done - TurnLeft.ogg recorded"},
         HostileFolderCase{"record_a_name_that_is_a_path",
                           [](const QString &, const QString &outside) { MakeTake(outside); },
-                          {"record", "%1", "../outside/TurnLeft", "--from", "%2/take.wav"}, 2,
+                          {"record", "%1", "../outside/TurnLeft", "--from", "%2/take.wav"},
+                          2,
                           "../outside/TurnLeft",
                           [](const QString &folder, const QString &outside) {
                               EXPECT_TRUE(FolderEntries(folder).isEmpty());
@@ -897,7 +923,9 @@ INSTANTIATE_TEST_SUITE_P(
                               MakeLink("/dev/zero", In(folder, "Arrive.ogg"));
                               MakeSparseGiant(In(folder, "TurnLeft.ogg"), "OggS");
                           },
-                          {"info", "%1"}, 0, "After.ogg        not a sound: it is not an ordinary file"}),
+                          {"info", "%1"},
+                          0,
+                          "After.ogg        not a sound: it is not an ordinary file"}),
     RowName());
 
 } // namespace
