@@ -206,6 +206,9 @@ int play(const CommandLine &commandLine)
     return ExitFailed;
 }
 
+// The longest take: --seconds at most, and a sound file taken by --from.
+constexpr int MaxTakeSeconds = 600;
+
 // Records one sample from the default sound input (or takes it from a
 // sound file) into the folder, and keeps it trimmed and levelled to the
 // other samples' loudness. Ctrl+C ends the recording and keeps what was
@@ -233,7 +236,20 @@ int record(const CommandLine &commandLine)
 
     audio::Pcm take;
     if (!commandLine.from.isEmpty()) {
-        // The same chain as a recorded take's, from the sound in the file.
+        // The same chain as a recorded take's, from the sound in the file;
+        // decoded whole, so no longer than the longest recording.
+        const audio::SoundProbe probe
+            = audio::ProbeSound(commandLine.from, audio::NoSizeLimit, InterruptToken());
+        if (probe.stopped)
+            return finish(Outcome::cancelled());
+        if (probe.seconds() > MaxTakeSeconds) {
+            PrintError(QStringLiteral("%1 cannot be used: it lasts %2 s, longer than the %3 s a "
+                                      "take may last")
+                           .arg(commandLine.from)
+                           .arg(probe.seconds(), 0, 'f', 1)
+                           .arg(MaxTakeSeconds));
+            return ExitFailed;
+        }
         audio::DecodeResult decoded = audio::DecodeSound(commandLine.from);
         if (!decoded.ok()) {
             PrintError(

@@ -683,6 +683,14 @@ void SamplesAndPhrase(const QString &folder, const QList<int> &leftOut, const QB
                   "# language: en\nTurnLeft\t" + phrase + "\n");
 }
 
+QByteArray LittleEndian32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    for (int k = 0; k < 4; ++k)
+        bytes[k] = static_cast<char>((value >> (8 * k)) & 0xff);
+    return bytes;
+}
+
 // A real sound to record from.
 void MakeTake(const QString &outside)
 {
@@ -898,6 +906,23 @@ INSTANTIATE_TEST_SUITE_P(
                           {"record", "%1", "TurnLeft", "--from", "/dev/zero"},
                           1,
                           "/dev/zero cannot be used: it is not an ordinary file"},
+        HostileFolderCase{"record_from_a_wav_of_two_hours",
+                          [](const QString &, const QString &outside) {
+                              // 48000 Hz, 2 channels, 16 bits: two hours, all of it a hole.
+                              const quint32 data = 2u * 3600u * 48000u * 4u;
+                              QByteArray header = "RIFF" + LittleEndian32(36 + data) + "WAVEfmt "
+                                  + LittleEndian32(16) + QByteArray("\x01\x00\x02\x00", 4)
+                                  + LittleEndian32(48000) + LittleEndian32(48000 * 4)
+                                  + QByteArray("\x04\x00\x10\x00", 4) + "data"
+                                  + LittleEndian32(data);
+                              QFile file(In(outside, "take.wav"));
+                              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                              ASSERT_EQ(file.write(header), 44);
+                              ASSERT_TRUE(file.resize(44 + qint64(data)));
+                          },
+                          {"record", "%1", "TurnLeft", "--from", "%2/take.wav"},
+                          1,
+                          "take.wav cannot be used: it lasts 7200.0 s, longer than the 600 s"},
         HostileFolderCase{"record_beside_kept_samples_a_fifo_and_a_giant",
                           [](const QString &folder, const QString &outside) {
                               MakeFifo(In(folder, "After.ogg"));
