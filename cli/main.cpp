@@ -73,6 +73,10 @@ int folderInfo(const QString &folder)
 {
     const QString kept = FolderLanguage(folder);
     PrintResult(QStringLiteral("Voice folder %1").arg(folder));
+    // A phrase file that cannot be used is said, and the samples listed all the same.
+    VoicePhrases phrases;
+    if (const Outcome read = ReadPhrases(folder, phrases); !read.ok())
+        PrintError(read.message());
     PrintResult(kept.isEmpty() ? QStringLiteral("Language: none kept (speak takes en)")
                                : QStringLiteral("Language: %1").arg(kept));
     QStringList toMake;

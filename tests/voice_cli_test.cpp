@@ -950,7 +950,14 @@ INSTANTIATE_TEST_SUITE_P(
                           },
                           {"info", "%1"},
                           0,
-                          "After.ogg        not a sound: it is not an ordinary file"}),
+                          "After.ogg        not a sound: it is not an ordinary file"},
+        HostileFolderCase{"info_names_a_phrase_file_it_cannot_use",
+                          [](const QString &folder, const QString &) {
+                              MakeLink("/dev/zero", In(folder, QLatin1String(PhraseFileName)));
+                          },
+                          {"info", "%1"},
+                          0,
+                          "%1/phrases.tsv\ncannot be read: it is not an ordinary file"}),
     RowName());
 
 } // namespace
