@@ -56,6 +56,11 @@ struct SoundProbe {
 // when given, is looked at between blocks; once true, the probe ends soon
 // with stopped set.
 SoundProbe ProbeSound(const QString &path, qint64 sizeLimit, std::stop_token stop = {});
+// The same for a file the job opened (and goes on to read), read through that
+// handle from its start: what is probed is what is read afterwards, whatever
+// has been put under its name since.
+SoundProbe ProbeSound(const std::shared_ptr<QFile> &file, qint64 sizeLimit,
+                      std::stop_token stop = {});
 // The same for a sound held in memory (a module inside a container).
 SoundProbe ProbeSound(const QByteArray &bytes, qint64 sizeLimit, std::stop_token stop = {});
 

@@ -158,6 +158,18 @@ SoundProbe ProbeSound(const QString &path, qint64 sizeLimit, std::stop_token sto
     return probe(std::move(bytes), sizeLimit, stop);
 }
 
+SoundProbe ProbeSound(const std::shared_ptr<QFile> &file, qint64 sizeLimit, std::stop_token stop)
+{
+    QString reason;
+    std::unique_ptr<SoundBytes> bytes = SoundBytes::fromOpenFile(file, reason);
+    if (!bytes) {
+        SoundProbe result;
+        result.reason = reason;
+        return result;
+    }
+    return probe(std::move(bytes), sizeLimit, stop);
+}
+
 SoundProbe ProbeSound(const QByteArray &bytes, qint64 sizeLimit, std::stop_token stop)
 {
     return probe(SoundBytes::fromMemory(bytes), sizeLimit, stop);

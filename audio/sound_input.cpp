@@ -1,6 +1,7 @@
 #include "sound_input.h"
 
 #include "ogg_pages.h"
+#include "regular_file.h"
 
 #include <QFileInfo>
 
@@ -166,17 +167,19 @@ std::unique_ptr<SoundBytes> SoundBytes::fromMemory(const QByteArray &bytes)
 std::unique_ptr<SoundBytes> SoundBytes::fromFile(const QString &path, QString &reason)
 {
     // A pipe or a device would keep the reader waiting; a folder has no bytes.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
+    auto file = std::make_shared<QFile>();
+    switch (OpenRegularFile(*file, path, reason)) {
+    case Opened::File:
+        return fromOpenFile(std::move(file), reason);
+    case Opened::Folder:
+    case Opened::NotOrdinary:
         reason = QStringLiteral("it is not an ordinary file");
         return nullptr;
+    case Opened::Failed:
+        break;
     }
-    auto file = std::make_shared<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly)) {
-        reason = QStringLiteral("it cannot be opened: %1").arg(file->errorString());
-        return nullptr;
-    }
-    return fromOpenFile(std::move(file), reason);
+    reason = QStringLiteral("it cannot be opened: %1").arg(reason);
+    return nullptr;
 }
 
 std::unique_ptr<SoundBytes> SoundBytes::fromOpenFile(std::shared_ptr<QFile> file, QString &reason)

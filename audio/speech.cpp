@@ -87,13 +87,34 @@ QStringList installedLanguages()
     return languages;
 }
 
+// What the engine's callback fills, and what it is asked.
+struct Speaking {
+    Pcm *pcm = nullptr;
+    std::stop_token stop;
+    qint64 maxSamples = 0;
+    bool stopped = false;
+    bool tooLong = false;
+};
+
 int synthCallback(short *samples, int count, espeak_EVENT *events)
 {
-    auto *pcm = static_cast<Pcm *>(events != nullptr ? events->user_data : nullptr);
-    if (pcm == nullptr || samples == nullptr)
+    auto *speaking = static_cast<Speaking *>(events != nullptr ? events->user_data : nullptr);
+    if (speaking == nullptr)
         return 0;
+    // Non-zero ends the synthesis.
+    if (speaking->stop.stop_requested()) {
+        speaking->stopped = true;
+        return 1;
+    }
+    if (samples == nullptr)
+        return 0;
+    std::vector<float> &pcm = speaking->pcm->samples;
+    if (qint64(pcm.size()) + count > speaking->maxSamples) {
+        speaking->tooLong = true;
+        return 1;
+    }
     for (int i = 0; i < count; ++i)
-        pcm->samples.push_back(float(samples[i]) / 32768.0f);
+        pcm.push_back(float(samples[i]) / 32768.0f);
     return 0; // go on
 }
 
@@ -102,6 +123,14 @@ int synthCallback(short *samples, int count, espeak_EVENT *events)
 SpeechResult Synthesize(const QString &text, const SpeechSettings &settings)
 {
     SpeechResult result;
+    const QString plain = SpeakableText(text);
+    if (plain.size() > MaxSpokenCharacters) {
+        result.error = QStringLiteral("the text is %1 characters long, more than the %2 a phrase "
+                                      "may have")
+                           .arg(plain.size())
+                           .arg(MaxSpokenCharacters);
+        return result;
+    }
     const std::lock_guard<std::mutex> lock(engineLock());
     const Engine &engine = startedEngine();
     if (!engine.error.isEmpty()) {
@@ -133,12 +162,27 @@ SpeechResult Synthesize(const QString &text, const SpeechSettings &settings)
     result.pcm.sampleRate = engine.sampleRate;
     result.pcm.channels = 1;
     espeak_SetSynthCallback(synthCallback);
-    const QByteArray utf8 = text.toUtf8();
+    Speaking speaking;
+    speaking.pcm = &result.pcm;
+    speaking.stop = settings.stop;
+    speaking.maxSamples = qint64(MaxSpokenSeconds * engine.sampleRate);
+    const QByteArray utf8 = plain.toUtf8();
     espeak_ng_STATUS status
         = espeak_ng_Synthesize(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
-                               espeakCHARS_UTF8, nullptr, &result.pcm);
+                               espeakCHARS_UTF8, nullptr, &speaking);
     if (status == ENS_OK)
         status = espeak_ng_Synchronize();
+    if (speaking.stopped || speaking.tooLong) {
+        // The engine still holds the rest of the text: dropped, so that the
+        // next phrase starts afresh.
+        espeak_ng_Cancel();
+        result.pcm = Pcm{};
+        result.stopped = speaking.stopped;
+        result.error = speaking.stopped
+            ? QStringLiteral("the speaking was stopped")
+            : QStringLiteral("it would be spoken for more than %1 s").arg(MaxSpokenSeconds);
+        return result;
+    }
     if (status != ENS_OK) {
         result.pcm = Pcm{};
         result.error = QStringLiteral("speech synthesis failed: %1").arg(statusText(status));

@@ -8,21 +8,51 @@
 #include <QString>
 #include <QStringList>
 
+#include <stop_token>
+
 namespace tollmere::audio {
 
 struct SpeechSettings {
     QString language = QStringLiteral("en"); // an espeak-ng voice name: "en", "de", "fr", "nl", ...
     int wordsPerMinute = 175; // espeak-ng's rate, 80 to 450
     int pitch = 50; // espeak-ng's pitch, 0 to 100
+    // Asked while the engine speaks, a block at a time: once stop is
+    // requested the phrase ends within a block, with stopped set.
+    std::stop_token stop = {};
 };
 
 struct SpeechResult {
     Pcm pcm; // mono, at the engine's rate
     QString error; // "speech synthesis is not available: ...", "no voice for language xx"
+    bool stopped = false; // ended by settings.stop (error says so too)
     bool ok() const { return error.isEmpty(); }
 };
 
-// Speaks the text with the settings.
+// The most characters a text spoken may have: a navigation phrase is a few
+// words. A longer one is refused before the engine sees it.
+inline constexpr qsizetype MaxSpokenCharacters = 300;
+// The most a phrase spoken may last; speech that goes on longer is ended and
+// refused, so that no text makes a take without end.
+inline constexpr double MaxSpokenSeconds = 30.0;
+
+// The text as the engine is given it: every control character (a line
+// break, a tab, an escape...) said as a space, and the ends trimmed. The
+// engine reads it as UTF-8, which a QString always converts to. Inline, for
+// the readers of phrase files, which do not link the engine.
+inline QString SpeakableText(const QString &text)
+{
+    QString plain = text;
+    for (QChar &c : plain) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    }
+    return plain.trimmed();
+}
+
+// Speaks the text with the settings: only text that SpeakableText has made
+// plain and that is at most MaxSpokenCharacters long, and for at most
+// MaxSpokenSeconds.
 SpeechResult Synthesize(const QString &text, const SpeechSettings &settings);
 
 // The languages espeak-ng has voices for ("af", "de", "en", "en-us", ...), sorted.

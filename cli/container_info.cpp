@@ -1,6 +1,7 @@
 #include "container_info.h"
 
 #include "module_contents.h"
+#include "regular_file.h"
 #include "voice_layout.h"
 
 namespace tollmere::cli {
@@ -25,9 +26,11 @@ Outcome PrintModuleTable(ChkContainer &container,
 
     // The header is read again in blocks, as the module table of a large file
     // is not kept in memory; each module's first bytes are read on the way.
-    QFile offsets(file.fileName());
-    if (!offsets.open(QIODevice::ReadOnly) || !offsets.seek(4))
-        return Outcome::failed(CannotReadMessage(file.fileName(), offsets.errorString()));
+    QFile offsets;
+    if (const Outcome opened = OpenInput(offsets, audio::InputName(file)); !opened.ok())
+        return opened;
+    if (!offsets.seek(4))
+        return Outcome::failed(CannotReadMessage(audio::InputName(file), offsets.errorString()));
     quint32 previous = 0;
     Outcome outcome = Outcome::done();
     const ScanEnd end = ScanOffsets(offsets, container.moduleCount, [&](qint64 k, quint32 offset) {
@@ -52,7 +55,7 @@ Outcome PrintModuleTable(ChkContainer &container,
         previous = offset;
     });
     if (end != ScanEnd::Complete && outcome.ok())
-        return Outcome::failed(CannotReadMessage(offsets.fileName(), offsets.errorString()));
+        return Outcome::failed(CannotReadMessage(audio::InputName(offsets), offsets.errorString()));
     return outcome;
 }
 

@@ -6,6 +6,7 @@
 #include "platform.h"
 
 #include "jobs.h"
+#include "regular_file.h"
 #include "sound_intake.h"
 #include "sound_module.h"
 #include "take_phrases.h"
@@ -61,8 +62,9 @@ int finish(const Outcome &outcome)
 // asks for.
 bool headerFits(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    QString reason;
+    if (audio::OpenRegularFile(file, path, reason) != audio::Opened::File)
         return true; // the container's own refusal says why
     const std::optional<quint32> count = ReadLongBE(file);
     return count && *count <= quint32(MaxLong) && HeaderSize(*count) <= file.size();
@@ -73,13 +75,16 @@ bool headerFits(const QString &path)
 int folderInfo(const QString &folder)
 {
     const QString kept = FolderLanguage(folder);
-    // Where the phrase file cannot be read, no phrase is taken for changed.
+    PrintResult(QStringLiteral("Voice folder %1").arg(folder));
+    // A phrase file that cannot be used is said, and the samples listed all
+    // the same; then no phrase is taken for changed.
     VoicePhrases phrases = DefaultPhrases(VoiceLanguage({}, folder));
     std::array<bool, VoiceSampleCount> changed{};
-    if (ReadPhrases(folder, phrases).ok())
+    if (const Outcome read = ReadPhrases(folder, phrases); !read.ok())
+        PrintError(read.message());
+    else
         changed = ChangedSamples(folder, phrases);
     QStringList phraseChanged;
-    PrintResult(QStringLiteral("Voice folder %1").arg(folder));
     PrintResult(kept.isEmpty() ? QStringLiteral("Language: none kept (speak takes en)")
                                : QStringLiteral("Language: %1").arg(kept));
     QStringList toMake;
@@ -238,6 +243,9 @@ int play(const CommandLine &commandLine)
     return ExitFailed;
 }
 
+// The longest take: --seconds at most, and a sound file taken by --from.
+constexpr int MaxTakeSeconds = 600;
+
 // The inputs record can take, one a line: the name --input takes, what it
 // is, and which one is the default.
 int listInputs()
@@ -291,7 +299,20 @@ int record(const CommandLine &commandLine)
     audio::Pcm take;
     bool inputLost = false;
     if (!commandLine.from.isEmpty()) {
-        // The same chain as a recorded take's, from the sound in the file.
+        // The same chain as a recorded take's, from the sound in the file;
+        // decoded whole, so no longer than the longest recording.
+        const audio::SoundProbe probe
+            = audio::ProbeSound(commandLine.from, audio::NoSizeLimit, InterruptToken());
+        if (probe.stopped)
+            return finish(Outcome::cancelled());
+        if (probe.seconds() > MaxTakeSeconds) {
+            PrintError(QStringLiteral("%1 cannot be used: it lasts %2 s, longer than the %3 s a "
+                                      "take may last")
+                           .arg(commandLine.from)
+                           .arg(probe.seconds(), 0, 'f', 1)
+                           .arg(MaxTakeSeconds));
+            return ExitFailed;
+        }
         audio::DecodeResult decoded = audio::DecodeSound(commandLine.from);
         if (!decoded.ok()) {
             PrintError(

@@ -36,16 +36,42 @@ void tellWritten(const QString &path)
         watcher.second(path);
 }
 
+// The temporary files' names: ".tollmere-", eight letters and digits with at
+// least one capital, one small letter and one digit among them, and ".tmp"
+// (".tollmere-q7RkT2mw.tmp"). Nothing else is ever taken for one of them.
 const QString TemporaryPrefix = QStringLiteral(".tollmere-");
+const QString TemporarySuffix = QStringLiteral(".tmp");
 constexpr int TemporaryLetters = 8;
+
+bool isTemporaryName(const QString &name)
+{
+    if (name.size() != TemporaryPrefix.size() + TemporaryLetters + TemporarySuffix.size()
+        || !name.startsWith(TemporaryPrefix) || !name.endsWith(TemporarySuffix))
+        return false;
+    bool capital = false, small = false, digit = false;
+    for (const QChar c : QStringView(name).mid(TemporaryPrefix.size(), TemporaryLetters)) {
+        const char16_t u = c.unicode();
+        capital |= u >= 'A' && u <= 'Z';
+        small |= u >= 'a' && u <= 'z';
+        digit |= u >= '0' && u <= '9';
+        if (!((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')))
+            return false;
+    }
+    return capital && small && digit;
+}
 
 QString temporaryName()
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QString name = TemporaryPrefix;
-    for (int i = 0; i < TemporaryLetters; ++i)
-        name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof(letters) - 1))]);
-    return name;
+    for (;;) {
+        QString name = TemporaryPrefix;
+        for (int i = 0; i < TemporaryLetters; ++i)
+            name += QLatin1Char(
+                letters[QRandomGenerator::global()->bounded(int(sizeof(letters) - 1))]);
+        name += TemporarySuffix;
+        if (isTemporaryName(name))
+            return name;
+    }
 }
 
 // A temporary file that no live process holds, and that nobody has written
@@ -53,18 +79,17 @@ QString temporaryName()
 constexpr int LeftForSeconds = 5;
 
 // Removes the temporary files that killed processes left in the folder: only
-// names of the program's own form, only regular files no live process holds.
+// names of the program's own form, only regular files no live process holds,
+// never a link.
 void removeLeftTemporaryFiles(const QString &folder)
 {
     const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-    const QStringList names = dir.entryList({TemporaryPrefix + QLatin1Char('*')},
-                                            QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names
+        = dir.entryList({TemporaryPrefix + QLatin1Char('*') + TemporarySuffix},
+                        QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString &name : names) {
-        if (name.size() != TemporaryPrefix.size() + TemporaryLetters)
-            continue;
-        const QString path = dir.filePath(name);
-        if (platform::LeftByEndedProcess(path, LeftForSeconds))
-            platform::RemoveFile(path);
+        if (isTemporaryName(name))
+            platform::RemoveIfLeftByEndedProcess(dir.filePath(name), LeftForSeconds);
     }
 }
 

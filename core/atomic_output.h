@@ -2,8 +2,8 @@
 
 // An output file that replaces the file of its name only when it is complete.
 // Until then the data goes to a temporary file of a short name of its own
-// in the same folder (".tollmere-" and eight letters, so that it fits beside
-// any name the file system allows); a failure, a cancel or destroying the
+// in the same folder (".tollmere-", eight letters and ".tmp", so that it fits
+// beside any name the file system allows); a failure, a cancel or destroying the
 // object removes it and leaves an earlier file as it was.
 //
 // Once complete, the file is synced, given the owner and mode of the file it

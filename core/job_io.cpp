@@ -1,6 +1,7 @@
 #include "job_io.h"
 
 #include "platform.h"
+#include "regular_file.h"
 #include "ui_services.h"
 
 #include <QFileDevice>
@@ -20,8 +21,8 @@ constexpr qint64 CopyBlockSize = 1024 * 1024;
 QString deviceName(const QIODevice &device)
 {
     if (const auto *file = qobject_cast<const QFileDevice *>(&device);
-        file && !file->fileName().isEmpty())
-        return file->fileName();
+        file && !audio::InputName(*file).isEmpty())
+        return audio::InputName(*file);
     if (!device.objectName().isEmpty())
         return device.objectName();
     return QStringLiteral("(memory)");
@@ -108,14 +109,18 @@ Outcome CopyBytes(QIODevice &source, std::optional<qint64> start, qint64 count, 
 
 Outcome OpenInput(QFile &file, const QString &path)
 {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile() && !info.isDir())
+    QString reason;
+    switch (audio::OpenRegularFile(file, path, reason)) {
+    case audio::Opened::File:
+        return Outcome::done();
+    case audio::Opened::NotOrdinary:
         return Outcome::failed(
             CannotOpenMessage(path, QStringLiteral("it is not an ordinary file.")));
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return Outcome::failed(CannotOpenMessage(path, file.errorString()));
-    return Outcome::done();
+    case audio::Opened::Folder:
+    case audio::Opened::Failed:
+        break;
+    }
+    return Outcome::failed(CannotOpenMessage(path, reason));
 }
 
 QString CannotOpenMessage(const QString &path, const QString &reason)
@@ -160,9 +165,9 @@ Outcome CheckNotSource(const QString &outputPath, const QString &sourcePath)
 
 bool FileHoldsBytes(const QString &path, QIODevice &bytes, qint64 length)
 {
-    const QFileInfo info(path);
-    QFile file(path);
-    if (!info.isFile() || info.size() != length || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    QString reason;
+    if (audio::OpenRegularFile(file, path, reason) != audio::Opened::File || file.size() != length)
         return false;
     constexpr qint64 Block = 1 << 20;
     for (qint64 done = 0; done < length; done += Block) {

@@ -1,6 +1,7 @@
 #include "module_contents.h"
 
 #include "job_io.h"
+#include "regular_file.h"
 #include "wrapped_sound.h"
 
 #include <QFile>
@@ -14,7 +15,7 @@ namespace {
 Outcome readFailure(QFile &file)
 {
     return Outcome::failed(CannotReadMessage(
-        file.fileName(),
+        audio::InputName(file),
         file.error() != QFileDevice::NoError ? file.errorString() : EndedEarlyText));
 }
 

@@ -15,6 +15,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -150,21 +151,30 @@ void MarkInUse(int handle)
     ::fcntl(handle, F_OFD_SETLK, &lock);
 }
 
-bool LeftByEndedProcess(const QString &path, int seconds)
+bool RemoveIfLeftByEndedProcess(const QString &path, int seconds)
 {
-    const int handle = ::open(nativeName(path).constData(),
-                              O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const QByteArray name = nativeName(path);
+    const int handle
+        = ::open(name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (handle < 0)
         return false;
     struct stat status = {};
-    bool ended = ::fstat(handle, &status) == 0 && S_ISREG(status.st_mode)
+    bool ended = ::fstat(handle, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1
         && ::time(nullptr) - status.st_mtime >= seconds;
     if (ended) {
+        // Either lock fails while any process holds the file; both are held
+        // until the name is gone.
         struct flock lock = {};
         lock.l_type = F_WRLCK;
         lock.l_whence = SEEK_SET;
-        ended = ::fcntl(handle, F_OFD_SETLK, &lock) == 0;
+        ended = ::fcntl(handle, F_OFD_SETLK, &lock) == 0 && ::flock(handle, LOCK_EX | LOCK_NB) == 0;
     }
+    // The name still names the file looked at, and not a link put there since.
+    struct stat named = {};
+    ended = ended && ::lstat(name.constData(), &named) == 0 && named.st_dev == status.st_dev
+        && named.st_ino == status.st_ino;
+    if (ended)
+        ended = ::unlink(name.constData()) == 0;
     ::close(handle);
     return ended;
 }

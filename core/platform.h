@@ -50,9 +50,12 @@ QString ExchangeFiles(const QString &a, const QString &b, bool &unsupported);
 // Marks an open file as in use by this process for as long as it stays open
 // (a lock that ends with the process, however it ends).
 void MarkInUse(int handle);
-// Whether the file at path is a regular file that no live process has
-// marked in use, and that nobody has written for at least seconds.
-bool LeftByEndedProcess(const QString &path, int seconds);
+// Removes the file at path when it is a regular file of one link (never a
+// link to anything, never a fifo or a device), that nobody has written for
+// at least seconds, and that no live process holds: no lock on it of any
+// kind (as MarkInUse makes, a POSIX or an open file description lock, or a
+// flock() lock). True when it was removed.
+bool RemoveIfLeftByEndedProcess(const QString &path, int seconds);
 
 // Whether two paths name the same file, through links of any kind.
 bool SameFile(const QString &a, const QString &b);

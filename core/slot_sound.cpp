@@ -3,6 +3,7 @@
 
 #include "jobs.h"
 #include "module_contents.h"
+#include "regular_file.h"
 #include "shaping.h"
 
 #include <QFileInfo>
@@ -22,7 +23,7 @@ ContainerRequest SlotRowsRequest()
 SlotSound ReadSlotSound(ChkContainer &source, int slot, DeviceType device)
 {
     SlotSound sound;
-    const QString fileName = QFileInfo(source.file.fileName()).fileName();
+    const QString fileName = QFileInfo(audio::InputName(source.file)).fileName();
     const QString slotName = QString::fromLatin1(SoundSlotNames[static_cast<size_t>(slot)]);
     const std::optional<qint64> module = SoundBlock(source.moduleCount).moduleForSlot(slot, device);
     if (!module) {

@@ -88,24 +88,30 @@ constexpr qint64 DigestBlock = 256 * 1024;
 // file shows, and five times as fast here (600 MB/s against 130).
 constexpr auto DigestAlgorithm = QCryptographicHash::Blake2b_256;
 
-// The probe of a file that starts as an Ogg page, from the file; nothing for
-// any other file (or one that cannot be read: that is said when it is read).
-std::optional<audio::SoundProbe> probeOggFile(const QString &path, std::stop_token stop)
+// The probe of a file that starts as an Ogg page, through the handle it was
+// opened by; nothing for any other file.
+std::optional<audio::SoundProbe> probeOggFile(const std::shared_ptr<QFile> &file,
+                                              std::stop_token stop)
 {
-    if (!QFileInfo(path).isFile())
-        return std::nullopt;
-    QFile file(path);
     char magic[4] = {};
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
-        || file.read(magic, sizeof magic) != qint64(sizeof magic)
+    if (!file || !file->seek(0) || file->read(magic, sizeof magic) != qint64(sizeof magic)
         || std::memcmp(magic, "OggS", sizeof magic) != 0)
         return std::nullopt;
-    return audio::ProbeSound(path, audio::NoSizeLimit, stop);
+    return audio::ProbeSound(file, audio::NoSizeLimit, stop);
 }
 
-// The probes of the files that start as Ogg pages, running ahead of the
-// choice being taken on the pool; they are stopped, and waited for, when it
-// goes.
+// A choice as the probes ahead have it: its file opened (or why it cannot
+// be), and the probe of a file that starts as an Ogg page.
+struct OpenedChoice {
+    Outcome opened = Outcome::done();
+    std::shared_ptr<QFile> file;
+    std::optional<audio::SoundProbe> probe;
+};
+
+// The choices opened, each once, and the probes of those that start as Ogg
+// pages, running ahead of the choice being taken on the pool through the
+// handles they were opened by; they are stopped, and waited for, when it
+// goes. A handle is the probe's alone until its result is taken.
 class ProbesAheadOf {
 public:
     ProbesAheadOf(const std::vector<SoundChoice> &choices, std::stop_token jobStop) :
@@ -114,30 +120,44 @@ public:
     ~ProbesAheadOf()
     {
         m_stop.request_stop();
-        for (QFuture<std::optional<audio::SoundProbe>> &probe : m_running)
-            probe.waitForFinished();
+        for (Running &running : m_running)
+            running.probe.waitForFinished();
     }
     ProbesAheadOf(const ProbesAheadOf &) = delete;
     ProbesAheadOf &operator=(const ProbesAheadOf &) = delete;
 
-    // The probe of the next choice, when it starts as an Ogg page.
-    std::optional<audio::SoundProbe> next()
+    // The next choice, opened, and its probe when it starts as an Ogg page.
+    OpenedChoice next()
     {
         while (m_started < m_choices.size() && m_running.size() < ProbesAhead) {
-            m_running.push_back(QtConcurrent::run(&WorkPool(), probeOggFile,
-                                                  m_choices[m_started].path, m_stop.get_token()));
+            const SoundChoice &choice = m_choices[m_started];
+            Running &running = m_running.emplace_back();
+            if (!choice.bytes) {
+                running.file = std::make_shared<QFile>();
+                running.opened = OpenInput(*running.file, choice.path);
+                if (!running.opened.ok())
+                    running.file.reset();
+            }
+            running.probe
+                = QtConcurrent::run(&WorkPool(), probeOggFile, running.file, m_stop.get_token());
             ++m_started;
         }
-        std::optional<audio::SoundProbe> probe = m_running.front().result();
+        Running &front = m_running.front();
+        OpenedChoice choice{front.opened, front.file, front.probe.result()};
         m_running.pop_front();
-        return probe;
+        return choice;
     }
 
 private:
+    struct Running {
+        Outcome opened = Outcome::done();
+        std::shared_ptr<QFile> file;
+        QFuture<std::optional<audio::SoundProbe>> probe;
+    };
     const std::vector<SoundChoice> &m_choices;
     std::stop_source m_stop;
     std::stop_callback<std::function<void()>> m_stopWithJob;
-    std::deque<QFuture<std::optional<audio::SoundProbe>>> m_running;
+    std::deque<Running> m_running;
     size_t m_started = 0;
 };
 
@@ -199,16 +219,22 @@ Outcome probeChoices(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
         const SoundChoice &choice = choices[k];
         if (!statusPrefix.isEmpty())
             ui.setStatus(statusPrefix + choice.path);
-        // Read through one handle from the probe to the conversion.
-        const auto file = std::make_shared<QFile>();
+        // Opened once, and read through that one handle from the probe to
+        // the digest, the conversion and the copy: never again by its name.
+        std::shared_ptr<QFile> file;
         Outcome step = Outcome::done();
-        if (!choice.bytes
-            && !(step = OpenInput(*file, choice.path))
-                    .ok()) // a missing file or a pipe says so plainly
-            return step;
         std::optional<audio::SoundProbe> probe;
-        if (ahead)
-            probe = ahead->next();
+        if (ahead) {
+            OpenedChoice opened = ahead->next();
+            step = opened.opened;
+            file = std::move(opened.file);
+            probe = std::move(opened.probe);
+        } else if (!choice.bytes) {
+            file = std::make_shared<QFile>();
+            step = OpenInput(*file, choice.path);
+        }
+        if (!step.ok()) // a missing file or a pipe says so plainly
+            return step;
         if (probe && probe->stopped)
             return Outcome::cancelled();
         const bool ogg = probe.has_value();
@@ -220,16 +246,24 @@ Outcome probeChoices(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
             whole = true;
             probe = audio::ProbeSound(bytes, sizeLimit);
         } else if (!ogg) {
+            if (!file->seek(0))
+                return Outcome::failed(CannotReadMessage(choice.path, file->errorString()));
             step = readUpTo(*file, choice.path, readLimit, bytes);
             if (!step.ok())
                 return step;
             whole = bytes.size() <= readLimit;
-            probe = whole ? audio::ProbeSound(bytes, sizeLimit)
-                          : audio::ProbeSound(choice.path, sizeLimit);
+            if (whole) {
+                probe = audio::ProbeSound(bytes, sizeLimit);
+            } else {
+                probe = audio::ProbeSound(file, sizeLimit, ui.stopToken());
+                if (probe->stopped)
+                    return Outcome::cancelled();
+            }
         }
         SoundIntake &sound = result.sounds.emplace_back();
         sound.label = choice.label;
         sound.path = choice.path;
+        sound.file = file;
         if (ogg)
             sound.length = probe->bytes;
         else
@@ -244,6 +278,8 @@ Outcome probeChoices(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
                 sound.vorbis = CheckedVorbis{probe->channels, probe->sampleRate, probe->frames};
             else if (whole)
                 sound.digest = QCryptographicHash::hash(bytes, DigestAlgorithm);
+            else if (!file->seek(bytes.size())) // the digest goes on from the bytes read
+                return Outcome::failed(CannotReadMessage(choice.path, file->errorString()));
             else if (!(step = digestRest(*file, choice.path, bytes, ui, sound.digest)).ok())
                 return step;
         }
@@ -407,6 +443,12 @@ Outcome convertSounds(const Probed &probed, qint64 sizeLimit, const IntakeOption
     return Outcome::done();
 }
 
+// The paragraph that says how to mend the files asked about, when there is one.
+QString mending(const IntakeOptions &options)
+{
+    return options.mending.isEmpty() ? QString() : options.mending + QStringLiteral("\n\n");
+}
+
 } // namespace
 
 IntakeResult TakeInSounds(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
@@ -416,18 +458,19 @@ IntakeResult TakeInSounds(const std::vector<SoundChoice> &choices, qint64 sizeLi
     Probed probed;
     result.outcome = probeChoices(choices, sizeLimit, statusPrefix, options, ui, result, probed);
     if (result.outcome.ok()
-        && refusedBy(probed.notSounds, UiServices::Consent::IncludeAsIs,
-                     QStringLiteral("Not a sound"),
-                     QStringLiteral("These files are not sounds that the device can play:\n\n%1\n\n"
-                                    "Include them as they are? The device may not play them."),
-                     ui))
+        && refusedBy(
+            probed.notSounds, UiServices::Consent::IncludeAsIs, QStringLiteral("Not a sound"),
+            QStringLiteral("These files are not sounds that the device can play:\n\n%1\n\n")
+                + mending(options)
+                + QStringLiteral("Include them as they are? The device may not play them."),
+            ui))
         result.outcome = Outcome::cancelled();
     if (result.outcome.ok() && !probed.converting.empty())
         result.outcome = convertSounds(probed, sizeLimit, options, ui, result.sounds);
     if (result.outcome.ok()
         && refusedBy(probed.empty, UiServices::Consent::Empty, QStringLiteral("Empty sounds"),
-                     QStringLiteral("These files are empty:\n\n%1\n\n"
-                                    "OK puts them in as they are; Cancel writes nothing."),
+                     QStringLiteral("These files are empty:\n\n%1\n\n") + mending(options)
+                         + QStringLiteral("OK puts them in as they are; Cancel writes nothing."),
                      ui))
         result.outcome = Outcome::cancelled();
     return result;
@@ -469,10 +512,11 @@ Outcome WriteTakenSound(const SoundIntake &sound, QIODevice &output, UiServices 
 {
     if (sound.digest.isEmpty() && !sound.vorbis)
         return WriteBytes(output, sound.bytes);
-    QFile file;
-    Outcome step = OpenInput(file, sound.path);
-    if (!step.ok())
-        return step;
+    // The handle it was checked through; its name may name another file by now.
+    if (!sound.file || !sound.file->seek(0))
+        return changedAfterCheck(sound);
+    QFile &file = *sound.file;
+    Outcome step = Outcome::done();
     if (sound.vorbis)
         return copyCheckedVorbis(sound, file, output, ui);
     // Copied block by block while its digest is taken again; the output is

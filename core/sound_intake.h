@@ -15,9 +15,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
+class QFile;
 class QIODevice;
 
 namespace tollmere {
@@ -46,9 +48,11 @@ struct CheckedVorbis {
 // A sound as it goes into the output: the file as it was checked, or the
 // bytes of its conversion. A file that goes in as it is goes in only as it
 // was checked: the bytes that were checked are held (for a slot); or, for a
-// voice sample that is a ready Ogg Vorbis sound, its bytes are checked again
-// page by page as they are copied and must show what the first check found;
-// or, for any other voice sample, the digest of the bytes checked is kept.
+// voice sample that is a ready Ogg Vorbis sound, its bytes are read again
+// through the handle they were checked by and checked again page by page as
+// they are copied, and must show what the first check found; or, for any
+// other voice sample, the digest of the bytes checked is kept and taken
+// again through that handle as they are copied.
 struct SoundIntake {
     QString label;
     QString path;
@@ -60,6 +64,9 @@ struct SoundIntake {
     // A sound to convert, as it was checked: the bytes read, or the file
     // opened and probed (converted through that handle, not its name).
     audio::SoundSource source;
+    // The file as it was opened, once, for the probe: a file that goes in as
+    // it is is copied through this handle, never by reopening its name.
+    std::shared_ptr<QFile> file;
 };
 
 // Writes the sound as it was checked at the output's current position: the
@@ -80,6 +87,9 @@ struct IntakeOptions {
     // a file goes in only with the user's consent (Consent::Empty). Empty:
     // taken like any ready sound.
     QString emptyMeans;
+    // How files that are not sounds, or empty, can be mended instead of being
+    // put in as they are: said in the question before it asks.
+    QString mending;
 };
 
 struct IntakeResult {

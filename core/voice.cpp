@@ -4,6 +4,7 @@
 #include "atomic_output.h"
 #include "jobs.h"
 #include "module_contents.h"
+#include "regular_file.h"
 #include "shaping.h"
 #include "sound_intake.h"
 #include "voice_layout.h"
@@ -67,7 +68,7 @@ Outcome confirmNotAVoice(ChkContainer &source, UiServices &ui)
                UiServices::Consent::NotAVoice, QStringLiteral("Not a voice"),
                QStringLiteral("The file %1\ndoes not look like a voice: %2 of its last %3 modules "
                               "are not Ogg sounds (the first is %4).\n\nExtract them all the same?")
-                   .arg(source.file.fileName())
+                   .arg(audio::InputName(source.file))
                    .arg(notOgg.size())
                    .arg(VoiceSampleCount)
                    .arg(notOgg.first()))
@@ -84,7 +85,7 @@ Outcome samplesToReplace(ChkContainer &source, const QString &folder, QStringLis
     for (int k = 0; k < VoiceSampleCount; ++k) {
         const ModuleEntry &module = source.table.row(layout.module(k));
         const QString existing = folder + QString::fromLatin1(VoiceSampleNames[size_t(k)]);
-        const Outcome notSource = CheckNotSource(existing, source.file.fileName());
+        const Outcome notSource = CheckNotSource(existing, audio::InputName(source.file));
         if (!notSource.ok())
             return notSource;
         if (!QFileInfo(existing).isFile())
@@ -187,6 +188,14 @@ Outcome writeSamples(const QString &sourcePath, QString folder, UiServices &ui,
     return Outcome::done();
 }
 
+// What an empty sample does in a voice, and how a sample that is empty or not
+// a sound is mended before anyone puts it in as it is.
+const QString EmptySampleMeans = QStringLiteral("the device says nothing where it speaks this");
+const QString SampleMending
+    = QStringLiteral("To mend them, record each anew (tollmere-cli record FOLDER NAME "
+                     "--overwrite, or the voice studio), or remove them and speak them "
+                     "(tollmere-cli speak FOLDER speaks every sample that is missing or empty).");
+
 // A sample as the build finds it: its path, or why there is none to take.
 struct FoundSample {
     QString path;
@@ -265,11 +274,13 @@ Outcome checkSamplesFit(const std::array<QString, VoiceSampleCount> &samples, co
     struct Size {
         qint64 bytes = 0;
         bool ogg = false;
+        std::shared_ptr<QFile> file;
     };
     std::array<Size, VoiceSampleCount> sizes;
     qint64 total = 0;
     for (size_t k = 0; k < samples.size(); ++k) {
-        QFile file;
+        sizes[k].file = std::make_shared<QFile>();
+        QFile &file = *sizes[k].file;
         const Outcome opened = OpenInput(file, samples[k]);
         if (!opened.ok())
             return opened;
@@ -284,7 +295,7 @@ Outcome checkSamplesFit(const std::array<QString, VoiceSampleCount> &samples, co
     qint64 asTheyAre = 0;
     for (size_t k = 0; k < samples.size(); ++k) {
         if (!sizes[k].ogg
-            && audio::ProbeSound(samples[k], audio::NoSizeLimit).verdict
+            && audio::ProbeSound(sizes[k].file, audio::NoSizeLimit).verdict
                 == audio::Verdict::NeedsConversion)
             continue;
         asTheyAre += sizes[k].bytes;
@@ -409,6 +420,8 @@ Outcome BuildVoice(const QString &folder, UiServices &ui, bool keepLevel)
                            samples[static_cast<size_t>(n)]});
     IntakeOptions options;
     options.keepLevel = keepLevel;
+    options.emptyMeans = EmptySampleMeans;
+    options.mending = SampleMending;
     const IntakeResult intake = TakeInSounds(choices, audio::NoSizeLimit, QString(), ui, options);
     if (!intake.outcome.ok())
         return intake.outcome;
@@ -445,6 +458,7 @@ Outcome EditVoice(const VoiceEdit &edit, UiServices &ui)
     }
     IntakeOptions options;
     options.keepLevel = edit.keepLevel;
+    options.emptyMeans = EmptySampleMeans;
     options.targetLufs = [&] { return ownSamplesTargetLufs(source); };
     const IntakeResult intake
         = TakeInSounds(choices, audio::NoSizeLimit, QStringLiteral("Verifying "), ui, options);

@@ -2,11 +2,15 @@
 
 #include "atomic_output.h"
 #include "job_io.h"
+#include "platform.h"
+#include "regular_file.h"
+#include "speech.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -259,40 +263,57 @@ Outcome ReadPhrases(const QString &folder, VoicePhrases &phrases, PhraseFileFact
     if (facts)
         *facts = found;
     const QString path = QDir(folder).filePath(QLatin1String(PhraseFileName));
-    QFile file(path);
-    if (!QFileInfo::exists(path))
+    if (platform::EntryAt(path) == platform::Entry::None)
         return Outcome::done();
     found.exists = true;
-    if (!file.open(QIODevice::ReadOnly))
-        return Outcome::failed(CannotReadMessage(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Outcome::failed(CannotReadMessage(path, file.errorString()));
+    QByteArray bytes;
+    QString reason;
+    if (!audio::ReadRegularFile(path, MaxPhraseFileBytes, bytes, reason))
+        return Outcome::failed(CannotReadMessage(path, reason));
 
+    const auto unusable = [&path](const QString &why) {
+        return Outcome::refused(QStringLiteral("The file %1\ncannot be used: %2").arg(path, why));
+    };
+    VoicePhrases read = phrases;
     std::array<bool, VoiceSampleCount> named{};
     for (const QByteArray &line : bytes.split('\n')) {
         const qsizetype tab = line.indexOf('\t');
         if (tab < 0) {
             const QString comment = QString::fromUtf8(line).trimmed();
             if (found.language.isEmpty() && comment.startsWith(QLatin1String(LanguageLineStart)))
-                found.language = comment.mid(qsizetype(sizeof LanguageLineStart) - 1).trimmed();
+                found.language
+                    = audio::SpeakableText(comment.mid(qsizetype(sizeof LanguageLineStart) - 1));
             continue;
         }
         const QString name = QString::fromUtf8(line.left(tab)).trimmed();
-        const QString phrase = QString::fromUtf8(line.mid(tab + 1)).trimmed();
-        if (phrase.isEmpty())
-            continue;
-        for (int sample = 0; sample < VoiceSampleCount; ++sample) {
+        int sample = 0;
+        for (; sample < VoiceSampleCount; ++sample) {
             const QString fileName
                 = QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(sample)]);
             if (name.compare(fileName.chopped(4), Qt::CaseInsensitive) == 0
-                || name.compare(fileName, Qt::CaseInsensitive) == 0) {
-                phrases[static_cast<size_t>(sample)] = phrase;
-                named[static_cast<size_t>(sample)] = true;
+                || name.compare(fileName, Qt::CaseInsensitive) == 0)
                 break;
-            }
         }
+        if (sample == VoiceSampleCount)
+            continue;
+        const QString sampleName = QString::fromLatin1(VoiceSampleNames[size_t(sample)]);
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = decoder(line.mid(tab + 1));
+        if (decoder.hasError())
+            return unusable(QStringLiteral("the phrase for %1 is not UTF-8 text.").arg(sampleName));
+        const QString phrase = audio::SpeakableText(text);
+        if (phrase.size() > MaxPhraseLength)
+            return unusable(QStringLiteral("the phrase for %1 is %2 characters long, more than "
+                                           "the %3 a phrase may have.")
+                                .arg(sampleName)
+                                .arg(phrase.size())
+                                .arg(MaxPhraseLength));
+        if (phrase.isEmpty())
+            continue;
+        read[static_cast<size_t>(sample)] = phrase;
+        named[static_cast<size_t>(sample)] = true;
     }
+    phrases = read;
     found.samplesNamed = static_cast<int>(std::count(named.begin(), named.end(), true));
     if (facts)
         *facts = found;

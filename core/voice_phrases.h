@@ -32,6 +32,12 @@ QString ExampleSentence(int sample, const QString &language);
 // which readers skip.
 inline constexpr char PhraseFileName[] = "phrases.tsv";
 
+// The most bytes a phrase file may take: 59 phrases of a few words each take
+// a few KB; one larger than this is refused rather than read.
+inline constexpr qint64 MaxPhraseFileBytes = 512 * 1024;
+// The most characters a phrase may have (the speech engine's bound).
+inline constexpr qsizetype MaxPhraseLength = 300;
+
 // What a phrase file holds besides its phrases.
 struct PhraseFileFacts {
     bool exists = false;
@@ -41,8 +47,11 @@ struct PhraseFileFacts {
 
 // Reads folder/phrases.tsv over phrases: lines of an unknown name or without
 // a tab are skipped, names missing from the file keep what phrases holds.
-// Done when the file is missing; failed when it cannot be read. What else the
-// file holds in *facts when given.
+// Control characters inside a phrase are read as spaces. Done when the file
+// is missing; failed when it cannot be read (a fifo, a device, larger than
+// MaxPhraseFileBytes); refused, naming the file and the sample, when a phrase
+// is no UTF-8 text or is longer than MaxPhraseLength. What else the file
+// holds in *facts when given.
 Outcome ReadPhrases(const QString &folder, VoicePhrases &phrases, PhraseFileFacts *facts = nullptr);
 // The language the folder's phrase file keeps; empty when it keeps none
 // (or cannot be read).

@@ -3,6 +3,7 @@
 #include "atomic_output.h"
 #include "job_io.h"
 #include "jobs.h"
+#include "regular_file.h"
 #include "take_phrases.h"
 #include "work_pool.h"
 
@@ -39,11 +40,23 @@ QString SamplePath(const QString &folder, int sample)
         QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(sample)]));
 }
 
+SampleFile SampleFileAt(const QString &path)
+{
+    // Looked at without opening it: a fifo is never opened here.
+    const QFileInfo info(path);
+    if (!info.exists())
+        return SampleFile::Missing; // nothing there, or a link to nothing
+    if (!info.isFile())
+        return SampleFile::NotOrdinary;
+    return info.size() == 0 ? SampleFile::Empty : SampleFile::Present;
+}
+
 std::array<bool, VoiceSampleCount> SamplesPresent(const QString &folder)
 {
     std::array<bool, VoiceSampleCount> present{};
     for (int sample = 0; sample < VoiceSampleCount; ++sample)
-        present[static_cast<size_t>(sample)] = QFileInfo(SamplePath(folder, sample)).isFile();
+        present[static_cast<size_t>(sample)]
+            = SampleFileAt(SamplePath(folder, sample)) == SampleFile::Present;
     return present;
 }
 
@@ -73,10 +86,15 @@ double VoiceTargetLufs(const QString &folder)
 {
     std::vector<audio::Loudness> loudness;
     for (int sample = 0; sample < VoiceSampleCount; ++sample) {
-        QFile file(SamplePath(folder, sample));
-        if (!file.open(QIODevice::ReadOnly))
+        // Only a regular file, read whole only up to the bound; anything
+        // else is no sample to match.
+        QByteArray bytes;
+        QString reason;
+        if (SampleFileAt(SamplePath(folder, sample)) != SampleFile::Present
+            || !audio::ReadRegularFile(SamplePath(folder, sample), MaxSampleReadBytes, bytes,
+                                       reason))
             continue;
-        loudness.push_back(audio::MeasureLoudness(file.readAll()));
+        loudness.push_back(audio::MeasureLoudness(bytes));
     }
     return audio::MedianLoudness(loudness);
 }
@@ -129,6 +147,8 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
                                "The languages to choose from are: %2.")
                     .arg(language, inputs.voices.join(QStringLiteral(", "))));
     }
+    // Everything is checked before anything is written: a refused job
+    // writes nothing, not even the phrase file.
     // The words: the folder's own, where it has a phrase file; else the
     // language's, kept in the phrase file for the user to change, with the
     // language the folder is spoken in.
@@ -137,14 +157,48 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
     Outcome step = ReadPhrases(folder, phrases, &facts);
     if (!step.ok())
         return step;
+    // Words kept in one language are not spoken in another.
+    const auto base = [](const QString &name) {
+        return name.trimmed()
+            .toLower()
+            .replace(QLatin1Char('_'), QLatin1Char('-'))
+            .section(QLatin1Char('-'), 0, 0);
+    };
+    if (facts.samplesNamed > 0 && !facts.language.isEmpty()
+        && base(facts.language) != base(language))
+        return Outcome::refused(
+            QStringLiteral("The phrases in %1 are in the language %2, not in %3; nothing was "
+                           "spoken. Speak them in %2, or give the file the words and the "
+                           "language line of %3 first.")
+                .arg(QDir(folder).filePath(QLatin1String(PhraseFileName)), facts.language,
+                     language));
+    const bool phraseFileToWrite = !facts.exists || facts.samplesNamed < VoiceSampleCount
+        || facts.language.compare(language, Qt::CaseInsensitive) != 0;
 
-    const std::array<bool, VoiceSampleCount> present = SamplesPresent(folder);
+    // A sample file that is empty is no sample, and is spoken; one that is
+    // not a sound stays only without overwrite, and is named; a fifo, a
+    // device or a folder under a sample's name ends the job here.
     std::vector<int> toSpeak;
+    QStringList notSounds;
+    std::array<SampleFile, VoiceSampleCount> files{};
+    for (int sample = 0; sample < VoiceSampleCount; ++sample) {
+        const QString path = SamplePath(folder, sample);
+        files[static_cast<size_t>(sample)] = SampleFileAt(path);
+        if (files[static_cast<size_t>(sample)] == SampleFile::NotOrdinary)
+            return Outcome::refused(
+                QStringLiteral("The file %1\nis not an ordinary file: it is a pipe, a socket, a "
+                               "device or a folder; nothing was spoken.")
+                    .arg(path));
+    }
+    const auto present = [&files](int sample) {
+        return files[static_cast<size_t>(sample)] == SampleFile::Present;
+    };
     if (!inputs.samples.empty()) {
+        // The samples named, and no other.
         for (const int sample : inputs.samples) {
             if (sample < 0 || sample >= VoiceSampleCount)
                 return Outcome::refused(QStringLiteral("There is no voice sample %1.").arg(sample));
-            if (present[static_cast<size_t>(sample)] && !inputs.overwrite)
+            if (present(sample) && !inputs.overwrite)
                 return Outcome::refused(
                     QStringLiteral("%1 exists already; nothing was spoken; give --overwrite to "
                                    "replace it")
@@ -154,25 +208,33 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
         }
     } else if (inputs.changed) {
         const std::array<bool, VoiceSampleCount> changed = ChangedSamples(folder, phrases);
-        for (int sample = 0; sample < VoiceSampleCount; ++sample) {
+        for (int sample = 0; sample < VoiceSampleCount; ++sample)
             if (changed[static_cast<size_t>(sample)])
                 toSpeak.push_back(sample);
-        }
     } else {
+        // A sample file that is empty is no sample, and is spoken; one that
+        // is not a sound stays only without overwrite, and is named.
         for (int sample = 0; sample < VoiceSampleCount; ++sample) {
-            if (inputs.overwrite || !present[static_cast<size_t>(sample)])
+            if (!present(sample) || inputs.overwrite) {
                 toSpeak.push_back(sample);
+            } else if (audio::ProbeSound(SamplePath(folder, sample), audio::NoSizeLimit,
+                                         ui.stopToken())
+                           .verdict
+                       == audio::Verdict::NotASound) {
+                notSounds.append(
+                    QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(sample)]));
+            }
         }
     }
-
-    step = makeFolder(folder);
-    if (!step.ok())
-        return step;
-    if (!facts.exists || facts.samplesNamed < VoiceSampleCount
-        || facts.language.compare(language, Qt::CaseInsensitive) != 0)
-        step = WritePhrases(folder, phrases, language);
-    if (!step.ok())
-        return step;
+    if (ui.stopToken().stop_requested())
+        return Outcome::cancelled();
+    bool phraseFileWritten = !phraseFileToWrite;
+    const auto writePhraseFile = [&] {
+        phraseFileWritten = true;
+        if (const Outcome made = makeFolder(folder); !made.ok())
+            return made;
+        return WritePhrases(folder, phrases, language);
+    };
     const int kept = VoiceSampleCount - static_cast<int>(toSpeak.size());
     // New samples match the ones that stay; a voice spoken anew gets the
     // default level.
@@ -202,12 +264,20 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
                          .arg(spoken + 1)
                          .arg(toSpeak.size())
                          .arg(sampleName(sample)));
+        speech.stop = ui.stopToken();
         audio::SpeechResult spokenTake = speak(phrases[static_cast<size_t>(sample)], speech);
+        if (spokenTake.stopped || ui.stopToken().stop_requested()) {
+            failure = Outcome::cancelled();
+            break;
+        }
         if (!spokenTake.ok()) {
             failure = Outcome::refused(QStringLiteral("%1 cannot be spoken: %2")
                                            .arg(sampleName(sample), spokenTake.error));
             break;
         }
+        // The phrase file goes with the first sample spoken.
+        if (!phraseFileWritten && !(failure = writePhraseFile()).ok())
+            break;
         TakeOrigin origin;
         origin.phrase = phrases[static_cast<size_t>(sample)];
         pending.push_back(QtConcurrent::run(
@@ -230,9 +300,17 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
                 .arg(spoken));
     if (!failure.ok())
         return failure;
+    if (!phraseFileWritten) {
+        const Outcome written = writePhraseFile();
+        if (!written.ok())
+            return written;
+    }
 
-    const QString result
-        = QStringLiteral("Done - %1 samples spoken, %2 kept.").arg(spoken).arg(kept);
+    QString result = QStringLiteral("Done - %1 samples spoken, %2 kept.").arg(spoken).arg(kept);
+    if (!notSounds.isEmpty())
+        result += QStringLiteral(" Not sounds, kept as they are: %1; --overwrite speaks them "
+                                 "anew.")
+                      .arg(notSounds.join(QStringLiteral(", ")));
     if (!inputs.build)
         return Outcome::done(result);
     ui.setStatus(result);

@@ -10,7 +10,7 @@
 # for example scripts/fuzz.sh 60, or scripts/fuzz.sh 300 extract build.
 # It needs clang++-14 (scripts/install-deps.sh installs it).
 #
-# Targets: container generate extract build probe intake ogg_check (all by default).
+# Targets: container generate extract build probe intake ogg_check phrases (all by default).
 # FUZZ_PARALLEL=2 runs two targets at a time (one process each).
 # Inputs that reach new code are kept in build/libfuzzer/corpus/<target>/, the
 # committed seeds in fuzz/corpus/<target>/ are only read. A crash, a leak or a
@@ -22,7 +22,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(container generate extract build probe intake ogg_check)
+[ ${#targets[@]} -eq 0 ] && targets=(container generate extract build probe intake ogg_check phrases)
 parallel="${FUZZ_PARALLEL:-1}"
 build="build/libfuzzer"
 max_len=4096 # room for a header of 140 modules, their data and 15 sounds

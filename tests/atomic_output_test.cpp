@@ -14,9 +14,12 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -126,40 +129,144 @@ TEST(CommitTogether, PutsBackWhatItReplacedWhenAMoveFails)
     EXPECT_EQ(FolderEntries(folder), names);
 }
 
-// Only the program's own temporary files that no live process holds, and that
-// nobody has written for a while, are removed; the rest stay, and a pipe of
-// such a name is never opened for long.
-TEST(AtomicOutput, RemovesTemporaryFilesThatKilledProcessesLeft)
+// Only the program's own temporary files (their exact form), that no live
+// process holds in any way and that nobody has written for a while, are
+// removed; look-alikes, links, pipes and files held by a lock stay, and a
+// pipe of such a name is never opened for long.
+enum class Placed { File, HeldAsWriting, HeldByFlock, HeldByPosixLock, Link, Pipe, HardLinked };
+
+struct LeftCase {
+    std::string name;
+    QString fileName;
+    Placed placed;
+    int secondsOld;
+    bool removed;
+};
+
+void PrintTo(const LeftCase &row, std::ostream *out)
 {
+    *out << row.name;
+}
+
+class LeftTemporary : public testing::TestWithParam<LeftCase> { };
+
+TEST_P(LeftTemporary, IsRemovedOnlyWhenItIsTheProgramsOwnAndItsWriterIsGone)
+{
+    const LeftCase &c = GetParam();
     QTemporaryDir dir;
-    const auto place = [&dir](const QString &name, int secondsOld) {
-        const QString path = dir.filePath(name);
-        WriteFile(path, "partial");
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadWrite));
-        EXPECT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-secondsOld),
+    const QString path = dir.filePath(c.fileName);
+    const QByteArray name = QFile::encodeName(path);
+    const QString elsewhere = dir.filePath("elsewhere.ogg");
+    const auto age = [&](const QString &file) {
+        QFile aged(file);
+        ASSERT_TRUE(aged.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(aged.setFileTime(QDateTime::currentDateTime().addSecs(-c.secondsOld),
                                      QFileDevice::FileModificationTime));
-        return path;
     };
-    place(".tollmere-Left1234", 60);
-    place(".tollmere-young123", 0);
-    place(".tollmere-toolongname", 60);
-    place("other.ogg", 60);
-    const QString held = place(".tollmere-Held1234", 60);
-    const int heldHandle = ::open(QFile::encodeName(held).constData(), O_RDWR);
-    ASSERT_GE(heldHandle, 0);
-    platform::MarkInUse(heldHandle); // as a live process holds its output
-    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(".tollmere-Pipe1234")).constData(), 0644), 0);
+    WriteFile(elsewhere, "someone's own");
+    age(elsewhere);
+    int held = -1;
+    switch (c.placed) {
+    case Placed::Pipe:
+        ASSERT_EQ(::mkfifo(name.constData(), 0644), 0);
+        break;
+    case Placed::Link:
+        ASSERT_EQ(::symlink("elsewhere.ogg", name.constData()), 0);
+        break;
+    case Placed::HardLinked:
+        ASSERT_EQ(::link(QFile::encodeName(elsewhere).constData(), name.constData()), 0);
+        break;
+    default:
+        WriteFile(path, "partial");
+        age(path);
+        held = ::open(name.constData(), O_RDWR);
+        ASSERT_GE(held, 0);
+        break;
+    }
+    if (c.placed == Placed::HeldAsWriting)
+        platform::MarkInUse(held); // as a live writer holds its output
+    if (c.placed == Placed::HeldByFlock) {
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    }
+    if (c.placed == Placed::HeldByPosixLock) {
+        struct flock lock = {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        ASSERT_EQ(::fcntl(held, F_SETLK, &lock), 0);
+    }
+    if (c.placed == Placed::File) {
+        ::close(held); // its writer is gone
+        held = -1;
+    }
 
     AtomicOutput output(dir.filePath("new.ogg"));
     ASSERT_TRUE(output.open().ok());
     ASSERT_TRUE(output.write("new").ok());
     ASSERT_TRUE(output.commit().ok());
-    ::close(heldHandle);
+    if (held >= 0)
+        ::close(held);
 
-    EXPECT_EQ(FolderEntries(dir.path()),
-              QStringList({".tollmere-Held1234", ".tollmere-Pipe1234", ".tollmere-toolongname",
-                           ".tollmere-young123", "new.ogg", "other.ogg"}));
+    QStringList expected = {"elsewhere.ogg", "new.ogg"};
+    if (!c.removed)
+        expected.append(c.fileName);
+    expected.sort();
+    QStringList entries = FolderEntries(dir.path());
+    entries.sort();
+    EXPECT_EQ(entries, expected);
+    EXPECT_EQ(ReadFile(elsewhere), "someone's own");
+    if (!c.removed && c.placed == Placed::Link) {
+        EXPECT_EQ(QFileInfo(path).symLinkTarget(), elsewhere);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtomicOutput, LeftTemporary,
+    testing::Values(LeftCase{"own_name_left_by_an_ended_writer", ".tollmere-Le4ft9xZ.tmp",
+                             Placed::File, 60, true},
+                    LeftCase{"own_name_written_a_moment_ago", ".tollmere-Yo4ng9xZ.tmp",
+                             Placed::File, 0, false},
+                    LeftCase{"own_name_held_by_a_live_writer", ".tollmere-He4ld9xZ.tmp",
+                             Placed::HeldAsWriting, 60, false},
+                    LeftCase{"own_name_held_by_flock", ".tollmere-Fl4ck9xZ.tmp",
+                             Placed::HeldByFlock, 60, false},
+                    LeftCase{"own_name_held_by_a_posix_lock", ".tollmere-Po4ix9xZ.tmp",
+                             Placed::HeldByPosixLock, 60, false},
+                    LeftCase{"own_name_a_link_to_an_old_file", ".tollmere-Li4nk9xZ.tmp",
+                             Placed::Link, 60, false},
+                    LeftCase{"own_name_a_second_name_of_another_file", ".tollmere-Ha4rd9xZ.tmp",
+                             Placed::HardLinked, 60, false},
+                    LeftCase{"own_name_a_pipe", ".tollmere-Pi4pe9xZ.tmp", Placed::Pipe, 60, false},
+                    LeftCase{"settings_file", ".tollmere-settings", Placed::File, 60, false},
+                    LeftCase{"notes_with_a_space", ".tollmere-my notes", Placed::File, 60, false},
+                    LeftCase{"eight_small_letters_and_the_suffix", ".tollmere-settings.tmp",
+                             Placed::File, 60, false},
+                    LeftCase{"eight_letters_and_digits_without_the_suffix", ".tollmere-Le4ft9xZ",
+                             Placed::File, 60, false},
+                    LeftCase{"seven_letters", ".tollmere-Le4ft9x.tmp", Placed::File, 60, false},
+                    LeftCase{"nine_letters", ".tollmere-Le4ft9xZa.tmp", Placed::File, 60, false},
+                    LeftCase{"another_suffix", ".tollmere-Le4ft9xZ.ogg", Placed::File, 60, false}),
+    RowName());
+
+// The program's own temporary files have the form the cleanup takes, and
+// none is left once an output is written.
+TEST(AtomicOutput, TemporaryFileHasTheProgramsOwnForm)
+{
+    QTemporaryDir dir;
+    AtomicOutput output(dir.filePath("new.ogg"));
+    ASSERT_TRUE(output.open().ok());
+    const QStringList temporary = FolderEntries(dir.path());
+    ASSERT_EQ(temporary.size(), 1);
+    EXPECT_TRUE(
+        QRegularExpression(
+            QStringLiteral(
+                "^\\.tollmere-(?=[A-Za-z0-9]*[A-Z])(?=[A-Za-z0-9]*[a-z])(?=[A-Za-z0-9]*[0-9])"
+                "[A-Za-z0-9]{8}\\.tmp$"))
+            .match(temporary.first())
+            .hasMatch())
+        << temporary.first().toStdString();
+    ASSERT_TRUE(output.write("new").ok());
+    ASSERT_TRUE(output.commit().ok());
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList({"new.ogg"}));
 }
 
 } // namespace

@@ -1614,7 +1614,8 @@ protected:
         ASSERT_TRUE(QDir(dir.path()).mkdir("voice"));
         int seed = 300;
         for (const char *name : VoiceSampleNames) {
-            WriteFile(path("voice/") + name, Pattern(seed % 7 == 0 ? 0 : seed % 97 + 1, seed));
+            // Bytes, no sound; none empty (an empty sample is asked about).
+            WriteFile(path("voice/") + name, Pattern(seed % 97 + 1, seed));
             ++seed;
         }
     }

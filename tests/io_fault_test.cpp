@@ -270,10 +270,12 @@ TEST_P(ChangingFiles, LoseNothing)
         EXPECT_EQ(SnapshotFolder(dir.path()), expected);
         return;
     }
-    if (c.kind == JobKind::Generate
-        && (c.change == Change::InputRemoved || c.change == Change::InputCutShort)) {
-        // The patch holds the sound it checked: those bytes go in, whatever
-        // became of the file since.
+    if ((c.kind == JobKind::Generate
+         && (c.change == Change::InputRemoved || c.change == Change::InputCutShort))
+        || (c.kind == JobKind::Build && c.change == Change::InputRemoved)) {
+        // The patch holds the sound it checked, and a build reads a sample
+        // through the handle it was checked by: those bytes go in, whatever
+        // became of the name since. (A sample cut short in place is refused.)
         EXPECT_TRUE(done);
         EXPECT_TRUE(ui.messages.empty());
         if (c.change == Change::InputRemoved)
@@ -328,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"source_removed_extract", JobKind::Extract, Change::SourceRemoved, nullptr},
         ChangeCase{"sound_removed_generate", JobKind::Generate, Change::InputRemoved, nullptr},
         ChangeCase{"sound_cut_short_generate", JobKind::Generate, Change::InputCutShort, nullptr},
-        ChangeCase{"sample_removed_build", JobKind::Build, Change::InputRemoved, "No such file"},
+        ChangeCase{"sample_removed_build", JobKind::Build, Change::InputRemoved, nullptr},
         ChangeCase{"sample_cut_short_build", JobKind::Build, Change::InputCutShort, "ended early"}),
     RowName());
 

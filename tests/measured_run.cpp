@@ -80,6 +80,19 @@ MeasuredRun RunMeasured(const QString &program, const QStringList &arguments, co
             kill(child, SIGINT);
         }
     }
+    if (options.killAfterMs >= 0) {
+        const auto ended = [child] {
+            siginfo_t info{};
+            return waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0
+                && info.si_pid == child;
+        };
+        while (clock.elapsed() < options.killAfterMs && !ended())
+            usleep(10000);
+        if (!ended()) {
+            run.killed = true;
+            kill(child, SIGKILL);
+        }
+    }
     while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) { }
     run.ms = clock.elapsed();
     if (sinceInterrupt.isValid())

@@ -20,6 +20,7 @@ struct MeasuredRun {
     // When interrupted: from Ctrl+C (SIGINT) to the program's end; -1 when
     // it had ended before.
     qint64 msAfterInterrupt = -1;
+    bool killed = false; // it ran past MeasuredOptions::killAfterMs
 };
 
 struct MeasuredOptions {
@@ -27,6 +28,9 @@ struct MeasuredOptions {
     int interruptAfterMs = -1;
     // Set in the program's environment, beside what it inherits.
     std::vector<std::pair<QByteArray, QByteArray>> environment;
+    // A guard against a hang, never a speed bound: the program is killed
+    // (SIGKILL) that long after the start (when >= 0), and the run says so.
+    int killAfterMs = -1;
 };
 
 // Runs program with the arguments, standard input at its end, its output and

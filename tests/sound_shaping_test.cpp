@@ -27,6 +27,7 @@
 #include <future>
 #include <numbers>
 #include <random>
+#include <stop_token>
 
 using namespace tollmere::audio;
 
@@ -1195,5 +1196,83 @@ TEST(Speech, CallsFromManyThreadsAreSerialized)
                     MeasureLoudness(alone).integratedLufs, 0.5);
     }
 }
+
+// No text makes speech without end: a text over the bound is refused before
+// the engine sees it, and speech that would last past its bound is ended
+// and refused; nothing of either is kept.
+TEST(Speech, TextAndSpeechBeyondTheirBoundsAreRefused)
+{
+    QString longest;
+    while (longest.size() + 10 <= MaxSpokenCharacters)
+        longest += QStringLiteral("turn left ");
+    longest = longest.leftJustified(MaxSpokenCharacters, QLatin1Char('x'));
+    ASSERT_EQ(longest.size(), MaxSpokenCharacters);
+    const SpeechResult tooLong = Synthesize(longest + QLatin1Char('x'), SpeechSettings{});
+    EXPECT_EQ(tooLong.error,
+              QStringLiteral("the text is 301 characters long, more than the 300 "
+                             "a phrase may have"));
+    EXPECT_TRUE(tooLong.pcm.samples.empty());
+
+    // Thirty words said at the slowest rate take longer than the bound.
+    SpeechSettings slowest;
+    slowest.wordsPerMinute = 80;
+    const SpeechResult endless = Synthesize(longest, slowest);
+    EXPECT_EQ(endless.error, QStringLiteral("it would be spoken for more than 30 s"));
+    EXPECT_FALSE(endless.stopped);
+    EXPECT_TRUE(endless.pcm.samples.empty());
+}
+
+// A stop is asked inside the phrase, by the engine's callback: asked for,
+// the phrase ends with nothing kept, and the next one is spoken whole.
+TEST(Speech, AStopEndsThePhraseAndTheNextIsSpokenWhole)
+{
+    const QString text = QStringLiteral("At the roundabout, take the third exit.");
+    const Pcm alone = Synthesize(text, SpeechSettings{}).pcm;
+    ASSERT_GT(alone.frames(), 0);
+    std::stop_source stop;
+    stop.request_stop();
+    SpeechSettings stopped;
+    stopped.stop = stop.get_token();
+    const SpeechResult ended = Synthesize(text, stopped);
+    EXPECT_TRUE(ended.stopped);
+    EXPECT_FALSE(ended.ok());
+    EXPECT_TRUE(ended.pcm.samples.empty());
+    const SpeechResult next = Synthesize(text, SpeechSettings{});
+    ASSERT_TRUE(next.ok()) << next.error.toStdString();
+    // Nothing of the phrase stopped comes with it (that would double it);
+    // the engine starts it after a pause a few tens of milliseconds longer.
+    EXPECT_NEAR(double(next.pcm.frames()), double(alone.frames()), 0.05 * double(alone.frames()));
+}
+
+struct SpeakableCase {
+    std::string name;
+    QString text;
+    QString spoken;
+};
+
+void PrintTo(const SpeakableCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class Speakable : public testing::TestWithParam<SpeakableCase> { };
+
+// What the engine is given: no control character of any kind.
+TEST_P(Speakable, ControlCharactersAreSaidAsSpaces)
+{
+    EXPECT_EQ(SpeakableText(GetParam().text), GetParam().spoken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Speech, Speakable,
+    testing::Values(SpeakableCase{"plain", "turn left", "turn left"},
+                    SpeakableCase{"escape_sequence", "turn\x1b[31m left", "turn [31m left"},
+                    SpeakableCase{"bell_and_nul", QString::fromUtf8("turn\x07 left\0now", 14),
+                                  "turn  left now"},
+                    SpeakableCase{"line_breaks_and_tabs", "\tturn\r\nleft\n", "turn  left"},
+                    SpeakableCase{"c1_control_and_separators",
+                                  QString::fromUtf16(u"turn\u0085left\u2028now"), "turn left now"},
+                    SpeakableCase{"delete", "turn\x7fleft", "turn left"}),
+    RowName());
 
 } // namespace

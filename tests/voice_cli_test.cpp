@@ -8,6 +8,7 @@
 // own that it ends, RecordWithoutServer where no sound server can be reached.
 
 #include "cli_run.h"
+#include "measured_run.h"
 #include "sound_files.h"
 #include "test_files.h"
 
@@ -31,6 +32,10 @@
 #include <cmath>
 #include <csignal>
 #include <functional>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tollmere;
 
@@ -965,6 +970,348 @@ TEST(RecordWithoutServer, ListsNoInput)
     EXPECT_TRUE(run.err.endsWith(QStringLiteral("tollmere-cli: No sound input is available.\n")))
         << run.err.toStdString();
 }
+
+// --- hostile folders ---------------------------------------------------------
+
+// A voice folder made to hurt, through speak, record --from and info: each
+// run ends (a hang is killed by a generous guard and fails the row), never
+// by a signal, within bounded memory, with its exit status and a message
+// that names the file.
+struct HostileFolderCase {
+    std::string name;
+    // Fills the folder (made, empty) beside the scratch folder outside it.
+    std::function<void(const QString &folder, const QString &outside)> make;
+    QStringList arguments; // after the program's name; %1 stands for the folder, %2 for outside
+    int exitCode;
+    QString said; // in what it says; %1 stands for the folder
+    // What must hold afterwards, beside the run's end.
+    std::function<void(const QString &folder, const QString &outside)> check = {};
+};
+
+void PrintTo(const HostileFolderCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class HostileFolder : public testing::TestWithParam<HostileFolderCase> { };
+
+// A hang is killed after this long: a guard, not a speed bound (the programs
+// run under sanitizers; a hang would be for ever).
+constexpr int HangGuardMs = 60000;
+constexpr qint64 MaxAboveBaselineKib = 256 * 1024;
+
+QString In(const QString &folder, const QString &name)
+{
+    return QDir(folder).filePath(name);
+}
+
+void MakeFifo(const QString &path)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0) << path.toStdString();
+}
+
+void MakeLink(const QString &target, const QString &path)
+{
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()),
+              0)
+        << path.toStdString();
+}
+
+// A file of 3 GB that takes no room: a hole after a few bytes.
+void MakeSparseGiant(const QString &path, const QByteArray &head)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(head), head.size());
+    ASSERT_TRUE(file.resize(qint64(3) << 30));
+}
+
+// Every sample present (bytes that are no sound) but those left out; a
+// phrase file with the line given for TurnLeft.
+void SamplesAndPhrase(const QString &folder, const QList<int> &leftOut, const QByteArray &phrase)
+{
+    FillAllSamplesBut(folder, leftOut);
+    if (!phrase.isNull())
+        WriteFile(In(folder, QLatin1String(PhraseFileName)),
+                  "# language: en\nTurnLeft\t" + phrase + "\n");
+}
+
+QByteArray LittleEndian32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    for (int k = 0; k < 4; ++k)
+        bytes[k] = static_cast<char>((value >> (8 * k)) & 0xff);
+    return bytes;
+}
+
+// A real sound to record from.
+void MakeTake(const QString &outside)
+{
+    ToneRecipe tone;
+    tone.seconds = 1.0;
+    tone.signal = Signal::Tone;
+    WriteSound(In(outside, QStringLiteral("take.wav")), tone);
+}
+
+TEST_P(HostileFolder, EndsWithAMessageNamingTheFile)
+{
+    const HostileFolderCase &row = GetParam();
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("voice"));
+    const QString outside = dir.filePath(QStringLiteral("outside"));
+    ASSERT_TRUE(QDir().mkpath(folder) && QDir().mkpath(outside));
+    const MeasuredRun baseline
+        = RunMeasured(QStringLiteral(TOLLMERE_CLI), {"info", outside}, dir.path());
+    ASSERT_EQ(baseline.exitCode, 0) << baseline.err.toStdString();
+    row.make(folder, outside);
+    QStringList arguments;
+    for (const QString &argument : row.arguments)
+        arguments.append(QString(argument).replace("%1", folder).replace("%2", outside));
+
+    MeasuredOptions options;
+    options.killAfterMs = HangGuardMs;
+    const MeasuredRun run
+        = RunMeasured(QStringLiteral(TOLLMERE_CLI), arguments, dir.path(), options);
+
+    ASSERT_FALSE(run.killed) << "it hung";
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_EQ(run.exitCode, row.exitCode) << run.err.toStdString() << run.out.toStdString();
+    const QString said = QString(row.said).replace("%1", folder);
+    EXPECT_TRUE(run.err.contains(said) || run.out.contains(said))
+        << "wanted: " << said.toStdString() << "\nsaid: " << run.err.toStdString()
+        << run.out.toStdString();
+    EXPECT_LT(run.peakKib - baseline.peakKib, MaxAboveBaselineKib)
+        << run.peakKib << " KiB against " << baseline.peakKib << " KiB";
+    if (row.check)
+        row.check(folder, outside);
+}
+
+const int TurnLeftSample = 56;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, HostileFolder,
+    testing::Values(
+        HostileFolderCase{"speak_phrase_file_a_fifo",
+                          [](const QString &folder, const QString &) {
+                              MakeFifo(In(folder, QLatin1String(PhraseFileName)));
+                          },
+                          {"speak", "%1"},
+                          1,
+                          "%1/phrases.tsv\ncannot be read: it is not an ordinary file",
+                          [](const QString &folder, const QString &) {
+                              EXPECT_EQ(FolderEntries(folder),
+                                        QStringList{QLatin1String(PhraseFileName)});
+                          }},
+        HostileFolderCase{"speak_phrase_file_a_link_to_dev_zero",
+                          [](const QString &folder, const QString &) {
+                              MakeLink("/dev/zero", In(folder, QLatin1String(PhraseFileName)));
+                          },
+                          {"speak", "%1"},
+                          1,
+                          "%1/phrases.tsv\ncannot be read: it is not an ordinary file"},
+        HostileFolderCase{"speak_phrase_file_a_sparse_giant",
+                          [](const QString &folder, const QString &) {
+                              MakeSparseGiant(In(folder, QLatin1String(PhraseFileName)),
+                                              "TurnLeft\tturn left\n");
+                          },
+                          {"speak", "%1"},
+                          1,
+                          "%1/phrases.tsv\ncannot be read: it is larger than the 524288 bytes"},
+        HostileFolderCase{"speak_phrase_of_10000_characters",
+                          [](const QString &folder, const QString &) {
+                              SamplesAndPhrase(folder, {TurnLeftSample}, QByteArray(10000, 'a'));
+                          },
+                          {"speak", "%1"},
+                          1,
+                          "the phrase for TurnLeft.ogg is 10000 characters long",
+                          [](const QString &folder, const QString &) {
+                              EXPECT_FALSE(QFileInfo::exists(In(folder, "TurnLeft.ogg")));
+                          }},
+        HostileFolderCase{"speak_phrase_of_a_line_of_a_megabyte_without_a_tab",
+                          [](const QString &folder, const QString &) {
+                              WriteFile(In(folder, QLatin1String(PhraseFileName)),
+                                        QByteArray(1 << 20, 'x'));
+                          },
+                          {"speak", "%1"},
+                          1,
+                          "%1/phrases.tsv\ncannot be read: it is larger"},
+        HostileFolderCase{"speak_phrase_not_utf8",
+                          [](const QString &folder, const QString &) {
+                              SamplesAndPhrase(folder, {TurnLeftSample}, "turn \xff\xfe\xc3 left");
+                          },
+                          {"speak", "%1"},
+                          1,
+                          "the phrase for TurnLeft.ogg is not UTF-8 text"},
+        HostileFolderCase{
+            "speak_phrase_with_control_characters_spoken_without_them",
+            [](const QString &folder, const QString &) {
+                SamplesAndPhrase(folder, {TurnLeftSample}, "turn\x1b[31m left\x07\x01 now\r");
+            },
+            {"speak", "%1"},
+            0,
+            "Done - 1 samples spoken, 58 kept.",
+            [](const QString &folder, const QString &) {
+                VoicePhrases phrases;
+                ASSERT_TRUE(ReadPhrases(folder, phrases).ok());
+                EXPECT_EQ(phrases[TurnLeftSample], "turn [31m left   now");
+                EXPECT_EQ(audio::ProbeSound(In(folder, "TurnLeft.ogg"), audio::NoSizeLimit).verdict,
+                          audio::Verdict::Ready);
+            }},
+        HostileFolderCase{"speak_sample_a_fifo",
+                          [](const QString &folder, const QString &) {
+                              SamplesAndPhrase(folder, {TurnLeftSample}, {});
+                              MakeFifo(In(folder, "TurnLeft.ogg"));
+                          },
+                          {"speak", "%1"},
+                          1,
+                          "%1/TurnLeft.ogg\nis not an ordinary file",
+                          [](const QString &folder, const QString &) {
+                              EXPECT_FALSE(
+                                  QFileInfo::exists(In(folder, QLatin1String(PhraseFileName))));
+                          }},
+        HostileFolderCase{"speak_kept_sample_a_link_to_dev_zero",
+                          [](const QString &folder, const QString &) {
+                              SamplesAndPhrase(folder, {TurnLeftSample}, {});
+                              QFile::remove(In(folder, "After.ogg"));
+                              MakeLink("/dev/zero", In(folder, "After.ogg"));
+                          },
+                          {"speak", "%1"},
+                          1,
+                          "%1/After.ogg\nis not an ordinary file"},
+        HostileFolderCase{"speak_kept_sample_a_sparse_giant",
+                          [](const QString &folder, const QString &) {
+                              SamplesAndPhrase(folder, {TurnLeftSample}, {});
+                              MakeSparseGiant(In(folder, "After.ogg"), "RIFF");
+                          },
+                          {"speak", "%1"},
+                          0,
+                          "Not sounds, kept as they are: After.ogg, 50.ogg"},
+        HostileFolderCase{"speak_sample_a_link_out_of_the_folder_is_replaced_not_followed",
+                          [](const QString &folder, const QString &outside) {
+                              SamplesAndPhrase(folder, {}, {});
+                              WriteFile(In(outside, "mine.ogg"), "someone's own file");
+                              QFile::remove(In(folder, "TurnLeft.ogg"));
+                              MakeLink(In(outside, "mine.ogg"), In(folder, "TurnLeft.ogg"));
+                              // Every other sample a sound already: only TurnLeft is spoken.
+                          },
+                          {"speak", "%1", "--overwrite"},
+                          0,
+                          "Done - 59 samples spoken, 0 kept.",
+                          [](const QString &folder, const QString &outside) {
+                              EXPECT_EQ(ReadFile(In(outside, "mine.ogg")), "someone's own file");
+                              EXPECT_FALSE(QFileInfo(In(folder, "TurnLeft.ogg")).isSymLink());
+                          }},
+        HostileFolderCase{
+            "speak_empty_sample_is_spoken_not_kept",
+            [](const QString &folder, const QString &) {
+                SamplesAndPhrase(folder, {}, {});
+                WriteFile(In(folder, "Yards.ogg"), {});
+            },
+            {"speak", "%1"},
+            0,
+            "Done - 1 samples spoken, 58 kept.",
+            [](const QString &folder, const QString &) {
+                EXPECT_EQ(audio::ProbeSound(In(folder, "Yards.ogg"), audio::NoSizeLimit).verdict,
+                          audio::Verdict::Ready);
+            }},
+        HostileFolderCase{"build_empty_sample_names_the_mend_before_as_is",
+                          [](const QString &folder, const QString &outside) {
+                              ToneRecipe tone;
+                              tone.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+                              tone.seconds = 0.3;
+                              WriteSound(In(outside, "tone.ogg"), tone);
+                              for (int sample = 0; sample < VoiceSampleCount; ++sample)
+                                  ASSERT_TRUE(QFile::copy(In(outside, "tone.ogg"),
+                                                          In(folder, SampleFile(sample))));
+                              ASSERT_TRUE(QFile::resize(In(folder, "Yards.ogg"), 0));
+                          },
+                          {"build", "%1"},
+                          1,
+                          "%1/Yards.ogg\n    empty: the device says nothing where it speaks "
+                          "this\n\nTo mend them, record each anew",
+                          [](const QString &folder, const QString &) {
+                              EXPECT_FALSE(QFileInfo::exists(In(folder, "myvoice.chk")));
+                          }},
+        HostileFolderCase{"record_phrase_file_a_fifo",
+                          [](const QString &folder, const QString &outside) {
+                              MakeFifo(In(folder, QLatin1String(PhraseFileName)));
+                              MakeTake(outside);
+                          },
+                          {"record", "%1", "TurnLeft", "--from", "%2/take.wav"},
+                          1,
+                          "%1/phrases.tsv\ncannot be read: it is not an ordinary file"},
+        HostileFolderCase{"record_phrase_of_10000_characters",
+                          [](const QString &folder, const QString &outside) {
+                              SamplesAndPhrase(folder, {TurnLeftSample}, QByteArray(10000, 'a'));
+                              MakeTake(outside);
+                          },
+                          {"record", "%1", "TurnLeft", "--from", "%2/take.wav"},
+                          1,
+                          "the phrase for TurnLeft.ogg is 10000 characters long"},
+        HostileFolderCase{
+            "record_from_a_fifo",
+            [](const QString &, const QString &outside) { MakeFifo(In(outside, "take.wav")); },
+            {"record", "%1", "TurnLeft", "--from", "%2/take.wav"},
+            1,
+            "take.wav cannot be used: it is not an ordinary file"},
+        HostileFolderCase{"record_from_dev_zero",
+                          [](const QString &, const QString &) {},
+                          {"record", "%1", "TurnLeft", "--from", "/dev/zero"},
+                          1,
+                          "/dev/zero cannot be used: it is not an ordinary file"},
+        HostileFolderCase{"record_from_a_wav_of_two_hours",
+                          [](const QString &, const QString &outside) {
+                              // 48000 Hz, 2 channels, 16 bits: two hours, all of it a hole.
+                              const quint32 data = 2u * 3600u * 48000u * 4u;
+                              QByteArray header = "RIFF" + LittleEndian32(36 + data) + "WAVEfmt "
+                                  + LittleEndian32(16) + QByteArray("\x01\x00\x02\x00", 4)
+                                  + LittleEndian32(48000) + LittleEndian32(48000 * 4)
+                                  + QByteArray("\x04\x00\x10\x00", 4) + "data"
+                                  + LittleEndian32(data);
+                              QFile file(In(outside, "take.wav"));
+                              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                              ASSERT_EQ(file.write(header), 44);
+                              ASSERT_TRUE(file.resize(44 + qint64(data)));
+                          },
+                          {"record", "%1", "TurnLeft", "--from", "%2/take.wav"},
+                          1,
+                          "take.wav cannot be used: it lasts 7200.0 s, longer than the 600 s"},
+        HostileFolderCase{"record_beside_kept_samples_a_fifo_and_a_giant",
+                          [](const QString &folder, const QString &outside) {
+                              MakeFifo(In(folder, "After.ogg"));
+                              MakeSparseGiant(In(folder, "Arrive.ogg"), "OggS");
+                              MakeTake(outside);
+                          },
+                          {"record", "%1", "TurnLeft", "--from", "%2/take.wav"},
+                          0,
+                          "Done - TurnLeft.ogg recorded"},
+        HostileFolderCase{"record_a_name_that_is_a_path",
+                          [](const QString &, const QString &outside) { MakeTake(outside); },
+                          {"record", "%1", "../outside/TurnLeft", "--from", "%2/take.wav"},
+                          2,
+                          "../outside/TurnLeft",
+                          [](const QString &folder, const QString &outside) {
+                              EXPECT_TRUE(FolderEntries(folder).isEmpty());
+                              EXPECT_EQ(FolderEntries(outside), QStringList{"take.wav"});
+                          }},
+        HostileFolderCase{"info_on_a_folder_of_fifos_and_giants",
+                          [](const QString &folder, const QString &) {
+                              MakeFifo(In(folder, QLatin1String(PhraseFileName)));
+                              MakeFifo(In(folder, "After.ogg"));
+                              MakeLink("/dev/zero", In(folder, "Arrive.ogg"));
+                              MakeSparseGiant(In(folder, "TurnLeft.ogg"), "OggS");
+                          },
+                          {"info", "%1"},
+                          0,
+                          "After.ogg        not a sound: it is not an ordinary file"},
+        HostileFolderCase{"info_names_a_phrase_file_it_cannot_use",
+                          [](const QString &folder, const QString &) {
+                              MakeLink("/dev/zero", In(folder, QLatin1String(PhraseFileName)));
+                          },
+                          {"info", "%1"},
+                          0,
+                          "%1/phrases.tsv\ncannot be read: it is not an ordinary file"}),
+    RowName());
 
 } // namespace
 

@@ -52,6 +52,9 @@
 #include <csignal>
 #include <deque>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace tollmere;
 using Box = UiServices::Box;
 using Answer = UiServices::Answer;
@@ -137,6 +140,8 @@ private slots:
     void inputChosenAndKept();
     void inputGoesAwayWhileRecording();
     void noInput();
+    void hostileFolderOpens_data();
+    void hostileFolderOpens();
 
 private:
     VoiceStudioWindow *openStudio(const QString &folder);
@@ -1218,6 +1223,85 @@ void VoiceStudioTest::noInput()
     QCOMPARE(window->statusText(), SoundRecorder::NoInputText);
     QCOMPARE(cell(window->model(), 0, VoiceStudioModel::State), QStringLiteral("missing"));
     QVERIFY(!QFileInfo::exists(SamplePath(window->folder(), 0)));
+    QVERIFY(messages.isEmpty());
+}
+
+// A voice folder made to hurt opens, without waiting on any file: a phrase
+// file that cannot be used is named on the status line (the default phrases
+// shown); a sample that is no regular file is missing, a giant one damaged.
+void VoiceStudioTest::hostileFolderOpens_data()
+{
+    QTest::addColumn<QString>("entry"); // the name in the folder
+    QTest::addColumn<QString>("kind"); // fifo, zero (a link to /dev/zero), giant, or bytes
+    QTest::addColumn<QByteArray>("bytes"); // for bytes, and the head of a giant
+    QTest::addColumn<QString>("status"); // in the status line; %1 the entry's path
+    QTest::addColumn<QString>("turnLeftState");
+
+    const QString phrases = QLatin1String(PhraseFileName);
+    QTest::newRow("phrase file a fifo")
+        << phrases << "fifo" << QByteArray() << "%1\ncannot be read: it is not an ordinary file"
+        << "missing";
+    QTest::newRow("phrase file a link to /dev/zero")
+        << phrases << "zero" << QByteArray() << "%1\ncannot be read: it is not an ordinary file"
+        << "missing";
+    QTest::newRow("phrase file a sparse giant")
+        << phrases << "giant" << QByteArray("TurnLeft\tturn left\n")
+        << "%1\ncannot be read: it is larger than the 524288 bytes"
+        << "missing";
+    QTest::newRow("phrase of 10000 characters")
+        << phrases << "bytes"
+        << "TurnLeft\t" + QByteArray(10000, 'a') + "\n"
+        << "the phrase for TurnLeft.ogg is 10000 characters long"
+        << "missing";
+    QTest::newRow("phrase not UTF-8") << phrases << "bytes" << QByteArray("TurnLeft\t\xff\xfe\n")
+                                      << "the phrase for TurnLeft.ogg is not UTF-8 text"
+                                      << "missing";
+    QTest::newRow("sample a fifo") << "TurnLeft.ogg"
+                                   << "fifo" << QByteArray() << ""
+                                   << "missing";
+    QTest::newRow("sample a link to /dev/zero") << "TurnLeft.ogg"
+                                                << "zero" << QByteArray() << ""
+                                                << "missing";
+    QTest::newRow("sample a sparse giant") << "TurnLeft.ogg"
+                                           << "giant" << QByteArray("OggS") << ""
+                                           << "present, damaged";
+}
+
+void VoiceStudioTest::hostileFolderOpens()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, status);
+    QFETCH(QString, turnLeftState);
+    const QString folder = dir->filePath(QStringLiteral("voice"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(entry);
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == "fifo") {
+        QCOMPARE(::mkfifo(name.constData(), 0644), 0);
+    } else if (kind == "zero") {
+        QCOMPARE(::symlink("/dev/zero", name.constData()), 0);
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+        if (kind == "giant")
+            QVERIFY(file.resize(qint64(3) << 30));
+    }
+
+    VoiceStudioWindow *window = openStudio(folder);
+    QVERIFY(window);
+    if (status.isEmpty())
+        QCOMPARE(window->statusText(), QString());
+    else
+        QVERIFY2(window->statusText().contains(QString(status).replace("%1", path)),
+                 qPrintable(window->statusText()));
+    const int turnLeft = sampleNamed("TurnLeft.ogg");
+    QCOMPARE(cell(window->model(), turnLeft, VoiceStudioModel::Phrase),
+             DefaultPhrase(turnLeft, QStringLiteral("en")));
+    QTRY_COMPARE_WITH_TIMEOUT(cell(window->model(), turnLeft, VoiceStudioModel::State),
+                              turnLeftState, 30000);
     QVERIFY(messages.isEmpty());
 }
 

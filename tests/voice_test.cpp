@@ -4,6 +4,7 @@
 #include "jobs.h"
 #include "voice_layout.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 using namespace tollmere;
 
@@ -557,5 +559,117 @@ TEST_F(VoiceTest, SampleChangedAfterItsCheckIsNeverWritten)
     EXPECT_TRUE(ui.messages[0].text.contains("changed after it was checked"));
     EXPECT_FALSE(QFileInfo::exists(path("myvoice.chk")));
 }
+
+// A sample swapped for another file under its name once it has been opened:
+// the voice gets the bytes that were checked, read through the handle they
+// were checked by, never what the name holds by the time it is copied.
+struct SwapCase {
+    std::string name;
+    bool edit; // voice --replace (else a build from the folder)
+    qint64 size; // of the sample; over 64 MiB it is read in part, then probed and digested
+    bool duringTheDigest; // swapped at the first pass of the digest (else once all are checked)
+};
+
+void PrintTo(const SwapCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class SampleSwapped : public VoiceTest, public testing::WithParamInterface<SwapCase> { };
+
+// The digest of length bytes of the file at path from offset.
+QByteArray DigestOf(const QString &path, qint64 offset, qint64 length)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly) && file.seek(offset)) << path.toStdString();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    while (length > 0) {
+        const QByteArray block = file.read(std::min<qint64>(length, 1 << 20));
+        if (block.isEmpty())
+            break;
+        hash.addData(block);
+        length -= block.size();
+    }
+    EXPECT_EQ(length, 0) << path.toStdString();
+    return hash.result();
+}
+
+// A file of size bytes that starts with head and is sparse after it.
+void WriteSparse(const QString &path, const QByteArray &head, qint64 size)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(head), head.size());
+    ASSERT_TRUE(file.resize(size));
+}
+
+TEST_P(SampleSwapped, TheVoiceHoldsTheBytesThatWereChecked)
+{
+    const SwapCase &c = GetParam();
+    const int swapped = 4;
+    std::vector<QByteArray> samples = Samples(3);
+    writeSamples(samples);
+    const QString sample = c.edit ? path("replacement.ogg") : path(SampleName(swapped));
+    const QString stranger = path("stranger");
+    WriteSparse(sample, "not a sound, let in as it is", c.size);
+    WriteSparse(stranger, "#!/bin/sh\nfar from what was checked", c.size);
+    const QByteArray checked = DigestOf(sample, 0, c.size);
+    if (c.edit) {
+        WriteFile(path("voice.chk"), MakeContainer(samples));
+        QDir(dir.path()).remove(SampleName(swapped));
+    }
+    bool done = false;
+    const auto swap = [&] {
+        if (done)
+            return;
+        done = true;
+        ASSERT_EQ(::rename(QFile::encodeName(stranger).constData(),
+                           QFile::encodeName(sample).constData()),
+                  0);
+    };
+    if (c.duringTheDigest)
+        // A pass after each of the samples before it, then one a block of its digest.
+        ui.onKeepLive = [&](int call) {
+            if (call == swapped + 1)
+                swap();
+            return true;
+        };
+    else
+        ui.onStatus = [&](const QString &text) {
+            if (text == "Calculating offsets")
+                swap();
+        };
+
+    Outcome outcome = Outcome::done();
+    if (c.edit) {
+        VoiceEdit edit;
+        edit.sourcePath = path("voice.chk");
+        edit.replacements = {{swapped, sample}};
+        outcome = EditVoice(edit, ui);
+    } else {
+        outcome = BuildVoice(folder(), ui);
+    }
+
+    ASSERT_TRUE(Shown(outcome, ui))
+        << (ui.messages.empty() ? "" : ui.messages[0].text.toStdString());
+    EXPECT_TRUE(done) << "swapped";
+    EXPECT_NE(DigestOf(sample, 0, c.size), checked) << "the name holds the stranger now";
+    qint64 offset = HeaderSize(VoiceSampleCount);
+    for (int k = 0; k < swapped; ++k)
+        offset += samples[size_t(k)].size();
+    EXPECT_EQ(QFileInfo(path("myvoice.chk")).size(),
+              MakeContainer(samples).size() - samples[swapped].size() + c.size);
+    EXPECT_EQ(DigestOf(path("myvoice.chk"), offset, c.size), checked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Voice, SampleSwapped,
+    testing::Values(SwapCase{"build_small_sample_swapped_after_its_check", false, 5000, false},
+                    SwapCase{"build_sample_over_64_MiB_swapped_during_its_digest", false,
+                             65 * 1024 * 1024 + 17, true},
+                    SwapCase{"build_sample_over_64_MiB_swapped_after_its_check", false,
+                             65 * 1024 * 1024 + 17, false},
+                    SwapCase{"replacement_swapped_after_its_check", true, 5000, false}),
+    RowName());
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "job_runner.h"
 
 #include "audio.h"
+#include "regular_file.h"
 #include "sound_intake.h"
 #include "voice_layout.h"
 
@@ -49,14 +50,16 @@ void fill(ModuleDetails &details, const audio::SoundSummary &summary)
 ModuleDetails AnalyseModule(const QString &path, qint64 offset, qint64 length, std::stop_token stop)
 {
     ModuleDetails details;
-    QFile file(path);
+    QFile file;
     const auto damaged = [&details](const QString &reason) {
         details.sound.kind = ModuleKind::Damaged;
         details.sound.damage = reason;
         return details;
     };
-    if (!file.open(QIODevice::ReadOnly))
-        return damaged(QStringLiteral("cannot be read: ") + file.errorString());
+    // Opened again by its name: what stands there now is read only if it is
+    // a regular file, never waited on.
+    if (QString reason; audio::OpenRegularFile(file, path, reason) != audio::Opened::File)
+        return damaged(QStringLiteral("cannot be read: ") + reason);
     const ModuleReading reading = ReadModuleContents(file, offset, length);
     if (!reading.outcome.ok())
         return damaged(QStringLiteral("cannot be read: ") + reading.outcome.message());

@@ -3,6 +3,7 @@
 #include "accessible_widgets.h"
 #include "browse_for_file.h"
 #include "icons.h"
+#include "job_io.h"
 #include "job_runner.h"
 #include "qt_ui_services.h"
 #include "save_dialogs.h"
@@ -327,9 +328,9 @@ void ContentsWindow::playSelected()
                         .arg(m_model->moduleName(row), QFileInfo(replaced->path).fileName()));
         return;
     }
-    QFile file(m_model->path());
-    if (!file.open(QIODevice::ReadOnly)) {
-        showMessage(title, CannotOpenMessage(m_model->path(), file.errorString()));
+    QFile file;
+    if (const Outcome opened = OpenInput(file, m_model->path()); !opened.ok()) {
+        showMessage(title, opened.message());
         return;
     }
     const ModuleReading reading
@@ -409,9 +410,9 @@ std::vector<int> ContentsWindow::rowsToExport() const
 ContentsWindow::ExportSounds ContentsWindow::readSounds(const std::vector<int> &rows) const
 {
     ExportSounds sounds;
-    QFile file(m_model->path());
-    if (!file.open(QIODevice::ReadOnly)) {
-        sounds.outcome = Outcome::failed(CannotOpenMessage(m_model->path(), file.errorString()));
+    QFile file;
+    if (const Outcome opened = OpenInput(file, m_model->path()); !opened.ok()) {
+        sounds.outcome = opened;
         return sounds;
     }
     for (const int row : rows) {

@@ -3,6 +3,7 @@
 #include "atomic_output.h"
 #include "job_io.h"
 #include "job_runner.h"
+#include "regular_file.h"
 #include "voice_takes.h"
 
 #include <QDir>
@@ -292,16 +293,14 @@ bool VoiceStudioModel::readVersion(int row, Version *version, QString *error) co
     const QString path = SamplePath(m_folder, row);
     if (!QFileInfo::exists(path))
         return true;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = CannotOpenMessage(path, file.errorString());
+    // Kept for an undo: only a regular file, and only within a sample's bound.
+    QString reason;
+    QByteArray bytes;
+    if (!audio::ReadRegularFile(path, MaxSampleReadBytes, bytes, reason)) {
+        *error = CannotReadMessage(path, reason);
         return false;
     }
-    version->bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *error = CannotReadMessage(path, file.errorString());
-        return false;
-    }
+    version->bytes = std::move(bytes);
     return true;
 }
 
