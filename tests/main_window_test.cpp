@@ -162,6 +162,8 @@ private slots:
 
     void generate_data();
     void generate();
+    void resultGoesWhenItNoLongerApplies_data();
+    void resultGoesWhenItNoLongerApplies();
     void chosenSoundShowsWhatItIs_data();
     void chosenSoundShowsWhatItIs();
     void saveDialogAddsItsExtension_data();
@@ -857,13 +859,20 @@ void MainWindowTest::generate_data()
     QTest::addColumn<bool>("go");
     QTest::addColumn<QList<int>>("soundSlots");
     QTest::addColumn<bool>("confirm"); // the answer to the unknown count question
+    QTest::addColumn<QByteArray>("tail"); // bytes after the source's end offset
 
     QTest::newRow("140 modules, GO, first and last slot")
-        << 140 << true << QList<int>{0, 14} << true;
-    QTest::newRow("140 modules, Mobile, last slot") << 140 << false << QList<int>{14} << true;
-    QTest::newRow("no sounds: the source's bytes") << 123 << true << QList<int>{} << true;
-    QTest::newRow("unknown count confirmed") << 100 << true << QList<int>{3, 5} << true;
-    QTest::newRow("unknown count cancelled") << 100 << true << QList<int>{3} << false;
+        << 140 << true << QList<int>{0, 14} << true << QByteArray();
+    QTest::newRow("140 modules, Mobile, last slot")
+        << 140 << false << QList<int>{14} << true << QByteArray();
+    QTest::newRow("no sounds: the source's bytes")
+        << 123 << true << QList<int>{} << true << QByteArray();
+    QTest::newRow("unknown count confirmed")
+        << 100 << true << QList<int>{3, 5} << true << QByteArray();
+    QTest::newRow("unknown count cancelled")
+        << 100 << true << QList<int>{3} << false << QByteArray();
+    QTest::newRow("size mismatch said again beside the result")
+        << 140 << true << QList<int>{2} << true << QByteArray("tail");
 }
 
 void MainWindowTest::generate()
@@ -872,9 +881,12 @@ void MainWindowTest::generate()
     QFETCH(bool, go);
     QFETCH(QList<int>, soundSlots);
     QFETCH(bool, confirm);
+    QFETCH(QByteArray, tail);
 
     const QString sourcePath = writeSource(count);
-    const QByteArray source = MakeContainer(sourceModules);
+    const QByteArray container = MakeContainer(sourceModules);
+    const QByteArray source = container + tail;
+    WriteFile(sourcePath, source);
     WriteFile(path("new_data.chk"), "an earlier, longer output that must go");
     answerMessage = [&](const Message &) { return confirm ? Answer::Ok : Answer::Cancel; };
 
@@ -924,8 +936,12 @@ void MainWindowTest::generate()
     QCOMPARE(ReadFile(sourcePath), source);
 
     // The slots in module order: on both devices that is slot order.
-    expected << "File size confirmed"
-             << "Calculating new parameters";
+    const QString sizeCheck = tail.isEmpty()
+        ? QStringLiteral("File size confirmed")
+        : QStringLiteral("File size mismatch!  Reported:%1 Actual:%2")
+              .arg(QString::number(container.size(), 16).toUpper())
+              .arg(source.size());
+    expected << sizeCheck << "Calculating new parameters";
     for (int slot : soundSlots)
         expected
             << QStringLiteral("Verifying %1").arg(path(QStringLiteral("sound%1.ogg").arg(slot)));
@@ -936,9 +952,60 @@ void MainWindowTest::generate()
         expected << QStringLiteral("Including %1 for %2")
                         .arg(path(QStringLiteral("sound%1.ogg").arg(slot)),
                              control<QLabel>(indexed("lblSound", slot))->text());
-    expected << QStringLiteral("Done - real new file size is %1").arg(output.size());
+    // The design's result, and a mismatch that was shown on the way beside it.
+    expected << QStringLiteral("Done - real new file size is %1").arg(output.size())
+                    + (tail.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(sizeCheck));
     QCOMPARE(statuses(), expected);
-    QCOMPARE(control<QLabel>("lblLog")->text(), expected.last());
+    QCOMPARE(control<QLabel>("lblLog")->text(), expected.last()); // whole, not elided
+}
+
+// The last job's result is about the inputs it had: a change of the source
+// or of a chosen sound takes it off the status line; other changes leave it.
+void MainWindowTest::resultGoesWhenItNoLongerApplies_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("stays");
+    QTest::newRow("source typed") << "source typed" << false;
+    QTest::newRow("source chosen") << "source chosen" << false;
+    QTest::newRow("sound chosen") << "sound chosen" << false;
+    QTest::newRow("sound emptied") << "sound emptied" << false;
+    QTest::newRow("device changed: the result stays") << "device" << true;
+    QTest::newRow("Info opened: the result stays") << "info" << true;
+}
+
+void MainWindowTest::resultGoesWhenItNoLongerApplies()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, stays);
+    const QString sourcePath = writeSource(140);
+    WriteFile(path("sound0.ogg"), soundBytes(0));
+    showForm();
+    control<QLineEdit>("txtDatachk")->setText(sourcePath);
+    control<QLineEdit>("txtSound(0)")->setText(path("sound0.ogg"));
+    QTest::mouseClick(control("cmdGenerate"), Qt::LeftButton);
+    QVERIFY(waitForJob());
+    auto *log = control<QLabel>("lblLog");
+    const QString result = log->text();
+    QVERIFY2(result.startsWith(QLatin1String("Done - real new file size is ")), qPrintable(result));
+
+    if (change == QLatin1String("source typed")) {
+        QTest::keyClick(control("txtDatachk"), Qt::Key_End);
+        QTest::keyClick(control("txtDatachk"), Qt::Key_Backspace);
+    } else if (change == QLatin1String("source chosen")) {
+        browseAnswers.append(path("other.chk"));
+        QTest::mouseClick(control("cmdBrowse"), Qt::LeftButton);
+    } else if (change == QLatin1String("sound chosen")) {
+        chooseSound(5, path("missing.ogg"));
+    } else if (change == QLatin1String("sound emptied")) {
+        control<QLineEdit>("txtSound(0)")->clear();
+    } else if (change == QLatin1String("device")) {
+        QTest::mouseClick(control("chkTTG"), Qt::LeftButton);
+    } else {
+        QTest::mouseClick(control("Command1"), Qt::LeftButton);
+    }
+
+    QCOMPARE(log->text(), stays ? result : QString());
+    QCOMPARE(statuses().last(), stays ? result : QString());
 }
 
 void MainWindowTest::jobIgnoresClicksAndEditsWhileItRuns()

@@ -270,6 +270,9 @@ void Form1::connectControls()
     connect(m_services, &QtUiServices::filesWritten, lblLog, &StatusLine::showWritten);
     // The progress leaves the status line with its job.
     connect(m_jobs, &JobRunner::ending, this, [this] { lblLog->showText(m_statusText); });
+    // What the job said at its end stands until something replaces it, or
+    // until what it was about changes.
+    connect(m_jobs, &JobRunner::finished, this, [this] { m_showingResult = true; });
     connect(m_jobs, &JobRunner::finished, this, &Form1::jobFinished);
     connect(m_jobs, &JobRunner::readyToClose, this, &QWidget::close);
     connect(m_player, &SoundPlayer::finished, this, &Form1::playingEnded);
@@ -725,6 +728,7 @@ void Form1::txtDatachk_Change()
     const bool haveSource = !txtDatachk->text().isEmpty();
     cmdGenerate->setEnabled(haveSource);
     Command3->setEnabled(haveSource);
+    forgetResult();
 }
 
 void Form1::txtSound_Change(int index)
@@ -732,6 +736,7 @@ void Form1::txtSound_Change(int index)
     const auto slot = static_cast<size_t>(index);
     setBackground(lblSound[slot],
                   txtSound[slot]->text().isEmpty() ? EmptySlotColour : ChosenSlotColour);
+    forgetResult();
     probeSlot(slot);
     describeSlot(slot);
 }
@@ -858,9 +863,16 @@ void Form1::Command2_Click()
 
 void Form1::setStatus(const QString &text)
 {
+    m_showingResult = false;
     m_statusText = text;
     lblLog->showText(text);
     emit statusChanged(text);
+}
+
+void Form1::forgetResult()
+{
+    if (m_showingResult && !m_jobs->running())
+        setStatus(QString());
 }
 
 void Form1::showProgress(int percent)

@@ -101,6 +101,9 @@ private:
     void tellJobRunning();
 
     void setStatus(const QString &text);
+    // A change of the source or of a chosen sound: the last job's result, if
+    // the status line still shows it, no longer applies and goes.
+    void forgetResult();
     void showProgress(int percent);
     void describeSlot(size_t slot);
     // Probes the slot's sound off the window's thread and shows what it is
@@ -151,6 +154,7 @@ private:
 
     QtUiServices *m_services;
     QString m_statusText; // the job's own text, without the progress
+    bool m_showingResult = false; // the status line shows the last job's result
     QString m_playingText; // "Playing ..." while a sound plays and the status line says so
     // The jobs, one at a time on a worker thread; Quit, the close box and a
     // confirmed Escape stop the running one.
