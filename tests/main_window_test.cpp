@@ -40,6 +40,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <map>
 #include <memory>
 
 using namespace tollmere;
@@ -2098,35 +2099,67 @@ void MainWindowTest::chosenSoundShowsWhatItIs_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("mark"); // the mark beside the box, in words
     QTest::newRow("ogg vorbis is ready") << "vorbis"
+                                         << "ready"
                                          << "ready";
-    QTest::newRow("empty file is ready") << "empty"
-                                         << "ready";
-    QTest::newRow("wav needs conversion") << "wav"
-                                          << "needs conversion (it is a WAV file";
+    QTest::newRow("empty file silences the warning, not ready")
+        << "empty"
+        << "0 bytes: empty: silences this warning"
+        << "empty: silences this warning";
+    QTest::newRow("wav will be converted") << "wav"
+                                           << "needs conversion (it is a WAV file"
+                                           << "will be converted to Ogg Vorbis, mono";
     QTest::newRow("text is not a sound") << "text"
-                                         << "not a sound (it is not a sound file";
+                                         << "not a sound (it is not a sound file"
+                                         << "not a sound";
+    QTest::newRow("5 bytes are not a sound") << "short"
+                                             << "5 bytes: not a sound"
+                                             << "not a sound";
 }
 
 void MainWindowTest::chosenSoundShowsWhatItIs()
 {
     QFETCH(QString, kind);
     QFETCH(QString, verdict);
+    QFETCH(QString, mark);
     const QString sound = path("chosen." + kind);
     if (kind == QLatin1String("vorbis"))
         WriteSound(sound, {SF_FORMAT_OGG | SF_FORMAT_VORBIS, 22050, 1, 0.5, Signal::Tone, 0.3});
     else if (kind == QLatin1String("wav"))
         WriteSound(sound, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 0.5, Signal::Tone, -1});
+    else if (kind == QLatin1String("short"))
+        WriteFile(sound, QByteArray("OggS\0", 5));
     else
         WriteFile(sound, kind == QLatin1String("text") ? QByteArray("a note\n") : QByteArray());
     QSignalSpy probed(form.get(), &Form1::slotProbed);
+    showForm();
+    QWidget *markWidget = control(indexed("txtSound", 3))->findChild<QWidget *>("slotMark");
+    QVERIFY(markWidget);
+    QVERIFY(!markWidget->isVisible()); // an empty slot has none
 
     chooseSound(3, sound);
 
     QVERIFY(probed.wait(5000));
     QCOMPARE(probed.first().at(0).toInt(), 3);
     const QString tooltip = control<QLineEdit>("txtSound(3)")->toolTip();
-    QVERIFY2(tooltip.contains(": " + verdict), qPrintable(tooltip));
+    QVERIFY2(tooltip.startsWith(verdict) || tooltip.contains(": " + verdict), qPrintable(tooltip));
+    QVERIFY2(!tooltip.contains(QLatin1String("bytes: ready")) || kind == QLatin1String("vorbis"),
+             qPrintable(tooltip));
+    // The state is a mark beside the box, not the label's colour alone; it
+    // says its state in words to the pointer and to a screen reader.
+    QVERIFY(markWidget->isVisible());
+    QCOMPARE(markWidget->toolTip(), mark);
+    QCOMPARE(markWidget->accessibleName(), mark);
+    QVERIFY2(tooltip.contains(mark), qPrintable(tooltip));
+    QCOMPARE(background(control(indexed("lblSound", 3))), Yellow);
+    // Each state has a shape of its own: no two marks look alike.
+    static std::map<QString, QImage> shapes;
+    const QImage shape = markWidget->grab().toImage();
+    shapes[mark] = shape;
+    for (const auto &[other, image] : shapes)
+        if (other != mark)
+            QVERIFY2(image != shape, qPrintable(other));
     auto *log = control<QLabel>("lblLog"); // the whole text, elided or not
     QCOMPARE(log->toolTip().isEmpty() ? log->text() : log->toolTip(), "Beep 4: " + tooltip);
     QCOMPARE(control<QLabel>("lblSound(3)")->toolTip(), QStringLiteral("Click to browse"));
@@ -2138,6 +2171,7 @@ void MainWindowTest::chosenSoundShowsWhatItIs()
     // Emptied, the slot says nothing of a sound any more.
     control<QLineEdit>("txtSound(3)")->clear();
     QCOMPARE(control<QLineEdit>("txtSound(3)")->toolTip(), QString());
+    QVERIFY(!markWidget->isVisible());
 }
 
 // Ctrl+N, and Build Voice's context menu, open the voice studio on the folder

@@ -27,12 +27,16 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QThread>
 #include <QUrl>
 
+#include <algorithm>
 #include <vector>
 
 namespace tollmere {
@@ -70,6 +74,105 @@ void setBackground(QLabel *label, quint32 bgr)
 }
 
 } // namespace
+
+// A small mark at the right end of a slot's box, inside its frame: the state
+// of the chosen sound as a shape, not as a colour (the label's red and yellow
+// stay as they are). Its tooltip and accessible name say the state in words.
+class SlotMark : public QWidget {
+public:
+    enum class State { None, Ready, Converted, Empty, NotASound };
+
+    explicit SlotMark(QLineEdit *box) : QWidget(box), m_box(box)
+    {
+        setObjectName(QStringLiteral("slotMark"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        box->installEventFilter(this);
+        place();
+        hide();
+    }
+
+    State state() const { return m_state; }
+    void setState(State state, const QString &words)
+    {
+        m_state = state;
+        setToolTip(words);
+        setAccessibleName(words);
+        setVisible(state != State::None);
+        update();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_box && event->type() == QEvent::Resize)
+            place();
+        return QWidget::eventFilter(watched, event);
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        // Drawn on a 16 by 16 grid, scaled to the mark's size.
+        painter.scale(width() / 16.0, height() / 16.0);
+        const QColor ink = m_box->palette().color(QPalette::Text);
+        painter.setPen(QPen(ink, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPainterPath path;
+        switch (m_state) {
+        case State::None:
+            return;
+        case State::Ready: // a tick
+            path.moveTo(3, 8.5);
+            path.lineTo(6.5, 12);
+            path.lineTo(13, 4);
+            break;
+        case State::Converted: // an arrow: it becomes something else
+            path.moveTo(2.5, 8);
+            path.lineTo(13, 8);
+            path.moveTo(9, 4);
+            path.lineTo(13, 8);
+            path.lineTo(9, 12);
+            break;
+        case State::Empty: { // a speaker, crossed out: silence
+            QPainterPath speaker;
+            speaker.moveTo(1.5, 6);
+            speaker.lineTo(4.5, 6);
+            speaker.lineTo(8, 3);
+            speaker.lineTo(8, 13);
+            speaker.lineTo(4.5, 10);
+            speaker.lineTo(1.5, 10);
+            speaker.closeSubpath();
+            painter.fillPath(speaker, ink);
+            path.moveTo(10.5, 6);
+            path.lineTo(14.5, 10);
+            path.moveTo(14.5, 6);
+            path.lineTo(10.5, 10);
+            break;
+        }
+        case State::NotASound: // a cross
+            path.moveTo(4, 4);
+            path.lineTo(12, 12);
+            path.moveTo(12, 4);
+            path.lineTo(4, 12);
+            break;
+        }
+        painter.drawPath(path);
+    }
+
+private:
+    // Square, as high as the box's inside allows, at its right end; the
+    // box's text keeps clear of it.
+    void place()
+    {
+        const int frame = m_box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_box);
+        const int side = std::max(8, m_box->height() - 2 * frame - 2);
+        setGeometry(m_box->width() - frame - 1 - side, (m_box->height() - side) / 2, side, side);
+        m_box->setTextMargins(0, 0, side + 2, 0);
+    }
+
+    QLineEdit *m_box;
+    State m_state = State::None;
+};
 
 Form1::Form1(QWidget *parent) :
     QWidget(parent), m_services(new QtUiServices(this)), m_player(new SoundPlayer(this))
@@ -188,6 +291,7 @@ void Form1::createSoundsSection()
         txtSound[slot]
             = makeTextBox(this, indexed("txtSound", i), Twips(1440 + column, top, 2655, 285));
         txtSound[slot]->installEventFilter(this);
+        slotMark[slot] = new SlotMark(txtSound[slot]);
     }
     separator(2, Twips(0, 6240, 8655, 135));
 }
@@ -746,6 +850,7 @@ void Form1::probeSlot(size_t slot)
     const QString path = txtSound[slot]->text();
     const quint64 number = ++m_probeNumber[slot];
     txtSound[slot]->setToolTip(QString());
+    slotMark[slot]->setState(SlotMark::State::None, QString());
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     m_jobs->runTask<audio::SoundProbe>(
@@ -756,13 +861,35 @@ void Form1::probeSlot(size_t slot)
         [this, slot, number](const audio::SoundProbe &probe) {
             if (number != m_probeNumber[slot])
                 return; // the slot has changed since
-            const QString text = DescribeProbe(probe);
-            txtSound[slot]->setToolTip(text);
+            const QString text = showVerdict(slot, probe);
             describeSlot(slot);
             if (!m_jobs->running())
                 setStatus(QStringLiteral("%1: %2").arg(lblSound[slot]->text(), text));
             emit slotProbed(static_cast<int>(slot), text);
         });
+}
+
+// The probe's verdict as the slot's mark, and in words in the box's tooltip:
+// what the sound is and, for the mark, what becomes of it. An empty file is
+// not "ready" to the user: it silences the slot's warning.
+QString Form1::showVerdict(size_t slot, const audio::SoundProbe &probe)
+{
+    QString text = DescribeProbe(probe);
+    if (probe.bytes == 0 && probe.verdict != audio::Verdict::NotASound) {
+        const QString words = QStringLiteral("empty: silences this warning");
+        slotMark[slot]->setState(SlotMark::State::Empty, words);
+        text = QStringLiteral("0 bytes: ") + words;
+    } else if (probe.verdict == audio::Verdict::Ready) {
+        slotMark[slot]->setState(SlotMark::State::Ready, QStringLiteral("ready"));
+    } else if (probe.verdict == audio::Verdict::NeedsConversion) {
+        const QString words = QStringLiteral("will be converted to Ogg Vorbis, mono");
+        slotMark[slot]->setState(SlotMark::State::Converted, words);
+        text += QStringLiteral("; it ") + words;
+    } else {
+        slotMark[slot]->setState(SlotMark::State::NotASound, QStringLiteral("not a sound"));
+    }
+    txtSound[slot]->setToolTip(text);
+    return text;
 }
 
 // The slot's state in words, for a screen reader: the colour says it to the

@@ -30,6 +30,10 @@ class QThread;
 
 namespace tollmere {
 
+namespace audio {
+struct SoundProbe;
+}
+
 class ClickableLabel;
 class ContentsWindow;
 class DesignedLayoutFit;
@@ -37,6 +41,7 @@ class Form2;
 class JobRunner;
 class SoundPlayer;
 class QtUiServices;
+class SlotMark;
 class StatusLine;
 class VoiceStudioWindow;
 
@@ -106,6 +111,9 @@ private:
     void forgetResult();
     void showProgress(int percent);
     void describeSlot(size_t slot);
+    // Shows what the probe found in the slot's mark and tooltip; returns the
+    // tooltip's text.
+    QString showVerdict(size_t slot, const audio::SoundProbe &probe);
     // Probes the slot's sound off the window's thread and shows what it is
     // in the box's tooltip and on the status line.
     void probeSlot(size_t slot);
@@ -144,6 +152,7 @@ private:
     QLabel *Label3;
     std::array<ClickableLabel *, SoundSlotCount> lblSound{};
     std::array<QLineEdit *, SoundSlotCount> txtSound{};
+    std::array<SlotMark *, SoundSlotCount> slotMark{}; // the state of each slot's sound
     QPushButton *Command2; // Quit
     QPushButton *cmdGenerate;
     QPushButton *Command3; // Extract Voice
