@@ -94,27 +94,33 @@ ContentsWindow::ContentsWindow(DeviceType device, QWidget *parent) :
     m_table->installEventFilter(this);
     connect(m_table, &QAbstractItemView::doubleClicked, this, &ContentsWindow::playSelected);
 
+    // A button's accessible name is the text it shows (what a user who
+    // sees it says to speech control); what it acts on is its description.
     m_play->setObjectName(QStringLiteral("cmdPlay"));
-    m_play->setAccessibleName(QStringLiteral("Play the selected sound"));
+    showPlayButton(false);
     m_export->setObjectName(QStringLiteral("cmdExport"));
-    m_export->setAccessibleName(QStringLiteral("Export sounds"));
+    m_export->setAccessibleDescription(QStringLiteral("Export the selected sounds, or all"));
     m_close->setObjectName(QStringLiteral("cmdClose"));
-    m_close->setAccessibleName(QStringLiteral("Close"));
     m_status->setObjectName(QStringLiteral("lblContentsStatus"));
     // A long text is elided in the middle, and never widens the window.
     m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    connect(m_play, &QPushButton::clicked, this, &ContentsWindow::playSelected);
+    // Play becomes Stop while a sound plays.
+    connect(m_play, &QPushButton::clicked, this, [this] {
+        if (m_player->isPlaying())
+            m_player->stop();
+        else
+            playSelected();
+    });
     connect(m_export, &QPushButton::clicked, this, &ContentsWindow::exportSounds);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
 
     // A voice's samples: the buttons, and the same as actions of the table's
     // context menu and keys.
     m_replace->setObjectName(QStringLiteral("cmdReplaceSample"));
-    m_replace->setAccessibleName(QStringLiteral("Replace the selected sample"));
+    m_replace->setAccessibleDescription(QStringLiteral("Replace the selected sample"));
     m_undo->setObjectName(QStringLiteral("cmdUndoReplacement"));
-    m_undo->setAccessibleName(QStringLiteral("Undo the selected sample's replacement"));
+    m_undo->setAccessibleDescription(QStringLiteral("Undo the selected sample's replacement"));
     m_save->setObjectName(QStringLiteral("cmdSaveVoice"));
-    m_save->setAccessibleName(QStringLiteral("Save as new voice"));
     m_replaceAction->setObjectName(QStringLiteral("actReplaceSample"));
     m_replaceAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     m_undoAction->setObjectName(QStringLiteral("actUndoReplacement"));
@@ -368,10 +374,19 @@ void ContentsWindow::showPlaying(int row, const QString &text)
     m_playingRow = row;
     m_playingText = text;
     setStatus(text);
+    showPlayButton(true);
+}
+
+void ContentsWindow::showPlayButton(bool playing)
+{
+    m_play->setText(playing ? QStringLiteral("&Stop") : QStringLiteral("&Play"));
+    m_play->setAccessibleDescription(playing ? QStringLiteral("Stop the sound that plays")
+                                             : QStringLiteral("Play the selected sound"));
 }
 
 void ContentsWindow::playingEnded()
 {
+    showPlayButton(false);
     if (!m_playingText.isEmpty() && statusText() == m_playingText)
         setStatus(QString());
     m_playingRow = -1;
@@ -663,8 +678,13 @@ bool ContentsWindow::eventFilter(QObject *watched, QEvent *event)
 
 void ContentsWindow::keyPressEvent(QKeyEvent *event)
 {
+    // Escape stops a sound that plays first; only then does it close the
+    // window (or ask about what is not saved).
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
+        if (m_player->isPlaying())
+            m_player->stop();
+        else
+            close();
         return;
     }
     QWidget::keyPressEvent(event);
