@@ -361,6 +361,8 @@ void ContentsWindowTest::slotMenus()
         QCOMPARE(exportDevice->isEnabled(), source);
         const bool hasEditActions = hasCopy(menu);
         QCOMPARE(hasEditActions, widget == QLatin1String("txtSound"));
+        // The sound's own items come first, a box's edit items after them.
+        QCOMPARE(menu->actions().first(), playChosen);
         menu->close();
         QCoreApplication::processEvents();
     }
@@ -877,6 +879,11 @@ void ContentsWindowTest::exportSounds()
                                    - SoundSlotNames.begin());
         QCOMPARE(ReadFile(QDir(folder).filePath(name)), expected[static_cast<size_t>(row)].sound);
     }
+    // One sound is "1 sound", more are "sounds".
+    const QString count = names.size() == 1 ? QStringLiteral("1 sound")
+                                            : QStringLiteral("%1 sounds").arg(names.size());
+    QCOMPARE(window->statusText(),
+             QStringLiteral("Exported %1 to %2").arg(count, QDir::toNativeSeparators(folder)));
 }
 
 void ContentsWindowTest::exportAsksBeforeReplacing_data()
@@ -1689,7 +1696,7 @@ void ContentsWindowTest::windowKeepsItsSize()
     const QSize size = window->size();
     auto *status = window->findChild<QLabel *>(QStringLiteral("lblContentsStatus"));
     QVERIFY(status);
-    const QString longText = QStringLiteral("Exported 140 sound(s) to /media/anna/")
+    const QString longText = QStringLiteral("Exported 140 sounds to /media/anna/")
         + QStringLiteral("a-long-folder-name/").repeated(30) + QStringLiteral("sounds; done");
     window->findChild<QtUiServices *>()->setStatus(longText);
     QTRY_COMPARE(window->statusText(), longText);

@@ -712,23 +712,19 @@ void MainWindowTest::browseDialogTypedName_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("chosen"); // relative to the folder; "" for none
+    QTest::addColumn<QString>("title"); // what the dialog's title says is chosen
 
-    QTest::newRow("name without extension gets .chk") << "cmdBrowse"
-                                                      << "txtDatachk"
-                                                      << "mydata"
-                                                      << "mydata.chk";
-    QTest::newRow("name without extension gets .ogg") << "lblSound(4)"
-                                                      << "txtSound(4)"
-                                                      << "horn"
-                                                      << "horn.ogg";
-    QTest::newRow("name with an extension is kept") << "cmdBrowse"
-                                                    << "txtDatachk"
-                                                    << "other.dat"
-                                                    << "other.dat";
-    QTest::newRow("cancel keeps what the box held") << "cmdBrowse"
-                                                    << "txtDatachk"
-                                                    << ""
-                                                    << "";
+    const QString source = QStringLiteral("Choose the source .chk file");
+    QTest::newRow("name without extension gets .chk")
+        << "cmdBrowse" << "txtDatachk" << "mydata" << "mydata.chk" << source;
+    QTest::newRow("name without extension gets .ogg")
+        << "lblSound(4)" << "txtSound(4)" << "horn" << "horn.ogg" << "Choose the sound for Beep 5";
+    QTest::newRow("name with an extension is kept")
+        << "cmdBrowse" << "txtDatachk" << "other.dat" << "other.dat" << source;
+    QTest::newRow("cancel keeps what the box held")
+        << "cmdBrowse" << "txtDatachk" << "" << "" << source;
+    QTest::newRow("the last slot's title names it")
+        << "lblSound(14)" << "txtSound(14)" << "" << "" << "Choose the sound for Polite 3";
 }
 
 void MainWindowTest::browseDialogTypedName()
@@ -737,6 +733,7 @@ void MainWindowTest::browseDialogTypedName()
     QFETCH(QString, box);
     QFETCH(QString, typed);
     QFETCH(QString, chosen);
+    QFETCH(QString, title);
 
     SetBrowseForFileHook(nullptr);
     showForm();
@@ -744,6 +741,7 @@ void MainWindowTest::browseDialogTypedName()
     bool sawDialog = false;
     onFileDialog(form.get(), [&](QFileDialog *dialog) {
         sawDialog = true;
+        QCOMPARE(dialog->windowTitle(), title);
         QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile);
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
         QVERIFY(!dialog->isModal()); // no owner: the main window stays usable
@@ -1896,12 +1894,12 @@ void MainWindowTest::progressOnTheStatusLine()
 
     services->setStatus(QStringLiteral("Writing CHK file "));
     services->setProgress(0, 1000);
-    QTRY_COMPARE(log->text(), QStringLiteral("Writing CHK file  - 0%"));
+    QTRY_COMPARE(log->text(), QStringLiteral("Writing CHK file - 0%"));
     services->setProgress(999, 1000); // a percent not yet complete shows as less
-    QTRY_COMPARE(log->text(), QStringLiteral("Writing CHK file  - 99%"));
+    QTRY_COMPARE(log->text(), QStringLiteral("Writing CHK file - 99%"));
     services->setProgress(999, 1000);
     services->setProgress(2000, 1000); // more than the total counts as all
-    QTRY_COMPARE(log->text(), QStringLiteral("Writing CHK file  - 100%"));
+    QTRY_COMPARE(log->text(), QStringLiteral("Writing CHK file - 100%"));
     QCOMPARE(progress.count(), 3); // the same percentage is not shown twice
 
     // A new text stands alone until the job next reports how far it is.
@@ -2056,13 +2054,21 @@ void MainWindowTest::browseDialogStartsInTheLastChosenFolder()
     onFileDialog(form.get(), chooseHorn);
     QTest::mouseClick(control("lblSound(2)"), Qt::LeftButton);
     QCOMPARE(control<QLineEdit>("txtSound(2)")->text(), path("sounds/horn.ogg"));
+    // The source's own dialog starts in the folder of the source it holds.
+    onFileDialog(form.get(), [&](QFileDialog *dialog) {
+        startedIn.append(dialog->directory().absolutePath());
+        dialog->reject();
+    });
+    QTest::mouseClick(control("cmdBrowse"), Qt::LeftButton);
+    // Emptied, it starts where the last file was chosen.
+    control<QLineEdit>("txtDatachk")->clear();
     onFileDialog(form.get(), [&](QFileDialog *dialog) {
         startedIn.append(dialog->directory().absolutePath());
         dialog->reject();
     });
     QTest::mouseClick(control("cmdBrowse"), Qt::LeftButton);
 
-    QCOMPARE(startedIn, (QStringList{path("maps"), path("sounds")}));
+    QCOMPARE(startedIn, (QStringList{path("maps"), path("maps"), path("sounds")}));
     QVERIFY(!sidebar.isEmpty());
     QCOMPARE(sidebar.first(), QUrl::fromLocalFile(QDir::homePath()));
 }

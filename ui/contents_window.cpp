@@ -36,6 +36,12 @@ namespace tollmere {
 
 namespace {
 
+// A count with its noun: "1 sound", "2 sounds".
+QString counted(qint64 count, const char *one, const char *many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
 // The path of the one local file that a drag carries; empty for anything else.
 QString droppedFile(const QMimeData *mime)
 {
@@ -489,11 +495,12 @@ void ContentsWindow::exportSounds()
         return;
     if (!writeInto(folder, sounds.files))
         return;
-    QString done = QStringLiteral("Exported %1 sound(s) to %2")
-                       .arg(sounds.files.size())
+    QString done = QStringLiteral("Exported %1 to %2")
+                       .arg(counted(std::ssize(sounds.files), "sound", "sounds"))
                        .arg(QDir::toNativeSeparators(folder));
     if (sounds.damaged > 0)
-        done += QStringLiteral("; %1 damaged module(s) left out").arg(sounds.damaged);
+        done += QStringLiteral("; %1 left out")
+                    .arg(counted(sounds.damaged, "damaged module", "damaged modules"));
     setStatus(done);
     emit exported();
 }
@@ -524,8 +531,8 @@ void ContentsWindow::openInVoiceStudio()
     }
     if (!writeInto(folder, samples.files))
         return;
-    setStatus(QStringLiteral("%1 samples written to %2")
-                  .arg(samples.files.size())
+    setStatus(QStringLiteral("%1 written to %2")
+                  .arg(counted(std::ssize(samples.files), "sample", "samples"))
                   .arg(QDir::toNativeSeparators(folder)));
     if (VoiceStudioWindow *studio = VoiceStudioWindow::open(folder, nullptr)) {
         studio->setAttribute(Qt::WA_DeleteOnClose);
@@ -617,9 +624,10 @@ ContentsWindow::SaveAnswer ContentsWindow::askToSaveReplacements()
     box.setObjectName(QStringLiteral("unsavedReplacements"));
     box.setWindowTitle(QStringLiteral("Replacements not saved"));
     box.setTextFormat(Qt::PlainText);
-    box.setText(QStringLiteral("%1 samples of this voice are replaced and not saved as a new "
+    box.setText(QStringLiteral("%1 replaced and not saved as a new "
                                "voice.\n\nSave them as a new voice before closing?")
-                    .arg(m_model->replacedCount()));
+                    .arg(counted(m_model->replacedCount(), "sample of this voice is",
+                                 "samples of this voice are")));
     box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -717,9 +725,10 @@ void ContentsWindow::dropEvent(QDropEvent *event)
     if (m_model && m_model->replacedCount() > 0
         && m_services->showMessage(
                UiServices::Box::OkCancelDefaultCancel, QStringLiteral("Replacements not saved"),
-               QStringLiteral("%1 samples of this voice are replaced and not saved as a new "
+               QStringLiteral("%1 replaced and not saved as a new "
                               "voice.\n\nShow %2 and drop the replacements?")
-                   .arg(m_model->replacedCount())
+                   .arg(counted(m_model->replacedCount(), "sample of this voice is",
+                                "samples of this voice are"))
                    .arg(file))
             != UiServices::Answer::Ok)
         return;

@@ -589,12 +589,10 @@ void Form1::showSlotMenu(int slot, QWidget *widget, const QPoint &pos)
     if (m_menu && m_menu->isVisible())
         return;
     const auto index = static_cast<size_t>(slot);
-    // A box keeps its edit actions; the slot's own come after them.
+    // The slot's own actions first; a box keeps its edit actions after them.
     auto *box = qobject_cast<QLineEdit *>(widget);
-    QMenu *menu = box ? box->createStandardContextMenu() : new QMenu(this);
+    auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("slotMenu"));
-    if (box)
-        menu->addSeparator();
     const bool haveSource = !txtDatachk->text().isEmpty();
     QAction *playChosen = menu->addAction(QStringLiteral("Play chosen sound"), this,
                                           [this, slot] { playChosenSound(slot); });
@@ -612,6 +610,15 @@ void Form1::showSlotMenu(int slot, QWidget *widget, const QPoint &pos)
     level->setCheckable(true);
     level->setChecked(m_level[index]);
     level->setEnabled(haveSource || !txtSound[index]->text().isEmpty());
+    if (box) {
+        QMenu *edit = box->createStandardContextMenu();
+        menu->addSeparator();
+        for (QAction *action : edit->actions()) {
+            action->setParent(menu); // they live as long as the menu that shows them
+            menu->addAction(action);
+        }
+        delete edit;
+    }
     popUp(menu, widget, pos);
 }
 
@@ -811,10 +818,16 @@ void Form1::showContents()
     }
 }
 
-// A cancelled dialog leaves the box as it was.
+// A cancelled dialog leaves the box as it was. The dialog starts in the
+// folder of the source the box names, when that folder is there.
 void Form1::cmdBrowse_Click()
 {
-    const QString chosen = BrowseForFile(ChkFilter, QStringLiteral("chk"), QString(), {}, nullptr);
+    const QString current = txtDatachk->text();
+    const QFileInfo folder(QFileInfo(current).absolutePath());
+    const QString start
+        = !current.isEmpty() && folder.isDir() ? folder.absoluteFilePath() : QString();
+    const QString chosen = BrowseForFile(ChkFilter, QStringLiteral("chk"), start, {}, nullptr,
+                                         QStringLiteral("Choose the source .chk file"));
     if (!chosen.isEmpty())
         txtDatachk->setText(chosen);
 }
@@ -822,7 +835,9 @@ void Form1::cmdBrowse_Click()
 void Form1::lblSound_Click(int index)
 {
     const QString chosen
-        = BrowseForFile(SoundFileFilter(), QStringLiteral("ogg"), QString(), {}, nullptr);
+        = BrowseForFile(SoundFileFilter(), QStringLiteral("ogg"), QString(), {}, nullptr,
+                        QStringLiteral("Choose the sound for %1")
+                            .arg(lblSound[static_cast<size_t>(index)]->text()));
     if (!chosen.isEmpty())
         txtSound[static_cast<size_t>(index)]->setText(chosen);
 }
@@ -948,7 +963,8 @@ void Form1::cmdBuild_Click()
                             QStringLiteral("Select one of the OGG files used to build a Voice.\n"
                                            "Te resulting folder will be used to search for the\n"
                                            "required OGG files."));
-    const QString sample = BrowseForFile(OggFilter, QStringLiteral("ogg"), QString(), {}, nullptr);
+    const QString sample = BrowseForFile(OggFilter, QStringLiteral("ogg"), QString(), {}, nullptr,
+                                         QStringLiteral("Choose one of the voice's OGG files"));
     const auto clearSource = [this] { txtDatachk->setText(QString()); };
     const auto clearSourceAfter = [clearSource](const Outcome &) { clearSource(); };
     if (!sample.isEmpty() && m_jobs->running()) {
@@ -1004,7 +1020,10 @@ void Form1::forgetResult()
 
 void Form1::showProgress(int percent)
 {
-    lblLog->showText(m_statusText + QStringLiteral(" - %1%").arg(percent));
+    // "Writing CHK file " ends in its own blank: the figure follows it.
+    const QString dash
+        = m_statusText.endsWith(QLatin1Char(' ')) ? QStringLiteral("- ") : QStringLiteral(" - ");
+    lblLog->showText(m_statusText + dash + QStringLiteral("%1%").arg(percent));
 }
 
 } // namespace tollmere
