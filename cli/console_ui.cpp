@@ -2,6 +2,7 @@
 
 #include "atomic_output.h"
 #include "platform.h"
+#include "show_outcome.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -150,8 +151,19 @@ void WrittenFilesList::print() const
 
 void ConsoleUi::setStatus(const QString &text)
 {
+    if (IsLastingWarning(text)) {
+        const std::lock_guard lock(m_warningsMutex);
+        if (!m_warnings.contains(text))
+            m_warnings.append(text);
+    }
     if (!m_quiet)
         PrintStatus(text);
+}
+
+QStringList ConsoleUi::warnings() const
+{
+    const std::lock_guard lock(m_warningsMutex);
+    return m_warnings;
 }
 
 UiServices::Answer ConsoleUi::showMessage(Box form, const QString &title, const QString &text)

@@ -73,6 +73,9 @@ public:
     { }
 
     void setStatus(const QString &text) override;
+    // The warnings among the status texts so far (IsLastingWarning), each
+    // once: the job's result repeats them.
+    QStringList warnings() const;
     Answer showMessage(Box form, const QString &title, const QString &text) override;
     Answer askConsent(Consent what, const QString &title, const QString &text) override;
     void beep() override { }
@@ -84,6 +87,8 @@ private:
 
     Consents m_consents;
     bool m_quiet;
+    mutable std::mutex m_warningsMutex;
+    QStringList m_warnings;
 };
 
 } // namespace tollmere::cli

@@ -33,13 +33,16 @@ constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
 
 // The one place where a job's outcome reaches the user: the result on
-// standard output, a refusal or a failure as an error message, and the exit
-// status. A job stopped by a signal ends the program by that signal.
-int finish(const Outcome &outcome)
+// standard output, followed by a line for each warning the job gave on its
+// way, a refusal or a failure as an error message, and the exit status. A
+// job stopped by a signal ends the program by that signal.
+int finish(const Outcome &outcome, const QStringList &warnings = {})
 {
     switch (outcome.kind()) {
     case Outcome::Kind::Done:
         PrintResult(outcome.result());
+        for (const QString &warning : warnings)
+            PrintResult(QStringLiteral("warning: ") + warning);
         return ExitDone;
     case Outcome::Kind::Refused:
     case Outcome::Kind::Failed:
@@ -414,9 +417,8 @@ int record(const CommandLine &commandLine)
     return ExitDone;
 }
 
-Outcome runJob(const CommandLine &commandLine)
+Outcome runJob(const CommandLine &commandLine, ConsoleUi &ui)
 {
-    ConsoleUi ui(commandLine.consents, commandLine.quiet);
     switch (commandLine.command) {
     case Command::Patch: {
         // The same inputs as the window's: its slot labels name the sounds.
@@ -552,7 +554,9 @@ int main(int argc, char *argv[])
     case Command::Voice: {
         // The job's own result first, then the path of every file it wrote.
         const WrittenFilesList written;
-        const int status = finish(runJob(commandLine));
+        ConsoleUi ui(commandLine.consents, commandLine.quiet);
+        const Outcome outcome = runJob(commandLine, ui);
+        const int status = finish(outcome, ui.warnings());
         written.print();
         return status;
     }

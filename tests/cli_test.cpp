@@ -124,12 +124,13 @@ QString JoinLines(const QStringList &lines)
 }
 
 // On success the last status text, the job's result, goes to standard output,
-// followed by the path of each file written, and all the others, in order, to
-// standard error.
-void ExpectStatusesSplit(const CliRun &run, const QStringList &statuses, const QStringList &written)
+// followed by its warnings and the path of each file written (following), and
+// all the others, in order, to standard error.
+void ExpectStatusesSplit(const CliRun &run, const QStringList &statuses,
+                         const QStringList &following)
 {
     ASSERT_FALSE(statuses.isEmpty());
-    EXPECT_EQ(run.out, JoinLines(QStringList{statuses.last()} + written));
+    EXPECT_EQ(run.out, JoinLines(QStringList{statuses.last()} + following));
     EXPECT_EQ(run.err, JoinLines(statuses.mid(0, statuses.size() - 1)));
 }
 
@@ -639,6 +640,7 @@ struct PatchCase {
     DeviceType device;
     std::vector<std::pair<QString, int>> sounds; // the slot as typed, the slot it means
     bool yes;
+    QByteArray tail = {}; // bytes after the end offset: reported, and repeated as a warning
 };
 
 void PrintTo(const PatchCase &row, std::ostream *out)
@@ -652,7 +654,7 @@ TEST_P(CliPatch, WritesTheWindowsFile)
 {
     const PatchCase &row = GetParam();
     const QString file = path("data.chk");
-    const QByteArray source = MakeContainer(Modules(row.moduleCount));
+    const QByteArray source = MakeContainer(Modules(row.moduleCount)) + row.tail;
     WriteFile(file, source);
     // The sounds are bytes, not sounds: both take them as they are.
     QStringList arguments
@@ -683,12 +685,19 @@ TEST_P(CliPatch, WritesTheWindowsFile)
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(ReadFile(path("new_data.chk")), windowsFile);
     EXPECT_EQ(ReadFile(file), source);
+    // The size check's mismatch is said again after the result, where it is seen.
+    QStringList afterResult;
+    if (!row.tail.isEmpty()) {
+        ASSERT_TRUE(ui.statuses.size() > 1 && ui.statuses[1].startsWith("File size mismatch!"));
+        afterResult << "warning: " + ui.statuses[1];
+    }
+    afterResult << path("new_data.chk");
     if (row.yes) {
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_TRUE(run.err.contains("tollmere-cli: " + ui.messages.front().text + "\n"));
-        EXPECT_EQ(run.out, JoinLines({ui.statuses.last(), path("new_data.chk")}));
+        EXPECT_EQ(run.out, JoinLines(QStringList{ui.statuses.last()} + afterResult));
     } else {
-        ExpectStatusesSplit(run, ui.statuses, {path("new_data.chk")});
+        ExpectStatusesSplit(run, ui.statuses, afterResult);
     }
 }
 
@@ -707,7 +716,13 @@ INSTANTIATE_TEST_SUITE_P(
                   DeviceType::Go,
                   {{"11", 11}, {"Polite 1", 12}},
                   true},
-        PatchCase{"unknown_count_with_yes", 100, DeviceType::Mobile, {{"Bell 2", 6}}, true}),
+        PatchCase{"unknown_count_with_yes", 100, DeviceType::Mobile, {{"Bell 2", 6}}, true},
+        PatchCase{"bytes_after_the_end_warned_after_the_result",
+                  140,
+                  DeviceType::Go,
+                  {{"Cow", 10}},
+                  false,
+                  "tail"}),
     RowName());
 
 struct RefusedPatchCase {

@@ -166,7 +166,8 @@ private slots:
     void closingWithUnsavedReplacements_data();
     void closingWithUnsavedReplacements();
     void quitWithUnsavedReplacements();
-    void spaceOnThePlayingRowStops();
+    void playingRowStops_data();
+    void playingRowStops();
     void stopPlayingInTheMainWindow();
     void slotMenuChosenWhilePlaying_data();
     void slotMenuChosenWhilePlaying();
@@ -360,6 +361,8 @@ void ContentsWindowTest::slotMenus()
         QCOMPARE(exportDevice->isEnabled(), source);
         const bool hasEditActions = hasCopy(menu);
         QCOMPARE(hasEditActions, widget == QLatin1String("txtSound"));
+        // The sound's own items come first, a box's edit items after them.
+        QCOMPARE(menu->actions().first(), playChosen);
         menu->close();
         QCoreApplication::processEvents();
     }
@@ -575,6 +578,9 @@ void ContentsWindowTest::rowsOfADataFile()
         QCOMPARE(cell(model, row, ContentsModel::Offset), QString::number(offset));
         QCOMPARE(cell(model, row, ContentsModel::Length), QString::number(want.module.size()));
         QCOMPARE(cell(model, row, ContentsModel::Kind), want.kind);
+        // A column narrower than its text still says the whole of it.
+        QCOMPARE(model->index(row, ContentsModel::Kind).data(Qt::ToolTipRole).toString(),
+                 want.kind);
         QCOMPARE(cell(model, row, ContentsModel::Name), name);
         offset += want.module.size();
         const ModuleDetails *details = model->details(row);
@@ -873,6 +879,11 @@ void ContentsWindowTest::exportSounds()
                                    - SoundSlotNames.begin());
         QCOMPARE(ReadFile(QDir(folder).filePath(name)), expected[static_cast<size_t>(row)].sound);
     }
+    // One sound is "1 sound", more are "sounds".
+    const QString count = names.size() == 1 ? QStringLiteral("1 sound")
+                                            : QStringLiteral("%1 sounds").arg(names.size());
+    QCOMPARE(window->statusText(),
+             QStringLiteral("Exported %1 to %2").arg(count, QDir::toNativeSeparators(folder)));
 }
 
 void ContentsWindowTest::exportAsksBeforeReplacing_data()
@@ -987,8 +998,12 @@ void ContentsWindowTest::escapeCloses()
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window.data()));
     QCOMPARE(window->table()->accessibleName(), QStringLiteral("Modules"));
-    for (auto *button : window->findChildren<QPushButton *>())
-        QVERIFY(!button->accessibleName().isEmpty());
+    // Each button's name holds the text it shows, as speech control says it.
+    for (auto *button : window->findChildren<QPushButton *>()) {
+        const QString name = QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+        const QString shown = button->text().remove(QLatin1Char('&'));
+        QVERIFY2(!shown.isEmpty() && name.contains(shown), qPrintable(name + " / " + shown));
+    }
     QTest::keyClick(window->table(), Qt::Key_Escape);
     QTRY_VERIFY(!window);
 }
@@ -1415,28 +1430,55 @@ void ContentsWindowTest::quitWithUnsavedReplacements()
 
 // Space on the row that plays stops it; on another row it plays that one.
 // "Playing ..." leaves the status line when the sound ends, however it ends.
-void ContentsWindowTest::spaceOnThePlayingRowStops()
+void ContentsWindowTest::playingRowStops_data()
 {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Space on the playing row") << "space";
+    QTest::newRow("Play, which is Stop while it plays") << "button";
+    QTest::newRow("Escape, before it closes the window") << "escape";
+}
+
+// A sound that plays stops by the key or the button that started it, and
+// by Escape, which closes the window only once nothing plays.
+void ContentsWindowTest::playingRowStops()
+{
+    QFETCH(QString, how);
     if (!haveSoundOutput())
         QSKIP("no sound output: run under sound_server.sh");
-    ContentsWindow *window = openContents(writeDataFile());
+    QPointer<ContentsWindow> window = openContents(writeDataFile());
     QVERIFY(window);
     QTableView *table = window->table();
+    auto *play = window->findChild<QPushButton *>(QStringLiteral("cmdPlay"));
+    QVERIFY(play);
+    QCOMPARE(play->text(), QStringLiteral("&Play"));
     QSignalSpy finished(window->player(), &SoundPlayer::finished);
     table->setCurrentIndex(window->model()->index(112, 0));
     QTest::keyClick(table, Qt::Key_Space);
     QVERIFY(window->player()->isPlaying());
     QCOMPARE(window->statusText(), QStringLiteral("Playing module 113, Beep 4"));
-    QTest::keyClick(table, Qt::Key_Space);
+    QCOMPARE(play->text(), QStringLiteral("&Stop"));
+    if (how == QLatin1String("space"))
+        QTest::keyClick(table, Qt::Key_Space);
+    else if (how == QLatin1String("button"))
+        QTest::mouseClick(play, Qt::LeftButton);
+    else
+        QTest::keyClick(table, Qt::Key_Escape);
     QVERIFY(!window->player()->isPlaying());
     QCOMPARE(finished.count(), 1);
     QVERIFY(!window->statusText().startsWith(QLatin1String("Playing")));
+    QCOMPARE(play->text(), QStringLiteral("&Play"));
+    QVERIFY(window->isVisible()); // nothing closed, nothing asked
+    QCOMPARE(messages.size(), 0);
 
-    // Played to its end: the status line lets go of it too.
+    // Played to its end: the status line and the button let go of it too.
     QTest::keyClick(table, Qt::Key_Space);
     QVERIFY(window->player()->isPlaying());
     QVERIFY(finished.wait(5000));
     QVERIFY(!window->statusText().startsWith(QLatin1String("Playing")));
+    QCOMPARE(play->text(), QStringLiteral("&Play"));
+    // With nothing playing, Escape closes.
+    QTest::keyClick(table, Qt::Key_Escape);
+    QTRY_VERIFY(!window);
     QCOMPARE(messages.size(), 0);
 }
 
@@ -1654,7 +1696,7 @@ void ContentsWindowTest::windowKeepsItsSize()
     const QSize size = window->size();
     auto *status = window->findChild<QLabel *>(QStringLiteral("lblContentsStatus"));
     QVERIFY(status);
-    const QString longText = QStringLiteral("Exported 140 sound(s) to /media/anna/")
+    const QString longText = QStringLiteral("Exported 140 sounds to /media/anna/")
         + QStringLiteral("a-long-folder-name/").repeated(30) + QStringLiteral("sounds; done");
     window->findChild<QtUiServices *>()->setStatus(longText);
     QTRY_COMPARE(window->statusText(), longText);

@@ -40,6 +40,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <map>
 #include <memory>
 
 using namespace tollmere;
@@ -162,6 +163,8 @@ private slots:
 
     void generate_data();
     void generate();
+    void resultGoesWhenItNoLongerApplies_data();
+    void resultGoesWhenItNoLongerApplies();
     void chosenSoundShowsWhatItIs_data();
     void chosenSoundShowsWhatItIs();
     void saveDialogAddsItsExtension_data();
@@ -709,23 +712,19 @@ void MainWindowTest::browseDialogTypedName_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("chosen"); // relative to the folder; "" for none
+    QTest::addColumn<QString>("title"); // what the dialog's title says is chosen
 
-    QTest::newRow("name without extension gets .chk") << "cmdBrowse"
-                                                      << "txtDatachk"
-                                                      << "mydata"
-                                                      << "mydata.chk";
-    QTest::newRow("name without extension gets .ogg") << "lblSound(4)"
-                                                      << "txtSound(4)"
-                                                      << "horn"
-                                                      << "horn.ogg";
-    QTest::newRow("name with an extension is kept") << "cmdBrowse"
-                                                    << "txtDatachk"
-                                                    << "other.dat"
-                                                    << "other.dat";
-    QTest::newRow("cancel keeps what the box held") << "cmdBrowse"
-                                                    << "txtDatachk"
-                                                    << ""
-                                                    << "";
+    const QString source = QStringLiteral("Choose the source .chk file");
+    QTest::newRow("name without extension gets .chk")
+        << "cmdBrowse" << "txtDatachk" << "mydata" << "mydata.chk" << source;
+    QTest::newRow("name without extension gets .ogg")
+        << "lblSound(4)" << "txtSound(4)" << "horn" << "horn.ogg" << "Choose the sound for Beep 5";
+    QTest::newRow("name with an extension is kept")
+        << "cmdBrowse" << "txtDatachk" << "other.dat" << "other.dat" << source;
+    QTest::newRow("cancel keeps what the box held")
+        << "cmdBrowse" << "txtDatachk" << "" << "" << source;
+    QTest::newRow("the last slot's title names it")
+        << "lblSound(14)" << "txtSound(14)" << "" << "" << "Choose the sound for Polite 3";
 }
 
 void MainWindowTest::browseDialogTypedName()
@@ -734,6 +733,7 @@ void MainWindowTest::browseDialogTypedName()
     QFETCH(QString, box);
     QFETCH(QString, typed);
     QFETCH(QString, chosen);
+    QFETCH(QString, title);
 
     SetBrowseForFileHook(nullptr);
     showForm();
@@ -741,6 +741,7 @@ void MainWindowTest::browseDialogTypedName()
     bool sawDialog = false;
     onFileDialog(form.get(), [&](QFileDialog *dialog) {
         sawDialog = true;
+        QCOMPARE(dialog->windowTitle(), title);
         QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile);
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
         QVERIFY(!dialog->isModal()); // no owner: the main window stays usable
@@ -857,13 +858,20 @@ void MainWindowTest::generate_data()
     QTest::addColumn<bool>("go");
     QTest::addColumn<QList<int>>("soundSlots");
     QTest::addColumn<bool>("confirm"); // the answer to the unknown count question
+    QTest::addColumn<QByteArray>("tail"); // bytes after the source's end offset
 
     QTest::newRow("140 modules, GO, first and last slot")
-        << 140 << true << QList<int>{0, 14} << true;
-    QTest::newRow("140 modules, Mobile, last slot") << 140 << false << QList<int>{14} << true;
-    QTest::newRow("no sounds: the source's bytes") << 123 << true << QList<int>{} << true;
-    QTest::newRow("unknown count confirmed") << 100 << true << QList<int>{3, 5} << true;
-    QTest::newRow("unknown count cancelled") << 100 << true << QList<int>{3} << false;
+        << 140 << true << QList<int>{0, 14} << true << QByteArray();
+    QTest::newRow("140 modules, Mobile, last slot")
+        << 140 << false << QList<int>{14} << true << QByteArray();
+    QTest::newRow("no sounds: the source's bytes")
+        << 123 << true << QList<int>{} << true << QByteArray();
+    QTest::newRow("unknown count confirmed")
+        << 100 << true << QList<int>{3, 5} << true << QByteArray();
+    QTest::newRow("unknown count cancelled")
+        << 100 << true << QList<int>{3} << false << QByteArray();
+    QTest::newRow("size mismatch said again beside the result")
+        << 140 << true << QList<int>{2} << true << QByteArray("tail");
 }
 
 void MainWindowTest::generate()
@@ -872,9 +880,12 @@ void MainWindowTest::generate()
     QFETCH(bool, go);
     QFETCH(QList<int>, soundSlots);
     QFETCH(bool, confirm);
+    QFETCH(QByteArray, tail);
 
     const QString sourcePath = writeSource(count);
-    const QByteArray source = MakeContainer(sourceModules);
+    const QByteArray container = MakeContainer(sourceModules);
+    const QByteArray source = container + tail;
+    WriteFile(sourcePath, source);
     WriteFile(path("new_data.chk"), "an earlier, longer output that must go");
     answerMessage = [&](const Message &) { return confirm ? Answer::Ok : Answer::Cancel; };
 
@@ -924,8 +935,12 @@ void MainWindowTest::generate()
     QCOMPARE(ReadFile(sourcePath), source);
 
     // The slots in module order: on both devices that is slot order.
-    expected << "File size confirmed"
-             << "Calculating new parameters";
+    const QString sizeCheck = tail.isEmpty()
+        ? QStringLiteral("File size confirmed")
+        : QStringLiteral("File size mismatch!  Reported:%1 Actual:%2")
+              .arg(QString::number(container.size(), 16).toUpper())
+              .arg(source.size());
+    expected << sizeCheck << "Calculating new parameters";
     for (int slot : soundSlots)
         expected
             << QStringLiteral("Verifying %1").arg(path(QStringLiteral("sound%1.ogg").arg(slot)));
@@ -936,9 +951,60 @@ void MainWindowTest::generate()
         expected << QStringLiteral("Including %1 for %2")
                         .arg(path(QStringLiteral("sound%1.ogg").arg(slot)),
                              control<QLabel>(indexed("lblSound", slot))->text());
-    expected << QStringLiteral("Done - real new file size is %1").arg(output.size());
+    // The design's result, and a mismatch that was shown on the way beside it.
+    expected << QStringLiteral("Done - real new file size is %1").arg(output.size())
+                    + (tail.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(sizeCheck));
     QCOMPARE(statuses(), expected);
-    QCOMPARE(control<QLabel>("lblLog")->text(), expected.last());
+    QCOMPARE(control<QLabel>("lblLog")->text(), expected.last()); // whole, not elided
+}
+
+// The last job's result is about the inputs it had: a change of the source
+// or of a chosen sound takes it off the status line; other changes leave it.
+void MainWindowTest::resultGoesWhenItNoLongerApplies_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("stays");
+    QTest::newRow("source typed") << "source typed" << false;
+    QTest::newRow("source chosen") << "source chosen" << false;
+    QTest::newRow("sound chosen") << "sound chosen" << false;
+    QTest::newRow("sound emptied") << "sound emptied" << false;
+    QTest::newRow("device changed: the result stays") << "device" << true;
+    QTest::newRow("Info opened: the result stays") << "info" << true;
+}
+
+void MainWindowTest::resultGoesWhenItNoLongerApplies()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, stays);
+    const QString sourcePath = writeSource(140);
+    WriteFile(path("sound0.ogg"), soundBytes(0));
+    showForm();
+    control<QLineEdit>("txtDatachk")->setText(sourcePath);
+    control<QLineEdit>("txtSound(0)")->setText(path("sound0.ogg"));
+    QTest::mouseClick(control("cmdGenerate"), Qt::LeftButton);
+    QVERIFY(waitForJob());
+    auto *log = control<QLabel>("lblLog");
+    const QString result = log->text();
+    QVERIFY2(result.startsWith(QLatin1String("Done - real new file size is ")), qPrintable(result));
+
+    if (change == QLatin1String("source typed")) {
+        QTest::keyClick(control("txtDatachk"), Qt::Key_End);
+        QTest::keyClick(control("txtDatachk"), Qt::Key_Backspace);
+    } else if (change == QLatin1String("source chosen")) {
+        browseAnswers.append(path("other.chk"));
+        QTest::mouseClick(control("cmdBrowse"), Qt::LeftButton);
+    } else if (change == QLatin1String("sound chosen")) {
+        chooseSound(5, path("missing.ogg"));
+    } else if (change == QLatin1String("sound emptied")) {
+        control<QLineEdit>("txtSound(0)")->clear();
+    } else if (change == QLatin1String("device")) {
+        QTest::mouseClick(control("chkTTG"), Qt::LeftButton);
+    } else {
+        QTest::mouseClick(control("Command1"), Qt::LeftButton);
+    }
+
+    QCOMPARE(log->text(), stays ? result : QString());
+    QCOMPARE(statuses().last(), stays ? result : QString());
 }
 
 void MainWindowTest::jobIgnoresClicksAndEditsWhileItRuns()
@@ -1828,12 +1894,12 @@ void MainWindowTest::progressOnTheStatusLine()
 
     services->setStatus(QStringLiteral("Writing CHK file "));
     services->setProgress(0, 1000);
-    QTRY_COMPARE(log->text(), QStringLiteral("Writing CHK file  - 0%"));
+    QTRY_COMPARE(log->text(), QStringLiteral("Writing CHK file - 0%"));
     services->setProgress(999, 1000); // a percent not yet complete shows as less
-    QTRY_COMPARE(log->text(), QStringLiteral("Writing CHK file  - 99%"));
+    QTRY_COMPARE(log->text(), QStringLiteral("Writing CHK file - 99%"));
     services->setProgress(999, 1000);
     services->setProgress(2000, 1000); // more than the total counts as all
-    QTRY_COMPARE(log->text(), QStringLiteral("Writing CHK file  - 100%"));
+    QTRY_COMPARE(log->text(), QStringLiteral("Writing CHK file - 100%"));
     QCOMPARE(progress.count(), 3); // the same percentage is not shown twice
 
     // A new text stands alone until the job next reports how far it is.
@@ -1988,13 +2054,21 @@ void MainWindowTest::browseDialogStartsInTheLastChosenFolder()
     onFileDialog(form.get(), chooseHorn);
     QTest::mouseClick(control("lblSound(2)"), Qt::LeftButton);
     QCOMPARE(control<QLineEdit>("txtSound(2)")->text(), path("sounds/horn.ogg"));
+    // The source's own dialog starts in the folder of the source it holds.
+    onFileDialog(form.get(), [&](QFileDialog *dialog) {
+        startedIn.append(dialog->directory().absolutePath());
+        dialog->reject();
+    });
+    QTest::mouseClick(control("cmdBrowse"), Qt::LeftButton);
+    // Emptied, it starts where the last file was chosen.
+    control<QLineEdit>("txtDatachk")->clear();
     onFileDialog(form.get(), [&](QFileDialog *dialog) {
         startedIn.append(dialog->directory().absolutePath());
         dialog->reject();
     });
     QTest::mouseClick(control("cmdBrowse"), Qt::LeftButton);
 
-    QCOMPARE(startedIn, (QStringList{path("maps"), path("sounds")}));
+    QCOMPARE(startedIn, (QStringList{path("maps"), path("maps"), path("sounds")}));
     QVERIFY(!sidebar.isEmpty());
     QCOMPARE(sidebar.first(), QUrl::fromLocalFile(QDir::homePath()));
 }
@@ -2031,35 +2105,67 @@ void MainWindowTest::chosenSoundShowsWhatItIs_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("mark"); // the mark beside the box, in words
     QTest::newRow("ogg vorbis is ready") << "vorbis"
+                                         << "ready"
                                          << "ready";
-    QTest::newRow("empty file is ready") << "empty"
-                                         << "ready";
-    QTest::newRow("wav needs conversion") << "wav"
-                                          << "needs conversion (it is a WAV file";
+    QTest::newRow("empty file silences the warning, not ready")
+        << "empty"
+        << "0 bytes: empty: silences this warning"
+        << "empty: silences this warning";
+    QTest::newRow("wav will be converted") << "wav"
+                                           << "needs conversion (it is a WAV file"
+                                           << "will be converted to Ogg Vorbis, mono";
     QTest::newRow("text is not a sound") << "text"
-                                         << "not a sound (it is not a sound file";
+                                         << "not a sound (it is not a sound file"
+                                         << "not a sound";
+    QTest::newRow("5 bytes are not a sound") << "short"
+                                             << "5 bytes: not a sound"
+                                             << "not a sound";
 }
 
 void MainWindowTest::chosenSoundShowsWhatItIs()
 {
     QFETCH(QString, kind);
     QFETCH(QString, verdict);
+    QFETCH(QString, mark);
     const QString sound = path("chosen." + kind);
     if (kind == QLatin1String("vorbis"))
         WriteSound(sound, {SF_FORMAT_OGG | SF_FORMAT_VORBIS, 22050, 1, 0.5, Signal::Tone, 0.3});
     else if (kind == QLatin1String("wav"))
         WriteSound(sound, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 0.5, Signal::Tone, -1});
+    else if (kind == QLatin1String("short"))
+        WriteFile(sound, QByteArray("OggS\0", 5));
     else
         WriteFile(sound, kind == QLatin1String("text") ? QByteArray("a note\n") : QByteArray());
     QSignalSpy probed(form.get(), &Form1::slotProbed);
+    showForm();
+    QWidget *markWidget = control(indexed("txtSound", 3))->findChild<QWidget *>("slotMark");
+    QVERIFY(markWidget);
+    QVERIFY(!markWidget->isVisible()); // an empty slot has none
 
     chooseSound(3, sound);
 
     QVERIFY(probed.wait(5000));
     QCOMPARE(probed.first().at(0).toInt(), 3);
     const QString tooltip = control<QLineEdit>("txtSound(3)")->toolTip();
-    QVERIFY2(tooltip.contains(": " + verdict), qPrintable(tooltip));
+    QVERIFY2(tooltip.startsWith(verdict) || tooltip.contains(": " + verdict), qPrintable(tooltip));
+    QVERIFY2(!tooltip.contains(QLatin1String("bytes: ready")) || kind == QLatin1String("vorbis"),
+             qPrintable(tooltip));
+    // The state is a mark beside the box, not the label's colour alone; it
+    // says its state in words to the pointer and to a screen reader.
+    QVERIFY(markWidget->isVisible());
+    QCOMPARE(markWidget->toolTip(), mark);
+    QCOMPARE(markWidget->accessibleName(), mark);
+    QVERIFY2(tooltip.contains(mark), qPrintable(tooltip));
+    QCOMPARE(background(control(indexed("lblSound", 3))), Yellow);
+    // Each state has a shape of its own: no two marks look alike.
+    static std::map<QString, QImage> shapes;
+    const QImage shape = markWidget->grab().toImage();
+    shapes[mark] = shape;
+    for (const auto &[other, image] : shapes)
+        if (other != mark)
+            QVERIFY2(image != shape, qPrintable(other));
     auto *log = control<QLabel>("lblLog"); // the whole text, elided or not
     QCOMPARE(log->toolTip().isEmpty() ? log->text() : log->toolTip(), "Beep 4: " + tooltip);
     QCOMPARE(control<QLabel>("lblSound(3)")->toolTip(), QStringLiteral("Click to browse"));
@@ -2071,6 +2177,7 @@ void MainWindowTest::chosenSoundShowsWhatItIs()
     // Emptied, the slot says nothing of a sound any more.
     control<QLineEdit>("txtSound(3)")->clear();
     QCOMPARE(control<QLineEdit>("txtSound(3)")->toolTip(), QString());
+    QVERIFY(!markWidget->isVisible());
 }
 
 // Ctrl+N, and Build Voice's context menu, open the voice studio on the folder

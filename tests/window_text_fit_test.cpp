@@ -172,6 +172,8 @@ private slots:
     void textFitsEveryDesktopFont();
     void textContrast_data();
     void textContrast();
+    void slotMarkFitsBesideTheText_data();
+    void slotMarkFitsBesideTheText();
     void windowsOpenInsideTheScreen();
     void questionsFitTheScreen();
     void stopQuestionSaysWhatItDoes();
@@ -378,6 +380,42 @@ void WindowTextFitTest::textContrast()
              qPrintable(QStringLiteral("%1:1 on #%2")
                             .arg(best, 0, 'f', 2)
                             .arg(background, 6, 16, QLatin1Char('0'))));
+}
+
+// Each slot's state mark lies inside its box, clear of the box's text and
+// frame, at the scale the test runs at.
+void WindowTextFitTest::slotMarkFitsBesideTheText_data()
+{
+    QTest::addColumn<int>("slot");
+    for (int slot = 0; slot < 15; ++slot)
+        QTest::addRow("txtSound(%d)", slot) << slot;
+}
+
+void WindowTextFitTest::slotMarkFitsBesideTheText()
+{
+    QFETCH(int, slot);
+    auto *box = m_form->findChild<QLineEdit *>(QStringLiteral("txtSound(%1)").arg(slot));
+    QVERIFY(box);
+    auto *mark = box->findChild<QWidget *>(QStringLiteral("slotMark"));
+    QVERIFY(mark);
+    const std::optional<TextPlace> place = textPlace(box);
+    QVERIFY(place);
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    const QRect inside = box->rect().adjusted(frame, frame, -frame, -frame);
+    const QRect at = mark->geometry();
+    QVERIFY2(inside.contains(at), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                 .arg(at.x())
+                                                 .arg(at.y())
+                                                 .arg(at.width())
+                                                 .arg(at.height())
+                                                 .arg(box->width())
+                                                 .arg(box->height())));
+    QVERIFY2(place->room.right() <= at.left(),
+             qPrintable(QStringLiteral("text to %1, mark from %2")
+                            .arg(place->room.right())
+                            .arg(at.left())));
+    // Large enough to tell its shape: at least 8 pixels a side at scale 1.
+    QVERIFY(at.width() >= 8 && at.height() >= 8);
 }
 
 void WindowTextFitTest::windowsOpenInsideTheScreen()

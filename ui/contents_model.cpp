@@ -313,6 +313,9 @@ QVariant ContentsModel::data(const QModelIndex &index, int role) const
     if (role == Qt::ToolTipRole && index.column() == Kind && found
         && found->sound.kind == ModuleKind::Damaged)
         return found->sound.damage;
+    // The column may be narrower than what it says: the whole of it.
+    if (role == Qt::ToolTipRole && index.column() == Kind)
+        return data(index, Qt::DisplayRole);
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return {};
 

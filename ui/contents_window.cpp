@@ -37,6 +37,12 @@ namespace tollmere {
 
 namespace {
 
+// A count with its noun: "1 sound", "2 sounds".
+QString counted(qint64 count, const char *one, const char *many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
 // The path of the one local file that a drag carries; empty for anything else.
 QString droppedFile(const QMimeData *mime)
 {
@@ -95,27 +101,33 @@ ContentsWindow::ContentsWindow(DeviceType device, QWidget *parent) :
     m_table->installEventFilter(this);
     connect(m_table, &QAbstractItemView::doubleClicked, this, &ContentsWindow::playSelected);
 
+    // A button's accessible name is the text it shows (what a user who
+    // sees it says to speech control); what it acts on is its description.
     m_play->setObjectName(QStringLiteral("cmdPlay"));
-    m_play->setAccessibleName(QStringLiteral("Play the selected sound"));
+    showPlayButton(false);
     m_export->setObjectName(QStringLiteral("cmdExport"));
-    m_export->setAccessibleName(QStringLiteral("Export sounds"));
+    m_export->setAccessibleDescription(QStringLiteral("Export the selected sounds, or all"));
     m_close->setObjectName(QStringLiteral("cmdClose"));
-    m_close->setAccessibleName(QStringLiteral("Close"));
     m_status->setObjectName(QStringLiteral("lblContentsStatus"));
     // A long text is elided in the middle, and never widens the window.
     m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    connect(m_play, &QPushButton::clicked, this, &ContentsWindow::playSelected);
+    // Play becomes Stop while a sound plays.
+    connect(m_play, &QPushButton::clicked, this, [this] {
+        if (m_player->isPlaying())
+            m_player->stop();
+        else
+            playSelected();
+    });
     connect(m_export, &QPushButton::clicked, this, &ContentsWindow::exportSounds);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
 
     // A voice's samples: the buttons, and the same as actions of the table's
     // context menu and keys.
     m_replace->setObjectName(QStringLiteral("cmdReplaceSample"));
-    m_replace->setAccessibleName(QStringLiteral("Replace the selected sample"));
+    m_replace->setAccessibleDescription(QStringLiteral("Replace the selected sample"));
     m_undo->setObjectName(QStringLiteral("cmdUndoReplacement"));
-    m_undo->setAccessibleName(QStringLiteral("Undo the selected sample's replacement"));
+    m_undo->setAccessibleDescription(QStringLiteral("Undo the selected sample's replacement"));
     m_save->setObjectName(QStringLiteral("cmdSaveVoice"));
-    m_save->setAccessibleName(QStringLiteral("Save as new voice"));
     m_replaceAction->setObjectName(QStringLiteral("actReplaceSample"));
     m_replaceAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     m_undoAction->setObjectName(QStringLiteral("actUndoReplacement"));
@@ -369,10 +381,19 @@ void ContentsWindow::showPlaying(int row, const QString &text)
     m_playingRow = row;
     m_playingText = text;
     setStatus(text);
+    showPlayButton(true);
+}
+
+void ContentsWindow::showPlayButton(bool playing)
+{
+    m_play->setText(playing ? QStringLiteral("&Stop") : QStringLiteral("&Play"));
+    m_play->setAccessibleDescription(playing ? QStringLiteral("Stop the sound that plays")
+                                             : QStringLiteral("Play the selected sound"));
 }
 
 void ContentsWindow::playingEnded()
 {
+    showPlayButton(false);
     if (!m_playingText.isEmpty() && statusText() == m_playingText)
         setStatus(QString());
     m_playingRow = -1;
@@ -475,11 +496,12 @@ void ContentsWindow::exportSounds()
         return;
     if (!writeInto(folder, sounds.files))
         return;
-    QString done = QStringLiteral("Exported %1 sound(s) to %2")
-                       .arg(sounds.files.size())
+    QString done = QStringLiteral("Exported %1 to %2")
+                       .arg(counted(std::ssize(sounds.files), "sound", "sounds"))
                        .arg(QDir::toNativeSeparators(folder));
     if (sounds.damaged > 0)
-        done += QStringLiteral("; %1 damaged module(s) left out").arg(sounds.damaged);
+        done += QStringLiteral("; %1 left out")
+                    .arg(counted(sounds.damaged, "damaged module", "damaged modules"));
     setStatus(done);
     emit exported();
 }
@@ -510,8 +532,8 @@ void ContentsWindow::openInVoiceStudio()
     }
     if (!writeInto(folder, samples.files))
         return;
-    setStatus(QStringLiteral("%1 samples written to %2")
-                  .arg(samples.files.size())
+    setStatus(QStringLiteral("%1 written to %2")
+                  .arg(counted(std::ssize(samples.files), "sample", "samples"))
                   .arg(QDir::toNativeSeparators(folder)));
     if (VoiceStudioWindow *studio = VoiceStudioWindow::open(folder, nullptr)) {
         studio->setAttribute(Qt::WA_DeleteOnClose);
@@ -603,9 +625,10 @@ ContentsWindow::SaveAnswer ContentsWindow::askToSaveReplacements()
     box.setObjectName(QStringLiteral("unsavedReplacements"));
     box.setWindowTitle(QStringLiteral("Replacements not saved"));
     box.setTextFormat(Qt::PlainText);
-    box.setText(QStringLiteral("%1 samples of this voice are replaced and not saved as a new "
+    box.setText(QStringLiteral("%1 replaced and not saved as a new "
                                "voice.\n\nSave them as a new voice before closing?")
-                    .arg(m_model->replacedCount()));
+                    .arg(counted(m_model->replacedCount(), "sample of this voice is",
+                                 "samples of this voice are")));
     box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -664,8 +687,13 @@ bool ContentsWindow::eventFilter(QObject *watched, QEvent *event)
 
 void ContentsWindow::keyPressEvent(QKeyEvent *event)
 {
+    // Escape stops a sound that plays first; only then does it close the
+    // window (or ask about what is not saved).
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
+        if (m_player->isPlaying())
+            m_player->stop();
+        else
+            close();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -698,9 +726,10 @@ void ContentsWindow::dropEvent(QDropEvent *event)
     if (m_model && m_model->replacedCount() > 0
         && m_services->showMessage(
                UiServices::Box::OkCancelDefaultCancel, QStringLiteral("Replacements not saved"),
-               QStringLiteral("%1 samples of this voice are replaced and not saved as a new "
+               QStringLiteral("%1 replaced and not saved as a new "
                               "voice.\n\nShow %2 and drop the replacements?")
-                   .arg(m_model->replacedCount())
+                   .arg(counted(m_model->replacedCount(), "sample of this voice is",
+                                "samples of this voice are"))
                    .arg(file))
             != UiServices::Answer::Ok)
         return;

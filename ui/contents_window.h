@@ -106,6 +106,8 @@ private:
     bool writeInto(const QString &folder, std::vector<FileToWrite> &files);
     void replaceRow(int row, const QString &file);
     // Playback: what plays, and Space on its row stopping it.
+    // The Play button as Stop while a sound plays, and as Play again after.
+    void showPlayButton(bool playing);
     void showPlaying(int row, const QString &text);
     void playingEnded();
     void playOrStop();

@@ -27,12 +27,16 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QThread>
 #include <QUrl>
 
+#include <algorithm>
 #include <vector>
 
 namespace tollmere {
@@ -70,6 +74,105 @@ void setBackground(QLabel *label, quint32 bgr)
 }
 
 } // namespace
+
+// A small mark at the right end of a slot's box, inside its frame: the state
+// of the chosen sound as a shape, not as a colour (the label's red and yellow
+// stay as they are). Its tooltip and accessible name say the state in words.
+class SlotMark : public QWidget {
+public:
+    enum class State { None, Ready, Converted, Empty, NotASound };
+
+    explicit SlotMark(QLineEdit *box) : QWidget(box), m_box(box)
+    {
+        setObjectName(QStringLiteral("slotMark"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        box->installEventFilter(this);
+        place();
+        hide();
+    }
+
+    State state() const { return m_state; }
+    void setState(State state, const QString &words)
+    {
+        m_state = state;
+        setToolTip(words);
+        setAccessibleName(words);
+        setVisible(state != State::None);
+        update();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_box && event->type() == QEvent::Resize)
+            place();
+        return QWidget::eventFilter(watched, event);
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        // Drawn on a 16 by 16 grid, scaled to the mark's size.
+        painter.scale(width() / 16.0, height() / 16.0);
+        const QColor ink = m_box->palette().color(QPalette::Text);
+        painter.setPen(QPen(ink, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPainterPath path;
+        switch (m_state) {
+        case State::None:
+            return;
+        case State::Ready: // a tick
+            path.moveTo(3, 8.5);
+            path.lineTo(6.5, 12);
+            path.lineTo(13, 4);
+            break;
+        case State::Converted: // an arrow: it becomes something else
+            path.moveTo(2.5, 8);
+            path.lineTo(13, 8);
+            path.moveTo(9, 4);
+            path.lineTo(13, 8);
+            path.lineTo(9, 12);
+            break;
+        case State::Empty: { // a speaker, crossed out: silence
+            QPainterPath speaker;
+            speaker.moveTo(1.5, 6);
+            speaker.lineTo(4.5, 6);
+            speaker.lineTo(8, 3);
+            speaker.lineTo(8, 13);
+            speaker.lineTo(4.5, 10);
+            speaker.lineTo(1.5, 10);
+            speaker.closeSubpath();
+            painter.fillPath(speaker, ink);
+            path.moveTo(10.5, 6);
+            path.lineTo(14.5, 10);
+            path.moveTo(14.5, 6);
+            path.lineTo(10.5, 10);
+            break;
+        }
+        case State::NotASound: // a cross
+            path.moveTo(4, 4);
+            path.lineTo(12, 12);
+            path.moveTo(12, 4);
+            path.lineTo(4, 12);
+            break;
+        }
+        painter.drawPath(path);
+    }
+
+private:
+    // Square, as high as the box's inside allows, at its right end; the
+    // box's text keeps clear of it.
+    void place()
+    {
+        const int frame = m_box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_box);
+        const int side = std::max(8, m_box->height() - 2 * frame - 2);
+        setGeometry(m_box->width() - frame - 1 - side, (m_box->height() - side) / 2, side, side);
+        m_box->setTextMargins(0, 0, side + 2, 0);
+    }
+
+    QLineEdit *m_box;
+    State m_state = State::None;
+};
 
 Form1::Form1(QWidget *parent) :
     QWidget(parent), m_services(new QtUiServices(this)), m_player(new SoundPlayer(this))
@@ -188,6 +291,7 @@ void Form1::createSoundsSection()
         txtSound[slot]
             = makeTextBox(this, indexed("txtSound", i), Twips(1440 + column, top, 2655, 285));
         txtSound[slot]->installEventFilter(this);
+        slotMark[slot] = new SlotMark(txtSound[slot]);
     }
     separator(2, Twips(0, 6240, 8655, 135));
 }
@@ -270,6 +374,9 @@ void Form1::connectControls()
     connect(m_services, &QtUiServices::filesWritten, lblLog, &StatusLine::showWritten);
     // The progress leaves the status line with its job.
     connect(m_jobs, &JobRunner::ending, this, [this] { lblLog->showText(m_statusText); });
+    // What the job said at its end stands until something replaces it, or
+    // until what it was about changes.
+    connect(m_jobs, &JobRunner::finished, this, [this] { m_showingResult = true; });
     connect(m_jobs, &JobRunner::finished, this, &Form1::jobFinished);
     connect(m_jobs, &JobRunner::readyToClose, this, &QWidget::close);
     connect(m_player, &SoundPlayer::finished, this, &Form1::playingEnded);
@@ -482,12 +589,10 @@ void Form1::showSlotMenu(int slot, QWidget *widget, const QPoint &pos)
     if (m_menu && m_menu->isVisible())
         return;
     const auto index = static_cast<size_t>(slot);
-    // A box keeps its edit actions; the slot's own come after them.
+    // The slot's own actions first; a box keeps its edit actions after them.
     auto *box = qobject_cast<QLineEdit *>(widget);
-    QMenu *menu = box ? box->createStandardContextMenu() : new QMenu(this);
+    auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("slotMenu"));
-    if (box)
-        menu->addSeparator();
     const bool haveSource = !txtDatachk->text().isEmpty();
     QAction *playChosen = menu->addAction(QStringLiteral("Play chosen sound"), this,
                                           [this, slot] { playChosenSound(slot); });
@@ -505,6 +610,15 @@ void Form1::showSlotMenu(int slot, QWidget *widget, const QPoint &pos)
     level->setCheckable(true);
     level->setChecked(m_level[index]);
     level->setEnabled(haveSource || !txtSound[index]->text().isEmpty());
+    if (box) {
+        QMenu *edit = box->createStandardContextMenu();
+        menu->addSeparator();
+        for (QAction *action : edit->actions()) {
+            action->setParent(menu); // they live as long as the menu that shows them
+            menu->addAction(action);
+        }
+        delete edit;
+    }
     popUp(menu, widget, pos);
 }
 
@@ -704,10 +818,16 @@ void Form1::showContents()
     }
 }
 
-// A cancelled dialog leaves the box as it was.
+// A cancelled dialog leaves the box as it was. The dialog starts in the
+// folder of the source the box names, when that folder is there.
 void Form1::cmdBrowse_Click()
 {
-    const QString chosen = BrowseForFile(ChkFilter, QStringLiteral("chk"), QString(), {}, nullptr);
+    const QString current = txtDatachk->text();
+    const QFileInfo folder(QFileInfo(current).absolutePath());
+    const QString start
+        = !current.isEmpty() && folder.isDir() ? folder.absoluteFilePath() : QString();
+    const QString chosen = BrowseForFile(ChkFilter, QStringLiteral("chk"), start, {}, nullptr,
+                                         QStringLiteral("Choose the source .chk file"));
     if (!chosen.isEmpty())
         txtDatachk->setText(chosen);
 }
@@ -715,7 +835,9 @@ void Form1::cmdBrowse_Click()
 void Form1::lblSound_Click(int index)
 {
     const QString chosen
-        = BrowseForFile(SoundFileFilter(), QStringLiteral("ogg"), QString(), {}, nullptr);
+        = BrowseForFile(SoundFileFilter(), QStringLiteral("ogg"), QString(), {}, nullptr,
+                        QStringLiteral("Choose the sound for %1")
+                            .arg(lblSound[static_cast<size_t>(index)]->text()));
     if (!chosen.isEmpty())
         txtSound[static_cast<size_t>(index)]->setText(chosen);
 }
@@ -725,6 +847,7 @@ void Form1::txtDatachk_Change()
     const bool haveSource = !txtDatachk->text().isEmpty();
     cmdGenerate->setEnabled(haveSource);
     Command3->setEnabled(haveSource);
+    forgetResult();
 }
 
 void Form1::txtSound_Change(int index)
@@ -732,6 +855,7 @@ void Form1::txtSound_Change(int index)
     const auto slot = static_cast<size_t>(index);
     setBackground(lblSound[slot],
                   txtSound[slot]->text().isEmpty() ? EmptySlotColour : ChosenSlotColour);
+    forgetResult();
     probeSlot(slot);
     describeSlot(slot);
 }
@@ -741,6 +865,7 @@ void Form1::probeSlot(size_t slot)
     const QString path = txtSound[slot]->text();
     const quint64 number = ++m_probeNumber[slot];
     txtSound[slot]->setToolTip(QString());
+    slotMark[slot]->setState(SlotMark::State::None, QString());
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     m_jobs->runTask<audio::SoundProbe>(
@@ -751,13 +876,35 @@ void Form1::probeSlot(size_t slot)
         [this, slot, number](const audio::SoundProbe &probe) {
             if (number != m_probeNumber[slot])
                 return; // the slot has changed since
-            const QString text = DescribeProbe(probe);
-            txtSound[slot]->setToolTip(text);
+            const QString text = showVerdict(slot, probe);
             describeSlot(slot);
             if (!m_jobs->running())
                 setStatus(QStringLiteral("%1: %2").arg(lblSound[slot]->text(), text));
             emit slotProbed(static_cast<int>(slot), text);
         });
+}
+
+// The probe's verdict as the slot's mark, and in words in the box's tooltip:
+// what the sound is and, for the mark, what becomes of it. An empty file is
+// not "ready" to the user: it silences the slot's warning.
+QString Form1::showVerdict(size_t slot, const audio::SoundProbe &probe)
+{
+    QString text = DescribeProbe(probe);
+    if (probe.bytes == 0 && probe.verdict != audio::Verdict::NotASound) {
+        const QString words = QStringLiteral("empty: silences this warning");
+        slotMark[slot]->setState(SlotMark::State::Empty, words);
+        text = QStringLiteral("0 bytes: ") + words;
+    } else if (probe.verdict == audio::Verdict::Ready) {
+        slotMark[slot]->setState(SlotMark::State::Ready, QStringLiteral("ready"));
+    } else if (probe.verdict == audio::Verdict::NeedsConversion) {
+        const QString words = QStringLiteral("will be converted to Ogg Vorbis, mono");
+        slotMark[slot]->setState(SlotMark::State::Converted, words);
+        text += QStringLiteral("; it ") + words;
+    } else {
+        slotMark[slot]->setState(SlotMark::State::NotASound, QStringLiteral("not a sound"));
+    }
+    txtSound[slot]->setToolTip(text);
+    return text;
 }
 
 // The slot's state in words, for a screen reader: the colour says it to the
@@ -816,7 +963,8 @@ void Form1::cmdBuild_Click()
                             QStringLiteral("Select one of the OGG files used to build a Voice.\n"
                                            "Te resulting folder will be used to search for the\n"
                                            "required OGG files."));
-    const QString sample = BrowseForFile(OggFilter, QStringLiteral("ogg"), QString(), {}, nullptr);
+    const QString sample = BrowseForFile(OggFilter, QStringLiteral("ogg"), QString(), {}, nullptr,
+                                         QStringLiteral("Choose one of the voice's OGG files"));
     const auto clearSource = [this] { txtDatachk->setText(QString()); };
     const auto clearSourceAfter = [clearSource](const Outcome &) { clearSource(); };
     if (!sample.isEmpty() && m_jobs->running()) {
@@ -858,14 +1006,24 @@ void Form1::Command2_Click()
 
 void Form1::setStatus(const QString &text)
 {
+    m_showingResult = false;
     m_statusText = text;
     lblLog->showText(text);
     emit statusChanged(text);
 }
 
+void Form1::forgetResult()
+{
+    if (m_showingResult && !m_jobs->running())
+        setStatus(QString());
+}
+
 void Form1::showProgress(int percent)
 {
-    lblLog->showText(m_statusText + QStringLiteral(" - %1%").arg(percent));
+    // "Writing CHK file " ends in its own blank: the figure follows it.
+    const QString dash
+        = m_statusText.endsWith(QLatin1Char(' ')) ? QStringLiteral("- ") : QStringLiteral(" - ");
+    lblLog->showText(m_statusText + dash + QStringLiteral("%1%").arg(percent));
 }
 
 } // namespace tollmere

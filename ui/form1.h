@@ -30,6 +30,10 @@ class QThread;
 
 namespace tollmere {
 
+namespace audio {
+struct SoundProbe;
+}
+
 class ClickableLabel;
 class ContentsWindow;
 class DesignedLayoutFit;
@@ -37,6 +41,7 @@ class Form2;
 class JobRunner;
 class SoundPlayer;
 class QtUiServices;
+class SlotMark;
 class StatusLine;
 class VoiceStudioWindow;
 
@@ -101,8 +106,14 @@ private:
     void tellJobRunning();
 
     void setStatus(const QString &text);
+    // A change of the source or of a chosen sound: the last job's result, if
+    // the status line still shows it, no longer applies and goes.
+    void forgetResult();
     void showProgress(int percent);
     void describeSlot(size_t slot);
+    // Shows what the probe found in the slot's mark and tooltip; returns the
+    // tooltip's text.
+    QString showVerdict(size_t slot, const audio::SoundProbe &probe);
     // Probes the slot's sound off the window's thread and shows what it is
     // in the box's tooltip and on the status line.
     void probeSlot(size_t slot);
@@ -141,6 +152,7 @@ private:
     QLabel *Label3;
     std::array<ClickableLabel *, SoundSlotCount> lblSound{};
     std::array<QLineEdit *, SoundSlotCount> txtSound{};
+    std::array<SlotMark *, SoundSlotCount> slotMark{}; // the state of each slot's sound
     QPushButton *Command2; // Quit
     QPushButton *cmdGenerate;
     QPushButton *Command3; // Extract Voice
@@ -151,6 +163,7 @@ private:
 
     QtUiServices *m_services;
     QString m_statusText; // the job's own text, without the progress
+    bool m_showingResult = false; // the status line shows the last job's result
     QString m_playingText; // "Playing ..." while a sound plays and the status line says so
     // The jobs, one at a time on a worker thread; Quit, the close box and a
     // confirmed Escape stop the running one.

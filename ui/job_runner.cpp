@@ -60,7 +60,7 @@ void JobRunner::ended()
     if (!m_closing && m_outcome.kind() == Outcome::Kind::Cancelled)
         m_services.setStatus(CancelledStatus(m_outcome, m_services.stopRequested()));
     else if (!m_closing)
-        ShowOutcome(m_outcome, m_services);
+        ShowOutcome(m_outcome, m_services, m_services.warnings());
     if (const auto whenDone = std::exchange(m_whenDone, {}))
         whenDone(m_outcome);
     emit finished();

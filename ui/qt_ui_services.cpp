@@ -1,5 +1,6 @@
 #include "qt_ui_services.h"
 
+#include "show_outcome.h"
 #include "window_layout.h"
 
 #include <QApplication>
@@ -136,6 +137,8 @@ void QtUiServices::setStatus(const QString &text)
         [this, text] {
             // A new text stands alone until the next progress report.
             m_shownPercent = -1;
+            if (IsLastingWarning(text) && !m_warnings.contains(text))
+                m_warnings.append(text);
             emit statusChanged(text);
         },
         Qt::QueuedConnection);
@@ -222,6 +225,7 @@ void QtUiServices::beginJob()
             m_writtenFiles.append(path);
     });
     m_stop = std::stop_source();
+    m_warnings.clear();
     m_written = 0;
     m_total = 0;
     m_shownPercent = -1;

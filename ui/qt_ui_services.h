@@ -63,6 +63,10 @@ public:
     // shown is dropped.
     void endJob();
 
+    // Window thread: the warnings the running (or the last) job set as status
+    // texts on its way (IsLastingWarning), to be said again at its end.
+    const QStringList &warnings() const { return m_warnings; }
+
     // Window thread: a message box of these services is open (a job's
     // question among them), so the window waits on the user's answer.
     bool asking() const { return m_boxesOpen > 0; }
@@ -105,6 +109,7 @@ private:
     QPointer<QDialog> m_stopQuestion;
     bool m_endedWhileAsked = false; // the job ended under the stop question
     QString m_lastStatus; // window thread: the latest status text
+    QStringList m_warnings; // window thread: the job's lasting warnings
     int m_boxesOpen = 0; // window thread
     std::stop_source m_stop; // a new one for each job
     // Wakes a job that waits for an answer, or for nothing once stop is asked.

@@ -2,11 +2,19 @@
 
 namespace tollmere {
 
-void ShowOutcome(const Outcome &outcome, UiServices &ui)
+bool IsLastingWarning(const QString &status)
+{
+    return status.startsWith(QLatin1String("File size mismatch!"));
+}
+
+void ShowOutcome(const Outcome &outcome, UiServices &ui, const QStringList &warnings)
 {
     if (outcome.ok() && !outcome.result().isEmpty()) {
         ui.beep();
-        ui.setStatus(outcome.result());
+        QString result = outcome.result();
+        for (const QString &warning : warnings)
+            result += QStringLiteral(" (%1)").arg(warning);
+        ui.setStatus(result);
     }
     if (!outcome.isError())
         return;

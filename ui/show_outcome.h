@@ -6,11 +6,19 @@
 #include "outcome.h"
 #include "ui_services.h"
 
+#include <QStringList>
+
 namespace tollmere {
 
-// Done beeps and shows its result on the status line; a refusal or a failure
-// becomes a message box with the error icon, followed by "Aborted!" on the
-// status line where the outcome says so; a cancel shows nothing more.
-void ShowOutcome(const Outcome &outcome, UiServices &ui);
+// Done beeps and shows its result on the status line, followed by the
+// warnings the job showed on its way (in brackets), so that they are still
+// seen once it has ended; a refusal or a failure becomes a message box with
+// the error icon, followed by "Aborted!" on the status line where the outcome
+// says so; a cancel shows nothing more.
+void ShowOutcome(const Outcome &outcome, UiServices &ui, const QStringList &warnings = {});
+
+// Whether a status text that a job shows on its way is a warning that must
+// still be seen at its end: the source's header disagrees with its size.
+bool IsLastingWarning(const QString &status);
 
 } // namespace tollmere
