@@ -330,6 +330,7 @@ void VoiceStudioTest::recordingSessionByKeyboard()
 
     press(Qt::Key_A, Qt::AltModifier); // Record all missing, once it has shown itself pressed
     QTRY_VERIFY(window->inSession());
+    QCOMPARE(window->statusText(), QStringLiteral("Recording session: 3 samples to make"));
     QCOMPARE(QApplication::focusWidget(), panel);
     QCOMPARE(window->currentSample(), 5);
     QVERIFY(step->text().startsWith(QStringLiteral("Space or Enter starts")));
@@ -368,7 +369,7 @@ void VoiceStudioTest::recordingSessionByKeyboard()
     press(Qt::Key_O, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(!window->inSession(), 30000);
     QCOMPARE(taken.last().at(0).toInt(), 20);
-    QVERIFY2(window->statusText().startsWith(QStringLiteral("Recording session done")),
+    QVERIFY2(window->statusText().startsWith(QStringLiteral("Recording session done: 1 take.")),
              qPrintable(window->statusText()));
     QCOMPARE(window->progressText(), QStringLiteral("59 of 59 done"));
     QCOMPARE(QApplication::focusWidget(), window->table());

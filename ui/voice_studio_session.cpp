@@ -24,6 +24,12 @@ namespace {
 constexpr int CountInBeats = 3;
 constexpr int BeatMilliseconds = 400;
 
+// "1 take", "3 takes".
+QString counted(int count, const char *one, const char *many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
 QString nameOf(int sample)
 {
     return QFileInfo(QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(sample)]))
@@ -59,8 +65,11 @@ void VoiceStudioWindow::startSession(int from, bool everySample)
     // The panel takes the room of what it hides; the window stays on the screen.
     layout()->activate();
     FitInsideAvailableArea(this);
-    setStatus(QStringLiteral("Recording session: %1 samples to make")
-                  .arg(m_model->rowCount() - m_model->doneCount()));
+    int toMake = 0;
+    for (int row = first; row >= 0; row = nextToMake(row + 1))
+        ++toMake;
+    setStatus(
+        QStringLiteral("Recording session: %1 to make").arg(counted(toMake, "sample", "samples")));
     m_sessionPanel->setFocus(Qt::OtherFocusReason);
     updateControls();
 }
@@ -303,14 +312,15 @@ void VoiceStudioWindow::sessionNext(bool countIn)
     const int next = nextToMake(m_session.row + 1);
     if (next < 0) {
         const int missing = m_model->rowCount() - m_model->doneCount();
+        const QString takes = counted(m_session.takes, "take", "takes");
         endSession(missing == 0
-                       ? QStringLiteral("Recording session done: %1 takes. Every sample is made; "
-                                        "Build voice... writes the voice.")
-                             .arg(m_session.takes)
-                       : QStringLiteral("Recording session done: %1 takes. %2 samples are still "
-                                        "missing.")
-                             .arg(m_session.takes)
-                             .arg(missing));
+                       ? QStringLiteral("Recording session done: %1. Every sample is "
+                                        "made; Build voice... writes the voice.")
+                             .arg(takes)
+                       : QStringLiteral("Recording session done: %1. %2 still missing.")
+                             .arg(takes,
+                                  missing == 1 ? QStringLiteral("1 sample is")
+                                               : QStringLiteral("%1 samples are").arg(missing)));
         return;
     }
     if (countIn)
