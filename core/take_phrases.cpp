@@ -78,6 +78,22 @@ Outcome RememberTakePhrase(const QString &folder, int sample, const QString &phr
     return CommitTakeWithPhrase(folder, sample, phrase, nullptr);
 }
 
+Outcome ForgetTakePhrases(const QString &folder)
+{
+    const std::lock_guard lock(TakesFileMutex);
+    if (!QFileInfo::exists(takesPath(folder)) && !QFileInfo(takesPath(folder)).isSymLink())
+        return Outcome::done();
+    AtomicOutput output(takesPath(folder));
+    Outcome step = output.open();
+    if (!step.ok())
+        return step;
+    step = output.write("# The words each sample was made from; phrases.tsv has the words it is "
+                        "to say.\n");
+    if (!step.ok())
+        return step;
+    return output.commit();
+}
+
 Outcome CommitTakeWithPhrase(const QString &folder, int sample, const QString &phrase,
                              std::unique_ptr<AtomicOutput> take)
 {

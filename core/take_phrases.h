@@ -39,6 +39,11 @@ Outcome RememberTakePhrase(const QString &folder, int sample, const QString &phr
 Outcome CommitTakeWithPhrase(const QString &folder, int sample, const QString &phrase,
                              std::unique_ptr<AtomicOutput> take);
 
+// Forgets the words of every sample: for samples put in the folder whole
+// (a voice taken apart into it), which were made from nothing kept here.
+// Done when there is no takes.tsv.
+Outcome ForgetTakePhrases(const QString &folder);
+
 // Whether a take made from the words takenFrom now says an old phrase: not
 // when those words are not known. Spaces at the ends do not count, and
 // spaces, tabs and line breaks between words count as one space.

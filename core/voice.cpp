@@ -7,6 +7,7 @@
 #include "regular_file.h"
 #include "shaping.h"
 #include "sound_intake.h"
+#include "take_phrases.h"
 #include "voice_layout.h"
 
 #include <QDir>
@@ -498,6 +499,11 @@ Outcome ExtractVoice(const QString &sourcePath, UiServices &ui, const QString &f
     const CommitResult committed = CommitTogether(outputs);
     if (!committed.outcome.ok())
         return withWrittenCount(committed.outcome, committed.replaced);
+    // The samples there now were made from no words this folder keeps.
+    if (const Outcome forgotten
+        = ForgetTakePhrases(folder.isEmpty() ? FolderOf(sourcePath) : folder);
+        !forgotten.ok())
+        return forgotten;
     return Outcome::done(QStringLiteral("Done - %1 files written.").arg(VoiceSampleCount));
 }
 

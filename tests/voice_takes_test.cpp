@@ -1,6 +1,8 @@
 // Takes kept as a voice folder's samples: the level new takes are set to,
 // a take saved (or refused), and a spoken voice stopped between samples.
 
+#include "chk_builder.h"
+#include "jobs.h"
 #include "recording_ui.h"
 #include "test_files.h"
 
@@ -450,3 +452,30 @@ TEST(JoinedRoute, AFileThatIsNoVoiceIsRefused)
 }
 
 } // namespace
+
+// A voice taken apart into the folder replaces its samples whole: none of
+// them reads "phrase changed" from the words an earlier take was made from.
+TEST(TakePhrases, ForgottenWhenAVoiceIsTakenApartIntoTheFolder)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("voice"));
+    const int sample = SampleNamed("TurnRight");
+    TakeOrigin origin;
+    origin.phrase = QStringLiteral("turn right");
+    VoicePhrases phrases = DefaultPhrases(QStringLiteral("en"));
+    phrases[static_cast<size_t>(sample)] = origin.phrase;
+    ASSERT_TRUE(WritePhrases(folder, phrases, QStringLiteral("en")).ok());
+    ASSERT_TRUE(SaveTake(folder, sample, Tone(1.0, 0.3f), -16, nullptr, origin).ok());
+    phrases[static_cast<size_t>(sample)] = QStringLiteral("go right");
+    ASSERT_TRUE(WritePhrases(folder, phrases).ok());
+    ASSERT_TRUE(ChangedSamples(folder, phrases)[static_cast<size_t>(sample)]);
+
+    // A voice of 59 samples, each the take.
+    const std::vector<QByteArray> samples(VoiceSampleCount, ReadFile(SamplePath(folder, sample)));
+    const QString voice = dir.filePath(QStringLiteral("myvoice.chk"));
+    WriteFile(voice, MakeContainer(samples));
+    RecordingUi ui;
+    ASSERT_TRUE(Shown(ExtractVoice(voice, ui, folder), ui))
+        << (ui.messages.empty() ? ui.statuses.join(' ') : ui.messages.back().text).toStdString();
+    EXPECT_EQ(ChangedSamples(folder, phrases), (std::array<bool, VoiceSampleCount>{}));
+}

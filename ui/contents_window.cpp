@@ -9,6 +9,7 @@
 #include "save_dialogs.h"
 #include "sound_intake.h"
 #include "sound_player.h"
+#include "take_phrases.h"
 #include "voice_studio_window.h"
 #include "waveform_delegate.h"
 #include "window_layout.h"
@@ -532,6 +533,11 @@ void ContentsWindow::openInVoiceStudio()
     }
     if (!writeInto(folder, samples.files))
         return;
+    // The samples there now were made from no words the folder keeps.
+    if (const Outcome forgotten = ForgetTakePhrases(folder); !forgotten.ok()) {
+        ShowOutcome(forgotten, *m_services);
+        return;
+    }
     setStatus(QStringLiteral("%1 written to %2")
                   .arg(counted(std::ssize(samples.files), "sample", "samples"))
                   .arg(QDir::toNativeSeparators(folder)));
