@@ -126,6 +126,18 @@ SoundProbe probe(std::unique_ptr<SoundBytes> bytes, qint64 sizeLimit, std::stop_
     return result;
 }
 
+// The sound opened, or why it could not be opened.
+SoundProbe probeOpened(std::unique_ptr<SoundBytes> bytes, const QString &reason, qint64 sizeLimit,
+                       std::stop_token stop)
+{
+    if (!bytes) {
+        SoundProbe result;
+        result.reason = reason;
+        return result;
+    }
+    return probe(std::move(bytes), sizeLimit, stop);
+}
+
 } // namespace
 
 QString VerdictText(Verdict verdict)
@@ -150,24 +162,14 @@ SoundProbe ProbeSound(const QString &path, qint64 sizeLimit, std::stop_token sto
 {
     QString reason;
     std::unique_ptr<SoundBytes> bytes = SoundBytes::fromFile(path, reason);
-    if (!bytes) {
-        SoundProbe result;
-        result.reason = reason;
-        return result;
-    }
-    return probe(std::move(bytes), sizeLimit, stop);
+    return probeOpened(std::move(bytes), reason, sizeLimit, stop);
 }
 
 SoundProbe ProbeSound(const std::shared_ptr<QFile> &file, qint64 sizeLimit, std::stop_token stop)
 {
     QString reason;
     std::unique_ptr<SoundBytes> bytes = SoundBytes::fromOpenFile(file, reason);
-    if (!bytes) {
-        SoundProbe result;
-        result.reason = reason;
-        return result;
-    }
-    return probe(std::move(bytes), sizeLimit, stop);
+    return probeOpened(std::move(bytes), reason, sizeLimit, stop);
 }
 
 SoundProbe ProbeSound(const QByteArray &bytes, qint64 sizeLimit, std::stop_token stop)

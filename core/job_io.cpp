@@ -128,6 +128,11 @@ QString CannotOpenMessage(const QString &path, const QString &reason)
     return QStringLiteral("The file %1\ncannot be opened: %2").arg(path, reason);
 }
 
+QString Counted(qint64 count, const char *one, const char *many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
 QString CannotReadMessage(const QString &path, const QString &reason)
 {
     return QStringLiteral("The file %1\ncannot be read: %2").arg(path, reason);

@@ -44,6 +44,8 @@ inline const QString EndedEarlyText
 // Message texts shared by the jobs; each names the file.
 QString CannotOpenMessage(const QString &path, const QString &reason);
 QString CannotReadMessage(const QString &path, const QString &reason);
+// A count with its noun: "1 sound", "2 sounds".
+QString Counted(qint64 count, const char *one, const char *many);
 QString CannotWriteMessage(const QString &path, const QString &reason);
 QString DamagedMessage(const QString &path, const QString &reason);
 // A container larger than the 2 GiB its offsets can address.

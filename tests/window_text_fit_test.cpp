@@ -435,7 +435,8 @@ void WindowTextFitTest::windowsOpenInsideTheScreen()
         qPrintable(m_form->fontInfo().family()));
 }
 
-// Runs check on the question once it is open, from inside its event loop.
+// Runs check on the question once it is open, from inside its event loop;
+// a question that the check leaves open (a failed one) is then cancelled.
 static void whenAsked(const std::function<void(QWidget *)> &check)
 {
     auto *poll = new QTimer;
@@ -446,6 +447,8 @@ static void whenAsked(const std::function<void(QWidget *)> &check)
         poll->stop();
         poll->deleteLater();
         check(open);
+        if (auto *dialog = qobject_cast<QDialog *>(open); dialog && dialog->isVisible())
+            dialog->reject();
     });
     poll->start(10);
 }
@@ -467,11 +470,7 @@ void WindowTextFitTest::questionsFitTheScreen()
     QtUiServices services(m_form.get());
     bool checked = false;
     whenAsked([&](QWidget *question) {
-        const auto done = qScopeGuard([&] {
-            checked = true;
-            if (auto *dialog = qobject_cast<QDialog *>(question); dialog && dialog->isVisible())
-                dialog->reject(); // a failed check leaves no question open
-        });
+        checked = true;
         const QRect available = question->screen()->availableGeometry();
         QVERIFY2(available.contains(question->frameGeometry()),
                  qPrintable(QStringLiteral("%1 x %2 on %3 x %4")
@@ -512,11 +511,7 @@ void WindowTextFitTest::stopQuestionSaysWhatItDoes()
     services.setStatus(QStringLiteral("Writing CHK file"));
     bool checked = false;
     whenAsked([&](QWidget *question) {
-        const auto done = qScopeGuard([&] {
-            checked = true;
-            if (auto *dialog = qobject_cast<QDialog *>(question); dialog && dialog->isVisible())
-                dialog->reject(); // a failed check leaves no question open
-        });
+        checked = true;
         auto *box = qobject_cast<QMessageBox *>(question);
         QVERIFY(box);
         QStringList names;

@@ -38,12 +38,6 @@ namespace tollmere {
 
 namespace {
 
-// A count with its noun: "1 sound", "2 sounds".
-QString counted(qint64 count, const char *one, const char *many)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
-}
-
 // The path of the one local file that a drag carries; empty for anything else.
 QString droppedFile(const QMimeData *mime)
 {
@@ -498,11 +492,11 @@ void ContentsWindow::exportSounds()
     if (!writeInto(folder, sounds.files))
         return;
     QString done = QStringLiteral("Exported %1 to %2")
-                       .arg(counted(std::ssize(sounds.files), "sound", "sounds"))
+                       .arg(Counted(std::ssize(sounds.files), "sound", "sounds"))
                        .arg(QDir::toNativeSeparators(folder));
     if (sounds.damaged > 0)
         done += QStringLiteral("; %1 left out")
-                    .arg(counted(sounds.damaged, "damaged module", "damaged modules"));
+                    .arg(Counted(sounds.damaged, "damaged module", "damaged modules"));
     setStatus(done);
     emit exported();
 }
@@ -539,7 +533,7 @@ void ContentsWindow::openInVoiceStudio()
         return;
     }
     setStatus(QStringLiteral("%1 written to %2")
-                  .arg(counted(std::ssize(samples.files), "sample", "samples"))
+                  .arg(Counted(std::ssize(samples.files), "sample", "samples"))
                   .arg(QDir::toNativeSeparators(folder)));
     if (VoiceStudioWindow *studio = VoiceStudioWindow::open(folder, nullptr)) {
         studio->setAttribute(Qt::WA_DeleteOnClose);
@@ -633,7 +627,7 @@ ContentsWindow::SaveAnswer ContentsWindow::askToSaveReplacements()
     box.setTextFormat(Qt::PlainText);
     box.setText(QStringLiteral("%1 replaced and not saved as a new "
                                "voice.\n\nSave them as a new voice before closing?")
-                    .arg(counted(m_model->replacedCount(), "sample of this voice is",
+                    .arg(Counted(m_model->replacedCount(), "sample of this voice is",
                                  "samples of this voice are")));
     box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Cancel);
@@ -734,7 +728,7 @@ void ContentsWindow::dropEvent(QDropEvent *event)
                UiServices::Box::OkCancelDefaultCancel, QStringLiteral("Replacements not saved"),
                QStringLiteral("%1 replaced and not saved as a new "
                               "voice.\n\nShow %2 and drop the replacements?")
-                   .arg(counted(m_model->replacedCount(), "sample of this voice is",
+                   .arg(Counted(m_model->replacedCount(), "sample of this voice is",
                                 "samples of this voice are"))
                    .arg(file))
             != UiServices::Answer::Ok)

@@ -323,9 +323,10 @@ UiServices::Answer QtUiServices::showBox(Box form, const QString &title, const Q
     const auto closed = qScopeGuard([this] { --m_boxesOpen; });
     if (messageHook())
         return messageHook()(form, title, text);
+    const bool okByDefault = defaultAnswer == Answer::Ok && form == Box::OkCancel;
     if (form != Box::Ok && form != Box::Error)
         if (const std::optional<ListedQuestion> parts = longList(text))
-            return askWithList(form, title, *parts, defaultAnswer);
+            return askWithList(form, title, *parts, okByDefault);
 
     QMessageBox box(m_window);
     box.setWindowTitle(title);
@@ -345,7 +346,6 @@ UiServices::Answer QtUiServices::showBox(Box form, const QString &title, const Q
             box.button(QMessageBox::Ok)->setText(buttons.first);
             box.button(QMessageBox::Cancel)->setText(buttons.second);
         }
-        const bool okByDefault = defaultAnswer == Answer::Ok && form == Box::OkCancel;
         box.setDefaultButton(okByDefault ? QMessageBox::Ok : QMessageBox::Cancel);
         box.setEscapeButton(QMessageBox::Cancel); // Escape and the close box answer Cancel
     } else {
@@ -368,7 +368,7 @@ UiServices::Answer QtUiServices::showBox(Box form, const QString &title, const Q
 // of its own that scrolls, the whole no larger than the screen, so that its
 // buttons are always on it.
 UiServices::Answer QtUiServices::askWithList(Box form, const QString &title,
-                                             const ListedQuestion &parts, Answer defaultAnswer)
+                                             const ListedQuestion &parts, bool okByDefault)
 {
     QDialog dialog(m_window);
     dialog.setObjectName(QStringLiteral("listQuestion"));
@@ -390,7 +390,6 @@ UiServices::Answer QtUiServices::askWithList(Box form, const QString &title,
     if (form == Box::ReplaceOrElsewhere)
         elsewhere
             = buttons->addButton(QStringLiteral("Another Folder..."), QDialogButtonBox::ActionRole);
-    const bool okByDefault = defaultAnswer == Answer::Ok && form == Box::OkCancel;
     QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
     QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel);
     (okByDefault ? ok : cancel)->setDefault(true);

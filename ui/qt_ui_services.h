@@ -101,7 +101,7 @@ private:
                    Answer defaultAnswer = Answer::Ok, QPointer<QDialog> *shownAs = nullptr,
                    const std::pair<QString, QString> &buttons = {});
     Answer askWithList(Box form, const QString &title, const ListedQuestion &parts,
-                       Answer defaultAnswer);
+                       bool okByDefault);
     void showProgress();
 
     QWidget *m_window;

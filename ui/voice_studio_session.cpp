@@ -3,6 +3,7 @@
 // recorder and the same saving as R does; the session only decides what
 // comes next.
 
+#include "job_io.h"
 #include "session_panel.h"
 #include "sound_player.h"
 #include "sound_recorder.h"
@@ -23,12 +24,6 @@ namespace {
 // The count-in: three beats before the recording starts.
 constexpr int CountInBeats = 3;
 constexpr int BeatMilliseconds = 400;
-
-// "1 take", "3 takes".
-QString counted(int count, const char *one, const char *many)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
-}
 
 QString nameOf(int sample)
 {
@@ -65,11 +60,8 @@ void VoiceStudioWindow::startSession(int from, bool everySample)
     // The panel takes the room of what it hides; the window stays on the screen.
     layout()->activate();
     FitInsideAvailableArea(this);
-    int toMake = 0;
-    for (int row = first; row >= 0; row = nextToMake(row + 1))
-        ++toMake;
-    setStatus(
-        QStringLiteral("Recording session: %1 to make").arg(counted(toMake, "sample", "samples")));
+    setStatus(QStringLiteral("Recording session: %1 to make")
+                  .arg(Counted(toMakeFrom(first), "sample", "samples")));
     m_sessionPanel->setFocus(Qt::OtherFocusReason);
     updateControls();
 }
@@ -84,14 +76,31 @@ int VoiceStudioWindow::nextToMake(int from) const
     return -1;
 }
 
+// How many samples the session makes from row on, row included.
+int VoiceStudioWindow::toMakeFrom(int row) const
+{
+    int count = 0;
+    for (int next = nextToMake(row); next >= 0; next = nextToMake(next + 1))
+        ++count;
+    return count;
+}
+
+// Stops the count-in and what plays, and leaves the step that follows: set
+// first, so that the end of a take played back is not taken for the end of
+// its review.
+void VoiceStudioWindow::sessionHalt(SessionStep next)
+{
+    m_countInTimer->stop();
+    m_session.step = next;
+    m_player->stop();
+}
+
 void VoiceStudioWindow::sessionAt(int row, SessionStep step, const QString &text)
 {
     m_session.row = row;
     m_session.step = step;
     m_table->setCurrentIndex(m_model->index(row, VoiceStudioModel::Name));
-    int left = 0;
-    for (int other = row; other < VoiceSampleCount; ++other)
-        left += (m_session.everySample || !m_model->present(other)) ? 1 : 0;
+    const int left = toMakeFrom(row);
     m_sessionPanel->showSample(
         nameOf(row), m_model->phrase(row), ExampleSentence(row, m_model->language()),
         left == 1 ? QStringLiteral("the last to make") : QStringLiteral("%1 to make").arg(left));
@@ -150,8 +159,7 @@ void VoiceStudioWindow::sessionPrimary()
         m_recorder->stop();
         break;
     case SessionStep::Review:
-        m_session.step = SessionStep::Saving; // what plays is not the session's any more
-        m_player->stop();
+        sessionHalt(SessionStep::Saving);
         sessionNext(true);
         break;
     case SessionStep::Saving:
@@ -174,9 +182,7 @@ void VoiceStudioWindow::sessionAgain()
     case SessionStep::Paused:
     case SessionStep::CountIn:
     case SessionStep::Review:
-        m_countInTimer->stop();
-        m_session.step = SessionStep::Saving;
-        m_player->stop();
+        sessionHalt(SessionStep::Saving);
         sessionCountIn(m_session.last >= 0 ? m_session.last : m_session.row);
         break;
     case SessionStep::Saving:
@@ -192,9 +198,7 @@ void VoiceStudioWindow::sessionSkip()
     case SessionStep::Paused:
     case SessionStep::CountIn:
     case SessionStep::Review:
-        m_countInTimer->stop();
-        m_session.step = SessionStep::Saving;
-        m_player->stop();
+        sessionHalt(SessionStep::Saving);
         sessionNext(false);
         break;
     default:
@@ -218,9 +222,7 @@ void VoiceStudioWindow::sessionPause()
     case SessionStep::CountIn:
     case SessionStep::Review:
     case SessionStep::Prompt:
-        m_countInTimer->stop();
-        m_session.step = SessionStep::Paused;
-        m_player->stop();
+        sessionHalt(SessionStep::Paused);
         sessionAt(m_session.row, SessionStep::Paused);
         break;
     case SessionStep::Paused:
@@ -312,7 +314,7 @@ void VoiceStudioWindow::sessionNext(bool countIn)
     const int next = nextToMake(m_session.row + 1);
     if (next < 0) {
         const int missing = m_model->rowCount() - m_model->doneCount();
-        const QString takes = counted(m_session.takes, "take", "takes");
+        const QString takes = Counted(m_session.takes, "take", "takes");
         endSession(missing == 0
                        ? QStringLiteral("Recording session done: %1. Every sample is "
                                         "made; Build voice... writes the voice.")

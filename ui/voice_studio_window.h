@@ -165,6 +165,8 @@ private:
     };
     void startSession(int from, bool everySample);
     int nextToMake(int from) const;
+    int toMakeFrom(int row) const;
+    void sessionHalt(SessionStep next);
     void sessionAt(int row, SessionStep step, const QString &text = {});
     void sessionPrimary();
     void sessionAgain();
