@@ -168,8 +168,8 @@ Conversion ConvertToOggVorbis(const SoundSource &sound, qint64 maxBytes,
 // sound from a file): the one chain every sound goes through.
 Conversion ConvertToOggVorbis(const Pcm &pcm, qint64 maxBytes, const ConvertOptions &options = {});
 // Several at once on all cores; the results in the order of the sounds.
-// progress, when given, is called on the calling thread with the number of
-// sounds finished as that grows. options.stop ends every conversion still
+// progress, when given, is called on the calling thread once per sound
+// finished, with the count so far (1, 2, ... up to every sound). options.stop ends every conversion still
 // running within a block (stopped set).
 std::vector<Conversion> ConvertAll(const std::vector<SoundSource> &sounds, qint64 maxBytes,
                                    const ConvertOptions &options = {},

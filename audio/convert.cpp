@@ -720,8 +720,9 @@ std::vector<Conversion> ConvertAll(const std::vector<SoundSource> &sounds, qint6
             waited
             + std::count_if(running.begin() + waited, running.end(),
                             [](const QFuture<Conversion> &later) { return later.isFinished(); }));
-        if (progress && finished != shown)
-            progress(shown = finished);
+        // Every count is shown, even of sounds that ended together.
+        while (progress && shown < finished)
+            progress(++shown);
     }
     return results;
 }

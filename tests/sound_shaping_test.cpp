@@ -1055,8 +1055,7 @@ TEST(ShapedConversion, StopEndsEveryConversionOfTheBatch)
     std::vector<int> seen;
     ConvertAll(std::vector<SoundSource>(sounds.begin(), sounds.begin() + 2), NoSizeLimit, AsItIs,
                [&](int finished) { seen.push_back(finished); });
-    EXPECT_EQ(seen.back(), 2);
-    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_EQ(seen, std::vector<int>({1, 2}));
 }
 
 // ---------------------------------------------------------------- speech
