@@ -10,6 +10,7 @@
 #include "sound_intake.h"
 #include "sound_module.h"
 #include "take_phrases.h"
+#include "translations.h"
 #include "voice_layout.h"
 #include "voice_route.h"
 #include "voice_takes.h"
@@ -497,6 +498,7 @@ int main(int argc, char *argv[])
     InstallInterruptHandlers();
     platform::WriteFailsAtSizeLimit();
     QCoreApplication app(argc, argv);
+    InstallTranslations(app);
 
     // A name whose bytes do not read as text in this locale would come back
     // as another name, and another file would be read or written: refused.

@@ -15,6 +15,7 @@ run_packages=(
     libsndfile1-dev libsoxr-dev libvorbis-dev libogg-dev libebur128-dev libmpg123-dev
     libspeexdsp-dev
     libespeak-ng-dev espeak-ng-data
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     fonts-liberation
 )
 test_packages=(

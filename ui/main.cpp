@@ -1,6 +1,7 @@
 #include "ending_signals.h"
 #include "form1.h"
 #include "platform.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QHashSeed>
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     QHashSeed::setDeterministicGlobalSeed();
     tollmere::platform::WriteFailsAtSizeLimit();
     QApplication app(argc, argv);
+    tollmere::InstallTranslations(app);
     tollmere::Form1 window;
 
     // A signal that ends the program ends it as Quit does; the program then
