@@ -199,6 +199,20 @@ QStringList PhraseLanguages()
     return {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("nl")};
 }
 
+QString PhraseLanguageFor(const QStringList &userLanguages)
+{
+    const QStringList known = PhraseLanguages();
+    for (const QString &language : userLanguages) {
+        const QString code = language.section(QLatin1Char('-'), 0, 0)
+                                 .section(QLatin1Char('_'), 0, 0)
+                                 .trimmed()
+                                 .toLower();
+        if (known.contains(code))
+            return code;
+    }
+    return QStringLiteral("en");
+}
+
 QString DefaultPhrase(int sample, const QString &language)
 {
     if (sample < 0 || sample >= VoiceSampleCount)

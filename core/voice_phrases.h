@@ -19,6 +19,9 @@ using VoicePhrases = std::array<QString, VoiceSampleCount>;
 
 // "en", "de", "fr", "nl".
 QStringList PhraseLanguages();
+// The phrase language for a user who reads these languages, most wanted
+// first ("de-DE", "fr"): the first with phrases of its own, else English.
+QString PhraseLanguageFor(const QStringList &userLanguages);
 // The words of sample (0 to 58) in the language; the English ones for a
 // language without a table of its own ("en-us" takes "en", "de-ch" takes "de").
 QString DefaultPhrase(int sample, const QString &language);

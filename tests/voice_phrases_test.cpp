@@ -84,6 +84,26 @@ TEST(Phrases, ARegionalVoiceTakesItsLanguageAndAnUnknownOneEnglish)
     EXPECT_TRUE(DefaultPhrase(VoiceSampleCount, QStringLiteral("en")).isEmpty());
 }
 
+// A new voice starts in the first language the user reads that has phrases.
+TEST(Phrases, ANewVoiceTakesTheUsersFirstLanguageWithPhrases)
+{
+    struct Case {
+        QStringList user;
+        QString expected;
+    };
+    const Case cases[] = {
+        {{"de-DE", "de", "en"}, "de"},
+        {{"fr-BE"}, "fr"},
+        {{"nl_NL"}, "nl"},
+        {{"es-ES", "nl-BE"}, "nl"},
+        {{"en-GB", "de"}, "en"},
+        {{"pt-BR"}, "en"},
+        {{}, "en"},
+    };
+    for (const Case &row : cases)
+        EXPECT_EQ(PhraseLanguageFor(row.user), row.expected) << row.user.join(' ').toStdString();
+}
+
 TEST(Phrases, SentencesAreJoinedAsTheDeviceJoinsTheSamples)
 {
     struct Case {

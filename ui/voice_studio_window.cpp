@@ -13,7 +13,9 @@
 #include "sound_input_box.h"
 #include "sound_player.h"
 #include "sound_recorder.h"
+#include "translations.h"
 #include "voice_layout.h"
+#include "voice_phrases.h"
 #include "voice_route.h"
 #include "voice_studio_model.h"
 #include "voice_takes.h"
@@ -464,7 +466,8 @@ void VoiceStudioWindow::fillLanguages()
         m_language->insertSeparator(m_language->count());
     for (const QString &code : others)
         m_language->addItem(shown(code), code);
-    m_language->setCurrentIndex(std::max(0, m_language->findData(QStringLiteral("en"))));
+    m_language->setCurrentIndex(
+        std::max(0, m_language->findData(PhraseLanguageFor(UserLanguages()))));
 }
 
 // The phrases follow the language: those still the old language's words
@@ -528,8 +531,12 @@ VoiceStudioWindow::~VoiceStudioWindow()
 void VoiceStudioWindow::setFolder(const QString &folder)
 {
     m_folder = folder;
-    // The folder's own language, kept in its phrase file.
-    if (const QString kept = FolderLanguage(folder); !kept.isEmpty()) {
+    // The folder's own language, kept in its phrase file; a new folder
+    // starts in the user's language where there are phrases for it.
+    QString kept = FolderLanguage(folder);
+    if (kept.isEmpty())
+        kept = PhraseLanguageFor(UserLanguages());
+    {
         const QSignalBlocker quiet(m_language);
         if (m_language->findData(kept) < 0)
             m_language->addItem(kept, kept);
