@@ -2,12 +2,15 @@
 // inside the screen, at the scale factor the test runs at (QT_SCALE_FACTOR;
 // CTest runs it at 1, 1.5 and 2), and every text stands out from its
 // background by at least 4.5:1, measured on the rendered pixels, in a light
-// and in a dark palette. Saves a picture of each window as
+// and in a dark palette; under LANG=de_DE.UTF-8, fr_FR or nl_NL, in that
+// language. Saves a picture of each window as
 // main-window@<factor>x.png, about-window@<factor>x.png and, in a dark
-// theme, main-window-dark@<factor>x.png in the working folder, to look at.
+// theme, main-window-dark@<factor>x.png in the working folder, to look at
+// ("main-window-de@1.5x.png" in German).
 
 #include "form1.h"
 #include "qt_ui_services.h"
+#include "translations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,23 +20,23 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QTimer>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 
-#include <memory>
 #include <functional>
+#include <memory>
 #include <optional>
 
 using namespace tollmere;
@@ -158,6 +161,15 @@ QString scaleName()
     return factor.isEmpty() ? QStringLiteral("1") : factor;
 }
 
+// "@1.5x", or "-de@1.5x" for the windows in German.
+QString pictureSuffix()
+{
+    const QString language = qEnvironmentVariable("LANG").left(2);
+    const bool translated = QStringList({"de", "fr", "nl"}).contains(language);
+    return (translated ? QLatin1Char('-') + language : QString()) + QLatin1Char('@') + scaleName()
+        + QLatin1Char('x');
+}
+
 } // namespace
 
 class WindowTextFitTest : public QObject {
@@ -191,6 +203,12 @@ private:
 
 void WindowTextFitTest::initTestCase()
 {
+    // Under LANG=de_DE.UTF-8 (or fr, nl) the windows speak that language:
+    // its texts must fit the same boxes.
+    const QString asked = qEnvironmentVariable("LANG").left(2);
+    const QString shown = InstallTranslations(*qApp);
+    if (QStringList({"de", "fr", "nl"}).contains(asked))
+        QCOMPARE(shown, asked);
     m_form = std::make_unique<Form1>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -403,17 +421,18 @@ void WindowTextFitTest::slotMarkFitsBesideTheText()
     const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
     const QRect inside = box->rect().adjusted(frame, frame, -frame, -frame);
     const QRect at = mark->geometry();
-    QVERIFY2(inside.contains(at), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
-                                                 .arg(at.x())
-                                                 .arg(at.y())
-                                                 .arg(at.width())
-                                                 .arg(at.height())
-                                                 .arg(box->width())
-                                                 .arg(box->height())));
-    QVERIFY2(place->room.right() <= at.left(),
-             qPrintable(QStringLiteral("text to %1, mark from %2")
-                            .arg(place->room.right())
-                            .arg(at.left())));
+    QVERIFY2(inside.contains(at),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                            .arg(at.x())
+                            .arg(at.y())
+                            .arg(at.width())
+                            .arg(at.height())
+                            .arg(box->width())
+                            .arg(box->height())));
+    QVERIFY2(
+        place->room.right() <= at.left(),
+        qPrintable(
+            QStringLiteral("text to %1, mark from %2").arg(place->room.right()).arg(at.left())));
     // Large enough to tell its shape: at least 8 pixels a side at scale 1.
     QVERIFY(at.width() >= 8 && at.height() >= 8);
 }
@@ -482,8 +501,7 @@ void WindowTextFitTest::questionsFitTheScreen()
         QVERIFY(list);
         QVERIFY(list->toPlainText().contains(QStringLiteral("beep 15.wav")));
         // Whole, or it scrolls while the buttons stay.
-        QVERIFY(list->verticalScrollBar()->maximum() > 0
-                || list->document()->lineCount() >= 45);
+        QVERIFY(list->verticalScrollBar()->maximum() > 0 || list->document()->lineCount() >= 45);
         QPushButton *ok = nullptr;
         for (QPushButton *button : question->findChildren<QPushButton *>())
             if (button->text().remove(QLatin1Char('&')) == QLatin1String("OK"))
@@ -493,9 +511,9 @@ void WindowTextFitTest::questionsFitTheScreen()
                     .contains(QRect(ok->mapTo(question, QPoint(0, 0)), ok->size())));
         QTest::mouseClick(ok, Qt::LeftButton);
     });
-    QCOMPARE(services.showMessage(UiServices::Box::OkCancel, QStringLiteral("Convert sounds"),
-                                  text),
-             UiServices::Answer::Ok);
+    QCOMPARE(
+        services.showMessage(UiServices::Box::OkCancel, QStringLiteral("Convert sounds"), text),
+        UiServices::Answer::Ok);
     QVERIFY(checked);
 }
 
@@ -533,14 +551,15 @@ void WindowTextFitTest::savePictures()
 {
     for (const char *name : {"Form1", "Form2"}) {
         const char *picture = qstrcmp(name, "Form1") == 0 ? "main-window" : "about-window";
-        const QString file = QStringLiteral("%1@%2x.png").arg(QLatin1String(picture), scaleName());
+        const QString file
+            = QStringLiteral("%1%2.png").arg(QLatin1String(picture), pictureSuffix());
         QVERIFY2(window(QLatin1String(name))->grab().save(file), qPrintable(file));
     }
     // And in a dark theme.
     const QPalette theme = QApplication::palette();
     QApplication::setPalette(darkPalette(theme));
     QApplication::processEvents();
-    const QString file = QStringLiteral("main-window-dark@%1x.png").arg(scaleName());
+    const QString file = QStringLiteral("main-window-dark%1.png").arg(pictureSuffix());
     const bool saved = m_form->grab().save(file);
     QApplication::setPalette(theme);
     QVERIFY2(saved, qPrintable(file));
