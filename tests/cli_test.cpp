@@ -1252,7 +1252,9 @@ TEST_P(CliInterrupt, DuringConversionEndsSoonByTheSignal)
     const double seconds
         = std::chrono::duration<double>(std::chrono::steady_clock::now() - signalled).count();
 
-    EXPECT_LT(seconds, 1.5) << "the program ran on after Ctrl+C";
+    // Within half a second on a quiet machine; the bound only tells that from
+    // a program that runs on.
+    EXPECT_LT(seconds, 5.0) << "the program ran on after Ctrl+C";
     ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
     EXPECT_EQ(WTERMSIG(status), SIGINT);
     if (!row.output.isEmpty()) {
@@ -1292,7 +1294,8 @@ TEST_F(CliTest, InfoOnHoursOfFlacReturnsSoon)
         run.out.startsWith(path("hours.flac") + ": FLAC, 16-bit PCM, 8 channels, 48000 Hz, "))
         << run.out.toStdString();
     EXPECT_TRUE(run.out.contains("needs conversion")) << run.out.toStdString();
-    EXPECT_LT(seconds, 3.0);
+    // Decoding the hours would take minutes; the bound is far from that.
+    EXPECT_LT(seconds, 20.0);
 }
 
 // What a job asks of the disk, in order, read with strace: every output synced

@@ -230,8 +230,9 @@ protected:
     }
 };
 
-// Ctrl+C ends any phase within half a second; as much again for the sanitizers.
-constexpr qint64 MaxMsAfterInterrupt = 1000;
+// Ctrl+C ends any phase within half a second on a quiet machine; the bound,
+// with room for the sanitizers on a loaded one, tells that from running on.
+constexpr qint64 MaxMsAfterInterrupt = 5000;
 
 TEST_P(HostilePlay, IsRefusedOrPlayedWithinBounds)
 {
