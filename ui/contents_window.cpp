@@ -501,16 +501,16 @@ void ContentsWindow::exportSounds()
         return;
     if (!writeInto(folder, sounds.files))
         return;
-    const QString exported = Counted(std::ssize(sounds.files), tr("sound"), tr("sounds"));
+    const QString written = Counted(std::ssize(sounds.files), tr("sound"), tr("sounds"));
     const QString folderShown = QDir::toNativeSeparators(folder);
     if (sounds.damaged > 0) {
         const QString damaged
             = Counted(sounds.damaged, tr("damaged module"), tr("damaged modules"));
         //: %1 is a count of sounds, %2 the folder, %3 a count of damaged modules
-        setStatus(tr("Exported %1 to %2; %3 left out").arg(exported, folderShown, damaged));
+        setStatus(tr("Exported %1 to %2; %3 left out").arg(written, folderShown, damaged));
     } else {
         //: %1 is a count of sounds, %2 the folder
-        setStatus(tr("Exported %1 to %2").arg(exported, folderShown));
+        setStatus(tr("Exported %1 to %2").arg(written, folderShown));
     }
     emit exported();
 }
