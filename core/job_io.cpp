@@ -133,6 +133,11 @@ QString Counted(qint64 count, const char *one, const char *many)
     return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
 }
 
+QString Counted(qint64 count, const QString &one, const QString &many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
+}
+
 QString CannotReadMessage(const QString &path, const QString &reason)
 {
     return QStringLiteral("The file %1\ncannot be read: %2").arg(path, reason);

@@ -46,6 +46,8 @@ QString CannotOpenMessage(const QString &path, const QString &reason);
 QString CannotReadMessage(const QString &path, const QString &reason);
 // A count with its noun: "1 sound", "2 sounds".
 QString Counted(qint64 count, const char *one, const char *many);
+// The same with nouns that have been translated.
+QString Counted(qint64 count, const QString &one, const QString &many);
 QString CannotWriteMessage(const QString &path, const QString &reason);
 QString DamagedMessage(const QString &path, const QString &reason);
 // A container larger than the 2 GiB its offsets can address.

@@ -184,7 +184,7 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
 StatusLine::StatusLine(QWidget *parent) : QLabel(parent)
 {
     // A name of its own: QLabel then no longer renames it with each text.
-    setAccessibleName(QStringLiteral("Status"));
+    setAccessibleName(tr("Status"));
     setTextFormat(Qt::PlainText);
 }
 
@@ -230,7 +230,8 @@ QString StatusLine::WrittenText(const QStringList &paths)
     if (paths.isEmpty())
         return {};
     if (paths.size() == 1)
-        return QStringLiteral("Written: %1").arg(QDir::toNativeSeparators(paths.first()));
+        //: On the status line's tooltip; %1 is the file a job wrote
+        return tr("Written: %1").arg(QDir::toNativeSeparators(paths.first()));
     // The deepest folder that holds them all.
     QString folder = QFileInfo(paths.first()).absolutePath();
     for (const QString &path : paths) {
@@ -240,9 +241,9 @@ QString StatusLine::WrittenText(const QStringList &paths)
                && folder != QFileInfo(folder).absolutePath())
             folder = QFileInfo(folder).absolutePath();
     }
-    return QStringLiteral("%1 files written in %2")
-        .arg(paths.size())
-        .arg(QDir::toNativeSeparators(folder));
+    //: On the status line's tooltip; %1 is how many files a job wrote (more than one), %2 the
+    //: folder that holds them
+    return tr("%1 files written in %2").arg(paths.size()).arg(QDir::toNativeSeparators(folder));
 }
 
 QString ElideInMiddle(const QString &text, const QFont &font, QSize room, bool wrap)

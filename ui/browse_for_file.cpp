@@ -1,5 +1,6 @@
 #include "browse_for_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -84,11 +85,17 @@ QStringList NameFilters(const QString &filter)
 
 QString SoundFileFilter()
 {
-    return QStringLiteral("ogg sound files (*.ogg)|*.ogg|"
-                          "Sound files (WAV, MP3, FLAC, Opus, AIFF, Ogg)|"
+    // The descriptions are translated, the patterns never.
+    return QStringLiteral("%1 (*.ogg)|*.ogg|"
+                          "%2|"
                           "*.wav;*.WAV;*.mp3;*.MP3;*.flac;*.FLAC;*.opus;*.OPUS;"
                           "*.aiff;*.AIFF;*.aif;*.AIF;*.ogg;*.OGG;*.oga;*.OGA|"
-                          "All files (*.*)|*.*");
+                          "%3 (*.*)|*.*")
+        .arg(QCoreApplication::translate("BrowseForFile", "ogg sound files"),
+             //: The formats are named as they are known; the patterns follow
+             QCoreApplication::translate("BrowseForFile",
+                                         "Sound files (WAV, MP3, FLAC, Opus, AIFF, Ogg)"),
+             QCoreApplication::translate("BrowseForFile", "All files"));
 }
 
 QString BrowseForFile(const QString &filter, const QString &defaultExtension,

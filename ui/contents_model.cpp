@@ -7,6 +7,7 @@
 #include "sound_intake.h"
 #include "voice_layout.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -58,17 +59,22 @@ ModuleDetails AnalyseModule(const QString &path, qint64 offset, qint64 length, s
     };
     // Opened again by its name: what stands there now is read only if it is
     // a regular file, never waited on.
+    const auto unreadable = [&damaged](const QString &reason) {
+        //: Why a module is damaged, in the Kind column's tooltip; %1 is the reason
+        return damaged(QCoreApplication::translate("tollmere::ContentsModel", "cannot be read: %1")
+                           .arg(reason));
+    };
     if (QString reason; audio::OpenRegularFile(file, path, reason) != audio::Opened::File)
-        return damaged(QStringLiteral("cannot be read: ") + reason);
+        return unreadable(reason);
     const ModuleReading reading = ReadModuleContents(file, offset, length);
     if (!reading.outcome.ok())
-        return damaged(QStringLiteral("cannot be read: ") + reading.outcome.message());
+        return unreadable(reading.outcome.message());
     details.sound = reading.contents;
     if (!details.sound.isSound() || details.sound.soundLength > MaxDecodedSound)
         return details;
     const SoundReading bytes = ReadModuleSound(file, details.sound);
     if (!bytes.outcome.ok())
-        return damaged(QStringLiteral("cannot be read: ") + bytes.outcome.message());
+        return unreadable(bytes.outcome.message());
     const audio::SoundSummary summary = audio::SummariseSound(bytes.bytes, Waveform::Columns, stop);
     if (!summary.ok())
         return damaged(summary.error);
@@ -306,10 +312,14 @@ QVariant ContentsModel::data(const QModelIndex &index, int role) const
     // A sound's loudness, over its duration and its waveform.
     if (role == Qt::ToolTipRole && sound && (index.column() == Duration || index.column() == Wave))
         return DescribeLoudness(found->loudness);
-    if (role == Qt::ToolTipRole && replaced)
-        return replaced->analysed
-            ? QStringLiteral("%1: %2").arg(replaced->path, DescribeProbe(replaced->probe))
-            : QStringLiteral("%1: being probed").arg(replaced->path);
+    if (role == Qt::ToolTipRole && replaced) {
+        if (!replaced->analysed) {
+            //: %1 is the replacing file's path
+            return tr("%1: being probed").arg(replaced->path);
+        }
+        //: %1 is the replacing file's path, %2 what it was found to be
+        return tr("%1: %2").arg(replaced->path, DescribeProbe(replaced->probe));
+    }
     if (role == Qt::ToolTipRole && index.column() == Kind && found
         && found->sound.kind == ModuleKind::Damaged)
         return found->sound.damage;
@@ -331,24 +341,29 @@ QVariant ContentsModel::data(const QModelIndex &index, int role) const
         return place.length;
     case Kind:
         if (replaced)
-            return QStringLiteral("replaced: ") + QFileInfo(replaced->path).fileName();
+            //: In the Kind column; %1 is the name of the file that replaces the sample
+            return tr("replaced: %1").arg(QFileInfo(replaced->path).fileName());
         if (!found)
             return {};
         return Describe(found->sound);
     case Name:
         return place.name;
     case Duration:
-        return sound ? QVariant(QStringLiteral("%1 s").arg(found->seconds, 0, 'f', 2)) : QVariant();
+        //: A duration in seconds
+        return sound ? QVariant(tr("%1 s").arg(found->seconds, 0, 'f', 2)) : QVariant();
     case Channels:
         return sound && found->channels > 0 ? QVariant(found->channels) : QVariant();
     case Rate:
-        return sound && found->sampleRate > 0
-            ? QVariant(QStringLiteral("%1 Hz").arg(found->sampleRate))
-            : QVariant();
+        if (!sound || found->sampleRate <= 0)
+            return {};
+        //: A sample rate in hertz
+        return tr("%1 Hz").arg(found->sampleRate);
     case Wave:
         if (role == Qt::AccessibleTextRole && sound)
-            return found->waveform.isEmpty() ? QStringLiteral("silence")
-                                             : QStringLiteral("waveform");
+            //: Read out for a sound's waveform cell
+            return found->waveform.isEmpty() ? tr("silence")
+                                             //: Read out for a sound's waveform cell
+                                             : tr("waveform");
         return {};
     default:
         return {};
@@ -361,23 +376,27 @@ QVariant ContentsModel::headerData(int section, Qt::Orientation orientation, int
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case Number:
-        return QStringLiteral("Number");
+        return tr("Number");
     case Offset:
-        return QStringLiteral("Offset");
+        return tr("Offset");
     case Length:
-        return QStringLiteral("Length");
+        //: Column header: a module's size in bytes
+        return tr("Length", "size in bytes");
     case Kind:
-        return QStringLiteral("Kind");
+        return tr("Kind");
     case Name:
-        return m_layout == Layout::Voice ? QStringLiteral("Sample") : QStringLiteral("Slot");
+        //: Column header: a voice's sample name, or the data file's sound slot
+        return m_layout == Layout::Voice ? tr("Sample") : tr("Slot");
     case Duration:
-        return QStringLiteral("Duration");
+        return tr("Duration");
     case Channels:
-        return QStringLiteral("Channels");
+        //: Column header: a sound's number of channels
+        return tr("Channels");
     case Rate:
-        return QStringLiteral("Rate");
+        //: Column header: a sound's sample rate
+        return tr("Rate", "sample rate");
     case Wave:
-        return QStringLiteral("Waveform");
+        return tr("Waveform");
     default:
         return {};
     }

@@ -66,16 +66,16 @@ ContentsWindow *ContentsWindow::open(const QString &path, DeviceType device, UiS
 ContentsWindow::ContentsWindow(DeviceType device, QWidget *parent) :
     QWidget(parent, Qt::Window), m_device(device), m_services(new QtUiServices(this)),
     m_table(new QTableView(this)), m_delegate(new WaveformDelegate(this)),
-    m_play(new QPushButton(QStringLiteral("&Play"), this)),
-    m_export(new QPushButton(QStringLiteral("&Export..."), this)),
-    m_replace(new QPushButton(QStringLiteral("&Replace sample..."), this)),
-    m_undo(new QPushButton(QStringLiteral("&Undo replacement"), this)),
-    m_save(new QPushButton(QStringLiteral("&Save as new voice..."), this)),
-    m_close(new QPushButton(QStringLiteral("Close"), this)),
-    m_replaceAction(new QAction(QStringLiteral("Replace sample..."), this)),
-    m_undoAction(new QAction(QStringLiteral("Undo replacement"), this)),
-    m_saveAction(new QAction(QStringLiteral("Save as new voice..."), this)),
-    m_studioAction(new QAction(QStringLiteral("Open in voice studio..."), this)),
+    m_play(new QPushButton(tr("&Play", "a sound"), this)),
+    m_export(new QPushButton(tr("&Export..."), this)),
+    m_replace(new QPushButton(tr("&Replace sample..."), this)),
+    m_undo(new QPushButton(tr("&Undo replacement"), this)),
+    m_save(new QPushButton(tr("&Save as new voice..."), this)),
+    m_close(new QPushButton(tr("Close"), this)),
+    m_replaceAction(new QAction(tr("Replace sample..."), this)),
+    m_undoAction(new QAction(tr("Undo replacement"), this)),
+    m_saveAction(new QAction(tr("Save as new voice..."), this)),
+    m_studioAction(new QAction(tr("Open in voice studio..."), this)),
     m_status(new StatusLine(this)), m_player(new SoundPlayer(this))
 {
     InstallAccessibleWidgets();
@@ -86,7 +86,7 @@ ContentsWindow::ContentsWindow(DeviceType device, QWidget *parent) :
     resize(960, 520);
 
     m_table->setObjectName(QStringLiteral("contentsTable"));
-    m_table->setAccessibleName(QStringLiteral("Modules"));
+    m_table->setAccessibleName(tr("Modules"));
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -101,7 +101,7 @@ ContentsWindow::ContentsWindow(DeviceType device, QWidget *parent) :
     m_play->setObjectName(QStringLiteral("cmdPlay"));
     showPlayButton(false);
     m_export->setObjectName(QStringLiteral("cmdExport"));
-    m_export->setAccessibleDescription(QStringLiteral("Export the selected sounds, or all"));
+    m_export->setAccessibleDescription(tr("Export the selected sounds, or all"));
     m_close->setObjectName(QStringLiteral("cmdClose"));
     m_status->setObjectName(QStringLiteral("lblContentsStatus"));
     // A long text is elided in the middle, and never widens the window.
@@ -119,9 +119,9 @@ ContentsWindow::ContentsWindow(DeviceType device, QWidget *parent) :
     // A voice's samples: the buttons, and the same as actions of the table's
     // context menu and keys.
     m_replace->setObjectName(QStringLiteral("cmdReplaceSample"));
-    m_replace->setAccessibleDescription(QStringLiteral("Replace the selected sample"));
+    m_replace->setAccessibleDescription(tr("Replace the selected sample"));
     m_undo->setObjectName(QStringLiteral("cmdUndoReplacement"));
-    m_undo->setAccessibleDescription(QStringLiteral("Undo the selected sample's replacement"));
+    m_undo->setAccessibleDescription(tr("Undo the selected sample's replacement"));
     m_save->setObjectName(QStringLiteral("cmdSaveVoice"));
     m_replaceAction->setObjectName(QStringLiteral("actReplaceSample"));
     m_replaceAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
@@ -213,9 +213,10 @@ bool ContentsWindow::load(const QString &path, UiServices &ui)
     connect(m_model.get(), &ContentsModel::replacementAnalysed, this, [this](int row) {
         // A bad choice is seen at once.
         const Replacement *replaced = m_model->replacement(row);
-        if (replaced && m_table->currentIndex().row() == row)
-            setStatus(QStringLiteral("%1: %2").arg(m_model->moduleName(row),
-                                                   DescribeProbe(replaced->probe)));
+        if (!replaced || m_table->currentIndex().row() != row)
+            return;
+        //: %1 is a voice's sample name, %2 what its replacing file was found to be
+        setStatus(tr("%1: %2").arg(m_model->moduleName(row), DescribeProbe(replaced->probe)));
     });
 
     // Widths from sample texts, not from the rows: measuring every row of a
@@ -236,8 +237,10 @@ bool ContentsWindow::load(const QString &path, UiServices &ui)
     header->resizeSection(ContentsModel::Rate, widthOf("48000 Hz"));
     header->setSectionResizeMode(ContentsModel::Wave, QHeaderView::Stretch);
     fitColumns();
-    setWindowTitle(QStringLiteral("Contents of %1").arg(QFileInfo(path).fileName()));
-    setStatus(QStringLiteral("%1 modules").arg(container.moduleCount));
+    //: %1 is the container's file name
+    setWindowTitle(tr("Contents of %1").arg(QFileInfo(path).fileName()));
+    //: %1 is how many modules the container has
+    setStatus(tr("%1 modules").arg(container.moduleCount));
     if (m_model->rowCount() > 0)
         m_table->selectionModel()->setCurrentIndex(m_model->index(0, 0),
                                                    QItemSelectionModel::NoUpdate);
@@ -320,17 +323,19 @@ void ContentsWindow::playSelected()
     if (!current.isValid())
         return;
     const int row = current.row();
-    const QString title = QStringLiteral("Play");
+    const QString title = tr("Play", "a sound");
     if (const Replacement *replaced = m_model->replacement(row)) {
         QString error;
         if (!m_player->playFile(replaced->path, &error)) {
-            showMessage(title,
-                        QStringLiteral("%1 cannot be played: %2")
-                            .arg(QDir::toNativeSeparators(replaced->path), error));
+            showMessage(
+                title,
+                //: %1 is a sound file's path, %2 the reason
+                tr("%1 cannot be played: %2").arg(QDir::toNativeSeparators(replaced->path), error));
             return;
         }
         showPlaying(row,
-                    QStringLiteral("Playing module %1, %2, replaced by %3")
+                    //: %1 is the module's number, %2 its sample name, %3 the replacing file's name
+                    tr("Playing module %1, %2, replaced by %3")
                         .arg(row + 1)
                         .arg(m_model->moduleName(row), QFileInfo(replaced->path).fileName()));
         return;
@@ -347,10 +352,10 @@ void ContentsWindow::playSelected()
         return;
     }
     if (!reading.contents.isSound()) {
-        showMessage(title,
-                    QStringLiteral("Module %1 is not a sound: %2.")
-                        .arg(row + 1)
-                        .arg(Describe(reading.contents)));
+        showMessage(
+            title,
+            //: %1 is the module's number, %2 what it holds
+            tr("Module %1 is not a sound: %2.").arg(row + 1).arg(Describe(reading.contents)));
         return;
     }
     const SoundReading bytes = ReadModuleSound(file, reading.contents);
@@ -361,13 +366,18 @@ void ContentsWindow::playSelected()
     QString error;
     if (!m_player->playBytes(bytes.bytes, &error)) {
         showMessage(title,
-                    QStringLiteral("Module %1 cannot be played: %2").arg(row + 1).arg(error));
+                    //: %1 is the module's number, %2 the reason
+                    tr("Module %1 cannot be played: %2").arg(row + 1).arg(error));
         return;
     }
     const QString name = m_model->moduleName(row);
-    showPlaying(row,
-                name.isEmpty() ? QStringLiteral("Playing module %1").arg(row + 1)
-                               : QStringLiteral("Playing module %1, %2").arg(row + 1).arg(name));
+    if (name.isEmpty()) {
+        //: %1 is the module's number
+        showPlaying(row, tr("Playing module %1").arg(row + 1));
+        return;
+    }
+    //: %1 is the module's number, %2 its slot or sample name
+    showPlaying(row, tr("Playing module %1, %2").arg(row + 1).arg(name));
 }
 
 // The row that plays, and its text on the status line until the sound ends.
@@ -381,9 +391,9 @@ void ContentsWindow::showPlaying(int row, const QString &text)
 
 void ContentsWindow::showPlayButton(bool playing)
 {
-    m_play->setText(playing ? QStringLiteral("&Stop") : QStringLiteral("&Play"));
-    m_play->setAccessibleDescription(playing ? QStringLiteral("Stop the sound that plays")
-                                             : QStringLiteral("Play the selected sound"));
+    m_play->setText(playing ? tr("&Stop", "the sound that plays") : tr("&Play", "a sound"));
+    m_play->setAccessibleDescription(playing ? tr("Stop the sound that plays")
+                                             : tr("Play the selected sound"));
 }
 
 void ContentsWindow::playingEnded()
@@ -471,7 +481,7 @@ void ContentsWindow::exportSounds()
 {
     if (!m_model)
         return;
-    const QString title = QStringLiteral("Export");
+    const QString title = tr("Export");
     const std::vector<int> rows = rowsToExport();
     ExportSounds sounds = readSounds(rows);
     if (!sounds.outcome.ok()) {
@@ -480,24 +490,28 @@ void ContentsWindow::exportSounds()
     }
     if (sounds.files.empty()) {
         showMessage(title,
-                    rows.size() == 1 ? QStringLiteral("The selected module is not a sound.")
-                                     : QStringLiteral("There are no sounds to export."));
+                    rows.size() == 1 ? tr("The selected module is not a sound.")
+                                     : tr("There are no sounds to export."));
         return;
     }
 
-    const QString folder = ChooseFolder(this, QStringLiteral("Export sounds to"),
-                                        QFileInfo(m_model->path()).absolutePath());
+    const QString folder
+        = ChooseFolder(this, tr("Export sounds to"), QFileInfo(m_model->path()).absolutePath());
     if (folder.isEmpty())
         return;
     if (!writeInto(folder, sounds.files))
         return;
-    QString done = QStringLiteral("Exported %1 to %2")
-                       .arg(Counted(std::ssize(sounds.files), "sound", "sounds"))
-                       .arg(QDir::toNativeSeparators(folder));
-    if (sounds.damaged > 0)
-        done += QStringLiteral("; %1 left out")
-                    .arg(Counted(sounds.damaged, "damaged module", "damaged modules"));
-    setStatus(done);
+    const QString written = Counted(std::ssize(sounds.files), tr("sound"), tr("sounds"));
+    const QString folderShown = QDir::toNativeSeparators(folder);
+    if (sounds.damaged > 0) {
+        const QString damaged
+            = Counted(sounds.damaged, tr("damaged module"), tr("damaged modules"));
+        //: %1 is a count of sounds, %2 the folder, %3 a count of damaged modules
+        setStatus(tr("Exported %1 to %2; %3 left out").arg(written, folderShown, damaged));
+    } else {
+        //: %1 is a count of sounds, %2 the folder
+        setStatus(tr("Exported %1 to %2").arg(written, folderShown));
+    }
     emit exported();
 }
 
@@ -505,7 +519,7 @@ void ContentsWindow::openInVoiceStudio()
 {
     if (!m_model || !m_model->isVoice() || m_jobs->running() || m_model->replacedCount() > 0)
         return;
-    const QString title = QStringLiteral("Open in voice studio");
+    const QString title = tr("Open in voice studio");
     std::vector<int> rows;
     for (int row = 0; row < m_model->rowCount(); ++row) {
         if (m_model->sampleIndex(row) >= 0)
@@ -516,9 +530,8 @@ void ContentsWindow::openInVoiceStudio()
         ShowOutcome(samples.outcome, *m_services);
         return;
     }
-    const QString folder
-        = ChooseFolder(this, QStringLiteral("Choose a folder for the voice's samples"),
-                       QFileInfo(m_model->path()).absolutePath());
+    const QString folder = ChooseFolder(this, tr("Choose a folder for the voice's samples"),
+                                        QFileInfo(m_model->path()).absolutePath());
     if (folder.isEmpty())
         return;
     if (const Outcome made = MakeOutputFolder(folder); !made.ok()) {
@@ -532,9 +545,10 @@ void ContentsWindow::openInVoiceStudio()
         ShowOutcome(forgotten, *m_services);
         return;
     }
-    setStatus(QStringLiteral("%1 written to %2")
-                  .arg(Counted(std::ssize(samples.files), "sample", "samples"))
-                  .arg(QDir::toNativeSeparators(folder)));
+    //: %1 is a count of samples, %2 the folder
+    setStatus(tr("%1 written to %2")
+                  .arg(Counted(std::ssize(samples.files), tr("sample"), tr("samples")),
+                       QDir::toNativeSeparators(folder)));
     if (VoiceStudioWindow *studio = VoiceStudioWindow::open(folder, nullptr)) {
         studio->setAttribute(Qt::WA_DeleteOnClose);
         studio->raise();
@@ -552,7 +566,8 @@ void ContentsWindow::replaceSample()
         return;
     const QString file
         = BrowseForFile(SoundFileFilter(), QStringLiteral("ogg"), QString(), {}, this,
-                        QStringLiteral("Replace %1").arg(m_model->moduleName(row)));
+                        //: The file dialog's title; %1 is the sample's name
+                        tr("Replace %1").arg(m_model->moduleName(row)));
     if (!file.isEmpty())
         replaceRow(row, file);
 }
@@ -562,8 +577,9 @@ void ContentsWindow::replaceRow(int row, const QString &file)
     if (m_jobs->running() || !m_model->replaceSample(row, file))
         return;
     m_player->stop();
-    setStatus(QStringLiteral("%1 replaced by %2")
-                  .arg(m_model->moduleName(row), QDir::toNativeSeparators(file)));
+    //: %1 is the sample's name, %2 the file that replaces it
+    setStatus(
+        tr("%1 replaced by %2").arg(m_model->moduleName(row), QDir::toNativeSeparators(file)));
 }
 
 void ContentsWindow::undoReplacement()
@@ -574,7 +590,8 @@ void ContentsWindow::undoReplacement()
     if (!m_model->undoReplacement(row))
         return;
     m_player->stop();
-    setStatus(QStringLiteral("%1: the voice's own sample again").arg(m_model->moduleName(row)));
+    //: %1 is the sample's name
+    setStatus(tr("%1: the voice's own sample again").arg(m_model->moduleName(row)));
 }
 
 void ContentsWindow::saveAsNewVoice()
@@ -583,9 +600,10 @@ void ContentsWindow::saveAsNewVoice()
         return;
     const QString source = m_model->path();
     const QString output
-        = ChooseSaveFile(this, QStringLiteral("Save as new voice"),
+        = ChooseSaveFile(this, tr("Save as new voice"),
                          QFileInfo(source).absoluteDir().filePath(QLatin1String(VoiceFileName)),
-                         QStringLiteral("chk files (*.chk);;All files (*)"), QStringLiteral("chk"));
+                         QStringLiteral("%1 (*.chk);;%2 (*)").arg(tr("chk files"), tr("All files")),
+                         QStringLiteral("chk"));
     if (output.isEmpty())
         return;
     // The job refuses it too; this says so before anything starts.
@@ -623,12 +641,13 @@ ContentsWindow::SaveAnswer ContentsWindow::askToSaveReplacements()
 {
     QMessageBox box(this);
     box.setObjectName(QStringLiteral("unsavedReplacements"));
-    box.setWindowTitle(QStringLiteral("Replacements not saved"));
+    box.setWindowTitle(tr("Replacements not saved"));
     box.setTextFormat(Qt::PlainText);
-    box.setText(QStringLiteral("%1 replaced and not saved as a new "
-                               "voice.\n\nSave them as a new voice before closing?")
-                    .arg(Counted(m_model->replacedCount(), "sample of this voice is",
-                                 "samples of this voice are")));
+    //: %1 is a count with "sample of this voice is" or "samples of this voice are"
+    box.setText(tr("%1 replaced and not saved as a new "
+                   "voice.\n\nSave them as a new voice before closing?")
+                    .arg(Counted(m_model->replacedCount(), tr("sample of this voice is"),
+                                 tr("samples of this voice are"))));
     box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -725,12 +744,14 @@ void ContentsWindow::dropEvent(QDropEvent *event)
     // saved: only once the user says so.
     if (m_model && m_model->replacedCount() > 0
         && m_services->showMessage(
-               UiServices::Box::OkCancelDefaultCancel, QStringLiteral("Replacements not saved"),
-               QStringLiteral("%1 replaced and not saved as a new "
-                              "voice.\n\nShow %2 and drop the replacements?")
-                   .arg(Counted(m_model->replacedCount(), "sample of this voice is",
-                                "samples of this voice are"))
-                   .arg(file))
+               UiServices::Box::OkCancelDefaultCancel, tr("Replacements not saved"),
+               //: %1 is a count with "sample of this voice is" or "samples of this voice
+               //: are", %2 the container dropped on the window
+               tr("%1 replaced and not saved as a new "
+                  "voice.\n\nShow %2 and drop the replacements?")
+                   .arg(Counted(m_model->replacedCount(), tr("sample of this voice is"),
+                                tr("samples of this voice are")),
+                        file))
             != UiServices::Answer::Ok)
         return;
     load(file, *m_services);

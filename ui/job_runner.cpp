@@ -10,8 +10,7 @@ QString JobRunner::CancelledStatus(const Outcome &outcome, bool stopped)
 {
     if (!outcome.message().isEmpty())
         return outcome.message();
-    return stopped ? QStringLiteral("Stopped - nothing was written.")
-                   : QStringLiteral("Cancelled - nothing was written.");
+    return stopped ? tr("Stopped - nothing was written.") : tr("Cancelled - nothing was written.");
 }
 
 JobRunner::JobRunner(QtUiServices &services, QObject *parent) :

@@ -44,9 +44,10 @@ LevelMeter::LevelMeter(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("levelMeter"));
     m_bar = new MarkedBar(this);
     m_bar->setObjectName(QStringLiteral("barLevel"));
-    m_bar->setAccessibleName(QStringLiteral("Input level"));
+    m_bar->setAccessibleName(tr("Input level"));
     m_bar->setRange(FloorDbfs, 0);
-    m_bar->setFormat(QStringLiteral("%v dBFS"));
+    //: The bar's value; %v is the level, as Qt writes it
+    m_bar->setFormat(tr("%v dBFS"));
     m_bar->setTextVisible(false);
     m_bar->setFocusPolicy(Qt::NoFocus);
     m_bar->setMinimumWidth(100);
@@ -89,11 +90,11 @@ void LevelMeter::showPeak(float peak)
     for (const Peak &recent : m_recent)
         loudest = std::max(loudest, recent.dbfs);
     if (m_clipped.isValid() && m_clipped.elapsed() < ClipHoldMs)
-        say(QStringLiteral("Too loud: it clips"), QColor(0xc0, 0x1c, 0x1c));
+        say(tr("Too loud: it clips"), QColor(0xc0, 0x1c, 0x1c));
     else if (loudest < QuietDbfs)
-        say(QStringLiteral("Too quiet"), QColor(0xc0, 0x80, 0x00));
+        say(tr("Too quiet"), QColor(0xc0, 0x80, 0x00));
     else
-        say(QStringLiteral("Good level"), QColor(0x2e, 0x7d, 0x32));
+        say(tr("Good level"), QColor(0x2e, 0x7d, 0x32));
 }
 
 void LevelMeter::say(const QString &words, const QColor &colour)

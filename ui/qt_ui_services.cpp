@@ -283,17 +283,18 @@ UiServices::Answer QtUiServices::askToStop(const QString &kept)
         return Answer::Cancel; // already asked; that question answers
     m_endedWhileAsked = false;
     // The buttons say what they do; going on is the safe answer, and the default.
-    const Answer answer = showBox(
-        Box::OkCancel, QStringLiteral("Tollmere"),
-        QStringLiteral("Stop the job that is running?\n")
-            + (kept.isEmpty() ? QStringLiteral("Nothing of it is written; files "
-                                               "written earlier stay as they were.")
-                              : kept),
-        Answer::Cancel, &m_stopQuestion, {QStringLiteral("&Stop"), QStringLiteral("&Go on")});
+    //: %1 says what a stop keeps of the job's output
+    const QString question = tr("Stop the job that is running?\n%1")
+                                 .arg(kept.isEmpty() ? tr("Nothing of it is written; files "
+                                                          "written earlier stay as they were.")
+                                                     : kept);
+    const Answer answer
+        = showBox(Box::OkCancel, QStringLiteral("Tollmere"), question, Answer::Cancel,
+                  &m_stopQuestion, {tr("&Stop", "the running job"), tr("&Go on")});
     if (m_endedWhileAsked)
-        emit statusChanged(m_lastStatus
-                           + QStringLiteral(" (The job ended while you were asked; nothing "
-                                            "was stopped.)"));
+        //: %1 is the status text shown before the question to stop the job
+        emit statusChanged(
+            tr("%1 (The job ended while you were asked; nothing was stopped.)").arg(m_lastStatus));
     return answer;
 }
 
@@ -337,7 +338,7 @@ UiServices::Answer QtUiServices::showBox(Box form, const QString &title, const Q
     QPushButton *elsewhere = nullptr;
     if (form == Box::ReplaceOrElsewhere) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        elsewhere = box.addButton(QStringLiteral("Another Folder..."), QMessageBox::ActionRole);
+        elsewhere = box.addButton(tr("Another Folder..."), QMessageBox::ActionRole);
         box.setDefaultButton(QMessageBox::Cancel);
         box.setEscapeButton(QMessageBox::Cancel);
     } else if (form == Box::OkCancel || form == Box::OkCancelDefaultCancel) {
@@ -388,8 +389,7 @@ UiServices::Answer QtUiServices::askWithList(Box form, const QString &title,
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QPushButton *elsewhere = nullptr;
     if (form == Box::ReplaceOrElsewhere)
-        elsewhere
-            = buttons->addButton(QStringLiteral("Another Folder..."), QDialogButtonBox::ActionRole);
+        elsewhere = buttons->addButton(tr("Another Folder..."), QDialogButtonBox::ActionRole);
     QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
     QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel);
     (okByDefault ? ok : cancel)->setDefault(true);

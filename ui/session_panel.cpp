@@ -18,12 +18,12 @@ namespace {
 
 const QString PlayBackKey = QStringLiteral("voiceStudio/playEachTakeBack");
 
-QLabel *plainLabel(QWidget *parent, const char *objectName, const char *accessible)
+QLabel *plainLabel(QWidget *parent, const char *objectName, const QString &accessible = {})
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(objectName));
-    if (*accessible)
-        label->setAccessibleName(QLatin1String(accessible));
+    if (!accessible.isEmpty())
+        label->setAccessibleName(accessible);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     return label;
@@ -34,26 +34,30 @@ QLabel *plainLabel(QWidget *parent, const char *objectName, const char *accessib
 SessionPanel::SessionPanel(QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("sessionPanel"));
-    setAccessibleName(QStringLiteral("Recording session"));
+    setAccessibleName(tr("Recording session"));
     setFrameShape(QFrame::StyledPanel);
     // The session's keys are the panel's own.
     setFocusPolicy(Qt::StrongFocus);
 
-    m_name = plainLabel(this, "lblSessionSample", "Sample");
-    m_phrase = plainLabel(this, "lblSessionPhrase", "Say");
+    //: The label that names the sample being made
+    m_name = plainLabel(this, "lblSessionSample", tr("Sample"));
+    //: The label that shows the words to say
+    m_phrase = plainLabel(this, "lblSessionPhrase", tr("Say"));
     QFont large = m_phrase->font();
     large.setPointSizeF(large.pointSizeF() * 1.8);
     large.setBold(true);
     m_phrase->setFont(large);
-    m_sentence = plainLabel(this, "lblSessionSentence", "As in");
-    m_step = plainLabel(this, "lblSessionStep", "");
+    //: The label that shows the sentence the words are heard in
+    m_sentence = plainLabel(this, "lblSessionSentence", tr("As in"));
+    m_step = plainLabel(this, "lblSessionStep");
     QFont bold = m_step->font();
     bold.setBold(true);
     m_step->setFont(bold);
-    m_keys = plainLabel(this, "lblSessionKeys", "Keys of the session");
-    m_keys->setText(QStringLiteral("Space or Enter: record, or keep the take now. R: record the "
-                                   "last sample again. N: skip. Escape: pause; Escape again "
-                                   "leaves the session."));
+    m_keys = plainLabel(this, "lblSessionKeys", tr("Keys of the session"));
+    //: R and N are the keys themselves and stay as they are
+    m_keys->setText(tr("Space or Enter: record, or keep the take now. R: record the "
+                       "last sample again. N: skip. Escape: pause; Escape again "
+                       "leaves the session."));
 
     // The buttons do what the keys do; the keys stay with the panel.
     const auto button
@@ -64,21 +68,24 @@ SessionPanel::SessionPanel(QWidget *parent) : QFrame(parent)
               connect(made, &QPushButton::clicked, this, signal);
               return made;
           };
-    m_primary = button(QStringLiteral("Record"), "cmdSessionPrimary", &SessionPanel::primary);
-    m_again = button(QStringLiteral("Again"), "cmdSessionAgain", &SessionPanel::again);
-    m_skip = button(QStringLiteral("Skip"), "cmdSessionSkip", &SessionPanel::skip);
-    m_pause = button(QStringLiteral("Pause"), "cmdSessionPause", &SessionPanel::pause);
-    // Each button's name says its key.
+    m_primary = button(tr("Record"), "cmdSessionPrimary", &SessionPanel::primary);
+    m_again = button(tr("Again"), "cmdSessionAgain", &SessionPanel::again);
+    m_skip = button(tr("Skip"), "cmdSessionSkip", &SessionPanel::skip);
+    m_pause = button(tr("Pause"), "cmdSessionPause", &SessionPanel::pause);
+    // Each button's name says its key (the letters are the keys themselves).
     for (const auto &[made, key] :
-         {std::pair{m_again, "R"}, std::pair{m_skip, "N"}, std::pair{m_pause, "Escape"}}) {
-        made->setToolTip(QLatin1String(key));
-        made->setAccessibleName(QStringLiteral("%1 (%2)").arg(made->text(), QLatin1String(key)));
+         {std::pair{m_again, QStringLiteral("R")}, std::pair{m_skip, QStringLiteral("N")},
+          std::pair{m_pause, tr("Escape", "the key")}}) {
+        made->setToolTip(key);
+        //: A button's accessible name: %1 is its text, %2 its key
+        made->setAccessibleName(tr("%1 (%2)").arg(made->text(), key));
     }
-    m_primary->setToolTip(QStringLiteral("Space or Enter"));
-    m_primary->setAccessibleName(QStringLiteral("Record (Space or Enter)"));
-    m_playBack = new QCheckBox(QStringLiteral("Play each take bac&k"), this);
+    //: The keys of the session's first button
+    m_primary->setToolTip(tr("Space or Enter"));
+    m_primary->setAccessibleName(tr("Record (Space or Enter)"));
+    m_playBack = new QCheckBox(tr("Play each take bac&k"), this);
     m_playBack->setObjectName(QStringLiteral("chkPlayBack"));
-    m_playBack->setAccessibleName(QStringLiteral("Play each take back"));
+    m_playBack->setAccessibleName(tr("Play each take back"));
     m_playBack->setFocusPolicy(Qt::NoFocus);
     m_playBack->setChecked(TollmereSettings().value(PlayBackKey, true).toBool());
     connect(m_playBack, &QCheckBox::toggled, this,
@@ -102,18 +109,21 @@ SessionPanel::SessionPanel(QWidget *parent) : QFrame(parent)
 void SessionPanel::showSample(const QString &name, const QString &phrase, const QString &sentence,
                               const QString &place)
 {
-    m_name->setText(QStringLiteral("%1 (%2)").arg(name, place));
+    //: %1 is the sample's name, %2 where it is in the session
+    m_name->setText(tr("%1 (%2)", "sample and place").arg(name, place));
     m_phrase->setText(phrase);
-    m_sentence->setText(QStringLiteral("As in: %1").arg(sentence));
-    setAccessibleDescription(
-        QStringLiteral("%1. Say: %2. %3").arg(m_name->text(), phrase, m_sentence->text()));
+    //: %1 is the sentence the words are heard in
+    m_sentence->setText(tr("As in: %1").arg(sentence));
+    //: %1 is the sample and its place, %2 the words to say, %3 "As in: ..." with its sentence
+    setAccessibleDescription(tr("%1. Say: %2. %3").arg(m_name->text(), phrase, m_sentence->text()));
 }
 
 void SessionPanel::showStep(const QString &text, const QString &primary)
 {
     m_step->setText(text);
     m_primary->setText(primary);
-    m_primary->setAccessibleName(QStringLiteral("%1 (Space or Enter)").arg(primary));
+    //: %1 is the text of the session's first button
+    m_primary->setAccessibleName(tr("%1 (Space or Enter)").arg(primary));
     m_primary->setVisible(!primary.isEmpty());
     // A screen reader hears what happens now as it happens.
     QAccessibleEvent changed(m_step, QAccessible::NameChanged);

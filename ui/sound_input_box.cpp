@@ -46,8 +46,9 @@ void SoundInputBox::fill()
     const QSignalBlocker quiet(this);
     clear();
     const QAudioDevice serverDefault = DefaultSoundInput();
-    addItem(serverDefault.isNull() ? QStringLiteral("Default")
-                                   : QStringLiteral("Default: %1").arg(serverDefault.description()),
+    //: %1 is the name of the sound server's default input
+    const QString named = tr("Default: %1").arg(serverDefault.description());
+    addItem(serverDefault.isNull() ? tr("Default", "the sound server's default input") : named,
             QString());
     for (const QAudioDevice &input : SoundInputs())
         addItem(input.description(), QString::fromUtf8(input.id()));

@@ -6,6 +6,7 @@
 #include "regular_file.h"
 #include "voice_takes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,15 +20,20 @@ QString SampleStateText(SampleState state)
 {
     switch (state) {
     case SampleState::Missing:
-        return QStringLiteral("missing");
+        //: A sample's state, in the State column and on the status line
+        return QCoreApplication::translate("tollmere::VoiceStudioModel", "missing");
     case SampleState::Present:
-        return QStringLiteral("present");
+        //: A sample's state, in the State column and on the status line
+        return QCoreApplication::translate("tollmere::VoiceStudioModel", "present");
     case SampleState::Recorded:
-        return QStringLiteral("recorded");
+        //: A sample's state, in the State column and on the status line
+        return QCoreApplication::translate("tollmere::VoiceStudioModel", "recorded");
     case SampleState::Spoken:
-        return QStringLiteral("spoken");
+        //: A sample's state, in the State column and on the status line
+        return QCoreApplication::translate("tollmere::VoiceStudioModel", "spoken");
     case SampleState::FromFile:
-        return QStringLiteral("from a file");
+        //: A sample's state, in the State column and on the status line
+        return QCoreApplication::translate("tollmere::VoiceStudioModel", "from a file");
     }
     return {};
 }
@@ -106,29 +112,37 @@ QVariant VoiceStudioModel::data(const QModelIndex &index, int role) const
     case Phrase:
         return m_phrases[static_cast<size_t>(index.row())];
     case State:
-        if (found && !found->error.isEmpty())
-            return role == Qt::ToolTipRole
-                ? found->error
-                : SampleStateText(row.state) + QStringLiteral(", damaged");
-        if (phraseChanged(index.row()))
-            return role == Qt::ToolTipRole ? QStringLiteral("Made from \"%1\"")
-                                                 .arg(m_takenFrom[static_cast<size_t>(index.row())])
-                                           : QStringLiteral("phrase changed");
+        if (found && !found->error.isEmpty()) {
+            if (role == Qt::ToolTipRole)
+                return found->error;
+            //: %1 is the sample's state ("recorded", "spoken"...)
+            return tr("%1, damaged").arg(SampleStateText(row.state));
+        }
+        if (phraseChanged(index.row())) {
+            if (role != Qt::ToolTipRole) {
+                //: A sample's state: its phrase was edited after it was made
+                return tr("phrase changed");
+            }
+            //: %1 is the phrase the sample was made from, before it was edited
+            return tr("Made from \"%1\"").arg(m_takenFrom[static_cast<size_t>(index.row())]);
+        }
         return SampleStateText(row.state);
     case Length:
         if (row.state == SampleState::Missing)
             return {};
         if (!found)
-            return role == Qt::AccessibleTextRole ? QStringLiteral("being measured") : QString();
+            return role == Qt::AccessibleTextRole ? tr("being measured") : QString();
         return found->error.isEmpty() ? QString::number(found->seconds, 'f', 2) : QString();
     case Loudness:
         if (!found || !found->error.isEmpty())
             return {};
         return found->loudness.measured() ? QString::number(found->loudness.integratedLufs, 'f', 1)
-                                          : QStringLiteral("silence");
+                                          //: In the Loudness column: the sample is silent
+                                          : tr("silence");
     case Wave:
         if (role == Qt::AccessibleTextRole)
-            return found && found->error.isEmpty() ? QStringLiteral("waveform") : QString();
+            //: Read out for a sample's waveform cell
+            return found && found->error.isEmpty() ? tr("waveform") : QString();
         return {};
     default:
         return {};
@@ -143,17 +157,20 @@ QVariant VoiceStudioModel::headerData(int section, Qt::Orientation orientation, 
         return section + 1;
     switch (section) {
     case Name:
-        return QStringLiteral("Name");
+        //: Column header: the sample's name
+        return tr("Name");
     case Phrase:
-        return QStringLiteral("Phrase");
+        //: Column header: the words the sample says
+        return tr("Phrase");
     case State:
-        return QStringLiteral("State");
+        return tr("State");
     case Length:
-        return QStringLiteral("Length (s)");
+        //: Column header: the sample's duration in seconds
+        return tr("Length (s)");
     case Loudness:
-        return QStringLiteral("Loudness (LUFS)");
+        return tr("Loudness (LUFS)");
     case Wave:
-        return QStringLiteral("Waveform");
+        return tr("Waveform");
     default:
         return {};
     }
@@ -384,7 +401,8 @@ Outcome VoiceStudioModel::stepBack(int row, std::vector<Version> &from, std::vec
     } else {
         QFile file(path);
         if (file.exists() && !file.remove())
-            return Outcome::failed(QStringLiteral("%1 cannot be removed: %2")
+            //: %1 is the sample file's path, %2 the system's reason
+            return Outcome::failed(tr("%1 cannot be removed: %2")
                                        .arg(QDir::toNativeSeparators(path), file.errorString()));
     }
     // The words that take was made from, with it.

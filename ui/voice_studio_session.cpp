@@ -51,7 +51,7 @@ void VoiceStudioWindow::startSession(int from, bool everySample)
     m_session.everySample = everySample;
     const int first = nextToMake(from);
     if (first < 0) {
-        setStatus(QStringLiteral("Every sample is made: nothing is missing."));
+        setStatus(tr("Every sample is made: nothing is missing."));
         return;
     }
     m_player->stop();
@@ -60,8 +60,9 @@ void VoiceStudioWindow::startSession(int from, bool everySample)
     // The panel takes the room of what it hides; the window stays on the screen.
     layout()->activate();
     FitInsideAvailableArea(this);
-    setStatus(QStringLiteral("Recording session: %1 to make")
-                  .arg(Counted(toMakeFrom(first), "sample", "samples")));
+    //: %1 is a count of samples
+    setStatus(tr("Recording session: %1 to make")
+                  .arg(Counted(toMakeFrom(first), tr("sample"), tr("samples"))));
     m_sessionPanel->setFocus(Qt::OtherFocusReason);
     updateControls();
 }
@@ -101,40 +102,53 @@ void VoiceStudioWindow::sessionAt(int row, SessionStep step, const QString &text
     m_session.step = step;
     m_table->setCurrentIndex(m_model->index(row, VoiceStudioModel::Name));
     const int left = toMakeFrom(row);
-    m_sessionPanel->showSample(
-        nameOf(row), m_model->phrase(row), ExampleSentence(row, m_model->language()),
-        left == 1 ? QStringLiteral("the last to make") : QStringLiteral("%1 to make").arg(left));
-    const QString again = m_session.last >= 0
-        ? QStringLiteral(" R records %1 again.").arg(nameOf(m_session.last))
-        : QString();
+    //: Where the sample is in the session: the last one it makes
+    const QString last = tr("the last to make");
+    //: Where the sample is in the session: %1 samples are left to make, this one among them
+    const QString toMake = tr("%1 to make").arg(left);
+    m_sessionPanel->showSample(nameOf(row), m_model->phrase(row),
+                               ExampleSentence(row, m_model->language()),
+                               left == 1 ? last : toMake);
     switch (step) {
     case SessionStep::Prompt:
-        m_sessionPanel->showStep(
-            text.isEmpty() ? QStringLiteral("Space or Enter starts the recording.") + again : text,
-            QStringLiteral("Record"));
+        if (!text.isEmpty())
+            m_sessionPanel->showStep(text, tr("Record"));
+        else if (m_session.last >= 0)
+            //: %1 is the sample recorded last; R is the key
+            m_sessionPanel->showStep(tr("Space or Enter starts the recording. R records %1 again.")
+                                         .arg(nameOf(m_session.last)),
+                                     tr("Record"));
+        else
+            m_sessionPanel->showStep(tr("Space or Enter starts the recording."), tr("Record"));
         break;
-    case SessionStep::Paused:
+    case SessionStep::Paused: {
+        const QString paused = tr("Paused. Space or Enter goes on; Escape leaves the session.");
         m_sessionPanel->showStep(
-            (text.isEmpty() ? QString() : text + QLatin1Char(' '))
-                + QStringLiteral("Paused. Space or Enter goes on; Escape leaves the session."),
-            QStringLiteral("Go on"));
+            text.isEmpty() ? paused
+                           //: %1 says what happened, %2 that the session is paused
+                           : tr("%1 %2", "what happened, then the pause").arg(text, paused),
+            tr("Go on"));
         break;
+    }
     case SessionStep::CountIn:
-        m_sessionPanel->showStep(QStringLiteral("Get ready: %1").arg(m_session.countIn),
-                                 QStringLiteral("Record now"));
+        //: %1 is the beats left before the recording starts
+        m_sessionPanel->showStep(tr("Get ready: %1").arg(m_session.countIn), tr("Record now"));
         break;
     case SessionStep::Recording:
-        m_sessionPanel->showStep(QStringLiteral("Recording: say it now. It stops after a second "
-                                                "of silence; Space or Enter keeps it at once."),
-                                 QStringLiteral("Keep"));
+        m_sessionPanel->showStep(tr("Recording: say it now. It stops after a second "
+                                    "of silence; Space or Enter keeps it at once."),
+                                 //: Keep the take being recorded
+                                 tr("Keep"));
         break;
     case SessionStep::Saving:
-        m_sessionPanel->showStep(QStringLiteral("Saving the take"), QString());
+        m_sessionPanel->showStep(tr("Saving the take"), QString());
         break;
     case SessionStep::Review:
-        m_sessionPanel->showStep(QStringLiteral("Playing the take back. Space or Enter goes "
-                                                "on; R records it again."),
-                                 QStringLiteral("Next"));
+        //: R is the key
+        m_sessionPanel->showStep(tr("Playing the take back. Space or Enter goes "
+                                    "on; R records it again."),
+                                 //: Go on to the next sample
+                                 tr("Next"));
         break;
     case SessionStep::Off:
         break;
@@ -216,8 +230,7 @@ void VoiceStudioWindow::sessionPause()
         m_session.againWhenStopped = false;
         m_session.step = SessionStep::Paused;
         m_recorder->stop();
-        sessionAt(m_session.row, SessionStep::Paused,
-                  QStringLiteral("The take under way was not kept."));
+        sessionAt(m_session.row, SessionStep::Paused, tr("The take under way was not kept."));
         break;
     case SessionStep::CountIn:
     case SessionStep::Review:
@@ -226,8 +239,9 @@ void VoiceStudioWindow::sessionPause()
         sessionAt(m_session.row, SessionStep::Paused);
         break;
     case SessionStep::Paused:
-        endSession(QStringLiteral("The recording session was left at %1; Record all missing "
-                                  "takes it up again.")
+        //: %1 is the sample the session was at
+        endSession(tr("The recording session was left at %1; Record all missing "
+                      "takes it up again.")
                        .arg(nameOf(m_session.row)));
         break;
     case SessionStep::Saving:
@@ -257,8 +271,9 @@ void VoiceStudioWindow::sessionBeat()
         return;
     }
     setStatus(
-        QStringLiteral("Recording %1: say \"%2\" (Space or Enter keeps it; it stops by itself "
-                       "after a second of silence, and at 30 s)")
+        //: %1 is the sample's name, %2 its words
+        tr("Recording %1: say \"%2\" (Space or Enter keeps it; it stops by itself "
+           "after a second of silence, and at 30 s)")
             .arg(nameOf(m_session.row), m_model->phrase(m_session.row)));
     sessionAt(m_session.row, SessionStep::Recording);
 }
@@ -314,15 +329,17 @@ void VoiceStudioWindow::sessionNext(bool countIn)
     const int next = nextToMake(m_session.row + 1);
     if (next < 0) {
         const int missing = m_model->rowCount() - m_model->doneCount();
-        const QString takes = Counted(m_session.takes, "take", "takes");
-        endSession(missing == 0
-                       ? QStringLiteral("Recording session done: %1. Every sample is "
-                                        "made; Build voice... writes the voice.")
-                             .arg(takes)
-                       : QStringLiteral("Recording session done: %1. %2 still missing.")
-                             .arg(takes,
-                                  missing == 1 ? QStringLiteral("1 sample is")
-                                               : QStringLiteral("%1 samples are").arg(missing)));
+        const QString takes = Counted(m_session.takes, tr("take"), tr("takes"));
+        if (missing == 0) {
+            //: %1 is a count of takes
+            endSession(tr("Recording session done: %1. Every sample is "
+                          "made; Build voice... writes the voice.")
+                           .arg(takes));
+            return;
+        }
+        const QString stillMissing = Counted(missing, tr("sample is"), tr("samples are"));
+        //: %1 is a count of takes, %2 a count with "sample is" or "samples are"
+        endSession(tr("Recording session done: %1. %2 still missing.").arg(takes, stillMissing));
         return;
     }
     if (countIn)

@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -54,9 +55,21 @@ namespace tollmere {
 
 namespace {
 
-const QString SoundFilter = QStringLiteral("Sound files|*.ogg;*.oga;*.wav;*.flac;*.mp3;*.opus|"
-                                           "All files (*.*)|*.*");
-const QString Title = QStringLiteral("Voice studio");
+// The files a sample can be taken from: the descriptions are translated, the
+// patterns never.
+QString soundFilter()
+{
+    return QStringLiteral("%1|*.ogg;*.oga;*.wav;*.flac;*.mp3;*.opus|%2 (*.*)|*.*")
+        .arg(QCoreApplication::translate("tollmere::VoiceStudioWindow", "Sound files"),
+             QCoreApplication::translate("tollmere::VoiceStudioWindow", "All files"));
+}
+
+// The title of the window's message boxes.
+QString studioTitle()
+{
+    return QCoreApplication::translate("tollmere::VoiceStudioWindow", "Voice studio");
+}
+
 const QString ReduceNoiseKey = QStringLiteral("voiceStudio/reduceNoise");
 
 // A take is cut off after this long.
@@ -106,7 +119,10 @@ public:
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (editor) {
             editor->setObjectName(QStringLiteral("edtPhrase"));
-            editor->setAccessibleName(QStringLiteral("Words of %1").arg(sampleName(index.row())));
+            //: The phrase's editor; %1 is the sample's name
+            editor->setAccessibleName(
+                QCoreApplication::translate("tollmere::VoiceStudioWindow", "Words of %1")
+                    .arg(sampleName(index.row())));
         }
         return editor;
     }
@@ -131,8 +147,7 @@ VoiceStudioWindow *VoiceStudioWindow::open(const QString &folder, QWidget *paren
 
 VoiceStudioWindow *VoiceStudioWindow::chooseAndOpen(QWidget *parent)
 {
-    const QString folder
-        = ChooseFolder(parent, QStringLiteral("Choose a folder for the voice"), lastFolder());
+    const QString folder = ChooseFolder(parent, tr("Choose a folder for the voice"), lastFolder());
     return folder.isEmpty() ? nullptr : open(folder, parent);
 }
 
@@ -164,25 +179,26 @@ void VoiceStudioWindow::makeActions()
         // being edited (its editor is a child of the table).
         action->setShortcutContext(Qt::WidgetShortcut);
         action->setToolTip(
-            QStringLiteral("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText)));
+            //: An action's tooltip: %1 is its text, %2 its key
+            tr("%1 (%2)", "command and key").arg(text, key.toString(QKeySequence::NativeText)));
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    m_recordAction = command(QStringLiteral("Record"), "actRecord", QKeySequence(Qt::Key_R),
+    m_recordAction = command(tr("Record"), "actRecord", QKeySequence(Qt::Key_R),
                              &VoiceStudioWindow::toggleRecording);
-    m_playAction = command(QStringLiteral("Play"), "actPlay", QKeySequence(Qt::Key_Space),
+    m_playAction = command(tr("Play", "a sample"), "actPlay", QKeySequence(Qt::Key_Space),
                            &VoiceStudioWindow::togglePlaying);
-    m_speakAction = command(QStringLiteral("Speak"), "actSpeak", QKeySequence(Qt::Key_S),
+    m_speakAction = command(tr("Speak"), "actSpeak", QKeySequence(Qt::Key_S),
                             &VoiceStudioWindow::speakCurrent);
-    m_fileAction = command(QStringLiteral("Use a file..."), "actUseFile",
-                           QKeySequence(Qt::CTRL | Qt::Key_O), &VoiceStudioWindow::useFile);
-    m_undoAction = command(QStringLiteral("Undo take"), "actUndo",
-                           QKeySequence(Qt::CTRL | Qt::Key_Z), &VoiceStudioWindow::undoTake);
-    m_redoAction = command(QStringLiteral("Redo take"), "actRedo",
-                           QKeySequence(Qt::CTRL | Qt::Key_Y), &VoiceStudioWindow::redoTake);
+    m_fileAction = command(tr("Use a file..."), "actUseFile", QKeySequence(Qt::CTRL | Qt::Key_O),
+                           &VoiceStudioWindow::useFile);
+    m_undoAction = command(tr("Undo take"), "actUndo", QKeySequence(Qt::CTRL | Qt::Key_Z),
+                           &VoiceStudioWindow::undoTake);
+    m_redoAction = command(tr("Redo take"), "actRedo", QKeySequence(Qt::CTRL | Qt::Key_Y),
+                           &VoiceStudioWindow::redoTake);
     m_redoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    m_editAction = command(QStringLiteral("Edit phrase"), "actEditPhrase", QKeySequence(Qt::Key_F2),
+    m_editAction = command(tr("Edit phrase"), "actEditPhrase", QKeySequence(Qt::Key_F2),
                            &VoiceStudioWindow::editPhrase);
     // Enter edits the words too, as F2 does.
     m_editAction->setShortcuts(
@@ -202,9 +218,9 @@ QPushButton *VoiceStudioWindow::buttonFor(QAction *action, const QString &captio
 
 void VoiceStudioWindow::makeControls()
 {
-    const auto name = [](QWidget *widget, const char *objectName, const char *accessible) {
+    const auto name = [](QWidget *widget, const char *objectName, const QString &accessible) {
         widget->setObjectName(QLatin1String(objectName));
-        widget->setAccessibleName(QLatin1String(accessible));
+        widget->setAccessibleName(accessible);
     };
     m_folderLabel = new QLabel(this);
     m_folderLabel->setObjectName(QStringLiteral("lblFolder"));
@@ -214,10 +230,10 @@ void VoiceStudioWindow::makeControls()
     // A screen reader starts at the folder; a long path never widens the window.
     m_folderLabel->setFocusPolicy(Qt::TabFocus);
     m_folderLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_folderButton = new QPushButton(QStringLiteral("F&older..."), this);
-    name(m_folderButton, "cmdFolder", "Choose another voice folder");
-    m_recentButton = new QPushButton(QStringLiteral("R&ecent"), this);
-    name(m_recentButton, "cmdRecent", "Recent voice folders");
+    m_folderButton = new QPushButton(tr("F&older..."), this);
+    name(m_folderButton, "cmdFolder", tr("Choose another voice folder"));
+    m_recentButton = new QPushButton(tr("R&ecent"), this);
+    name(m_recentButton, "cmdRecent", tr("Recent voice folders"));
     m_recentMenu = new QMenu(m_recentButton);
     m_recentMenu->setObjectName(QStringLiteral("recentMenu"));
     m_recentButton->setMenu(m_recentMenu);
@@ -225,7 +241,7 @@ void VoiceStudioWindow::makeControls()
 
     m_table = new QTableView(this);
     m_delegate = new WaveformDelegate(this);
-    name(m_table, "samplesTable", "Samples");
+    name(m_table, "samplesTable", tr("Samples"));
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked);
@@ -238,29 +254,30 @@ void VoiceStudioWindow::makeControls()
                          m_redoAction, m_editAction});
 
     m_example = new QLabel(this);
-    name(m_example, "lblExample", "Example sentence");
+    name(m_example, "lblExample", tr("Example sentence"));
     m_example->setTextFormat(Qt::PlainText);
     m_example->setWordWrap(true);
     m_example->setFocusPolicy(Qt::TabFocus);
-    m_keys = new QLabel(QStringLiteral("Keys on the table: R records, S speaks, Space plays or "
-                                       "stops, Ctrl+O takes a file, Ctrl+Z undoes a take and "
-                                       "Ctrl+Y brings it back, F2 or Enter edits the words, "
-                                       "Escape stops what plays."),
+    //: The keys named here are those of the table; R and S stay as they are
+    m_keys = new QLabel(tr("Keys on the table: R records, S speaks, Space plays or "
+                           "stops, Ctrl+O takes a file, Ctrl+Z undoes a take and "
+                           "Ctrl+Y brings it back, F2 or Enter edits the words, "
+                           "Escape stops what plays."),
                         this);
-    name(m_keys, "lblKeys", "Keys");
+    name(m_keys, "lblKeys", tr("Keys"));
     m_keys->setWordWrap(true);
     m_keys->setTextFormat(Qt::PlainText);
 
-    m_record = buttonFor(m_recordAction, QStringLiteral("&Record"));
-    m_play = buttonFor(m_playAction, QStringLiteral("&Play"));
-    m_speak = buttonFor(m_speakAction, QStringLiteral("&Speak"));
-    m_file = buttonFor(m_fileAction, QStringLiteral("Use a &file..."));
-    m_undo = buttonFor(m_undoAction, QStringLiteral("&Undo"));
-    name(m_record, "cmdRecord", "Record the selected sample");
-    name(m_play, "cmdPlay", "Play the selected sample");
-    name(m_speak, "cmdSpeak", "Speak the selected sample");
-    name(m_file, "cmdUseFile", "Use a sound file for the selected sample");
-    name(m_undo, "cmdUndo", "Undo the selected sample's latest take");
+    m_record = buttonFor(m_recordAction, tr("&Record"));
+    m_play = buttonFor(m_playAction, tr("&Play", "a sample"));
+    m_speak = buttonFor(m_speakAction, tr("&Speak"));
+    m_file = buttonFor(m_fileAction, tr("Use a &file..."));
+    m_undo = buttonFor(m_undoAction, tr("&Undo"));
+    name(m_record, "cmdRecord", tr("Record the selected sample"));
+    name(m_play, "cmdPlay", tr("Play the selected sample"));
+    name(m_speak, "cmdSpeak", tr("Speak the selected sample"));
+    name(m_file, "cmdUseFile", tr("Use a sound file for the selected sample"));
+    name(m_undo, "cmdUndo", tr("Undo the selected sample's latest take"));
 
     m_level = new LevelMeter(this);
     m_level->setMaximumWidth(300);
@@ -269,46 +286,46 @@ void VoiceStudioWindow::makeControls()
     m_level->setSizePolicy(keepPlace);
     m_level->hide();
     m_input = new SoundInputBox(this);
-    name(m_input, "cboInput", "Sound input");
+    name(m_input, "cboInput", tr("Sound input"));
     m_recorder->setInput(m_input->chosenInput());
-    m_reduceNoise = new QCheckBox(QStringLiteral("Re&duce noise"), this);
-    name(m_reduceNoise, "chkReduceNoise", "Reduce the noise of recordings");
-    m_reduceNoise->setToolTip(QStringLiteral("Take the steady noise (a fan, a hum) out of "
-                                             "recordings and files taken"));
+    m_reduceNoise = new QCheckBox(tr("Re&duce noise"), this);
+    name(m_reduceNoise, "chkReduceNoise", tr("Reduce the noise of recordings"));
+    m_reduceNoise->setToolTip(tr("Take the steady noise (a fan, a hum) out of "
+                                 "recordings and files taken"));
     m_reduceNoise->setChecked(TollmereSettings().value(ReduceNoiseKey, true).toBool());
 
     m_language = new QComboBox(this);
-    name(m_language, "cboLanguage", "Speech language");
+    name(m_language, "cboLanguage", tr("Speech language"));
     // As wide as a usual name, not as the longest of the engine's.
     m_language->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_language->setMinimumContentsLength(14);
     fillLanguages();
     m_rate = new QSpinBox(this);
-    name(m_rate, "spnRate", "Speech rate in words per minute");
+    name(m_rate, "spnRate", tr("Speech rate in words per minute"));
     m_rate->setRange(80, 450);
     m_rate->setValue(audio::SpeechSettings{}.wordsPerMinute);
     m_pitch = new QSpinBox(this);
-    name(m_pitch, "spnPitch", "Speech pitch");
+    name(m_pitch, "spnPitch", tr("Speech pitch"));
     m_pitch->setRange(0, 100);
     m_pitch->setValue(audio::SpeechSettings{}.pitch);
 
-    m_speakMissing = new QPushButton(QStringLiteral("Speak all &missing"), this);
-    name(m_speakMissing, "cmdSpeakMissing", "Speak all missing samples");
-    m_playVoice = new QPushButton(QStringLiteral("Play &voice"), this);
-    name(m_playVoice, "cmdPlayVoice", "Play the voice as sentences");
-    m_build = new QPushButton(QStringLiteral("&Build voice..."), this);
-    name(m_build, "cmdBuildVoice", "Build voice");
-    m_close = new QPushButton(QStringLiteral("Close"), this);
-    name(m_close, "cmdClose", "Close");
+    m_speakMissing = new QPushButton(tr("Speak all &missing"), this);
+    name(m_speakMissing, "cmdSpeakMissing", tr("Speak all missing samples"));
+    m_playVoice = new QPushButton(tr("Play &voice"), this);
+    name(m_playVoice, "cmdPlayVoice", tr("Play the voice as sentences"));
+    m_build = new QPushButton(tr("&Build voice..."), this);
+    name(m_build, "cmdBuildVoice", tr("Build voice"));
+    m_close = new QPushButton(tr("Close"), this);
+    name(m_close, "cmdClose", tr("Close"));
     // Once a voice is built: where it is.
-    m_openFolder = new QPushButton(QStringLiteral("Open the folder"), this);
-    name(m_openFolder, "cmdOpenFolder", "Open the folder of the built voice");
+    m_openFolder = new QPushButton(tr("Open the folder"), this);
+    name(m_openFolder, "cmdOpenFolder", tr("Open the folder of the built voice"));
     m_openFolder->hide();
-    m_recordMissing = new QPushButton(QStringLiteral("Record &all missing"), this);
-    name(m_recordMissing, "cmdRecordMissing", "Record all missing samples, one after another");
-    m_recordFromHere = new QPushButton(QStringLiteral("Record from &here"), this);
+    m_recordMissing = new QPushButton(tr("Record &all missing"), this);
+    name(m_recordMissing, "cmdRecordMissing", tr("Record all missing samples, one after another"));
+    m_recordFromHere = new QPushButton(tr("Record from &here"), this);
     name(m_recordFromHere, "cmdRecordFromHere",
-         "Record every sample from the selected one, one after another");
+         tr("Record every sample from the selected one, one after another"));
     m_sessionPanel = new SessionPanel(this);
     m_sessionPanel->hide();
     // Ctrl+O and S work in the session too, on the sample it is at.
@@ -317,9 +334,9 @@ void VoiceStudioWindow::makeControls()
     m_countInTimer->setSingleShot(true);
 
     m_progress = new QLabel(this);
-    name(m_progress, "lblProgress", "Progress");
+    name(m_progress, "lblProgress", tr("Progress"));
     m_status = new StatusLine(this);
-    name(m_status, "lblStatus", "Status");
+    name(m_status, "lblStatus", tr("Status"));
     m_status->setTextFormat(Qt::PlainText);
     // A long text is elided, never widens the window.
     m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -353,7 +370,7 @@ void VoiceStudioWindow::connectSignals()
     // voice's button plays again.
     connect(m_player, &SoundPlayer::finished, this, [this] {
         m_playingVoice = false;
-        m_playVoice->setText(QStringLiteral("Play &voice"));
+        m_playVoice->setText(tr("Play &voice"));
         sessionPlayedBack();
     });
     connect(m_services, &QtUiServices::statusChanged, this, &VoiceStudioWindow::setStatus);
@@ -370,7 +387,7 @@ void VoiceStudioWindow::connectSignals()
 void VoiceStudioWindow::layOut()
 {
     auto *folderRow = new QHBoxLayout;
-    auto *folderCaption = new QLabel(QStringLiteral("Folder:"), this);
+    auto *folderCaption = new QLabel(tr("Folder:"), this);
     folderCaption->setBuddy(m_folderButton);
     folderRow->addWidget(folderCaption);
     folderRow->addWidget(m_folderLabel, 1);
@@ -385,14 +402,14 @@ void VoiceStudioWindow::layOut()
     rowActions->addStretch();
     // What is recorded from, and how it shows while it records.
     auto *inputRow = new QHBoxLayout;
-    auto *inputCaption = new QLabel(QStringLiteral("I&nput:"), this);
+    auto *inputCaption = new QLabel(tr("I&nput:"), this);
     inputCaption->setBuddy(m_input);
     inputRow->addWidget(inputCaption);
     inputRow->addWidget(m_input);
     inputRow->addWidget(m_reduceNoise);
     inputRow->addWidget(m_level, 1);
 
-    m_voiceBox = new QGroupBox(QStringLiteral("The whole voice"), this);
+    m_voiceBox = new QGroupBox(tr("The whole voice"), this);
     // The speech's settings, then what makes, plays and builds the whole voice.
     auto *voiceRows = new QVBoxLayout(m_voiceBox);
     auto *speechRow = new QHBoxLayout;
@@ -402,9 +419,10 @@ void VoiceStudioWindow::layOut()
         speechRow->addWidget(label);
         speechRow->addWidget(buddy);
     };
-    caption(QStringLiteral("&Language:"), m_language);
-    caption(QStringLiteral("Ra&te:"), m_rate);
-    caption(QStringLiteral("P&itch:"), m_pitch);
+    caption(tr("&Language:"), m_language);
+    //: The speech's rate, in words per minute
+    caption(tr("Ra&te:"), m_rate);
+    caption(tr("P&itch:"), m_pitch);
     speechRow->addStretch();
     auto *voiceRow = new QHBoxLayout;
     for (QWidget *widget :
@@ -482,23 +500,27 @@ void VoiceStudioWindow::changeLanguage()
     const int edited = VoiceSampleCount - own;
     bool replace = true;
     if (own > 0 && edited > 0)
-        replace = m_services->showMessage(
-                      UiServices::Box::OkCancel, Title,
-                      QStringLiteral("%1 phrases are still the words of the language before, "
-                                     "and %2 were edited.\nReplace the %1 with the words of "
-                                     "%3? The edited ones are kept.")
-                          .arg(own)
-                          .arg(edited)
-                          .arg(m_language->currentText()))
+        replace
+            = m_services->showMessage(UiServices::Box::OkCancel, studioTitle(),
+                                      //: %1 and %2 are counts of phrases, %3 the language chosen
+                                      tr("%1 phrases are still the words of the language before, "
+                                         "and %2 were edited.\nReplace the %1 with the words of "
+                                         "%3? The edited ones are kept.")
+                                          .arg(own)
+                                          .arg(edited)
+                                          .arg(m_language->currentText()))
             == UiServices::Answer::Ok;
     const LanguageChange change = m_model->setLanguage(language(), replace);
-    QString said = QStringLiteral("%1 phrases now in %2; %3 edited phrases kept.")
+    //: %1 and %3 are counts of phrases, %2 the language chosen
+    QString said = tr("%1 phrases now in %2; %3 edited phrases kept.")
                        .arg(change.replaced)
                        .arg(m_language->currentText())
                        .arg(change.kept);
     if (!PhraseLanguages().contains(language().section(QLatin1Char('-'), 0, 0)))
-        said += QStringLiteral(" This language has no phrases of its own: they are English "
-                               "words until they are edited.");
+        //: %1 is the sentence that says how many phrases are now in the language
+        said = tr("%1 This language has no phrases of its own: they are English "
+                  "words until they are edited.")
+                   .arg(said);
     setStatus(said);
     updateExample();
 }
@@ -559,22 +581,31 @@ void VoiceStudioWindow::setFolder(const QString &folder)
     QHeaderView *header = m_table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     const QFontMetrics metrics = m_table->fontMetrics();
-    const auto widthOf = [&metrics](const char *sample) {
-        return metrics.horizontalAdvance(QString::fromLatin1(sample)) + 20;
+    const auto widthOf
+        = [&metrics](const QString &sample) { return metrics.horizontalAdvance(sample) + 20; };
+    // The widest texts the columns show, in the language shown.
+    const auto headerOf = [this](int column) {
+        return m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
     };
-    header->resizeSection(VoiceStudioModel::Name, widthOf("AhRightTurn_"));
-    header->resizeSection(VoiceStudioModel::Phrase, widthOf("take the second exit on the right"));
-    header->resizeSection(VoiceStudioModel::State, widthOf("from a file, damaged"));
-    header->resizeSection(VoiceStudioModel::Length, widthOf("Length (s)"));
-    header->resizeSection(VoiceStudioModel::Loudness, widthOf("Loudness (LUFS)"));
+    header->resizeSection(VoiceStudioModel::Name, widthOf(QStringLiteral("AhRightTurn_")));
+    header->resizeSection(VoiceStudioModel::Phrase,
+                          widthOf(QStringLiteral("take the second exit on the right")));
+    header->resizeSection(
+        VoiceStudioModel::State,
+        widthOf(QCoreApplication::translate("tollmere::VoiceStudioModel", "%1, damaged")
+                    .arg(SampleStateText(SampleState::FromFile))));
+    header->resizeSection(VoiceStudioModel::Length, widthOf(headerOf(VoiceStudioModel::Length)));
+    header->resizeSection(VoiceStudioModel::Loudness,
+                          widthOf(headerOf(VoiceStudioModel::Loudness)));
     header->setSectionResizeMode(VoiceStudioModel::Wave, QHeaderView::Stretch);
 
     rememberFolder(folder);
     m_folderLabel->setText(QDir::toNativeSeparators(folder));
     m_folderLabel->setToolTip(QDir::toNativeSeparators(folder));
-    m_folderLabel->setAccessibleName(QStringLiteral("Voice folder ")
-                                     + QDir::toNativeSeparators(folder));
-    setWindowTitle(QStringLiteral("Voice studio - %1").arg(QDir::toNativeSeparators(folder)));
+    //: %1 is the voice folder's path
+    m_folderLabel->setAccessibleName(tr("Voice folder %1").arg(QDir::toNativeSeparators(folder)));
+    //: %1 is the voice folder's path
+    setWindowTitle(tr("Voice studio - %1").arg(QDir::toNativeSeparators(folder)));
     m_table->setCurrentIndex(m_model->index(0, VoiceStudioModel::Name));
     if (!m_model->phrasesOutcome().ok())
         setStatus(m_model->phrasesOutcome().message());
@@ -590,8 +621,7 @@ void VoiceStudioWindow::chooseFolder()
 {
     if (busy() || recording())
         return;
-    const QString folder
-        = ChooseFolder(this, QStringLiteral("Choose a folder for the voice"), m_folder);
+    const QString folder = ChooseFolder(this, tr("Choose a folder for the voice"), m_folder);
     focusTable();
     if (!folder.isEmpty())
         showFolder(folder);
@@ -620,7 +650,7 @@ void VoiceStudioWindow::fillRecentMenu()
         connect(action, &QAction::triggered, this, [this, folder] { showFolder(folder); });
     }
     if (m_recentMenu->isEmpty())
-        m_recentMenu->addAction(QStringLiteral("No other folder yet"))->setEnabled(false);
+        m_recentMenu->addAction(tr("No other folder yet"))->setEnabled(false);
 }
 
 QString VoiceStudioWindow::statusText() const
@@ -677,7 +707,8 @@ audio::SpeechSettings VoiceStudioWindow::speechSettings() const
 void VoiceStudioWindow::updateProgress()
 {
     const int done = m_model ? m_model->doneCount() : 0;
-    m_progress->setText(QStringLiteral("%1 of %2 done").arg(done).arg(VoiceSampleCount));
+    //: %1 is how many samples are made, %2 how many a voice has
+    m_progress->setText(tr("%1 of %2 done").arg(done).arg(VoiceSampleCount));
     m_progress->setAccessibleDescription(m_progress->text());
 }
 
@@ -689,7 +720,8 @@ void VoiceStudioWindow::updateExample()
         return;
     }
     m_example->setText(
-        QStringLiteral("%1 says \"%2\", as in: %3")
+        //: %1 is the sample's name, %2 its words, %3 a sentence they are heard in
+        tr("%1 says \"%2\", as in: %3")
             .arg(sampleName(row), m_model->phrase(row), ExampleSentence(row, language())));
     // What a screen reader reads of it.
     m_example->setAccessibleDescription(m_example->text());
@@ -703,9 +735,8 @@ void VoiceStudioWindow::updateControls()
     const bool sessionWaits = m_session.step == SessionStep::Off
         || m_session.step == SessionStep::Prompt || m_session.step == SessionStep::Paused;
     const bool free = !busy() && !isRecording && row >= 0 && sessionWaits;
-    m_record->setText(isRecording ? QStringLiteral("Stop &recording") : QStringLiteral("&Record"));
-    m_recordAction->setText(isRecording ? QStringLiteral("Stop recording")
-                                        : QStringLiteral("Record"));
+    m_record->setText(isRecording ? tr("Stop &recording") : tr("&Record"));
+    m_recordAction->setText(isRecording ? tr("Stop recording") : tr("Record"));
     m_recordAction->setEnabled((isRecording && !inSession()) || (free && !inSession()));
     const bool present = m_model && m_model->present(row);
     m_playAction->setEnabled(!isRecording && present);
@@ -757,8 +788,9 @@ bool VoiceStudioWindow::startRecording(int row)
     m_discardRecording = false;
     m_level->reset();
     m_level->show();
-    setStatus(QStringLiteral("Recording %1: say \"%2\" (R stops; it stops by itself after a "
-                             "second of silence, and at %3 s)")
+    //: %1 is the sample's name, %2 its words, %3 the longest take in seconds; R is the key
+    setStatus(tr("Recording %1: say \"%2\" (R stops; it stops by itself after a "
+                 "second of silence, and at %3 s)")
                   .arg(sampleName(row), m_model->phrase(row))
                   .arg(MaxTakeSeconds));
     updateControls();
@@ -777,16 +809,18 @@ void VoiceStudioWindow::recorderFinished(const audio::Pcm &pcm)
         return;
     }
     if (m_recorder->heardNothing()) {
-        setStatus(QStringLiteral("%1: nothing was heard in 3 s; nothing saved. Is the input "
-                                 "muted or turned down?")
+        //: %1 is the sample's name
+        setStatus(tr("%1: nothing was heard in 3 s; nothing saved. Is the input "
+                     "muted or turned down?")
                       .arg(sampleName(row)));
         updateControls();
         sessionRecorded(false);
         return;
     }
     if (m_recorder->inputLost() && pcm.frames() == 0) {
-        setStatus(QStringLiteral("%1: %2 Nothing was saved.")
-                      .arg(sampleName(row), SoundRecorder::InputLostText));
+        //: %1 is the sample's name, %2 says that the sound input went away
+        setStatus(
+            tr("%1: %2 Nothing was saved.").arg(sampleName(row), SoundRecorder::InputLostText));
         updateControls();
         sessionRecorded(false);
         return;
@@ -803,7 +837,7 @@ void VoiceStudioWindow::startTake(int row, SampleState state, std::function<Made
         return;
     QString error;
     if (!m_model->rememberBeforeTake(row, &error)) {
-        showError(Title, error);
+        showError(studioTitle(), error);
         updateControls();
         return;
     }
@@ -847,17 +881,19 @@ void VoiceStudioWindow::takeSaved(const Saved &saved)
             m_takeMilliseconds = m_takeTimer.elapsed();
         m_takeTimer.invalidate();
         m_model->takeSaved(row, m_takeState);
-        setStatus(QStringLiteral("%1 %2: %3 s")
+        //: %1 is the sample's name, %2 its state ("recorded", "spoken"...), %3 its duration
+        setStatus(tr("%1 %2: %3 s")
                       .arg(sampleName(row), SampleStateText(m_takeState))
                       .arg(saved.seconds, 0, 'f', 2));
     } else {
         m_takeTimer.invalidate();
         m_model->takeDropped(row);
         if (!saved.error.isEmpty())
-            showError(Title, saved.error);
+            showError(studioTitle(), saved.error);
         else
             ShowOutcome(saved.outcome, *m_services);
-        setStatus(QStringLiteral("%1: nothing saved").arg(sampleName(row)));
+        //: %1 is the sample's name
+        setStatus(tr("%1: nothing saved").arg(sampleName(row)));
     }
     updateControls();
     emit takeFinished(row, ok);
@@ -870,17 +906,19 @@ void VoiceStudioWindow::playCurrent()
         return;
     QString error;
     if (!m_player->playFile(SamplePath(m_folder, row), &error)) {
-        setStatus(QStringLiteral("%1 cannot be played: %2").arg(sampleName(row), error));
+        //: %1 is the sample's name, %2 the reason
+        setStatus(tr("%1 cannot be played: %2").arg(sampleName(row), error));
         return;
     }
-    setStatus(QStringLiteral("Playing %1").arg(sampleName(row)));
+    //: %1 is the sample's name
+    setStatus(tr("Playing %1").arg(sampleName(row)));
 }
 
 void VoiceStudioWindow::togglePlaying()
 {
     if (m_player->isPlaying()) {
         m_player->stop();
-        setStatus(QStringLiteral("Stopped playing"));
+        setStatus(tr("Stopped playing"));
         return;
     }
     playCurrent();
@@ -893,7 +931,8 @@ void VoiceStudioWindow::speakCurrent()
         return;
     const QString text = m_model->phrase(row);
     const audio::SpeechSettings settings = speechSettings();
-    setStatus(QStringLiteral("Speaking %1").arg(sampleName(row)));
+    //: %1 is the sample's name
+    setStatus(tr("Speaking %1").arg(sampleName(row)));
     startTake(row, SampleState::Spoken, [text, settings] {
         audio::SpeechResult spoken = audio::Synthesize(text, settings);
         return Made{std::move(spoken.pcm), spoken.error};
@@ -905,18 +944,20 @@ void VoiceStudioWindow::useFile()
     const int row = currentSample();
     if (!m_model || busy() || recording() || row < 0)
         return;
-    const QString path = BrowseForFile(SoundFilter, QString(), QString(), {}, this);
+    const QString path = BrowseForFile(soundFilter(), QString(), QString(), {}, this);
     focusTable();
     if (path.isEmpty() || busy() || recording())
         return;
-    setStatus(
-        QStringLiteral("Taking %1 from %2").arg(sampleName(row), QDir::toNativeSeparators(path)));
+    //: %1 is the sample's name, %2 the sound file it is taken from
+    setStatus(tr("Taking %1 from %2").arg(sampleName(row), QDir::toNativeSeparators(path)));
     startTake(row, SampleState::FromFile, [path] {
         audio::DecodeResult decoded = audio::DecodeSound(path);
-        return Made{std::move(decoded.pcm),
-                    decoded.ok() ? QString()
-                                 : QStringLiteral("%1 cannot be used: %2")
-                                       .arg(QDir::toNativeSeparators(path), decoded.error)};
+        return Made{
+            std::move(decoded.pcm),
+            decoded.ok()
+                ? QString()
+                //: %1 is a sound file's path, %2 the reason
+                : tr("%1 cannot be used: %2").arg(QDir::toNativeSeparators(path), decoded.error)};
     });
 }
 
@@ -931,7 +972,8 @@ void VoiceStudioWindow::undoTake()
         ShowOutcome(undone, *m_services);
         return;
     }
-    setStatus(QStringLiteral("%1: back to the previous take").arg(sampleName(row)));
+    //: %1 is the sample's name
+    setStatus(tr("%1: back to the previous take").arg(sampleName(row)));
     updateControls();
     emit this->undone(row);
 }
@@ -947,7 +989,8 @@ void VoiceStudioWindow::redoTake()
         ShowOutcome(redone, *m_services);
         return;
     }
-    setStatus(QStringLiteral("%1: the take undone is back").arg(sampleName(row)));
+    //: %1 is the sample's name
+    setStatus(tr("%1: the take undone is back").arg(sampleName(row)));
     updateControls();
     emit this->redone(row);
 }
@@ -961,8 +1004,8 @@ void VoiceStudioWindow::speakMissing()
     inputs.speech = speechSettings();
     m_player->stop();
     // Each sample is written as soon as it is spoken.
-    m_jobKeeps = QStringLiteral("The samples spoken until then are kept; the one being spoken "
-                                "is not written.");
+    m_jobKeeps = tr("The samples spoken until then are kept; the one being spoken "
+                    "is not written.");
     m_runner->run([inputs](UiServices &ui) { return SpeakVoice(inputs, ui); },
                   [this](const Outcome &) { jobEnded(SampleState::Spoken); });
     updateControls();
@@ -987,24 +1030,28 @@ void VoiceStudioWindow::buildVoice()
     // A voice in its place is this folder's, built before; anything else is
     // replaced only when the user says so.
     if (QFileInfo::exists(target) && !isVoiceFile(target)
-        && m_services->showMessage(UiServices::Box::OkCancelDefaultCancel, Title,
-                                   QStringLiteral("%1\nis not a voice. Replace it with this "
-                                                  "folder's voice?")
+        && m_services->showMessage(UiServices::Box::OkCancelDefaultCancel, studioTitle(),
+                                   //: %1 is the path of the file the voice would replace
+                                   tr("%1\nis not a voice. Replace it with this "
+                                      "folder's voice?")
                                        .arg(target))
             != UiServices::Answer::Ok) {
-        setStatus(QStringLiteral("Nothing was built; %1 stays as it was.").arg(target));
+        //: %1 is the path of the file that is not a voice
+        setStatus(tr("Nothing was built; %1 stays as it was.").arg(target));
         focusTable();
         return;
     }
     m_player->stop();
     m_openFolder->hide();
-    setStatus(QStringLiteral("Building the voice into %1").arg(target));
+    //: %1 is the path of the voice file being built
+    setStatus(tr("Building the voice into %1").arg(target));
     m_jobKeeps.clear();
     m_runner->run([folder](UiServices &ui) { return BuildVoice(folder, ui); },
                   [this, target](const Outcome &outcome) {
                       if (!outcome.ok())
                           return;
-                      setStatus(QStringLiteral("%1 The voice is %2").arg(outcome.result(), target));
+                      //: %1 is what the build says it did, %2 the voice file's path
+                      setStatus(tr("%1 The voice is %2").arg(outcome.result(), target));
                       m_openFolder->show();
                   });
     updateControls();
@@ -1031,7 +1078,7 @@ void VoiceStudioWindow::playVoice()
         return;
     }
     m_player->stop();
-    setStatus(QStringLiteral("Joining the samples"));
+    setStatus(tr("Joining the samples"));
     const QString folder = m_folder;
     m_joiningRoute = true;
     m_runner->runTask<audio::Pcm>(
@@ -1041,13 +1088,13 @@ void VoiceStudioWindow::playVoice()
             updateControls();
             QString error;
             if (pcm.samples.empty())
-                setStatus(QStringLiteral("There are no samples to play yet."));
+                setStatus(tr("There are no samples to play yet."));
             else if (!m_player->play(pcm, &error))
                 setStatus(error);
             else {
                 m_playingVoice = true;
-                m_playVoice->setText(QStringLiteral("Stop &voice"));
-                setStatus(QStringLiteral("Playing the voice (Play voice or Escape stops it)"));
+                m_playVoice->setText(tr("Stop &voice"));
+                setStatus(tr("Playing the voice (Play voice or Escape stops it)"));
             }
         });
     updateControls();
@@ -1056,8 +1103,8 @@ void VoiceStudioWindow::playVoice()
 void VoiceStudioWindow::closeEvent(QCloseEvent *event)
 {
     if (recording() && !m_discardRecording) {
-        if (m_services->showMessage(UiServices::Box::OkCancelDefaultCancel, Title,
-                                    QStringLiteral("Stop recording and close?"))
+        if (m_services->showMessage(UiServices::Box::OkCancelDefaultCancel, studioTitle(),
+                                    tr("Stop recording and close?"))
             != UiServices::Answer::Ok) {
             event->ignore();
             return;
@@ -1090,7 +1137,7 @@ void VoiceStudioWindow::keyPressEvent(QKeyEvent *event)
             sessionPause();
         } else if (m_player->isPlaying()) {
             m_player->stop();
-            setStatus(QStringLiteral("Stopped playing"));
+            setStatus(tr("Stopped playing"));
         } else if (m_runner->running()) {
             m_runner->askToStop(m_jobKeeps);
         } else {
