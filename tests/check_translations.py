@@ -37,6 +37,7 @@ WINDOWS = {
 
 
 def window_of(context):
+    context = context.removeprefix("tollmere::")
     for window, contexts in WINDOWS.items():
         if context in contexts:
             return window
