@@ -302,10 +302,10 @@ INSTANTIATE_TEST_SUITE_P(
     Extract, NotAVoiceQuestion,
     testing::Values(NotAVoiceCase{"one_module", 1,
                                   "\ndoes not look like a voice: 1 of its last 59 modules is not "
-                                  "an Ogg sound (After).\n\nExtract them all the same?"},
+                                  "an Ogg sound (After.ogg).\n\nExtract them all the same?"},
                     NotAVoiceCase{"two_modules", 2,
                                   "\ndoes not look like a voice: 2 of its last 59 modules are not "
-                                  "Ogg sounds (the first is After).\n\nExtract them all the "
+                                  "Ogg sounds (the first is After.ogg).\n\nExtract them all the "
                                   "same?"}),
     RowName());
 
