@@ -9,6 +9,7 @@
 #include "sound_input.h"
 #include "work_pool.h"
 
+#include <QCoreApplication>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -156,8 +157,10 @@ Conversion failed(const QString &error)
 
 Conversion tooLong(const QString &lasts, double fitSeconds)
 {
-    Conversion conversion = failed(QStringLiteral("The sound lasts %1; at most %2 fits in a slot.")
-                                       .arg(lasts, detail::SecondsText(std::max(fitSeconds, 0.0))));
+    Conversion conversion
+        = failed(QCoreApplication::translate("SoundConversion",
+                                             "The sound lasts %1; at most %2 fits in a slot.")
+                     .arg(lasts, detail::SecondsText(std::max(fitSeconds, 0.0))));
     conversion.tooLong = true;
     conversion.fitSeconds = std::max(fitSeconds, 0.0);
     return conversion;
@@ -165,8 +168,10 @@ Conversion tooLong(const QString &lasts, double fitSeconds)
 
 Conversion beyondCeiling(const QString &lasts)
 {
-    Conversion conversion = failed(QStringLiteral("The sound lasts %1; at most %2 is converted.")
-                                       .arg(lasts, detail::SecondsText(UnlimitedMaxSeconds)));
+    Conversion conversion
+        = failed(QCoreApplication::translate("SoundConversion",
+                                             "The sound lasts %1; at most %2 is converted.")
+                     .arg(lasts, detail::SecondsText(UnlimitedMaxSeconds)));
     conversion.tooLong = true;
     conversion.fitSeconds = UnlimitedMaxSeconds;
     return conversion;
@@ -181,7 +186,8 @@ double slotFitSeconds(qint64 maxBytes)
 
 Conversion stoppedConversion()
 {
-    Conversion conversion = failed(QStringLiteral("the conversion was stopped"));
+    Conversion conversion
+        = failed(QCoreApplication::translate("SoundConversion", "the conversion was stopped"));
     conversion.stopped = true;
     return conversion;
 }
@@ -194,7 +200,8 @@ Conversion checked(Encoding encoding, const Pcm &sound, double quality)
     const std::unique_ptr<SoundBytes> bytes = SoundBytes::fromMemory(encoding.ogg);
     const detail::OggPages pages = detail::CheckOggPages(*bytes);
     if (!pages.whole || pages.lastGranule != sound.frames())
-        return failed(QStringLiteral("the Ogg Vorbis encoder gave %1 frames for %2")
+        return failed(QCoreApplication::translate("SoundConversion",
+                                                  "the Ogg Vorbis encoder gave %1 frames for %2")
                           .arg(pages.lastGranule)
                           .arg(sound.frames()));
     Conversion conversion;
@@ -360,7 +367,8 @@ Conversion fitAtHint(const Pcm &mono, qint64 maxBytes, const FitHint &hint, std:
     if (!encoding.error.isEmpty())
         return failed(encoding.error);
     if (!encoding.fits)
-        return failed(QStringLiteral("it no longer fits at %1 Hz").arg(hint.rate));
+        return failed(QCoreApplication::translate("SoundConversion", "it no longer fits at %1 Hz")
+                          .arg(hint.rate));
     return checked(std::move(encoding), sound, qualityAt(hint.level));
 }
 
@@ -533,7 +541,8 @@ Conversion encodeBelowCeiling(Pcm &mono, qint64 maxBytes, double truePeakDbtp,
         bringDown(encodedPeak - MaxTruePeakDbtp + OvershootMarginDb
                   + OvershootMarginStepDb * attempt);
     }
-    return failed(QStringLiteral("the Ogg Vorbis encoder keeps its peaks above %1 dBTP")
+    return failed(QCoreApplication::translate(
+                      "SoundConversion", "the Ogg Vorbis encoder keeps its peaks above %1 dBTP")
                       .arg(MaxTruePeakDbtp));
 }
 
@@ -558,7 +567,8 @@ Conversion shapeAndEncode(Pcm &mono, double secondsBefore, qint64 maxBytes,
     if (options.trim || options.refuseSilence) {
         const TrimRange range = FindSoundRange(mono.samples, mono.sampleRate);
         if (range.begin == range.end && options.refuseSilence)
-            return failed(QStringLiteral("the take is silence: nothing was heard"));
+            return failed(QCoreApplication::translate("SoundConversion",
+                                                      "the take is silence: nothing was heard"));
         if (range.begin < range.end && options.trim)
             TrimSilence(mono.samples, mono.sampleRate, options.fadeEnds);
     }
@@ -611,7 +621,8 @@ Conversion convertBytes(std::unique_ptr<SoundBytes> bytes, qint64 maxBytes,
         return stoppedConversion();
     if (!decoded.error.isEmpty() && !(decoded.tooLong && limited && options.cutToFit)) {
         if (decoded.tooLong)
-            return refuse(QStringLiteral("more than %1").arg(detail::SecondsText(maxSeconds)));
+            return refuse(QCoreApplication::translate("SoundConversion", "more than %1")
+                              .arg(detail::SecondsText(maxSeconds)));
         return failed(decoded.error);
     }
     const double secondsBefore = std::max(declaredSeconds, decoded.sound.seconds());
@@ -623,7 +634,7 @@ Conversion convertBytes(std::unique_ptr<SoundBytes> bytes, qint64 maxBytes,
 QString DescribeConversion(const Conversion &conversion)
 {
     if (conversion.ogg.isEmpty())
-        return QStringLiteral("empty");
+        return QCoreApplication::translate("SoundConversion", "empty");
     const QChar minus(0x2212);
     const QChar arrow(0x2192);
     const int quality = int(std::lround(conversion.quality * 10));
@@ -631,14 +642,17 @@ QString DescribeConversion(const Conversion &conversion)
         = quality < 0 ? minus + QString::number(-quality) : QString::number(quality);
     const qint64 bytes = conversion.ogg.size();
     const QString size = bytes < 1000
-        ? QStringLiteral("%1 bytes").arg(bytes)
-        : QStringLiteral("%1 KB").arg(std::llround(double(bytes) / 1000));
-    return QStringLiteral("%1 s %2 %3%4 s%5, %6 kHz, quality %7, %8")
+        ? QCoreApplication::translate("SoundConversion", "%1 bytes").arg(bytes)
+        : QCoreApplication::translate("SoundConversion", "%1 KB")
+              .arg(std::llround(double(bytes) / 1000));
+    //: seconds before, an arrow, seconds after, kHz, quality, size
+    return (conversion.cut ? QCoreApplication::translate(
+                "SoundConversion", "%1 s %2 cut to %3 s with a fade-out, %4 kHz, quality %5, %6")
+                           : QCoreApplication::translate("SoundConversion",
+                                                         "%1 s %2 %3 s, %4 kHz, quality %5, %6"))
         .arg(conversion.secondsBefore, 0, 'f', 1)
         .arg(arrow)
-        .arg(conversion.cut ? QStringLiteral("cut to ") : QString())
         .arg(conversion.secondsAfter, 0, 'f', 1)
-        .arg(conversion.cut ? QStringLiteral(" with a fade-out") : QString())
         .arg(QString::number(conversion.sampleRate / 1000.0))
         .arg(qualityText, size);
 }
@@ -685,7 +699,9 @@ Conversion ConvertToOggVorbis(const SoundSource &sound, qint64 maxBytes,
 Conversion ConvertToOggVorbis(const Pcm &pcm, qint64 maxBytes, const ConvertOptions &options)
 {
     if (pcm.channels <= 0 || pcm.sampleRate <= 0 || pcm.samples.empty())
-        return options.refuseSilence ? failed(QStringLiteral("the take is empty")) : Conversion{};
+        return options.refuseSilence
+            ? failed(QCoreApplication::translate("SoundConversion", "the take is empty"))
+            : Conversion{};
     Pcm mono = detail::MonoPcm(std::min(pcm.sampleRate, HighestDeviceRate));
     if (pcm.sampleRate > HighestDeviceRate)
         mono.samples

@@ -15,6 +15,8 @@
 #include <numbers>
 #include <thread>
 
+#include <QCoreApplication>
+
 namespace tollmere::audio::detail {
 
 void MixToMono(const float *interleaved, qint64 frames, int channels, std::vector<float> &mono)
@@ -315,12 +317,15 @@ MonoResult DecodeToMono(SoundReader &reader, double maxSeconds, std::stop_token 
     if (stop.stop_requested())
         result.stopped = true;
     if (result.stopped)
-        result.error = QStringLiteral("stopped");
+        result.error = QCoreApplication::translate("SoundConversion", "stopped");
     else if (result.tooLong)
-        result.error = QStringLiteral("the sound is too long: it lasts more than %1")
+        result.error = QCoreApplication::translate("SoundConversion",
+                                                   "the sound is too long: it lasts more than %1")
                            .arg(SecondsText(double(end.frames) / sourceRate));
     else if (failed)
-        result.error = QStringLiteral("the sound cannot be resampled from %1 Hz").arg(sourceRate);
+        result.error = QCoreApplication::translate("SoundConversion",
+                                                   "the sound cannot be resampled from %1 Hz")
+                           .arg(sourceRate);
     else
         result.error = end.damage;
     return result;

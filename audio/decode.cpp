@@ -3,6 +3,8 @@
 #include "audio.h"
 #include "sound_input.h"
 
+#include <QCoreApplication>
+
 namespace tollmere::audio {
 
 using detail::SoundBytes;
@@ -17,7 +19,7 @@ constexpr qint64 MaxDecodedSamples = qint64(24) << 20;
 
 QString tooLongText(double seconds)
 {
-    return QStringLiteral("the sound is too long: it lasts more than %1")
+    return QCoreApplication::translate("SoundProbe", "the sound is too long: it lasts more than %1")
         .arg(detail::SecondsText(seconds));
 }
 

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <stop_token>
 
+#include <QCoreApplication>
+
 namespace tollmere::audio {
 
 using detail::SoundBytes;
@@ -24,23 +26,28 @@ void judgeVorbis(SoundProbe &result, const OggVorbisCheck &check, qint64 sizeLim
 {
     if (check.streams > 1) {
         result.verdict = Verdict::NeedsConversion;
-        result.reason = QStringLiteral("it holds %1 Ogg streams; the device plays a single Vorbis "
-                                       "stream")
+        result.reason = QCoreApplication::translate(
+                            "SoundProbe",
+                            "it holds %1 Ogg streams; the device plays a single Vorbis "
+                            "stream")
                             .arg(check.streams);
         return;
     }
     if (result.sampleRate < LowestDeviceRate || result.sampleRate > HighestDeviceRate) {
         result.verdict = Verdict::NeedsConversion;
-        result.reason = QStringLiteral("its rate of %1 Hz is outside the %2 to %3 Hz the device "
-                                       "plays")
-                            .arg(result.sampleRate)
-                            .arg(LowestDeviceRate)
-                            .arg(HighestDeviceRate);
+        result.reason
+            = QCoreApplication::translate("SoundProbe",
+                                          "its rate of %1 Hz is outside the %2 to %3 Hz the device "
+                                          "plays")
+                  .arg(result.sampleRate)
+                  .arg(LowestDeviceRate)
+                  .arg(HighestDeviceRate);
         return;
     }
     if (sizeLimit != NoSizeLimit && result.bytes > sizeLimit) {
         result.verdict = Verdict::NeedsConversion;
-        result.reason = QStringLiteral("it is %1 bytes, more than the %2 bytes a slot holds")
+        result.reason = QCoreApplication::translate(
+                            "SoundProbe", "it is %1 bytes, more than the %2 bytes a slot holds")
                             .arg(result.bytes)
                             .arg(sizeLimit);
         return;
@@ -58,7 +65,7 @@ bool probeOgg(SoundProbe &result, SoundBytes &bytes, qint64 sizeLimit, std::stop
         return false;
     case OggVorbisCheck::Result::Stopped:
         result.stopped = true;
-        result.reason = QStringLiteral("the check was stopped");
+        result.reason = QCoreApplication::translate("SoundProbe", "the check was stopped");
         return true;
     case OggVorbisCheck::Result::HeadersDamaged:
         result.reason = detail::DamagedAfter(0, 0);
@@ -116,13 +123,16 @@ SoundProbe probe(std::unique_ptr<SoundBytes> bytes, qint64 sizeLimit, std::stop_
     if (reader->isOggVorbis()) {
         // libsndfile found a Vorbis stream, but not as the file's first one.
         result.verdict = Verdict::NeedsConversion;
-        result.reason = QStringLiteral("its first Ogg stream is not Vorbis; the device plays a "
-                                       "single Vorbis stream");
+        result.reason
+            = QCoreApplication::translate("SoundProbe",
+                                          "its first Ogg stream is not Vorbis; the device plays a "
+                                          "single Vorbis stream");
         return result;
     }
     result.verdict = Verdict::NeedsConversion;
     result.reason
-        = QStringLiteral("it is %1; the device plays Ogg Vorbis only").arg(reader->kindInWords());
+        = QCoreApplication::translate("SoundProbe", "it is %1; the device plays Ogg Vorbis only")
+              .arg(reader->kindInWords());
     return result;
 }
 
@@ -144,13 +154,13 @@ QString VerdictText(Verdict verdict)
 {
     switch (verdict) {
     case Verdict::Ready:
-        return QStringLiteral("ready");
+        return QCoreApplication::translate("SoundProbe", "ready");
     case Verdict::NeedsConversion:
-        return QStringLiteral("needs conversion");
+        return QCoreApplication::translate("SoundProbe", "needs conversion");
     case Verdict::NotASound:
         break;
     }
-    return QStringLiteral("not a sound");
+    return QCoreApplication::translate("SoundProbe", "not a sound");
 }
 
 double SoundProbe::seconds() const

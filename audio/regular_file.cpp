@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+
 namespace tollmere::audio {
 
 namespace {
@@ -41,7 +43,7 @@ Opened OpenRegularFile(QFile &file, const QString &path, QString &reason)
             reason = systemReason(EISDIR);
             return Opened::Folder;
         }
-        reason = QStringLiteral("it is not an ordinary file");
+        reason = QCoreApplication::translate("SoundProbe", "it is not an ordinary file");
         return Opened::NotOrdinary;
     }
     // A regular file reads the same either way; reads wait as usual.
@@ -70,8 +72,9 @@ bool ReadOpenFile(QFile &file, qint64 maxBytes, QByteArray &bytes, QString &reas
 {
     bytes.clear();
     const auto tooLarge = [&] {
-        reason
-            = QStringLiteral("it is larger than the %1 bytes such a file may hold").arg(maxBytes);
+        reason = QCoreApplication::translate("SoundProbe",
+                                             "it is larger than the %1 bytes such a file may hold")
+                     .arg(maxBytes);
         bytes.clear();
         return false;
     };
@@ -86,7 +89,8 @@ bool ReadOpenFile(QFile &file, qint64 maxBytes, QByteArray &bytes, QString &reas
         bytes.resize(before + qsizetype(std::min(Block, room)));
         const qint64 got = file.read(bytes.data() + before, bytes.size() - before);
         if (got < 0) {
-            reason = QStringLiteral("it cannot be read: %1").arg(file.errorString());
+            reason = QCoreApplication::translate("SoundProbe", "it cannot be read: %1")
+                         .arg(file.errorString());
             bytes.clear();
             return false;
         }
@@ -107,12 +111,12 @@ bool ReadRegularFile(const QString &path, qint64 maxBytes, QByteArray &bytes, QS
         return ReadOpenFile(file, maxBytes, bytes, reason);
     case Opened::Folder:
     case Opened::NotOrdinary:
-        reason = QStringLiteral("it is not an ordinary file");
+        reason = QCoreApplication::translate("SoundProbe", "it is not an ordinary file");
         return false;
     case Opened::Failed:
         break;
     }
-    reason = QStringLiteral("it cannot be opened: %1").arg(reason);
+    reason = QCoreApplication::translate("SoundProbe", "it cannot be opened: %1").arg(reason);
     return false;
 }
 

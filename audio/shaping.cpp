@@ -20,6 +20,8 @@
 #include <system_error>
 #include <thread>
 
+#include <QCoreApplication>
+
 namespace tollmere::audio {
 
 namespace {
@@ -432,7 +434,8 @@ SoundSummary summarise(std::unique_ptr<detail::SoundBytes> bytes, int columns, s
     const auto maxFrames = static_cast<qint64>(SummaryMaxSeconds * rate);
     const auto tooLong = [&summary]() {
         summary = SoundSummary{};
-        summary.error = QStringLiteral("the sound is too long: it lasts more than %1")
+        summary.error = QCoreApplication::translate("SoundConversion",
+                                                    "the sound is too long: it lasts more than %1")
                             .arg(detail::SecondsText(SummaryMaxSeconds));
         return summary;
     };
@@ -473,7 +476,7 @@ SoundSummary summarise(std::unique_ptr<detail::SoundBytes> bytes, int columns, s
     if (loudness)
         loudness->finish();
     if (summary.stopped) {
-        summary.error = QStringLiteral("stopped");
+        summary.error = QCoreApplication::translate("SoundConversion", "stopped");
         return summary;
     }
     if (beyond)

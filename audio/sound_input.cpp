@@ -3,6 +3,7 @@
 #include "ogg_pages.h"
 #include "regular_file.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <mpg123.h>
@@ -112,7 +113,7 @@ QString libraryName(SNDFILE *handle, int format)
     SF_FORMAT_INFO info{};
     info.format = format;
     if (sf_command(handle, SFC_GET_FORMAT_INFO, &info, sizeof info) != 0 || info.name == nullptr)
-        return QStringLiteral("unknown");
+        return QCoreApplication::translate("SoundProbe", "unknown");
     QString name = QString::fromUtf8(info.name);
     const qsizetype bracket = name.indexOf(QLatin1String(" ("));
     return bracket > 0 ? name.left(bracket) : name;
@@ -173,19 +174,20 @@ std::unique_ptr<SoundBytes> SoundBytes::fromFile(const QString &path, QString &r
         return fromOpenFile(std::move(file), reason);
     case Opened::Folder:
     case Opened::NotOrdinary:
-        reason = QStringLiteral("it is not an ordinary file");
+        reason = QCoreApplication::translate("SoundProbe", "it is not an ordinary file");
         return nullptr;
     case Opened::Failed:
         break;
     }
-    reason = QStringLiteral("it cannot be opened: %1").arg(reason);
+    reason = QCoreApplication::translate("SoundProbe", "it cannot be opened: %1").arg(reason);
     return nullptr;
 }
 
 std::unique_ptr<SoundBytes> SoundBytes::fromOpenFile(std::shared_ptr<QFile> file, QString &reason)
 {
     if (!file->seek(0)) {
-        reason = QStringLiteral("it cannot be read: %1").arg(file->errorString());
+        reason = QCoreApplication::translate("SoundProbe", "it cannot be read: %1")
+                     .arg(file->errorString());
         return nullptr;
     }
     if (file->size() == 0) {
@@ -195,13 +197,15 @@ std::unique_ptr<SoundBytes> SoundBytes::fromOpenFile(std::shared_ptr<QFile> file
         for (;;) {
             const qint64 got = file->read(block, qint64(sizeof block));
             if (got < 0) {
-                reason = QStringLiteral("it cannot be read: %1").arg(file->errorString());
+                reason = QCoreApplication::translate("SoundProbe", "it cannot be read: %1")
+                             .arg(file->errorString());
                 return nullptr;
             }
             if (got == 0)
                 break;
             if (bytes.size() + got > MaxUnsizedBytes) {
-                reason = QStringLiteral("it holds more than its size says");
+                reason
+                    = QCoreApplication::translate("SoundProbe", "it holds more than its size says");
                 return nullptr;
             }
             bytes.append(block, got);
@@ -276,13 +280,14 @@ std::unique_ptr<SoundReader> SoundReader::open(std::unique_ptr<SoundBytes> bytes
         reader->m_handle
             = sf_open_virtual(&reader->m_io, SFM_READ, &reader->m_info, reader->m_bytes.get());
         if (reader->m_handle == nullptr) {
-            reason = QStringLiteral("it is not a sound file: %1")
+            reason = QCoreApplication::translate("SoundProbe", "it is not a sound file: %1")
                          .arg(QString::fromUtf8(sf_strerror(nullptr)));
             return nullptr;
         }
     }
     if (reader->m_info.channels < 1 || reader->m_info.samplerate < 1) {
-        reason = QStringLiteral("it is not a sound file: it declares %1 channels at %2 Hz")
+        reason = QCoreApplication::translate(
+                     "SoundProbe", "it is not a sound file: it declares %1 channels at %2 Hz")
                      .arg(reader->m_info.channels)
                      .arg(reader->m_info.samplerate);
         return nullptr;
@@ -308,8 +313,9 @@ void SoundReader::MpegClose::operator()(mpg123_handle *decoder) const
 bool SoundReader::openMpeg(QString &reason)
 {
     // What libsndfile says of a file of a format it knows and cannot read.
-    const QString malformed = QStringLiteral("it is not a sound file: %1")
-                                  .arg(QString::fromUtf8(sf_error_number(SF_ERR_MALFORMED_FILE)));
+    const QString malformed
+        = QCoreApplication::translate("SoundProbe", "it is not a sound file: %1")
+              .arg(QString::fromUtf8(sf_error_number(SF_ERR_MALFORMED_FILE)));
     int error = MPG123_OK;
     m_mpeg.reset(mpegLibraryReady() ? mpg123_new(nullptr, &error) : nullptr);
     if (!m_mpeg) {
@@ -403,17 +409,17 @@ QString SoundReader::codecName() const
     switch (subFormat(m_info)) {
     case SF_FORMAT_PCM_S8:
     case SF_FORMAT_PCM_U8:
-        return QStringLiteral("8-bit PCM");
+        return QCoreApplication::translate("SoundProbe", "8-bit PCM");
     case SF_FORMAT_PCM_16:
-        return QStringLiteral("16-bit PCM");
+        return QCoreApplication::translate("SoundProbe", "16-bit PCM");
     case SF_FORMAT_PCM_24:
-        return QStringLiteral("24-bit PCM");
+        return QCoreApplication::translate("SoundProbe", "24-bit PCM");
     case SF_FORMAT_PCM_32:
-        return QStringLiteral("32-bit PCM");
+        return QCoreApplication::translate("SoundProbe", "32-bit PCM");
     case SF_FORMAT_FLOAT:
-        return QStringLiteral("32-bit float");
+        return QCoreApplication::translate("SoundProbe", "32-bit float");
     case SF_FORMAT_DOUBLE:
-        return QStringLiteral("64-bit float");
+        return QCoreApplication::translate("SoundProbe", "64-bit float");
     case SF_FORMAT_ULAW:
         return QStringLiteral("µ-law");
     case SF_FORMAT_ALAW:
@@ -427,11 +433,11 @@ QString SoundReader::codecName() const
     case SF_FORMAT_OPUS:
         return QStringLiteral("Opus");
     case SF_FORMAT_MPEG_LAYER_I:
-        return QStringLiteral("MPEG layer I");
+        return QCoreApplication::translate("SoundProbe", "MPEG layer I");
     case SF_FORMAT_MPEG_LAYER_II:
-        return QStringLiteral("MPEG layer II");
+        return QCoreApplication::translate("SoundProbe", "MPEG layer II");
     case SF_FORMAT_MPEG_LAYER_III:
-        return QStringLiteral("MPEG layer III");
+        return QCoreApplication::translate("SoundProbe", "MPEG layer III");
     default:
         return libraryName(m_handle, subFormat(m_info));
     }
@@ -454,7 +460,10 @@ QString SoundReader::kindInWords() const
     const bool an = (!kind.isEmpty() && QStringLiteral("AEIOU").contains(kind.front().toUpper()))
         || kind.startsWith(QLatin1String("MP")) || kind.startsWith(QLatin1String("RF"))
         || kind.startsWith(QLatin1String("SD"));
-    return QStringLiteral("%1 %2 file").arg(an ? QStringLiteral("an") : QStringLiteral("a"), kind);
+    //: %1 is a kind of sound file that begins with a vowel sound, e.g. "MP3"
+    return an ? QCoreApplication::translate("SoundProbe", "an %1 file").arg(kind)
+              //: %1 is a kind of sound file, e.g. "WAV"
+              : QCoreApplication::translate("SoundProbe", "a %1 file").arg(kind);
 }
 
 qint64 SoundReader::declaredFrames() const
@@ -538,12 +547,12 @@ std::mutex &LibraryOpenLock()
 
 QString SecondsText(double seconds)
 {
-    return QStringLiteral("%1 s").arg(seconds, 0, 'f', 1);
+    return QCoreApplication::translate("SoundProbe", "%1 s").arg(seconds, 0, 'f', 1);
 }
 
 QString DamagedAfter(qint64 frames, int sampleRate)
 {
-    return QStringLiteral("the sound is damaged after %1")
+    return QCoreApplication::translate("SoundProbe", "the sound is damaged after %1")
         .arg(SecondsText(sampleRate > 0 ? double(frames) / sampleRate : 0.0));
 }
 

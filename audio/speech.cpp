@@ -9,6 +9,7 @@
 #include <espeak-ng/speak_lib.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <mutex>
@@ -51,9 +52,11 @@ const Engine &startedEngine()
         if (status == ENS_OK)
             status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
         if (status != ENS_OK) {
-            started.error = QStringLiteral("speech synthesis is not available: %1 (the package "
-                                           "espeak-ng-data holds what it needs)")
-                                .arg(statusText(status));
+            started.error
+                = QCoreApplication::translate("Speech",
+                                              "speech synthesis is not available: %1 (the package "
+                                              "espeak-ng-data holds what it needs)")
+                      .arg(statusText(status));
             return started;
         }
         started.sampleRate = espeak_ng_GetSampleRate();
@@ -125,8 +128,10 @@ SpeechResult Synthesize(const QString &text, const SpeechSettings &settings)
     SpeechResult result;
     const QString plain = SpeakableText(text);
     if (plain.size() > MaxSpokenCharacters) {
-        result.error = QStringLiteral("the text is %1 characters long, more than the %2 a phrase "
-                                      "may have")
+        result.error = QCoreApplication::translate(
+                           "Speech",
+                           "the text is %1 characters long, more than the %2 a phrase "
+                           "may have")
                            .arg(plain.size())
                            .arg(MaxSpokenCharacters);
         return result;
@@ -135,6 +140,7 @@ SpeechResult Synthesize(const QString &text, const SpeechSettings &settings)
     const Engine &engine = startedEngine();
     if (!engine.error.isEmpty()) {
         result.error = engine.error;
+        result.noEngine = true;
         return result;
     }
 
@@ -142,7 +148,9 @@ SpeechResult Synthesize(const QString &text, const SpeechSettings &settings)
     // the engine's own fallbacks; refuse it plainly instead.
     const QString language = settings.language.trimmed().toLower();
     if (language.isEmpty() || !engine.languages.contains(language)) {
-        result.error = QStringLiteral("no voice for language %1").arg(settings.language);
+        result.error = QCoreApplication::translate("Speech", "no voice for language %1")
+                           .arg(settings.language);
+        result.noVoice = true;
         return result;
     }
     const QByteArray name = language.toUtf8();
@@ -151,8 +159,9 @@ SpeechResult Synthesize(const QString &text, const SpeechSettings &settings)
         selector.languages = name.constData();
         const espeak_ng_STATUS status = espeak_ng_SetVoiceByProperties(&selector);
         if (status != ENS_OK) {
-            result.error = QStringLiteral("no voice for language %1: %2")
+            result.error = QCoreApplication::translate("Speech", "no voice for language %1: %2")
                                .arg(settings.language, statusText(status));
+            result.noVoice = true;
             return result;
         }
     }
@@ -179,13 +188,15 @@ SpeechResult Synthesize(const QString &text, const SpeechSettings &settings)
         result.pcm = Pcm{};
         result.stopped = speaking.stopped;
         result.error = speaking.stopped
-            ? QStringLiteral("the speaking was stopped")
-            : QStringLiteral("it would be spoken for more than %1 s").arg(MaxSpokenSeconds);
+            ? QCoreApplication::translate("Speech", "the speaking was stopped")
+            : QCoreApplication::translate("Speech", "it would be spoken for more than %1 s")
+                  .arg(MaxSpokenSeconds);
         return result;
     }
     if (status != ENS_OK) {
         result.pcm = Pcm{};
-        result.error = QStringLiteral("speech synthesis failed: %1").arg(statusText(status));
+        result.error = QCoreApplication::translate("Speech", "speech synthesis failed: %1")
+                           .arg(statusText(status));
     }
     return result;
 }

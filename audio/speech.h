@@ -25,6 +25,10 @@ struct SpeechResult {
     Pcm pcm; // mono, at the engine's rate
     QString error; // "speech synthesis is not available: ...", "no voice for language xx"
     bool stopped = false; // ended by settings.stop (error says so too)
+    // The failure is no text's own: the engine cannot speak at all, or has
+    // no voice for the language. Every other text would fail alike.
+    bool noEngine = false;
+    bool noVoice = false;
     bool ok() const { return error.isEmpty(); }
 };
 

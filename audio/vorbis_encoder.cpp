@@ -6,6 +6,7 @@
 #include "audio.h"
 #include "convert_steps.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 #include <ogg/ogg.h>
@@ -126,15 +127,18 @@ Encoding EncodeVorbis(const Pcm &sound, double quality, qint64 budget, std::stop
     constexpr qint64 BlockFrames = 4096;
     Encoding result;
     if (sound.channels != 1) {
-        result.error = QStringLiteral("the Ogg Vorbis encoder takes one channel, not %1")
+        result.error = QCoreApplication::translate(
+                           "SoundConversion", "the Ogg Vorbis encoder takes one channel, not %1")
                            .arg(sound.channels);
         return result;
     }
     VorbisStream stream(sound.sampleRate, std::clamp(quality, LowestQuality, BestQuality));
     if (!stream.ready()) {
-        result.error = QStringLiteral("the Ogg Vorbis encoder cannot start at %1 Hz, quality %2")
-                           .arg(sound.sampleRate)
-                           .arg(quality);
+        result.error
+            = QCoreApplication::translate(
+                  "SoundConversion", "the Ogg Vorbis encoder cannot start at %1 Hz, quality %2")
+                  .arg(sound.sampleRate)
+                  .arg(quality);
         return result;
     }
     ++work.encodings;

@@ -5,6 +5,7 @@
 #include "platform.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -202,9 +203,9 @@ Outcome AtomicOutput::open()
 {
     switch (platform::EntryAt(m_path)) {
     case platform::Entry::Folder:
-        return failed(QStringLiteral("a folder of that name is in the way."));
+        return failed(QCoreApplication::translate("JobIO", "a folder of that name is in the way."));
     case platform::Entry::Other:
-        return failed(QStringLiteral("it is not an ordinary file."));
+        return failed(QCoreApplication::translate("JobIO", "it is not an ordinary file."));
     case platform::Entry::None:
     case platform::Entry::File:
     case platform::Entry::Link:
@@ -383,17 +384,34 @@ QString ReplaceFilesText(const QStringList &paths, qsizetype total)
     for (qsizetype k = 0; k < paths.size() && k < ReplaceFilesListed; ++k)
         lines.append(QDir::toNativeSeparators(paths[k]));
     if (paths.size() > ReplaceFilesListed)
-        lines.append(QStringLiteral("and %1 more").arg(paths.size() - ReplaceFilesListed));
-    const QString count = paths.size() == total
-        ? (total == 1 ? QStringLiteral("The file to write already exists")
-                      : QStringLiteral("All %1 files to write already exist").arg(total))
-        : QStringLiteral("%1 of the %2 files to write already %3")
-              .arg(paths.size())
-              .arg(total)
-              .arg(paths.size() == 1 ? QStringLiteral("exists") : QStringLiteral("exist"));
-    return QStringLiteral("%1 with other contents:\n\n%2\n\nReplace %3?")
-        .arg(count, lines.join(QLatin1Char('\n')),
-             paths.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+        lines.append(QCoreApplication::translate("JobIO", "and %1 more")
+                         .arg(paths.size() - ReplaceFilesListed));
+    const QString listed = lines.join(QLatin1Char('\n'));
+    if (paths.size() == total && total == 1)
+        return QCoreApplication::translate(
+                   "JobIO",
+                   "The file to write already exists with other contents:\n\n%1\n\n"
+                   "Replace it?")
+            .arg(listed);
+    if (paths.size() == total)
+        return QCoreApplication::translate("JobIO",
+                                           "All %1 files to write already exist with other "
+                                           "contents:\n\n%2\n\nReplace them?")
+            .arg(total)
+            .arg(listed);
+    if (paths.size() == 1)
+        return QCoreApplication::translate("JobIO",
+                                           "%1 of the %2 files to write already exists with other "
+                                           "contents:\n\n%3\n\nReplace it?")
+            .arg(paths.size())
+            .arg(total)
+            .arg(listed);
+    return QCoreApplication::translate("JobIO",
+                                       "%1 of the %2 files to write already exist with other "
+                                       "contents:\n\n%3\n\nReplace them?")
+        .arg(paths.size())
+        .arg(total)
+        .arg(listed);
 }
 
 Outcome WriteFilesTogether(const std::vector<FileToWrite> &files, const QStringList &inputs,
@@ -405,7 +423,7 @@ Outcome WriteFilesTogether(const std::vector<FileToWrite> &files, const QStringL
             different.append(file.path);
     }
     if (!different.isEmpty()
-        && ui.askConsent(UiServices::Consent::Overwrite, ReplaceFilesTitle,
+        && ui.askConsent(UiServices::Consent::Overwrite, ReplaceFilesTitle(),
                          ReplaceFilesText(different, qsizetype(files.size())))
             != UiServices::Answer::Ok)
         return Outcome::cancelled();

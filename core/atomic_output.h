@@ -14,6 +14,7 @@
 #include "outcome.h"
 #include "ui_services.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 
@@ -142,7 +143,10 @@ struct FileToWrite {
 // title, and its text, which names each file (the first ReplaceFilesListed,
 // then how many more) on a line of its own. total: how many files the job
 // writes.
-inline const QString ReplaceFilesTitle = QStringLiteral("Replace files");
+inline QString ReplaceFilesTitle()
+{
+    return QCoreApplication::translate("JobIO", "Replace files");
+}
 inline constexpr qsizetype ReplaceFilesListed = 10;
 QString ReplaceFilesText(const QStringList &paths, qsizetype total);
 

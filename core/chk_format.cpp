@@ -1,5 +1,6 @@
 #include "chk_format.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 #include <algorithm>
@@ -68,8 +69,9 @@ std::optional<ModuleTableReading> ReadModuleTable(QIODevice &in, qint32 moduleCo
         reading.table
             = ModuleTable(moduleCount, std::clamp<qint64>(keepFrom, 1, qint64{moduleCount} + 1));
     } catch (const std::bad_alloc &) {
-        reading.damage
-            = QStringLiteral("its table of %1 modules is too large to be read.").arg(moduleCount);
+        reading.damage = QCoreApplication::translate(
+                             "Container", "its table of %1 modules is too large to be read.")
+                             .arg(moduleCount);
         return reading;
     }
 
@@ -82,22 +84,28 @@ std::optional<ModuleTableReading> ReadModuleTable(QIODevice &in, qint32 moduleCo
         in, moduleCount,
         [&](qint64 k, quint32 offset) {
             const auto what = [&] {
-                return k <= moduleCount ? QStringLiteral("the offset of module %1").arg(k)
-                                        : QStringLiteral("the end offset");
+                return k <= moduleCount
+                    ? QCoreApplication::translate("Container", "the offset of module %1").arg(k)
+                    : QCoreApplication::translate("Container", "the end offset");
             };
             if (orderDamage.isEmpty()) {
                 if (offset > MaxLong) {
-                    orderDamage = QStringLiteral("%1 (%2) is out of range.")
-                                      .arg(what(), QString::number(offset, 16).toUpper());
+                    orderDamage
+                        = QCoreApplication::translate("Container", "%1 (%2) is out of range.")
+                              .arg(what(), QString::number(offset, 16).toUpper());
                     reading.beyondAddressable = true;
                 } else if (k == 1 && offset < HeaderSize(moduleCount))
-                    orderDamage = QStringLiteral("the first module starts inside the header.");
+                    orderDamage = QCoreApplication::translate(
+                        "Container", "the first module starts inside the header.");
                 else if (k > 1 && offset < previous)
-                    orderDamage
-                        = QStringLiteral("%1 is smaller than the one before it.").arg(what());
+                    orderDamage = QCoreApplication::translate(
+                                      "Container", "%1 is smaller than the one before it.")
+                                      .arg(what());
             }
             if (pastEnd.isEmpty() && k > 1 && offset > actualSize)
-                pastEnd = QStringLiteral("module %1 reaches past the end of the file.").arg(k - 1);
+                pastEnd = QCoreApplication::translate("Container",
+                                                      "module %1 reaches past the end of the file.")
+                              .arg(k - 1);
             if (k >= reading.table.firstRow() && offset <= MaxLong) {
                 ModuleEntry &entry = reading.table.row(k);
                 entry.offset = static_cast<qint32>(offset);
@@ -121,8 +129,8 @@ std::optional<ModuleTableReading> ReadModuleTable(QIODevice &in, qint32 moduleCo
 QString CheckFileSize(quint32 endOffset, qint64 actualSize)
 {
     if (endOffset == actualSize)
-        return QStringLiteral("File size confirmed");
-    return QStringLiteral("File size mismatch!  Reported:%1 Actual:%2")
+        return QCoreApplication::translate("Container", "File size confirmed");
+    return QCoreApplication::translate("Container", "File size mismatch!  Reported:%1 Actual:%2")
         .arg(QString::number(endOffset, 16).toUpper())
         .arg(actualSize);
 }

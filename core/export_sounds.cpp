@@ -4,6 +4,7 @@
 #include "atomic_output.h"
 #include "jobs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -31,7 +32,9 @@ Outcome readSlotSounds(ChkContainer &source, DeviceType device, std::vector<Name
         if (sound.present)
             sounds.push_back({name, sound.bytes});
         else
-            ui.setStatus(sound.absence + QStringLiteral(" Skipped."));
+            //: %1 says why a sound is not in the file
+            ui.setStatus(
+                QCoreApplication::translate("ExportSounds", "%1 Skipped.").arg(sound.absence));
     }
     return Outcome::done();
 }
@@ -51,8 +54,10 @@ Outcome ExportDeviceSounds(const QString &sourcePath, DeviceType device, const Q
         return step;
     if (sounds.empty())
         return Outcome::refused(
-            QStringLiteral("The file %1\nholds none of the 15 POI sounds of a %2: no module "
-                           "where a %2 keeps them holds a wrapped sound. Nothing was written.")
+            QCoreApplication::translate(
+                "ExportSounds",
+                "The file %1\nholds none of the 15 POI sounds of a %2: no module "
+                "where a %2 keeps them holds a wrapped sound. Nothing was written.")
                 .arg(sourcePath, QLatin1String(DeviceName(device))));
 
     step = MakeOutputFolder(folder);
@@ -66,7 +71,10 @@ Outcome ExportDeviceSounds(const QString &sourcePath, DeviceType device, const Q
     step = WriteFilesTogether(files, {sourcePath}, ui);
     if (!step.ok())
         return step;
-    return Outcome::done(QStringLiteral("Done - %1 sounds written.").arg(sounds.size()));
+    return Outcome::done(QCoreApplication::translate("ExportSounds", "Done - %1 written.")
+                             .arg(Counted(qint64(sounds.size()),
+                                          QCoreApplication::translate("ExportSounds", "sound"),
+                                          QCoreApplication::translate("ExportSounds", "sounds"))));
 }
 
 } // namespace tollmere

@@ -2,9 +2,11 @@
 // to 15 of its POI warning sounds are replaced by the user's own.
 
 #include "atomic_output.h"
+#include "job_io.h"
 #include "jobs.h"
 #include "sound_intake.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -40,21 +42,25 @@ Outcome confirmModuleCount(const QString &path, qint32 count, UiServices &ui)
 {
     const SoundBlock block(count);
     if (count < block.smallestCount())
-        return Outcome::refused(
-            DamagedMessage(path,
-                           QStringLiteral("it has %1 modules; a data file has at least %2.")
-                               .arg(count)
-                               .arg(block.smallestCount())));
+        return Outcome::refused(DamagedMessage(
+            path,
+            QCoreApplication::translate("GenerateNewFile",
+                                        "it has %1; a data file has at least %2.")
+                .arg(Counted(count, QCoreApplication::translate("GenerateNewFile", "module"),
+                             QCoreApplication::translate("GenerateNewFile", "modules")))
+                .arg(block.smallestCount())));
     if (isKnownCount(count))
         return Outcome::done();
-    const QString question
-        = QStringLiteral("This DATA.CHK file appears to have %1 modules.\n"
-                         "Since I haven't seen this number before I can't be sure that\n"
-                         "the resulting file will work.\n"
-                         "\n"
-                         "You can continue or cancel, the choice is yours")
-              .arg(count);
-    if (ui.askConsent(UiServices::Consent::UnknownCount, QStringLiteral("Unknown file version"),
+    const QString question = QCoreApplication::translate(
+                                 "GenerateNewFile",
+                                 "This DATA.CHK file appears to have %1 modules.\n"
+                                 "Since I haven't seen this number before I can't be sure that\n"
+                                 "the resulting file will work.\n"
+                                 "\n"
+                                 "You can continue or cancel, the choice is yours")
+                                 .arg(count);
+    if (ui.askConsent(UiServices::Consent::UnknownCount,
+                      QCoreApplication::translate("GenerateNewFile", "Unknown file version"),
                       question)
         != UiServices::Answer::Ok)
         return Outcome::cancelled();
@@ -79,13 +85,17 @@ Outcome confirmSlotsLeftOut(const GenerateInputs &inputs, const SoundBlock &bloc
     if (leftOut.isEmpty())
         return Outcome::done();
     const QString question
-        = QStringLiteral(
-              "This file has %1 modules; on a %2 it has no place for these sounds:\n\n%3\n\n"
+        = QCoreApplication::translate(
+              "GenerateNewFile",
+              "This file has %1; on a %2 it has no place for these sounds:\n\n%3\n\n"
               "Go on without them?")
-              .arg(block.moduleCount())
+              .arg(Counted(block.moduleCount(),
+                           QCoreApplication::translate("GenerateNewFile", "module"),
+                           QCoreApplication::translate("GenerateNewFile", "modules")))
               .arg(QLatin1String(DeviceName(inputs.device)))
               .arg(leftOut.join(QLatin1Char('\n')));
-    if (ui.askConsent(UiServices::Consent::NoSlot, QStringLiteral("Sounds left out"), question)
+    if (ui.askConsent(UiServices::Consent::NoSlot,
+                      QCoreApplication::translate("GenerateNewFile", "Sounds left out"), question)
         != UiServices::Answer::Ok)
         return Outcome::cancelled();
     return Outcome::done();
@@ -130,7 +140,9 @@ Outcome sizeSounds(const GenerateInputs &inputs, ChkContainer &source, const Sou
                 return read;
             if (!choice.bytes)
                 continue;
-            choice.label = QStringLiteral("%1 (the device's own sound)").arg(choice.label);
+            choice.label
+                = QCoreApplication::translate("GenerateNewFile", "%1 (the device's own sound)")
+                      .arg(choice.label);
             choice.path = inputs.sourcePath;
         }
         choices.push_back(std::move(choice));
@@ -138,10 +150,11 @@ Outcome sizeSounds(const GenerateInputs &inputs, ChkContainer &source, const Sou
         modules.push_back(j);
     }
     options.keepLevel = inputs.keepLevel;
-    options.emptyMeans = QStringLiteral("silences this warning");
+    options.emptyMeans = QCoreApplication::translate("GenerateNewFile", "silences this warning");
     options.targetLufs = [&] { return SlotSoundsTargetLufs(source, inputs.device); };
     IntakeResult intake
-        = TakeInSounds(choices, audio::SlotSizeLimit, QStringLiteral("Verifying "), ui, options);
+        = TakeInSounds(choices, audio::SlotSizeLimit,
+                       QCoreApplication::translate("GenerateNewFile", "Verifying %1"), ui, options);
     if (!intake.outcome.ok())
         return intake.outcome;
 
@@ -162,8 +175,10 @@ Outcome sizeSounds(const GenerateInputs &inputs, ChkContainer &source, const Sou
         newSize += table.row(i).length;
     if (newSize > MaxLong)
         return Outcome::refused(
-            QStringLiteral("The new file would be %1 bytes long, more than a container can "
-                           "hold (%2 bytes).")
+            QCoreApplication::translate(
+                "GenerateNewFile",
+                "The new file would be %1 bytes long, more than a container can "
+                "hold (%2 bytes).")
                 .arg(newSize)
                 .arg(MaxLong));
     return Outcome::done();
@@ -211,8 +226,8 @@ Outcome writeSoundBlock(const BlockSounds &sounds, ChkContainer &source, const S
         const auto sound = sounds.find(j);
         Outcome step = Outcome::done();
         if (sound != sounds.end()) {
-            ui.setStatus(
-                QStringLiteral("Including %1 for %2").arg(sound->second.path, sound->second.label));
+            ui.setStatus(QCoreApplication::translate("GenerateNewFile", "Including %1 for %2")
+                             .arg(sound->second.path, sound->second.label));
             // The bytes that were checked, held since: the file is not read again.
             step = WriteWrappedSound(output.device(), sound->second.bytes, entry.wordCount);
         } else {
@@ -244,18 +259,19 @@ Outcome GenerateNewFile(const GenerateInputs &inputs, UiServices &ui)
     if (!step.ok())
         return step;
 
-    ui.setStatus(QStringLiteral("Calculating new parameters"));
+    ui.setStatus(QCoreApplication::translate("GenerateNewFile", "Calculating new parameters"));
     BlockSounds sounds;
     step = sizeSounds(inputs, source, block, sounds, ui);
     if (!step.ok())
         return step;
 
-    ui.setStatus(QStringLiteral("Recalculating header "));
+    ui.setStatus(QCoreApplication::translate("GenerateNewFile", "Recalculating header "));
     recalculateOffsets(block, table);
     const qint64 newSize = table.row(block.moduleCount() + 1).offset;
-    ui.setStatus(QStringLiteral("New File Size is %1").arg(newSize));
+    ui.setStatus(
+        QCoreApplication::translate("GenerateNewFile", "New File Size is %1").arg(newSize));
 
-    ui.setStatus(QStringLiteral("Writing CHK file "));
+    ui.setStatus(QCoreApplication::translate("GenerateNewFile", "Writing CHK file "));
     step = CheckNotSource(outputPath, inputs.sourcePath);
     if (!step.ok())
         return step;
@@ -269,7 +285,7 @@ Outcome GenerateNewFile(const GenerateInputs &inputs, UiServices &ui)
     if (step.ok())
         step = copyLeadingModules(source, block, table, output, ui);
     if (step.ok()) {
-        ui.setStatus(QStringLiteral("Writing CHK file - Sounds"));
+        ui.setStatus(QCoreApplication::translate("GenerateNewFile", "Writing CHK file - Sounds"));
         step = writeSoundBlock(sounds, source, block, table, output, ui);
     }
     if (step.ok())
@@ -279,7 +295,8 @@ Outcome GenerateNewFile(const GenerateInputs &inputs, UiServices &ui)
 
     source.file.close();
     return Outcome::done(
-        QStringLiteral("Done - real new file size is %1").arg(QFileInfo(outputPath).size()));
+        QCoreApplication::translate("GenerateNewFile", "Done - real new file size is %1")
+            .arg(QFileInfo(outputPath).size()));
 }
 
 } // namespace tollmere

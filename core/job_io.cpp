@@ -4,6 +4,7 @@
 #include "regular_file.h"
 #include "ui_services.h"
 
+#include <QCoreApplication>
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QIODevice>
@@ -25,7 +26,7 @@ QString deviceName(const QIODevice &device)
         return audio::InputName(*file);
     if (!device.objectName().isEmpty())
         return device.objectName();
-    return QStringLiteral("(memory)");
+    return QCoreApplication::translate("JobIO", "(memory)");
 }
 
 // A write that stops short (a disk that fills up in the middle of it) sets no
@@ -49,10 +50,11 @@ Outcome readCount(ChkContainer &container, const QString &path, quint32 &count)
     if (container.file.error() != QFileDevice::NoError)
         return Outcome::failed(CannotReadMessage(path, container.file.errorString()));
     if (countBytes.size() < 4)
-        return Outcome::refused(
-            DamagedMessage(path,
-                           QStringLiteral("it is %1 bytes long, too short to hold a module count.")
-                               .arg(container.actualSize)));
+        return Outcome::refused(DamagedMessage(
+            path,
+            QCoreApplication::translate("Container",
+                                        "it is %1 bytes long, too short to hold a module count.")
+                .arg(container.actualSize)));
     count = ReadLongBE(countBytes.constData());
     return Outcome::done();
 }
@@ -61,13 +63,17 @@ Outcome checkCountFits(const QString &path, quint32 count, qint64 actualSize)
 {
     if (count > MaxLong)
         return Outcome::refused(DamagedMessage(
-            path, QStringLiteral("its module count %1 is out of range.").arg(count)));
+            path,
+            QCoreApplication::translate("Container", "its module count %1 is out of range.")
+                .arg(count)));
     if (HeaderSize(count) > actualSize)
-        return Outcome::refused(
-            DamagedMessage(path,
-                           QStringLiteral("a header for %1 modules does not fit in its %2 bytes.")
-                               .arg(count)
-                               .arg(actualSize)));
+        return Outcome::refused(DamagedMessage(
+            path,
+            QCoreApplication::translate("Container",
+                                        "a header for %1 does not fit in its %2 bytes.")
+                .arg(Counted(count, QCoreApplication::translate("Container", "module"),
+                             QCoreApplication::translate("Container", "modules")))
+                .arg(actualSize)));
     return Outcome::done();
 }
 
@@ -94,7 +100,7 @@ Outcome CopyBytes(QIODevice &source, std::optional<qint64> start, qint64 count, 
         if (got < 0)
             return Outcome::failed(CannotReadMessage(deviceName(source), source.errorString()));
         if (got == 0)
-            return Outcome::failed(CannotReadMessage(deviceName(source), EndedEarlyText));
+            return Outcome::failed(CannotReadMessage(deviceName(source), EndedEarlyText()));
         if (seen)
             seen(buffer.constData(), got);
         const Outcome written = writeAll(output, buffer.constData(), got);
@@ -114,8 +120,8 @@ Outcome OpenInput(QFile &file, const QString &path)
     case audio::Opened::File:
         return Outcome::done();
     case audio::Opened::NotOrdinary:
-        return Outcome::failed(
-            CannotOpenMessage(path, QStringLiteral("it is not an ordinary file.")));
+        return Outcome::failed(CannotOpenMessage(
+            path, QCoreApplication::translate("JobIO", "it is not an ordinary file.")));
     case audio::Opened::Folder:
     case audio::Opened::Failed:
         break;
@@ -125,39 +131,41 @@ Outcome OpenInput(QFile &file, const QString &path)
 
 QString CannotOpenMessage(const QString &path, const QString &reason)
 {
-    return QStringLiteral("The file %1\ncannot be opened: %2").arg(path, reason);
-}
-
-QString Counted(qint64 count, const char *one, const char *many)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+    return QCoreApplication::translate("JobIO", "The file %1\ncannot be opened: %2")
+        .arg(path, reason);
 }
 
 QString Counted(qint64 count, const QString &one, const QString &many)
 {
-    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
+    //: a count and its noun, e.g. "3 sounds"
+    return QCoreApplication::translate("JobIO", "%1 %2").arg(count).arg(count == 1 ? one : many);
 }
 
 QString CannotReadMessage(const QString &path, const QString &reason)
 {
-    return QStringLiteral("The file %1\ncannot be read: %2").arg(path, reason);
+    return QCoreApplication::translate("JobIO", "The file %1\ncannot be read: %2")
+        .arg(path, reason);
 }
 
 QString CannotWriteMessage(const QString &path, const QString &reason)
 {
-    return QStringLiteral("The file %1\ncannot be written: %2").arg(path, reason);
+    return QCoreApplication::translate("JobIO", "The file %1\ncannot be written: %2")
+        .arg(path, reason);
 }
 
 QString DamagedMessage(const QString &path, const QString &reason)
 {
-    return QStringLiteral("The file %1\nis damaged or is not a container file:\n%2")
+    return QCoreApplication::translate("JobIO",
+                                       "The file %1\nis damaged or is not a container file:\n%2")
         .arg(path, reason);
 }
 
 QString TooLargeMessage(const QString &path, qint64 size)
 {
-    return QStringLiteral("The file %1\nis %2 bytes long, and a container can address at most "
-                          "2 GiB (%3 bytes): it cannot be read as one.")
+    return QCoreApplication::translate(
+               "JobIO",
+               "The file %1\nis %2 bytes long, and a container can address at most "
+               "2 GiB (%3 bytes): it cannot be read as one.")
         .arg(path)
         .arg(size)
         .arg(MaxLong);
@@ -167,8 +175,9 @@ Outcome CheckNotSource(const QString &outputPath, const QString &sourcePath)
 {
     if (platform::SameFile(outputPath, sourcePath))
         return Outcome::refused(
-            QStringLiteral("The file %1\nis the source file itself and cannot be "
-                           "replaced.")
+            QCoreApplication::translate("JobIO",
+                                        "The file %1\nis the source file itself and cannot be "
+                                        "replaced.")
                 .arg(outputPath));
     return Outcome::done();
 }
@@ -193,16 +202,18 @@ Outcome MakeOutputFolder(const QString &folder)
     const QString reason = platform::MakeFolder(folder);
     if (reason.isEmpty())
         return Outcome::done();
-    return Outcome::failed(
-        CannotWriteMessage(folder, QStringLiteral("the folder cannot be made: %1.").arg(reason)));
+    return Outcome::failed(CannotWriteMessage(
+        folder,
+        QCoreApplication::translate("JobIO", "the folder cannot be made: %1.").arg(reason)));
 }
 
 Outcome CheckNotInput(const QString &outputPath, const QString &inputPath)
 {
     if (platform::SameFile(outputPath, inputPath))
         return Outcome::refused(
-            QStringLiteral("The file %1\nwould replace %2, one of the files it is "
-                           "made from, and is not written.")
+            QCoreApplication::translate("JobIO",
+                                        "The file %1\nwould replace %2, one of the files it is "
+                                        "made from, and is not written.")
                 .arg(outputPath, inputPath));
     return Outcome::done();
 }
@@ -219,7 +230,7 @@ Outcome OpenContainer(const QString &path, UiServices &ui, ChkContainer &contain
     step = readCount(container, path, count);
     if (!step.ok())
         return step;
-    ui.setStatus(QStringLiteral("%1 Number of modules: %2 File size: %3")
+    ui.setStatus(QCoreApplication::translate("Container", "%1 Number of modules: %2 File size: %3")
                      .arg(path)
                      .arg(count)
                      .arg(container.actualSize));
@@ -242,7 +253,7 @@ Outcome OpenContainer(const QString &path, UiServices &ui, ChkContainer &contain
     if (!reading) {
         const bool ended = container.file.error() == QFileDevice::NoError;
         return Outcome::failed(
-            CannotReadMessage(path, ended ? EndedEarlyText : container.file.errorString()));
+            CannotReadMessage(path, ended ? EndedEarlyText() : container.file.errorString()));
     }
     if (reading->stopped)
         return Outcome::cancelled();

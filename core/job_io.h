@@ -7,6 +7,7 @@
 #include "chk_format.h"
 #include "outcome.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 
@@ -38,15 +39,16 @@ Outcome OpenInput(QFile &file, const QString &path);
 
 // Why a file could not be read when it is shorter than it was when the job
 // began, or than its header says.
-inline const QString EndedEarlyText
-    = QStringLiteral("the file ended early; it was changed or damaged.");
+inline QString EndedEarlyText()
+{
+    return QCoreApplication::translate("JobIO", "the file ended early; it was changed or damaged.");
+}
 
 // Message texts shared by the jobs; each names the file.
 QString CannotOpenMessage(const QString &path, const QString &reason);
 QString CannotReadMessage(const QString &path, const QString &reason);
-// A count with its noun: "1 sound", "2 sounds".
-QString Counted(qint64 count, const char *one, const char *many);
-// The same with nouns that have been translated.
+// A count with its noun: "1 sound", "2 sounds". The nouns are translated
+// texts: QCoreApplication::translate("Context", "sound").
 QString Counted(qint64 count, const QString &one, const QString &many);
 QString CannotWriteMessage(const QString &path, const QString &reason);
 QString DamagedMessage(const QString &path, const QString &reason);

@@ -4,6 +4,7 @@
 #include "regular_file.h"
 #include "wrapped_sound.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -16,7 +17,7 @@ Outcome readFailure(QFile &file)
 {
     return Outcome::failed(CannotReadMessage(
         audio::InputName(file),
-        file.error() != QFileDevice::NoError ? file.errorString() : EndedEarlyText));
+        file.error() != QFileDevice::NoError ? file.errorString() : EndedEarlyText()));
 }
 
 } // namespace
@@ -33,7 +34,8 @@ ModuleContents ClassifyModule(const QByteArray &head, qint64 offset, qint64 leng
         if (!soundLength) {
             contents.kind = ModuleKind::Damaged;
             contents.damage
-                = QStringLiteral("its sound's header does not agree with its length of %1 bytes")
+                = QCoreApplication::translate(
+                      "Container", "its sound's header does not agree with its length of %1 bytes")
                       .arg(length);
             return contents;
         }
@@ -54,17 +56,18 @@ QString Describe(const ModuleContents &contents)
 {
     switch (contents.kind) {
     case ModuleKind::Empty:
-        return QStringLiteral("empty");
+        return QCoreApplication::translate("Container", "empty");
     case ModuleKind::WrappedSound:
-        return QStringLiteral("wrapped sound of %1 bytes").arg(contents.soundLength);
+        return QCoreApplication::translate("Container", "wrapped sound of %1 bytes")
+            .arg(contents.soundLength);
     case ModuleKind::OggSound:
-        return QStringLiteral("Ogg sound");
+        return QCoreApplication::translate("Container", "Ogg sound");
     case ModuleKind::OtherData:
-        return QStringLiteral("other data");
+        return QCoreApplication::translate("Container", "other data");
     case ModuleKind::Damaged:
         break;
     }
-    return QStringLiteral("damaged: ") + contents.damage;
+    return QCoreApplication::translate("Container", "damaged: %1").arg(contents.damage);
 }
 
 ModuleReading ReadModuleContents(QFile &file, qint64 offset, qint64 length)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace tollmere {
@@ -43,12 +44,12 @@ public:
     // A failure of the system: "Error", the message, "I have to abort".
     static Outcome failed(const QString &message)
     {
-        return Outcome(Kind::Failed, QStringLiteral("Error"), message, AbortEnding, true);
+        return Outcome(Kind::Failed, errorTitle(), message, abortEnding(), true);
     }
     // An input the job cannot take, in the same form as a failure.
     static Outcome refused(const QString &message)
     {
-        return Outcome(Kind::Refused, QStringLiteral("Error"), message, AbortEnding, true);
+        return Outcome(Kind::Refused, errorTitle(), message, abortEnding(), true);
     }
     // A refusal in a form of its own: its title, its message, the line that
     // ends the box, and whether the status line says "Aborted!".
@@ -82,6 +83,13 @@ public:
 
     // The line that ends the box of a failure: "I have to abort".
     static inline const QString AbortEnding = QStringLiteral("\n\nI have to abort");
+    // The same in the user's language.
+    static QString abortEnding()
+    {
+        return QCoreApplication::translate("JobIO", "\n\nI have to abort");
+    }
+    // The title of the box of a failure.
+    static QString errorTitle() { return QCoreApplication::translate("JobIO", "Error"); }
 
 private:
     explicit Outcome(Kind kind) : m_kind(kind) { }

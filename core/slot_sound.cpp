@@ -1,11 +1,13 @@
 // The sound a POI slot holds in a data file: the bytes inside the wrapped
 // module that the slot rule names, or why there are none.
 
+#include "job_io.h"
 #include "jobs.h"
 #include "module_contents.h"
 #include "regular_file.h"
 #include "shaping.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -27,9 +29,12 @@ SlotSound ReadSlotSound(ChkContainer &source, int slot, DeviceType device)
     const QString slotName = QString::fromLatin1(SoundSlotNames[static_cast<size_t>(slot)]);
     const std::optional<qint64> module = SoundBlock(source.moduleCount).moduleForSlot(slot, device);
     if (!module) {
-        sound.absence = QStringLiteral("%1 has %2 modules: on a %3 it has no module for %4.")
+        sound.absence = QCoreApplication::translate("Container",
+                                                    "%1 has %2: on a %3 it has no module for %4.")
                             .arg(fileName)
-                            .arg(source.moduleCount)
+                            .arg(Counted(source.moduleCount,
+                                         QCoreApplication::translate("Container", "module"),
+                                         QCoreApplication::translate("Container", "modules")))
                             .arg(QLatin1String(DeviceName(device)), slotName);
         return sound;
     }
@@ -41,7 +46,8 @@ SlotSound ReadSlotSound(ChkContainer &source, int slot, DeviceType device)
     }
     if (reading.contents.kind != ModuleKind::WrappedSound) {
         sound.absence
-            = QStringLiteral(
+            = QCoreApplication::translate(
+                  "Container",
                   "Module %1 of %2, where the device keeps %3, is not a wrapped sound (%4).")
                   .arg(*module)
                   .arg(fileName, slotName, Describe(reading.contents));

@@ -5,6 +5,7 @@
 #include "ui_services.h"
 #include "work_pool.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -31,9 +32,11 @@ QString listLine(const SoundChoice &choice, const QString &reason)
 
 Outcome SoundTooLarge(const QString &path)
 {
-    return Outcome::refused(QStringLiteral("File to large"),
-                            QStringLiteral("The file %1\nis too big to be included.").arg(path),
-                            Outcome::AbortEnding, true);
+    return Outcome::refused(
+        QCoreApplication::translate("SoundIntake", "File to large"),
+        QCoreApplication::translate("SoundIntake", "The file %1\nis too big to be included.")
+            .arg(path),
+        Outcome::abortEnding(), true);
 }
 
 QString DescribeProbe(const audio::SoundProbe &probe)
@@ -41,14 +44,17 @@ QString DescribeProbe(const audio::SoundProbe &probe)
     QString text;
     if (!probe.format.isEmpty()) {
         text
-            = QStringLiteral("%1, %2, %3 %4, %5 Hz, %6 s, ")
+            = QCoreApplication::translate("SoundIntake", "%1, %2, %3 %4, %5 Hz, %6 s, ")
                   .arg(probe.format, probe.codec)
                   .arg(probe.channels)
-                  .arg(probe.channels == 1 ? QStringLiteral("channel") : QStringLiteral("channels"))
+                  .arg(probe.channels == 1 ? QCoreApplication::translate("SoundIntake", "channel")
+                                           : QCoreApplication::translate("SoundIntake", "channels"))
                   .arg(probe.sampleRate)
                   .arg(probe.seconds(), 0, 'f', 1);
     }
-    text += QStringLiteral("%1 bytes: %2").arg(probe.bytes).arg(audio::VerdictText(probe.verdict));
+    text += QCoreApplication::translate("SoundIntake", "%1 bytes: %2")
+                .arg(probe.bytes)
+                .arg(audio::VerdictText(probe.verdict));
     if (!probe.reason.isEmpty())
         text += QStringLiteral(" (%1)").arg(probe.reason);
     return text;
@@ -57,11 +63,15 @@ QString DescribeProbe(const audio::SoundProbe &probe)
 QString DescribeLoudness(const audio::Loudness &loudness)
 {
     if (!loudness.measured() && loudness.truePeakDbtp == -std::numeric_limits<double>::infinity())
-        return QStringLiteral("no loudness (silence, or no sound)");
-    const QString peak = QStringLiteral("true peak %1 dBTP").arg(loudness.truePeakDbtp, 0, 'f', 1);
+        return QCoreApplication::translate("SoundIntake", "no loudness (silence, or no sound)");
+    const QString peak = QCoreApplication::translate("SoundIntake", "true peak %1 dBTP")
+                             .arg(loudness.truePeakDbtp, 0, 'f', 1);
     if (!loudness.measured())
-        return QStringLiteral("too short to measure its loudness, %1").arg(peak);
-    return QStringLiteral("%1 LUFS, %2").arg(loudness.integratedLufs, 0, 'f', 1).arg(peak);
+        return QCoreApplication::translate("SoundIntake", "too short to measure its loudness, %1")
+            .arg(peak);
+    return QCoreApplication::translate("SoundIntake", "%1 LUFS, %2")
+        .arg(loudness.integratedLufs, 0, 'f', 1)
+        .arg(peak);
 }
 
 namespace {
@@ -218,7 +228,7 @@ Outcome probeChoices(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
     for (size_t k = 0; k < choices.size(); ++k) {
         const SoundChoice &choice = choices[k];
         if (!statusPrefix.isEmpty())
-            ui.setStatus(statusPrefix + choice.path);
+            ui.setStatus(QString(statusPrefix).arg(choice.path));
         // Opened once, and read through that one handle from the probe to
         // the digest, the conversion and the copy: never again by its name.
         std::shared_ptr<QFile> file;
@@ -296,10 +306,12 @@ Outcome probeChoices(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
         case audio::Verdict::Ready:
             // Converted only when asked to level it, and never when empty.
             if (levelled && sound.length > 0) {
-                toConvert(QStringLiteral("levelled like the other sounds"));
+                toConvert(
+                    QCoreApplication::translate("SoundIntake", "levelled like the other sounds"));
             } else if (sound.length == 0 && !options.emptyMeans.isEmpty()) {
-                probed.empty.append(
-                    listLine(choice, QStringLiteral("empty: ") + options.emptyMeans));
+                probed.empty.append(listLine(choice,
+                                             QCoreApplication::translate("SoundIntake", "empty: %1")
+                                                 .arg(options.emptyMeans)));
             }
             break;
         case audio::Verdict::NeedsConversion:
@@ -335,16 +347,16 @@ convertAll(const std::vector<audio::SoundSource> &sounds, qint64 sizeLimit,
            const audio::ConvertOptions &options, UiServices &ui)
 {
     const auto total = int(sounds.size());
-    ui.setStatus(QStringLiteral("Converting %1 %2")
-                     .arg(total)
-                     .arg(total == 1 ? QStringLiteral("sound") : QStringLiteral("sounds")));
+    ui.setStatus(QCoreApplication::translate("SoundIntake", "Converting %1")
+                     .arg(Counted(total, QCoreApplication::translate("SoundIntake", "sound"),
+                                  QCoreApplication::translate("SoundIntake", "sounds"))));
     audio::ConvertOptions stoppable = options;
     stoppable.stop = ui.stopToken();
     std::vector<audio::Conversion> conversions
         = audio::ConvertAll(sounds, sizeLimit, stoppable, [&](int finished) {
               if (stoppable.stop.stop_requested())
                   return; // they end without being done
-              ui.setStatus(QStringLiteral("Converting %1 of %2 - %3%")
+              ui.setStatus(QCoreApplication::translate("SoundIntake", "Converting %1 of %2 - %3%")
                                .arg(finished)
                                .arg(total)
                                .arg(100 * finished / total));
@@ -360,8 +372,9 @@ convertAll(const std::vector<audio::SoundSource> &sounds, qint64 sizeLimit,
 // The refusal of a sound that cannot be converted.
 Outcome notConverted(const SoundIntake &sound, const audio::Conversion &conversion)
 {
-    return Outcome::refused(QStringLiteral("The sound %1\nfor %2 cannot be converted: %3")
-                                .arg(sound.path, sound.label, conversion.error));
+    return Outcome::refused(
+        QCoreApplication::translate("SoundIntake", "The sound %1\nfor %2 cannot be converted: %3")
+            .arg(sound.path, sound.label, conversion.error));
 }
 
 // Converts the sounds that need it; those that fit at no setting are cut to
@@ -399,11 +412,14 @@ Outcome convertSounds(const Probed &probed, qint64 sizeLimit, const IntakeOption
             QStringLiteral("%1: %2\n    %3").arg(sound.label, sound.path, conversion.error));
     }
     if (!tooLong.empty()) {
-        if (refusedBy(cutLines, UiServices::Consent::CutToFit, QStringLiteral("Cut sounds"),
-                      QStringLiteral("These sounds fit at no setting:\n\n%1\n\n"
-                                     "OK keeps the part of each that fits, with a short "
-                                     "fade-out; Cancel writes nothing."),
-                      ui)) {
+        if (refusedBy(
+                cutLines, UiServices::Consent::CutToFit,
+                QCoreApplication::translate("SoundIntake", "Cut sounds"),
+                QCoreApplication::translate("SoundIntake",
+                                            "These sounds fit at no setting:\n\n%1\n\n"
+                                            "OK keeps the part of each that fits, with a short "
+                                            "fade-out; Cancel writes nothing."),
+                ui)) {
             const size_t k = tooLong.front();
             return notConverted(sounds[probed.converting[k]], (*conversions)[k]);
         }
@@ -425,13 +441,16 @@ Outcome convertSounds(const Probed &probed, qint64 sizeLimit, const IntakeOption
     QStringList lines;
     for (size_t k = 0; k < probed.converting.size(); ++k) {
         const SoundIntake &sound = sounds[probed.converting[k]];
-        lines.append(QStringLiteral("%1: %2\n    %3\n    becomes %4")
+        lines.append(QCoreApplication::translate("SoundIntake", "%1: %2\n    %3\n    becomes %4")
                          .arg(sound.label, sound.path, probed.reasons[qsizetype(k)],
                               audio::DescribeConversion((*conversions)[k])));
     }
-    if (refusedBy(lines, UiServices::Consent::Convert, QStringLiteral("Convert sounds"),
-                  QStringLiteral("These sounds must be converted to Ogg Vorbis for the device:\n\n"
-                                 "%1\n\nOK converts them; Cancel writes nothing."),
+    if (refusedBy(lines, UiServices::Consent::Convert,
+                  QCoreApplication::translate("SoundIntake", "Convert sounds"),
+                  QCoreApplication::translate(
+                      "SoundIntake",
+                      "These sounds must be converted to Ogg Vorbis for the device:\n\n"
+                      "%1\n\nOK converts them; Cancel writes nothing."),
                   ui))
         return Outcome::cancelled();
     for (size_t k = 0; k < probed.converting.size(); ++k) {
@@ -459,18 +478,24 @@ IntakeResult TakeInSounds(const std::vector<SoundChoice> &choices, qint64 sizeLi
     result.outcome = probeChoices(choices, sizeLimit, statusPrefix, options, ui, result, probed);
     if (result.outcome.ok()
         && refusedBy(
-            probed.notSounds, UiServices::Consent::IncludeAsIs, QStringLiteral("Not a sound"),
-            QStringLiteral("These files are not sounds that the device can play:\n\n%1\n\n")
+            probed.notSounds, UiServices::Consent::IncludeAsIs,
+            QCoreApplication::translate("SoundIntake", "Not a sound"),
+            QCoreApplication::translate(
+                "SoundIntake", "These files are not sounds that the device can play:\n\n%1\n\n")
                 + mending(options)
-                + QStringLiteral("Include them as they are? The device may not play them."),
+                + QCoreApplication::translate(
+                    "SoundIntake", "Include them as they are? The device may not play them."),
             ui))
         result.outcome = Outcome::cancelled();
     if (result.outcome.ok() && !probed.converting.empty())
         result.outcome = convertSounds(probed, sizeLimit, options, ui, result.sounds);
     if (result.outcome.ok()
-        && refusedBy(probed.empty, UiServices::Consent::Empty, QStringLiteral("Empty sounds"),
-                     QStringLiteral("These files are empty:\n\n%1\n\n") + mending(options)
-                         + QStringLiteral("OK puts them in as they are; Cancel writes nothing."),
+        && refusedBy(probed.empty, UiServices::Consent::Empty,
+                     QCoreApplication::translate("SoundIntake", "Empty sounds"),
+                     QCoreApplication::translate("SoundIntake", "These files are empty:\n\n%1\n\n")
+                         + mending(options)
+                         + QCoreApplication::translate(
+                             "SoundIntake", "OK puts them in as they are; Cancel writes nothing."),
                      ui))
         result.outcome = Outcome::cancelled();
     return result;
@@ -480,8 +505,10 @@ namespace {
 
 Outcome changedAfterCheck(const SoundIntake &sound)
 {
-    return Outcome::refused(QStringLiteral("The file %1\nfor %2 was changed after it was checked.")
-                                .arg(sound.path, sound.label));
+    return Outcome::refused(
+        QCoreApplication::translate("SoundIntake",
+                                    "The file %1\nfor %2 was changed after it was checked.")
+            .arg(sound.path, sound.label));
 }
 
 // Copies a ready Ogg Vorbis file block by block while its pages are checked

@@ -4,6 +4,7 @@
 #include "job_io.h"
 #include "voice_takes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,8 +47,8 @@ Outcome ReadTakePhrases(const QString &folder, TakePhrases &phrases)
     if (!info.exists() && !info.isSymLink())
         return Outcome::done();
     if (!info.isFile())
-        return Outcome::failed(
-            CannotReadMessage(path, QStringLiteral("it is not an ordinary file.")));
+        return Outcome::failed(CannotReadMessage(
+            path, QCoreApplication::translate("VoicePhrases", "it is not an ordinary file.")));
     QFile file;
     Outcome step = OpenInput(file, path);
     if (!step.ok())
@@ -57,7 +58,9 @@ Outcome ReadTakePhrases(const QString &folder, TakePhrases &phrases)
         return Outcome::failed(CannotReadMessage(path, file.errorString()));
     if (bytes.size() > MaxTakePhrasesBytes)
         return Outcome::failed(CannotReadMessage(
-            path, QStringLiteral("it is larger than %1 KB.").arg(MaxTakePhrasesBytes / 1024)));
+            path,
+            QCoreApplication::translate("VoicePhrases", "it is larger than %1 KB.")
+                .arg(MaxTakePhrasesBytes / 1024)));
     for (const QByteArray &line : bytes.split('\n')) {
         const qsizetype tab = line.indexOf('\t');
         if (tab < 0)
@@ -98,7 +101,9 @@ Outcome CommitTakeWithPhrase(const QString &folder, int sample, const QString &p
                              std::unique_ptr<AtomicOutput> take)
 {
     if (sample < 0 || sample >= VoiceSampleCount)
-        return Outcome::refused(QStringLiteral("There is no voice sample %1.").arg(sample));
+        return Outcome::refused(
+            QCoreApplication::translate("VoicePhrases", "There is no voice sample %1.")
+                .arg(sample));
     const std::lock_guard lock(TakesFileMutex);
     TakePhrases phrases;
     // A file that cannot be read is written anew.

@@ -2,6 +2,7 @@
 // kept as separate files under the names of VoiceSampleNames.
 
 #include "atomic_output.h"
+#include "job_io.h"
 #include "jobs.h"
 #include "module_contents.h"
 #include "regular_file.h"
@@ -10,13 +11,19 @@
 #include "take_phrases.h"
 #include "voice_layout.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tollmere {
 
@@ -28,8 +35,9 @@ Outcome withWrittenCount(const Outcome &outcome, int written)
 {
     if (!outcome.isError())
         return outcome;
-    return outcome.withNote(
-        QStringLiteral("%1 of the %2 files were written.").arg(written).arg(VoiceSampleCount));
+    return outcome.withNote(QCoreApplication::translate("Voice", "%1 of the %2 files were written.")
+                                .arg(written)
+                                .arg(VoiceSampleCount));
 }
 
 using SampleOutputs = std::vector<std::unique_ptr<AtomicOutput>>;
@@ -45,9 +53,11 @@ Outcome openVoice(const QString &path, ChkContainer &voice, UiServices &ui)
         return opened;
     if (!VoiceLayout(voice.moduleCount).hasRoom())
         return Outcome::refused(
-            QStringLiteral("The file %1\nholds %2 modules, fewer than the %3 samples of a voice.")
+            QCoreApplication::translate(
+                "Voice", "The file %1\nholds %2, fewer than the %3 samples of a voice.")
                 .arg(path)
-                .arg(voice.moduleCount)
+                .arg(Counted(voice.moduleCount, QCoreApplication::translate("Voice", "module"),
+                             QCoreApplication::translate("Voice", "modules")))
                 .arg(VoiceSampleCount));
     return Outcome::done();
 }
@@ -66,13 +76,24 @@ Outcome confirmNotAVoice(ChkContainer &source, UiServices &ui)
     }
     if (!notOgg.isEmpty()
         && ui.askConsent(
-               UiServices::Consent::NotAVoice, QStringLiteral("Not a voice"),
-               QStringLiteral("The file %1\ndoes not look like a voice: %2 of its last %3 modules "
-                              "are not Ogg sounds (the first is %4).\n\nExtract them all the same?")
-                   .arg(audio::InputName(source.file))
-                   .arg(notOgg.size())
-                   .arg(VoiceSampleCount)
-                   .arg(notOgg.first()))
+               UiServices::Consent::NotAVoice, QCoreApplication::translate("Voice", "Not a voice"),
+               notOgg.size() == 1
+                   ? QCoreApplication::translate(
+                         "Voice",
+                         "The file %1\ndoes not look like a voice: 1 of its last %2 "
+                         "modules is not an Ogg sound (%3).\n\nExtract them all the same?")
+                         .arg(audio::InputName(source.file))
+                         .arg(VoiceSampleCount)
+                         .arg(notOgg.first())
+                   : QCoreApplication::translate(
+                         "Voice",
+                         "The file %1\ndoes not look like a voice: %2 of its last %3 "
+                         "modules are not Ogg sounds (the first is %4).\n\nExtract "
+                         "them all the same?")
+                         .arg(audio::InputName(source.file))
+                         .arg(notOgg.size())
+                         .arg(VoiceSampleCount)
+                         .arg(notOgg.first()))
             != UiServices::Answer::Ok)
         return Outcome::cancelled();
     return Outcome::done();
@@ -109,13 +130,13 @@ Outcome chooseExtractionFolder(ChkContainer &source, QString &folder, UiServices
         if (!checked.ok() || different.isEmpty())
             return checked;
         const QString text = ReplaceFilesText(different, VoiceSampleCount);
-        UiServices::Answer answer = ui.askReplaceOrElsewhere(ReplaceFilesTitle, text);
+        UiServices::Answer answer = ui.askReplaceOrElsewhere(ReplaceFilesTitle(), text);
         QString chosen;
         while (answer == UiServices::Answer::ChooseFolder) {
-            chosen = ui.chooseFolder(QStringLiteral("Extract into"), folder);
+            chosen = ui.chooseFolder(QCoreApplication::translate("Voice", "Extract into"), folder);
             if (!chosen.isEmpty())
                 break;
-            answer = ui.askReplaceOrElsewhere(ReplaceFilesTitle, text);
+            answer = ui.askReplaceOrElsewhere(ReplaceFilesTitle(), text);
         }
         if (chosen.isEmpty())
             return answer == UiServices::Answer::Ok ? Outcome::done() : Outcome::cancelled();
@@ -160,9 +181,9 @@ Outcome writeSamples(const QString &sourcePath, QString folder, UiServices &ui,
     if (!step.ok())
         return step;
 
-    ui.setStatus(QStringLiteral("Calculating new parameters"));
-    ui.setStatus(QStringLiteral("Recalculating header "));
-    ui.setStatus(QStringLiteral("Writing individual sounds"));
+    ui.setStatus(QCoreApplication::translate("Voice", "Calculating new parameters"));
+    ui.setStatus(QCoreApplication::translate("Voice", "Recalculating header "));
+    ui.setStatus(QCoreApplication::translate("Voice", "Writing individual sounds"));
     const VoiceLayout layout(count);
     const qint64 total = source.table.row(count + 1).sourceOffset
         - source.table.row(layout.firstModule()).sourceOffset;
@@ -191,11 +212,18 @@ Outcome writeSamples(const QString &sourcePath, QString folder, UiServices &ui,
 
 // What an empty sample does in a voice, and how a sample that is empty or not
 // a sound is mended before anyone puts it in as it is.
-const QString EmptySampleMeans = QStringLiteral("the device says nothing where it speaks this");
-const QString SampleMending
-    = QStringLiteral("To mend them, record each anew (tollmere-cli record FOLDER NAME "
-                     "--overwrite, or the voice studio), or remove them and speak them "
-                     "(tollmere-cli speak FOLDER speaks every sample that is missing or empty).");
+QString emptySampleMeans()
+{
+    return QCoreApplication::translate("Voice", "the device says nothing where it speaks this");
+}
+QString sampleMending()
+{
+    return QCoreApplication::translate(
+        "Voice",
+        "To mend them, record each anew (tollmere-cli record FOLDER NAME "
+        "--overwrite, or the voice studio), or remove them and speak them "
+        "(tollmere-cli speak FOLDER speaks every sample that is missing or empty).");
+}
 
 // A sample as the build finds it: its path, or why there is none to take.
 struct FoundSample {
@@ -210,13 +238,17 @@ FoundSample takeSample(const QString &path)
     if (info.isFile())
         return {path, {}};
     if (info.isSymLink() && !info.exists())
-        return {{},
-                QStringLiteral("File %1 is a link to %2, which does not exist.")
-                    .arg(path, info.symLinkTarget())};
+        return {
+            {},
+            QCoreApplication::translate("Voice", "File %1 is a link to %2, which does not exist.")
+                .arg(path, info.symLinkTarget())};
     if (info.isDir())
-        return {{}, QStringLiteral("File %1 is a folder, not a sound file.").arg(path)};
+        return {{},
+                QCoreApplication::translate("Voice", "File %1 is a folder, not a sound file.")
+                    .arg(path)};
     return {{},
-            QStringLiteral("File %1 is not an ordinary file: it is a pipe, a socket or a device.")
+            QCoreApplication::translate(
+                "Voice", "File %1 is not an ordinary file: it is a pipe, a socket or a device.")
                 .arg(path)};
 }
 
@@ -232,11 +264,14 @@ FoundSample findSample(const QString &folder, const QString &name, const QString
             candidates.append(entry);
     }
     if (candidates.isEmpty())
-        return {{}, QStringLiteral("File %1%2 is missing!").arg(folder, name)};
+        return {{},
+                QCoreApplication::translate("Voice", "File %1%2 is missing!").arg(folder, name)};
     if (candidates.size() > 1)
         return {{},
-                QStringLiteral("File %1%2 is missing: %1%3 and %1%4 both differ from its name in "
-                               "letter case only, and either could be meant.")
+                QCoreApplication::translate(
+                    "Voice",
+                    "File %1%2 is missing: %1%3 and %1%4 both differ from its name in "
+                    "letter case only, and either could be meant.")
                     .arg(folder, name, candidates[0], candidates[1])};
     return takeSample(folder + candidates.first());
 }
@@ -257,10 +292,10 @@ const qint64 MaxVoiceSamplesLength = MaxLong - HeaderSize(VoiceSampleCount);
 // `whose` ("The samples in FOLDER") at the head of its text.
 Outcome voiceTooLarge(const QString &whose)
 {
-    return Outcome::refused(
-        QStringLiteral("%1\ntogether make more than a voice can hold (%2 bytes).")
-            .arg(whose)
-            .arg(MaxVoiceSamplesLength));
+    return Outcome::refused(QCoreApplication::translate(
+                                "Voice", "%1\ntogether make more than a voice can hold (%2 bytes).")
+                                .arg(whose)
+                                .arg(MaxVoiceSamplesLength));
 }
 
 // Refuses, before any sample is read, samples whose files already make a
@@ -312,7 +347,7 @@ Outcome checkSamplesFit(const std::array<QString, VoiceSampleCount> &samples, co
 Outcome writeVoice(const QString &outputPath, const std::vector<VoicePart> &parts,
                    const QString &whose, UiServices &ui)
 {
-    ui.setStatus(QStringLiteral("Calculating offsets"));
+    ui.setStatus(QCoreApplication::translate("Voice", "Calculating offsets"));
     ModuleTable table(VoiceSampleCount);
     qint64 offset = HeaderSize(VoiceSampleCount);
     for (int n = 1; n <= VoiceSampleCount; ++n) {
@@ -345,7 +380,7 @@ Outcome writeVoice(const QString &outputPath, const std::vector<VoicePart> &part
 
     for (int n = 1; n <= VoiceSampleCount; ++n) {
         const VoicePart &part = parts[static_cast<size_t>(n - 1)];
-        ui.setStatus(QStringLiteral("Merging ") + part.sample.label);
+        ui.setStatus(QCoreApplication::translate("Voice", "Merging %1").arg(part.sample.label));
         if (part.voice) {
             step = CopyBytes(*part.voice, part.offset, part.sample.length, output.device(), ui);
         } else {
@@ -380,6 +415,19 @@ double ownSamplesTargetLufs(ChkContainer &voice)
 
 Outcome BuildVoice(const QString &folder, UiServices &ui, bool keepLevel)
 {
+    // A folder that cannot be written gets no voice, whatever its samples:
+    // that is said first, and not a sample that is missing (it could not be
+    // made there either).
+    const QByteArray folderName
+        = QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder);
+    if (::faccessat(AT_FDCWD, folderName.constData(), W_OK, AT_EACCESS) != 0) {
+        const int error = errno;
+        if (error == EROFS || error == EACCES || error == EPERM)
+            return Outcome::failed(
+                CannotWriteMessage(folder + QLatin1String(VoiceFileName),
+                                   QString::fromLocal8Bit(std::strerror(error))));
+    }
+
     // Presence check: a sample that is absent, or that is no file to take,
     // ends the build. The message says what is wrong with the first, and
     // names every other one too, so that all can be made at once.
@@ -401,14 +449,15 @@ Outcome BuildVoice(const QString &folder, UiServices &ui, bool keepLevel)
     }
     if (!missing.isEmpty()) {
         if (missing.size() > 1)
-            firstProblem += QStringLiteral("\n%1 of the %2 samples are missing: %3")
-                                .arg(missing.size())
-                                .arg(VoiceSampleCount)
-                                .arg(missing.join(QStringLiteral(", ")));
-        return Outcome::refused(QStringLiteral("Error"), firstProblem,
-                                QStringLiteral("\n\nAborting"), false);
+            firstProblem
+                += QCoreApplication::translate("Voice", "\n%1 of the %2 samples are missing: %3")
+                       .arg(missing.size())
+                       .arg(VoiceSampleCount)
+                       .arg(missing.join(QStringLiteral(", ")));
+        return Outcome::refused(QCoreApplication::translate("Voice", "Error"), firstProblem,
+                                QCoreApplication::translate("Voice", "\n\nAborting"), false);
     }
-    const QString whose = QStringLiteral("The samples in %1").arg(folder);
+    const QString whose = QCoreApplication::translate("Voice", "The samples in %1").arg(folder);
     const Outcome fits = checkSamplesFit(samples, whose);
     if (!fits.ok())
         return fits;
@@ -421,8 +470,8 @@ Outcome BuildVoice(const QString &folder, UiServices &ui, bool keepLevel)
                            samples[static_cast<size_t>(n)]});
     IntakeOptions options;
     options.keepLevel = keepLevel;
-    options.emptyMeans = EmptySampleMeans;
-    options.mending = SampleMending;
+    options.emptyMeans = emptySampleMeans();
+    options.mending = sampleMending();
     const IntakeResult intake = TakeInSounds(choices, audio::NoSizeLimit, QString(), ui, options);
     if (!intake.outcome.ok())
         return intake.outcome;
@@ -433,7 +482,8 @@ Outcome BuildVoice(const QString &folder, UiServices &ui, bool keepLevel)
     const Outcome written = writeVoice(folder + QLatin1String(VoiceFileName), parts, whose, ui);
     if (!written.ok())
         return written;
-    return Outcome::done(QStringLiteral("Done - %1 compiled.").arg(VoiceSampleCount));
+    return Outcome::done(
+        QCoreApplication::translate("Voice", "Done - %1 compiled.").arg(VoiceSampleCount));
 }
 
 Outcome EditVoice(const VoiceEdit &edit, UiServices &ui)
@@ -459,10 +509,11 @@ Outcome EditVoice(const VoiceEdit &edit, UiServices &ui)
     }
     IntakeOptions options;
     options.keepLevel = edit.keepLevel;
-    options.emptyMeans = EmptySampleMeans;
+    options.emptyMeans = emptySampleMeans();
     options.targetLufs = [&] { return ownSamplesTargetLufs(source); };
     const IntakeResult intake
-        = TakeInSounds(choices, audio::NoSizeLimit, QStringLiteral("Verifying "), ui, options);
+        = TakeInSounds(choices, audio::NoSizeLimit,
+                       QCoreApplication::translate("Voice", "Verifying %1"), ui, options);
     if (!intake.outcome.ok())
         return intake.outcome;
 
@@ -477,11 +528,12 @@ Outcome EditVoice(const VoiceEdit &edit, UiServices &ui)
     }
     for (size_t r = 0; r < replaced.size(); ++r)
         parts[static_cast<size_t>(replaced[r])] = {intake.sounds[r], nullptr, 0};
-    step = writeVoice(outputPath, parts, QStringLiteral("The samples of %1").arg(edit.sourcePath),
-                      ui);
+    step = writeVoice(
+        outputPath, parts,
+        QCoreApplication::translate("Voice", "The samples of %1").arg(edit.sourcePath), ui);
     if (!step.ok())
         return step;
-    return Outcome::done(QStringLiteral("Done - %1 compiled, %2 replaced.")
+    return Outcome::done(QCoreApplication::translate("Voice", "Done - %1 compiled, %2 replaced.")
                              .arg(VoiceSampleCount)
                              .arg(edit.replacements.size()));
 }
@@ -504,7 +556,8 @@ Outcome ExtractVoice(const QString &sourcePath, UiServices &ui, const QString &f
         = ForgetTakePhrases(folder.isEmpty() ? FolderOf(sourcePath) : folder);
         !forgotten.ok())
         return forgotten;
-    return Outcome::done(QStringLiteral("Done - %1 files written.").arg(VoiceSampleCount));
+    return Outcome::done(
+        QCoreApplication::translate("Voice", "Done - %1 files written.").arg(VoiceSampleCount));
 }
 
 } // namespace tollmere

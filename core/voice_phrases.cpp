@@ -6,6 +6,7 @@
 #include "regular_file.h"
 #include "speech.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -286,7 +287,9 @@ Outcome ReadPhrases(const QString &folder, VoicePhrases &phrases, PhraseFileFact
         return Outcome::failed(CannotReadMessage(path, reason));
 
     const auto unusable = [&path](const QString &why) {
-        return Outcome::refused(QStringLiteral("The file %1\ncannot be used: %2").arg(path, why));
+        return Outcome::refused(
+            QCoreApplication::translate("VoicePhrases", "The file %1\ncannot be used: %2")
+                .arg(path, why));
     };
     VoicePhrases read = phrases;
     std::array<bool, VoiceSampleCount> named{};
@@ -314,14 +317,18 @@ Outcome ReadPhrases(const QString &folder, VoicePhrases &phrases, PhraseFileFact
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString text = decoder(line.mid(tab + 1));
         if (decoder.hasError())
-            return unusable(QStringLiteral("the phrase for %1 is not UTF-8 text.").arg(sampleName));
+            return unusable(
+                QCoreApplication::translate("VoicePhrases", "the phrase for %1 is not UTF-8 text.")
+                    .arg(sampleName));
         const QString phrase = audio::SpeakableText(text);
         if (phrase.size() > MaxPhraseLength)
-            return unusable(QStringLiteral("the phrase for %1 is %2 characters long, more than "
-                                           "the %3 a phrase may have.")
-                                .arg(sampleName)
-                                .arg(phrase.size())
-                                .arg(MaxPhraseLength));
+            return unusable(
+                QCoreApplication::translate("VoicePhrases",
+                                            "the phrase for %1 is %2 characters long, more than "
+                                            "the %3 a phrase may have.")
+                    .arg(sampleName)
+                    .arg(phrase.size())
+                    .arg(MaxPhraseLength));
         if (phrase.isEmpty())
             continue;
         read[static_cast<size_t>(sample)] = phrase;

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <QCoreApplication>
+
 namespace tollmere {
 
 namespace {
@@ -92,7 +94,8 @@ JoinedRoute JoinRouteFromVoice(const QString &path, const VoiceRoute &route)
         return joined;
     if (!IsVoice(container)) {
         joined.outcome = Outcome::refused(
-            QStringLiteral("%1 is not a voice: its last 59 modules are not all Ogg sounds.")
+            QCoreApplication::translate(
+                "Voice", "%1 is not a voice: its last 59 modules are not all Ogg sounds.")
                 .arg(path));
         return joined;
     }

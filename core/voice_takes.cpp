@@ -7,6 +7,7 @@
 #include "take_phrases.h"
 #include "work_pool.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -103,13 +104,15 @@ Outcome SaveTake(const QString &folder, int sample, const audio::Pcm &pcm, doubl
                  audio::Take *take, const TakeOrigin &origin)
 {
     if (sample < 0 || sample >= VoiceSampleCount)
-        return Outcome::refused(QStringLiteral("There is no voice sample %1.").arg(sample));
+        return Outcome::refused(
+            QCoreApplication::translate("SpeakVoice", "There is no voice sample %1.").arg(sample));
     audio::Take shaped = audio::ShapeTake(pcm, targetLufs, origin.shaping);
     if (take)
         *take = shaped;
     if (!shaped.ok())
-        return Outcome::refused(QStringLiteral("The take of %1 cannot be kept: %2")
-                                    .arg(sampleName(sample), shaped.error));
+        return Outcome::refused(
+            QCoreApplication::translate("SpeakVoice", "The take of %1 cannot be kept: %2")
+                .arg(sampleName(sample), shaped.error));
     Outcome step = makeFolder(folder);
     if (!step.ok())
         return step;
@@ -143,8 +146,10 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
         speech.language = SpeechVoiceFor(language, inputs.voices);
         if (speech.language.isEmpty())
             return Outcome::refused(
-                QStringLiteral("There is no voice for the language %1; nothing was written. "
-                               "The languages to choose from are: %2.")
+                QCoreApplication::translate(
+                    "SpeakVoice",
+                    "There is no voice for the language %1; nothing was written. "
+                    "The languages to choose from are: %2.")
                     .arg(language, inputs.voices.join(QStringLiteral(", "))));
     }
     // Everything is checked before anything is written: a refused job
@@ -167,9 +172,11 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
     if (facts.samplesNamed > 0 && !facts.language.isEmpty()
         && base(facts.language) != base(language))
         return Outcome::refused(
-            QStringLiteral("The phrases in %1 are in the language %2, not in %3; nothing was "
-                           "spoken. Speak them in %2, or give the file the words and the "
-                           "language line of %3 first.")
+            QCoreApplication::translate(
+                "SpeakVoice",
+                "The phrases in %1 are in the language %2, not in %3; nothing was "
+                "spoken. Speak them in %2, or give the file the words and the "
+                "language line of %3 first.")
                 .arg(QDir(folder).filePath(QLatin1String(PhraseFileName)), facts.language,
                      language));
     const bool phraseFileToWrite = !facts.exists || facts.samplesNamed < VoiceSampleCount
@@ -186,8 +193,10 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
         files[static_cast<size_t>(sample)] = SampleFileAt(path);
         if (files[static_cast<size_t>(sample)] == SampleFile::NotOrdinary)
             return Outcome::refused(
-                QStringLiteral("The file %1\nis not an ordinary file: it is a pipe, a socket, a "
-                               "device or a folder; nothing was spoken.")
+                QCoreApplication::translate(
+                    "SpeakVoice",
+                    "The file %1\nis not an ordinary file: it is a pipe, a socket, a "
+                    "device or a folder; nothing was spoken.")
                     .arg(path));
     }
     const auto present = [&files](int sample) {
@@ -197,11 +206,15 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
         // The samples named, and no other.
         for (const int sample : inputs.samples) {
             if (sample < 0 || sample >= VoiceSampleCount)
-                return Outcome::refused(QStringLiteral("There is no voice sample %1.").arg(sample));
+                return Outcome::refused(
+                    QCoreApplication::translate("SpeakVoice", "There is no voice sample %1.")
+                        .arg(sample));
             if (present(sample) && !inputs.overwrite)
                 return Outcome::refused(
-                    QStringLiteral("%1 exists already; nothing was spoken; give --overwrite to "
-                                   "replace it")
+                    QCoreApplication::translate(
+                        "SpeakVoice",
+                        "%1 exists already; nothing was spoken; give --overwrite to "
+                        "replace it")
                         .arg(SamplePath(folder, sample)));
             if (std::find(toSpeak.begin(), toSpeak.end(), sample) == toSpeak.end())
                 toSpeak.push_back(sample);
@@ -260,7 +273,7 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
             failure = Outcome::cancelled();
             break;
         }
-        ui.setStatus(QStringLiteral("Speaking %1 of %2 - %3")
+        ui.setStatus(QCoreApplication::translate("SpeakVoice", "Speaking %1 of %2 - %3")
                          .arg(spoken + 1)
                          .arg(toSpeak.size())
                          .arg(sampleName(sample)));
@@ -270,9 +283,25 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
             failure = Outcome::cancelled();
             break;
         }
+        if (!spokenTake.ok() && spoken == 0 && spokenTake.noVoice) {
+            // No text of the language can be spoken: the language is the reason.
+            failure = Outcome::refused(
+                QCoreApplication::translate(
+                    "SpeakVoice", "There is no voice for the language %1; nothing was written.")
+                    .arg(language));
+            break;
+        }
+        if (!spokenTake.ok() && spoken == 0 && spokenTake.noEngine) {
+            //: %1 says why speech synthesis cannot be used
+            failure = Outcome::refused(
+                QCoreApplication::translate("SpeakVoice", "Nothing was spoken: %1.")
+                    .arg(spokenTake.error));
+            break;
+        }
         if (!spokenTake.ok()) {
-            failure = Outcome::refused(QStringLiteral("%1 cannot be spoken: %2")
-                                           .arg(sampleName(sample), spokenTake.error));
+            failure = Outcome::refused(
+                QCoreApplication::translate("SpeakVoice", "%1 cannot be spoken: %2")
+                    .arg(sampleName(sample), spokenTake.error));
             break;
         }
         // The phrase file goes with the first sample spoken.
@@ -296,8 +325,12 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
         waitOldest();
     if (failure.kind() == Outcome::Kind::Cancelled && spoken > 0)
         return Outcome::cancelled(
-            QStringLiteral("Stopped - the %1 samples spoken before the stop are kept.")
-                .arg(spoken));
+            (spoken == 1
+                 ? QCoreApplication::translate(
+                     "SpeakVoice", "Stopped - the 1 sample spoken before the stop is kept.")
+                 : QCoreApplication::translate(
+                       "SpeakVoice", "Stopped - the %1 samples spoken before the stop are kept.")
+                       .arg(spoken)));
     if (!failure.ok())
         return failure;
     if (!phraseFileWritten) {
@@ -306,10 +339,15 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
             return written;
     }
 
-    QString result = QStringLiteral("Done - %1 samples spoken, %2 kept.").arg(spoken).arg(kept);
+    QString result = QCoreApplication::translate("SpeakVoice", "Done - %1 spoken, %2 kept.")
+                         .arg(Counted(spoken, QCoreApplication::translate("SpeakVoice", "sample"),
+                                      QCoreApplication::translate("SpeakVoice", "samples")))
+                         .arg(kept);
     if (!notSounds.isEmpty())
-        result += QStringLiteral(" Not sounds, kept as they are: %1; --overwrite speaks them "
-                                 "anew.")
+        result += QCoreApplication::translate(
+                      "SpeakVoice",
+                      " Not sounds, kept as they are: %1; --overwrite speaks them "
+                      "anew.")
                       .arg(notSounds.join(QStringLiteral(", ")));
     if (!inputs.build)
         return Outcome::done(result);

@@ -5,6 +5,7 @@
 
 #include <QAudioDevice>
 #include <QAudioSink>
+#include <QCoreApplication>
 #include <QMediaDevices>
 
 #include <algorithm>
@@ -21,7 +22,11 @@ constexpr qint64 StallLimitMs = 3000;
 
 } // namespace
 
-const QString SoundPlayer::NoOutputText = QStringLiteral("No sound output is available.");
+namespace {
+const char NoOutputSource[] = QT_TRANSLATE_NOOP("Playback", "No sound output is available.");
+} // namespace
+
+const QString SoundPlayer::NoOutputText = QString::fromUtf8(NoOutputSource);
 
 SoundPlayer::SoundPlayer(QObject *parent) : QObject(parent)
 {
@@ -73,11 +78,11 @@ bool SoundPlayer::play(const audio::Pcm &pcm, QString *error)
         return false;
     };
     if (pcm.frames() <= 0 || pcm.channels <= 0 || pcm.sampleRate <= 0)
-        return fail(QStringLiteral("The sound is empty."));
+        return fail(QCoreApplication::translate("Playback", "The sound is empty."));
 
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
-        return fail(NoOutputText);
+        return fail(QCoreApplication::translate("Playback", NoOutputSource));
     // A rate far outside what outputs play (a sound of 1 Hz, say) goes to the
     // output's own rate: Qt's sink is never handed one it cannot time.
     QAudioFormat format = NativeFormat(pcm);
@@ -90,8 +95,8 @@ bool SoundPlayer::play(const audio::Pcm &pcm, QString *error)
         format.setSampleRate(audio::HighestDeviceRate);
     QByteArray bytes = ToOutputBytes(pcm, format);
     if (bytes.isEmpty())
-        return fail(
-            QStringLiteral("The sound output takes no format this sound can be played in."));
+        return fail(QCoreApplication::translate(
+            "Playback", "The sound output takes no format this sound can be played in."));
 
     // The sound playing now stops only once the new one has started.
     auto playing = std::make_unique<Playing>();
@@ -101,7 +106,7 @@ bool SoundPlayer::play(const audio::Pcm &pcm, QString *error)
     playing->buffer->open(QIODevice::ReadOnly);
     playing->sink->start(playing->buffer);
     if (playing->sink->error() != QAudio::NoError || playing->sink->state() == QAudio::StoppedState)
-        return fail(NoOutputText);
+        return fail(QCoreApplication::translate("Playback", NoOutputSource));
 
     stop();
     m_playing = std::move(playing);

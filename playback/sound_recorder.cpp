@@ -5,6 +5,7 @@
 
 #include <QAudioDevice>
 #include <QAudioSource>
+#include <QCoreApplication>
 #include <QMetaType>
 #include <QPointer>
 #include <QTimer>
@@ -94,9 +95,14 @@ void appendMono(const QByteArray &bytes, const QAudioFormat &format, std::vector
 
 } // namespace
 
-const QString SoundRecorder::NoInputText = QStringLiteral("No sound input is available.");
-const QString SoundRecorder::InputLostText
-    = QStringLiteral("The sound input went away while it recorded.");
+namespace {
+const char NoInputSource[] = QT_TRANSLATE_NOOP("Recording", "No sound input is available.");
+const char InputLostSource[]
+    = QT_TRANSLATE_NOOP("Recording", "The sound input went away while it recorded.");
+} // namespace
+
+const QString SoundRecorder::NoInputText = QString::fromUtf8(NoInputSource);
+const QString SoundRecorder::InputLostText = QString::fromUtf8(InputLostSource);
 
 // One recording on its way: the source, the device it delivers to, the
 // samples so far, and what the blocks have shown of speech and silence.
@@ -156,9 +162,10 @@ bool SoundRecorder::start(double maxSeconds, QString *error)
     };
     const QAudioDevice device = FindSoundInput(m_input);
     if (device.isNull())
-        return fail(m_input.isEmpty()
-                        ? NoInputText
-                        : QStringLiteral("There is no sound input named %1.").arg(m_input));
+        return fail(m_input.isEmpty() ? QCoreApplication::translate("Recording", NoInputSource)
+                                      : QCoreApplication::translate(
+                                            "Recording", "There is no sound input named %1.")
+                                            .arg(m_input));
     QAudioFormat format;
     format.setChannelCount(1);
     format.setSampleRate(48000);
@@ -169,7 +176,7 @@ bool SoundRecorder::start(double maxSeconds, QString *error)
             format = device.preferredFormat();
     }
     if (format.sampleRate() <= 0 || format.bytesPerFrame() <= 0)
-        return fail(NoInputText);
+        return fail(QCoreApplication::translate("Recording", NoInputSource));
 
     auto recording = std::make_unique<Recording>();
     recording->format = format;
@@ -179,7 +186,7 @@ bool SoundRecorder::start(double maxSeconds, QString *error)
     recording->input = recording->source->start();
     if (!recording->input || recording->source->error() != QAudio::NoError
         || recording->source->state() == QAudio::StoppedState)
-        return fail(NoInputText);
+        return fail(QCoreApplication::translate("Recording", NoInputSource));
 
     stop(); // a recording on its way ends once the new one has started
     const double rate = format.sampleRate();

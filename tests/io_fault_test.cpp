@@ -21,6 +21,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <sys/mount.h>
 #include <sys/resource.h>
 
@@ -177,6 +179,73 @@ TEST_P(DiskFaults, FileSizeLimitLeavesTheEarlierOutput)
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, DiskFaults, AllJobs, JobRowName);
+
+// A build in a folder that cannot be written says so, also where samples are
+// missing: they could not be made there either, and "missing" is not why the
+// voice cannot be built.
+struct UnwritableFolderCase {
+    const char *name;
+    bool readOnlyFileSystem; // else a folder that an unprivileged user may not write to
+    int samples; // the first samples of the voice that are in the folder
+    const char *reason;
+};
+
+void PrintTo(const UnwritableFolderCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class UnwritableFolder : public testing::TestWithParam<UnwritableFolderCase> { };
+
+TEST_P(UnwritableFolder, BuildSaysThatTheFolderCannotBeWritten)
+{
+    const UnwritableFolderCase &row = GetParam();
+    std::optional<Tmpfs> disk;
+    QTemporaryDir dir;
+    QString folder = dir.path();
+    if (row.readOnlyFileSystem) {
+        disk.emplace(QStringLiteral("size=1m"));
+        if (!disk->mounted())
+            GTEST_SKIP() << "cannot mount a tmpfs here (" << disk->error().toStdString()
+                         << "); the unprivileged-user rows cover a folder that cannot be written";
+        folder = disk->path();
+    }
+    for (int k = 0; k < row.samples; ++k)
+        WriteFile(folder + "/" + VoiceSampleNames[static_cast<size_t>(k)],
+                  MakeWrappedSound(Pattern(k, 100)));
+    if (row.readOnlyFileSystem)
+        ASSERT_TRUE(disk->makeReadOnly()) << std::strerror(errno);
+    else
+        ASSERT_TRUE(QFile::setPermissions(
+            folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    const FolderSnapshot before = SnapshotFolder(folder);
+
+    const ChildRun run
+        = RunInChild(row.readOnlyFileSystem ? std::function<bool()>([] { return true; })
+                                            : std::function<bool()>(DropToUnprivilegedUser),
+                     [&](RecordingUi &ui) { return Shown(BuildVoice(folder + "/", ui), ui); });
+
+    ASSERT_TRUE(run.started);
+    EXPECT_FALSE(run.done);
+    ExpectRefused(JobKind::Build, run.statuses, run.messages, run.beeps,
+                  "The file " + folder + "/myvoice.chk\ncannot be written: ", row.reason);
+    EXPECT_FALSE(run.messages.back().text.contains("missing"))
+        << run.messages.back().text.toStdString();
+    EXPECT_EQ(SnapshotFolder(folder), before);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Build, UnwritableFolder,
+    testing::Values(UnwritableFolderCase{"read_only_file_system_without_samples", true, 0,
+                                         "Read-only file system"},
+                    UnwritableFolderCase{"read_only_file_system_with_one_sample", true, 1,
+                                         "Read-only file system"},
+                    UnwritableFolderCase{"not_the_users_without_samples", false, 0,
+                                         "Permission denied"},
+                    UnwritableFolderCase{"not_the_users_with_all_but_one_sample", false,
+                                         VoiceSampleCount - 1, "Permission denied"}),
+    RowName());
 
 // Files that change while a job runs, and a quit in the middle of a job.
 enum class Change {

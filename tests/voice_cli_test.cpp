@@ -491,7 +491,7 @@ TEST(Speak, OnlyTheSamplesNamedOrThoseWhosePhraseChanged)
 
     CliRun run = RunCli({"speak", folder, "--changed"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.startsWith(QStringLiteral("Done - 1 samples spoken, 58 kept.\n")))
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("Done - 1 sample spoken, 58 kept.\n")))
         << run.out.toStdString();
     EXPECT_EQ(ReadFile(right), rightBefore);
     EXPECT_EQ(SamplesPresent(folder)[static_cast<size_t>(Sample("After"))], false);
@@ -506,7 +506,7 @@ TEST(Speak, OnlyTheSamplesNamedOrThoseWhosePhraseChanged)
     const QByteArray leftBefore = ReadFile(left);
     run = RunCli({"speak", folder, "turnright.ogg", "--overwrite"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.startsWith(QStringLiteral("Done - 1 samples spoken, 58 kept.\n")))
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("Done - 1 sample spoken, 58 kept.\n")))
         << run.out.toStdString();
     EXPECT_NE(ReadFile(right), rightBefore);
     EXPECT_EQ(ReadFile(left), leftBefore);
@@ -1149,7 +1149,7 @@ INSTANTIATE_TEST_SUITE_P(
             },
             {"speak", "%1"},
             0,
-            "Done - 1 samples spoken, 58 kept.",
+            "Done - 1 sample spoken, 58 kept.",
             [](const QString &folder, const QString &) {
                 VoicePhrases phrases;
                 ASSERT_TRUE(ReadPhrases(folder, phrases).ok());
@@ -1209,7 +1209,7 @@ INSTANTIATE_TEST_SUITE_P(
             },
             {"speak", "%1"},
             0,
-            "Done - 1 samples spoken, 58 kept.",
+            "Done - 1 sample spoken, 58 kept.",
             [](const QString &folder, const QString &) {
                 EXPECT_EQ(audio::ProbeSound(In(folder, "Yards.ogg"), audio::NoSizeLimit).verdict,
                           audio::Verdict::Ready);

@@ -7,12 +7,14 @@
 #include "test_files.h"
 
 #include "shaping.h"
+#include "speech.h"
 #include "take_phrases.h"
 #include "voice_route.h"
 #include "voice_takes.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -479,3 +481,108 @@ TEST(TakePhrases, ForgottenWhenAVoiceIsTakenApartIntoTheFolder)
         << (ui.messages.empty() ? ui.statuses.join(' ') : ui.messages.back().text).toStdString();
     EXPECT_EQ(ChangedSamples(folder, phrases), (std::array<bool, VoiceSampleCount>{}));
 }
+
+// --- what a spoken voice says when it ends -----------------------------------
+
+// Speech whose engine cannot start: it fails alike for every text.
+audio::SpeechResult NoEngine(const QString &, const audio::SpeechSettings &)
+{
+    audio::SpeechResult result;
+    result.error = QStringLiteral("speech synthesis is not available: no data");
+    result.noEngine = true;
+    return result;
+}
+
+struct EndingCase {
+    const char *name;
+    const char *language;
+    std::vector<int> samples; // empty: every sample missing
+    SpeechFunction speak;
+    int keepLiveCalls; // calls to keepLive before the stop; 0: no stop
+    Outcome::Kind kind;
+    const char *said; // the result, or the message
+    bool written; // anything in the folder afterwards
+};
+
+void PrintTo(const EndingCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class SpeakingEnds : public testing::TestWithParam<EndingCase> { };
+
+// The text names what happened: a language without a voice by its name (not
+// as the first sample that could not be spoken), an engine that cannot speak
+// as such, and one sample as "1 sample".
+TEST_P(SpeakingEnds, WithTheReasonThatHolds)
+{
+    const EndingCase &row = GetParam();
+    QTemporaryDir dir;
+    RecordingUi ui;
+    if (row.keepLiveCalls > 0)
+        ui.onKeepLive = [&row](int call) { return call <= row.keepLiveCalls; };
+    SpeakInputs inputs;
+    inputs.folder = dir.filePath(QStringLiteral("voice"));
+    inputs.speech.language = QLatin1String(row.language);
+    inputs.samples = row.samples;
+    // No list of the engine's voices: the language is known to be without
+    // one only when the engine is asked to speak it.
+
+    const Outcome spoken = SpeakVoice(inputs, row.speak, ui);
+
+    EXPECT_EQ(spoken.kind(), row.kind);
+    EXPECT_EQ(spoken.message(), QString::fromUtf8(row.said));
+    EXPECT_EQ(QFileInfo::exists(inputs.folder), row.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SpeakVoice, SpeakingEnds,
+    testing::Values(EndingCase{"language_without_a_voice",
+                               "tlh",
+                               {},
+                               &audio::Synthesize,
+                               0,
+                               Outcome::Kind::Refused,
+                               "There is no voice for the language tlh; nothing was written.",
+                               false},
+                    EndingCase{"engine_that_cannot_speak",
+                               "en",
+                               {},
+                               &NoEngine,
+                               0,
+                               Outcome::Kind::Refused,
+                               "Nothing was spoken: speech synthesis is not available: no data.",
+                               false},
+                    EndingCase{"one_sample_spoken",
+                               "en",
+                               {3},
+                               &SayATone,
+                               0,
+                               Outcome::Kind::Done,
+                               "Done - 1 sample spoken, 58 kept.",
+                               true},
+                    EndingCase{"two_samples_spoken",
+                               "en",
+                               {3, 4},
+                               &SayATone,
+                               0,
+                               Outcome::Kind::Done,
+                               "Done - 2 samples spoken, 57 kept.",
+                               true},
+                    EndingCase{"stopped_after_one_sample",
+                               "en",
+                               {},
+                               &SayATone,
+                               1,
+                               Outcome::Kind::Cancelled,
+                               "Stopped - the 1 sample spoken before the stop is kept.",
+                               true},
+                    EndingCase{"stopped_after_two_samples",
+                               "en",
+                               {},
+                               &SayATone,
+                               2,
+                               Outcome::Kind::Cancelled,
+                               "Stopped - the 2 samples spoken before the stop are kept.",
+                               true}),
+    RowName());

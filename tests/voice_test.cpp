@@ -263,6 +263,52 @@ QByteArray HugeVoice()
     return file;
 }
 
+// The question before taking apart a file that does not look like a voice
+// counts the modules that are no Ogg sound in words that agree with the count.
+struct NotAVoiceCase {
+    const char *name;
+    int notOgg; // the first modules of the 59 that are no Ogg sound
+    const char *question; // after the file's name
+};
+
+void PrintTo(const NotAVoiceCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class NotAVoiceQuestion : public VoiceTest, public testing::WithParamInterface<NotAVoiceCase> { };
+
+TEST_P(NotAVoiceQuestion, CountsTheModulesThatAreNoOggSound)
+{
+    const NotAVoiceCase &row = GetParam();
+    std::vector<QByteArray> modules;
+    for (int m = 1; m <= VoiceSampleCount; ++m)
+        modules.push_back(m <= row.notOgg ? "data" + Pattern(30 + m, m)
+                                          : "OggS" + Pattern(20 + m, m));
+    WriteFile(path("voice.chk"), MakeContainer(modules));
+    ui.letBytesIn = false;
+    ui.answers.push_back(UiServices::Answer::Cancel);
+
+    EXPECT_EQ(ExtractVoice(path("voice.chk"), ui).kind(), Outcome::Kind::Cancelled);
+
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "Not a voice");
+    EXPECT_TRUE(ui.messages[0].text.endsWith(QString::fromLatin1(row.question)))
+        << ui.messages[0].text.toStdString();
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList({"voice.chk"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Extract, NotAVoiceQuestion,
+    testing::Values(NotAVoiceCase{"one_module", 1,
+                                  "\ndoes not look like a voice: 1 of its last 59 modules is not "
+                                  "an Ogg sound (After.ogg).\n\nExtract them all the same?"},
+                    NotAVoiceCase{"two_modules", 2,
+                                  "\ndoes not look like a voice: 2 of its last 59 modules are not "
+                                  "Ogg sounds (the first is After.ogg).\n\nExtract them all the "
+                                  "same?"}),
+    RowName());
+
 // The header is read in blocks, and the extraction keeps only the rows of
 // its 59 samples: no table the size of the file is made.
 TEST_F(VoiceTest, HeaderOfMillionsOfModulesIsTakenApart)
