@@ -82,7 +82,8 @@ public:
     std::stop_token stopToken() const override;
 
 private:
-    Answer ask(const QString &title, const QString &text, const char *prompt = "Go on? [y/N] ");
+    // prompt: the question's last line; empty: "Go on? [y/N] ".
+    Answer ask(const QString &title, const QString &text, QString prompt = {});
     static QString inTerminalWords(const QString &text);
 
     Consents m_consents;
