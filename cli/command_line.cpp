@@ -105,7 +105,8 @@ QString longName(const QCommandLineOption &option)
 }
 
 // The parser's own complaint, in the words of the other usage errors.
-QString parserError(const QCommandLineParser &parser, const QStringList &arguments)
+QString parserError(const QCommandLineParser &parser, const QStringList &arguments,
+                    const std::vector<CommandOption> &options)
 {
     if (!parser.unknownOptionNames().isEmpty()) {
         // Name the option as it was given: "--verbose", "-x".
@@ -120,21 +121,20 @@ QString parserError(const QCommandLineParser &parser, const QStringList &argumen
         }
         return QCoreApplication::translate("Cli", "unknown option '%1'").arg(name);
     }
-    const QString text = parser.errorText();
-    // Qt's own words, in the translation Qt's texts are shown in.
-    const QString missing
-        = QCoreApplication::translate("QCommandLineParser", "Missing value after '%1'.")
-              .section(QStringLiteral("%1"), 0, 0);
-    if (text.startsWith(missing)) {
-        QString name = text.mid(missing.size()).section(QLatin1Char('\''), 0, 0);
-        for (const CommandOption &known : commandOptions()) {
-            if (known.option.names().contains(
-                    name.mid(name.startsWith(QLatin1String("--")) ? 2 : 1)))
-                name = longName(known.option);
-        }
-        return QCoreApplication::translate("Cli", "option '%1' needs a value").arg(name);
+    // An option that takes a value misses it only as the last argument (the
+    // parser takes whatever follows as the value): "--device", "-d", "-yd".
+    const QString last = arguments.size() > 1 ? arguments.last() : QString();
+    const QString name = last.startsWith(QLatin1String("--")) ? last.mid(2)
+        : last.startsWith(QLatin1Char('-'))                   ? last.right(1)
+                                                              : QString();
+    for (const CommandOption &known : options) {
+        if (!name.isEmpty() && !known.option.valueName().isEmpty()
+            && known.option.names().contains(name))
+            return QCoreApplication::translate("Cli", "option '%1' needs a value")
+                .arg(longName(known.option));
     }
-    return text;
+    // Anything else in the parser's own words (and Qt's translation of them).
+    return parser.errorText();
 }
 
 // An option's "NAME=PATH", split at its first '='.
@@ -588,7 +588,7 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments)
     if (parser.isSet(manual))
         return {commandOnly(Command::Manual), {}};
     if (!parsed)
-        return usageError(parserError(parser, arguments));
+        return usageError(parserError(parser, arguments, options));
 
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
