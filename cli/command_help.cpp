@@ -273,7 +273,9 @@ QString CommandHelpText(Command command)
 QString ManualPage(const QString &version)
 {
     QString page = QStringLiteral(".TH TOLLMERE-CLI 1 \"\" \"Tollmere %1\" \"User Commands\"\n")
-                       .arg(roff(version));
+                       .arg(roff(version))
+        // Names, options and paths are not broken at the line's end.
+        + QStringLiteral(".nh\n");
     page += QStringLiteral(".SH NAME\ntollmere\\-cli \\- ")
         + roff(helpText(QT_TRANSLATE_NOOP("CliHelp",
                                           "POI warning sounds and voices for TomTom "

@@ -74,6 +74,21 @@ void printLine(std::FILE *stream, const QString &text)
 
 } // namespace
 
+bool AnswerIsYes(const QString &answer)
+{
+    const QString word = answer.trimmed().toLower();
+    // The English answer words, and those of the user's language.
+    const QStringList yes = {
+        QStringLiteral("y"),
+        QStringLiteral("yes"),
+        //: The short answer "yes" to a question on the terminal, as in "[y/N]".
+        QCoreApplication::translate("CliAsk", "y").toLower(),
+        //: The answer "yes" to a question on the terminal, written out.
+        QCoreApplication::translate("CliAsk", "yes").toLower(),
+    };
+    return !word.isEmpty() && yes.contains(word);
+}
+
 void InstallInterruptHandlers()
 {
     interruptWatch();
@@ -292,17 +307,7 @@ UiServices::Answer ConsoleUi::ask(const QString &title, const QString &text, QSt
         = platform::ReadInputLine([] { return InterruptSignal() != 0; });
     if (!answer)
         std::fputs("\n", stderr);
-    // The English answer words, and those of the user's language.
-    const QString word = QString::fromLocal8Bit(answer.value_or(QByteArray())).trimmed().toLower();
-    const QStringList yes = {
-        QStringLiteral("y"),
-        QStringLiteral("yes"),
-        //: The short answer "yes" to a question on the terminal, as in "[y/N]".
-        QCoreApplication::translate("CliAsk", "y").toLower(),
-        //: The answer "yes" to a question on the terminal, written out.
-        QCoreApplication::translate("CliAsk", "yes").toLower(),
-    };
-    if (yes.contains(word))
+    if (AnswerIsYes(QString::fromLocal8Bit(answer.value_or(QByteArray()))))
         return Answer::Ok;
     if (InterruptSignal() == 0)
         PrintError(QCoreApplication::translate("CliAsk", "cancelled; nothing was written"));

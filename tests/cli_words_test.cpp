@@ -5,10 +5,13 @@
 
 #include "cli_run.h"
 #include "command_words.h"
+#include "console_ui.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -225,5 +228,59 @@ INSTANTIATE_TEST_SUITE_P(
         OverwriteCase{"export_replaces_files_of_other_contents", "export",
                       "replace files of the names written that hold something else"}),
     [](const ::testing::TestParamInfo<OverwriteCase> &row) { return row.param.rowName; });
+
+// The answer words of a translation, as a .qm file of Qt Linguist's gives them.
+class GermanAnswerWords : public QTranslator {
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "CliAsk") != 0)
+            return {};
+        if (qstrcmp(source, "y") == 0)
+            return QStringLiteral("j");
+        if (qstrcmp(source, "yes") == 0)
+            return QStringLiteral("ja");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// A question on the terminal takes "y" and "yes" in English, and the answer
+// words of the user's language as well.
+struct AnswerCase {
+    const char *rowName;
+    const char *typed;
+    bool translated; // with the German answer words installed
+    bool yes;
+};
+
+class AnswerWords : public ::testing::TestWithParam<AnswerCase> { };
+
+TEST_P(AnswerWords, SayYesOnlyWhenTheyMeanIt)
+{
+    static int argc = 1;
+    static char name[] = "cli_words_test";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    GermanAnswerWords german;
+    if (GetParam().translated) {
+        ASSERT_TRUE(QCoreApplication::installTranslator(&german));
+    }
+    EXPECT_EQ(AnswerIsYes(QString::fromUtf8(GetParam().typed)), GetParam().yes);
+    QCoreApplication::removeTranslator(&german);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, AnswerWords,
+    ::testing::Values(AnswerCase{"english_y", "y", false, true},
+                      AnswerCase{"english_yes_in_capitals", "YES", false, true},
+                      AnswerCase{"english_n", "n", false, false},
+                      AnswerCase{"nothing_typed", "  ", false, false},
+                      AnswerCase{"german_j", "j", true, true},
+                      AnswerCase{"german_ja_among_blanks", " Ja \n", true, true},
+                      AnswerCase{"english_y_under_a_translation", "y", true, true},
+                      AnswerCase{"german_nein", "nein", true, false},
+                      AnswerCase{"german_ja_without_the_translation", "ja", false, false}),
+    [](const ::testing::TestParamInfo<AnswerCase> &row) { return row.param.rowName; });
 
 } // namespace
