@@ -19,6 +19,7 @@ namespace tollmere::cli {
 enum class Command {
     Help,
     Version,
+    Manual, // --man, not shown in the help: the manual page, for the build
     Info,
     Patch,
     Extract,
@@ -78,8 +79,12 @@ int VoiceSampleFromText(const QString &text);
 // -1 for anything else.
 int SoundSlotFromText(const QString &text);
 
+// The help, the help of one command (its usage, what it does and its
+// options) and the manual page, all made from one table of the commands and
+// options (command_words.h).
 QString HelpText();
-// The usage, the paragraph and the options of one command.
 QString CommandHelpText(Command command);
+// The manual page in roff, for man(1).
+QString ManualPage(const QString &version);
 
 } // namespace tollmere::cli

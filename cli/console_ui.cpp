@@ -5,6 +5,7 @@
 #include "show_outcome.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 
 #include <atomic>
@@ -72,6 +73,21 @@ void printLine(std::FILE *stream, const QString &text)
 }
 
 } // namespace
+
+bool AnswerIsYes(const QString &answer)
+{
+    const QString word = answer.trimmed().toLower();
+    // The English answer words, and those of the user's language.
+    const QStringList yes = {
+        QStringLiteral("y"),
+        QStringLiteral("yes"),
+        //: The short answer "yes" to a question on the terminal, as in "[y/N]".
+        QCoreApplication::translate("CliAsk", "y").toLower(),
+        //: The answer "yes" to a question on the terminal, written out.
+        QCoreApplication::translate("CliAsk", "yes").toLower(),
+    };
+    return !word.isEmpty() && yes.contains(word);
+}
 
 void InstallInterruptHandlers()
 {
@@ -187,7 +203,7 @@ UiServices::Answer ConsoleUi::askConsent(Consent what, const QString &title, con
         const char *option;
         const char *refusal; // what the user is told without the option
     };
-    Rule rule{m_consents.yes, "--yes", "not going on without them"};
+    Rule rule{m_consents.yes, "--yes", QT_TRANSLATE_NOOP("CliAsk", "not going on without them")};
     switch (what) {
     case Consent::UnknownCount:
         if (!m_consents.yes)
@@ -198,28 +214,36 @@ UiServices::Answer ConsoleUi::askConsent(Consent what, const QString &title, con
     case Consent::Convert:
         // On a terminal the user is asked, as for an unknown count.
         if (!m_consents.convert && platform::InputIsTerminal())
-            return ask(title, inTerminalWords(text), "Convert them? [y/N] ");
+            return ask(title, inTerminalWords(text),
+                       //: The question; y and N are the answer words.
+                       QCoreApplication::translate("CliAsk", "Convert them? [y/N] "));
         rule = {m_consents.convert, "--convert",
-                "nothing was written; give --convert to convert them"};
+                QT_TRANSLATE_NOOP("CliAsk", "nothing was written; give --convert to convert them")};
         break;
     case Consent::IncludeAsIs:
         rule = {m_consents.asIs, "--as-is",
-                "nothing was written; give --as-is to include them as they are"};
+                QT_TRANSLATE_NOOP("CliAsk",
+                                  "nothing was written; give --as-is to include them as they are")};
         break;
     case Consent::NotAVoice:
         rule = {m_consents.asIs, "--as-is",
-                "nothing was written; give --as-is to extract them all the same"};
+                QT_TRANSLATE_NOOP(
+                    "CliAsk", "nothing was written; give --as-is to extract them all the same")};
         break;
     case Consent::Overwrite:
-        rule = {m_consents.overwrite, "--overwrite",
-                "nothing was written; give --overwrite to replace them"};
+        rule = {
+            m_consents.overwrite, "--overwrite",
+            QT_TRANSLATE_NOOP("CliAsk", "nothing was written; give --overwrite to replace them")};
         break;
     case Consent::Empty:
         // Asked on a terminal, as converting is.
         if (!m_consents.asIs && platform::InputIsTerminal())
-            return ask(title, inTerminalWords(text), "Put them in? [y/N] ");
+            return ask(title, inTerminalWords(text),
+                       //: The question; y and N are the answer words.
+                       QCoreApplication::translate("CliAsk", "Put them in? [y/N] "));
         rule = {m_consents.asIs, "--as-is",
-                "nothing was written; give --as-is to put them in as they are"};
+                QT_TRANSLATE_NOOP("CliAsk",
+                                  "nothing was written; give --as-is to put them in as they are")};
         break;
     case Consent::CutToFit:
         // Without --cut the sound is refused as it would be without the
@@ -241,13 +265,15 @@ UiServices::Answer ConsoleUi::askConsent(Consent what, const QString &title, con
         return Answer::Ok;
     PrintError(text);
     if (rule.given) {
-        PrintError(QStringLiteral("going on, as %1 asks").arg(QLatin1String(rule.option)));
+        PrintError(QCoreApplication::translate("CliAsk", "going on, as %1 asks")
+                       .arg(QLatin1String(rule.option)));
         return Answer::Ok;
     }
     if (what == Consent::NoSlot)
-        PrintError(QStringLiteral("not going on without them; give --yes to leave them out"));
+        PrintError(QCoreApplication::translate(
+            "CliAsk", "not going on without them; give --yes to leave them out"));
     else
-        PrintError(QLatin1String(rule.refusal));
+        PrintError(QCoreApplication::translate("CliAsk", rule.refusal));
     return Answer::Cancel;
 }
 
@@ -260,27 +286,31 @@ QString ConsoleUi::inTerminalWords(const QString &text)
     return paragraphs.join(QStringLiteral("\n\n"));
 }
 
-UiServices::Answer ConsoleUi::ask(const QString &title, const QString &text, const char *prompt)
+UiServices::Answer ConsoleUi::ask(const QString &title, const QString &text, QString prompt)
 {
+    if (prompt.isEmpty())
+        //: The question; y and N are the answer words.
+        prompt = QCoreApplication::translate("CliAsk", "Go on? [y/N] ");
     if (!platform::InputIsTerminal()) {
         PrintError(text);
-        PrintError(QStringLiteral("not going on without an answer, and standard input is no "
-                                  "terminal to ask on; give --yes to go on"));
+        PrintError(
+            QCoreApplication::translate("CliAsk",
+                                        "not going on without an answer, and standard input is no "
+                                        "terminal to ask on; give --yes to go on"));
         return Answer::Cancel;
     }
     PrintStatus(title);
     PrintStatus(text);
-    std::fputs(prompt, stderr);
+    std::fputs(prompt.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     const std::optional<QByteArray> answer
         = platform::ReadInputLine([] { return InterruptSignal() != 0; });
     if (!answer)
         std::fputs("\n", stderr);
-    const QByteArray word = answer.value_or(QByteArray()).trimmed().toLower();
-    if (word == "y" || word == "yes")
+    if (AnswerIsYes(QString::fromLocal8Bit(answer.value_or(QByteArray()))))
         return Answer::Ok;
     if (InterruptSignal() == 0)
-        PrintError(QStringLiteral("cancelled; nothing was written"));
+        PrintError(QCoreApplication::translate("CliAsk", "cancelled; nothing was written"));
     return Answer::Cancel;
 }
 

@@ -52,6 +52,10 @@ private:
     WrittenFilesWatch m_watch; // last: it stops before the list goes
 };
 
+// Whether a line typed in answer to a "[y/N]" question says yes: "y" or
+// "yes" in any letter case, in English or in the user's language.
+bool AnswerIsYes(const QString &answer);
+
 // What the options of the command line allow without asking.
 struct Consents {
     bool yes = false; // --yes: an unknown module count, sounds left out
@@ -82,7 +86,8 @@ public:
     std::stop_token stopToken() const override;
 
 private:
-    Answer ask(const QString &title, const QString &text, const char *prompt = "Go on? [y/N] ");
+    // prompt: the question's last line; empty: "Go on? [y/N] ".
+    Answer ask(const QString &title, const QString &text, QString prompt = {});
     static QString inTerminalWords(const QString &text);
 
     Consents m_consents;

@@ -4,6 +4,8 @@
 #include "regular_file.h"
 #include "voice_layout.h"
 
+#include <QCoreApplication>
+
 namespace tollmere::cli {
 
 namespace {
@@ -15,10 +17,11 @@ constexpr int NumberWidth = 10; // the widest 31-bit number
 Outcome PrintModuleTable(ChkContainer &container,
                          const std::function<void(const QString &)> &printLine)
 {
-    printLine(QStringLiteral("%1 %2 %3  Content")
-                  .arg(QStringLiteral("Module"), NumberWidth)
-                  .arg(QStringLiteral("Offset"), NumberWidth)
-                  .arg(QStringLiteral("Length"), NumberWidth));
+    printLine(QStringLiteral("%1 %2 %3  %4")
+                  .arg(QCoreApplication::translate("CliInfo", "Module"), NumberWidth)
+                  .arg(QCoreApplication::translate("CliInfo", "Offset"), NumberWidth)
+                  .arg(QCoreApplication::translate("CliInfo", "Length"), NumberWidth)
+                  .arg(QCoreApplication::translate("CliInfo", "Content")));
     QFile &file = container.file;
     // A voice's samples are named.
     const bool voice = IsVoice(container);
@@ -44,7 +47,7 @@ Outcome PrintModuleTable(ChkContainer &container,
             }
             QString content = Describe(reading.contents);
             if (const std::optional<int> sample = layout.sampleForModule(k - 1); voice && sample)
-                content += QStringLiteral(", sample %1")
+                content += QCoreApplication::translate("CliInfo", ", sample %1")
                                .arg(QLatin1String(VoiceSampleNames[static_cast<size_t>(*sample)]));
             printLine(QStringLiteral("%1 %2 %3  %4")
                           .arg(k - 1, NumberWidth)

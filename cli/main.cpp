@@ -43,19 +43,20 @@ int finish(const Outcome &outcome, const QStringList &warnings = {})
     case Outcome::Kind::Done:
         PrintResult(outcome.result());
         for (const QString &warning : warnings)
-            PrintResult(QStringLiteral("warning: ") + warning);
+            PrintResult(QCoreApplication::translate("Cli", "warning: %1").arg(warning));
         return ExitDone;
     case Outcome::Kind::Refused:
     case Outcome::Kind::Failed:
         PrintError(outcome.text());
         if (outcome.statusAborted())
-            PrintStatus(QStringLiteral("Aborted!"));
+            PrintStatus(QCoreApplication::translate("Cli", "Aborted!"));
         return ExitFailed;
     case Outcome::Kind::Cancelled:
         break;
     }
     if (const int signal = InterruptSignal()) {
-        PrintError(QStringLiteral("interrupted; no file was left half-written"));
+        PrintError(
+            QCoreApplication::translate("Cli", "interrupted; no file was left half-written"));
         // End by the signal itself, so that a calling shell sees what stopped us.
         platform::EndBySignal(signal);
     }
@@ -79,7 +80,7 @@ bool headerFits(const QString &path)
 int folderInfo(const QString &folder)
 {
     const QString kept = FolderLanguage(folder);
-    PrintResult(QStringLiteral("Voice folder %1").arg(folder));
+    PrintResult(QCoreApplication::translate("CliInfo", "Voice folder %1").arg(folder));
     // A phrase file that cannot be used is said, and the samples listed all
     // the same; then no phrase is taken for changed.
     VoicePhrases phrases = DefaultPhrases(VoiceLanguage({}, folder));
@@ -89,8 +90,9 @@ int folderInfo(const QString &folder)
     else
         changed = ChangedSamples(folder, phrases);
     QStringList phraseChanged;
-    PrintResult(kept.isEmpty() ? QStringLiteral("Language: none kept (speak takes en)")
-                               : QStringLiteral("Language: %1").arg(kept));
+    PrintResult(kept.isEmpty()
+                    ? QCoreApplication::translate("CliInfo", "Language: none kept (speak takes en)")
+                    : QCoreApplication::translate("CliInfo", "Language: %1").arg(kept));
     QStringList toMake;
     for (int sample = 0; sample < VoiceSampleCount; ++sample) {
         const QString name = QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(sample)]);
@@ -110,21 +112,23 @@ int folderInfo(const QString &folder)
             if (summary.stopped)
                 return finish(Outcome::cancelled());
             if (probe.verdict == audio::Verdict::NotASound || !summary.ok()) {
-                state = QStringLiteral("not a sound: %1")
+                state = QCoreApplication::translate("CliInfo", "not a sound: %1")
                             .arg(probe.verdict == audio::Verdict::NotASound ? probe.reason
                                                                             : summary.error);
                 toMake.append(name);
             } else {
-                state = QStringLiteral("%1 s, %2")
+                state = QCoreApplication::translate("CliInfo", "%1 s, %2")
                             .arg(summary.seconds(), 0, 'f', 1)
                             .arg(summary.loudness.measured()
-                                     ? QStringLiteral("%1 LUFS").arg(
-                                         summary.loudness.integratedLufs, 0, 'f', 1)
-                                     : QStringLiteral("too short to measure its loudness"));
+                                     ? QCoreApplication::translate("CliInfo", "%1 LUFS")
+                                           .arg(summary.loudness.integratedLufs, 0, 'f', 1)
+                                     : QCoreApplication::translate(
+                                         "CliInfo", "too short to measure its loudness"));
                 if (probe.verdict == audio::Verdict::NeedsConversion)
-                    state += QStringLiteral("; needs conversion: %1").arg(probe.reason);
+                    state += QCoreApplication::translate("CliInfo", "; needs conversion: %1")
+                                 .arg(probe.reason);
                 if (changed[static_cast<size_t>(sample)]) {
-                    state += QStringLiteral("; phrase changed");
+                    state += QCoreApplication::translate("CliInfo", "; phrase changed");
                     phraseChanged.append(name);
                 }
             }
@@ -132,15 +136,19 @@ int folderInfo(const QString &folder)
         PrintResult(QStringLiteral("  %1 %2").arg(name, -16).arg(state));
     }
     if (!phraseChanged.isEmpty())
-        PrintResult(QStringLiteral("Phrase changed since made: %1 (speak --changed makes them "
-                                   "again): %2")
-                        .arg(phraseChanged.size())
-                        .arg(phraseChanged.join(QStringLiteral(", "))));
-    PrintResult(toMake.isEmpty() ? QStringLiteral("Still to make: none; every sample is there.")
-                                 : QStringLiteral("Still to make: %1 of %2: %3")
-                                       .arg(toMake.size())
-                                       .arg(VoiceSampleCount)
-                                       .arg(toMake.join(QStringLiteral(", "))));
+        PrintResult(
+            QCoreApplication::translate("CliInfo",
+                                        "Phrase changed since made: %1 (speak --changed makes them "
+                                        "again): %2")
+                .arg(phraseChanged.size())
+                .arg(phraseChanged.join(QStringLiteral(", "))));
+    PrintResult(
+        toMake.isEmpty()
+            ? QCoreApplication::translate("CliInfo", "Still to make: none; every sample is there.")
+            : QCoreApplication::translate("CliInfo", "Still to make: %1 of %2: %3")
+                  .arg(toMake.size())
+                  .arg(VoiceSampleCount)
+                  .arg(toMake.join(QStringLiteral(", "))));
     return ExitDone;
 }
 
@@ -173,7 +181,8 @@ int info(const QString &path)
                 if (summary.stopped)
                     return finish(Outcome::cancelled());
                 if (summary.ok())
-                    PrintResult(QStringLiteral("Loudness: ") + DescribeLoudness(summary.loudness));
+                    PrintResult(QCoreApplication::translate("CliInfo", "Loudness: %1")
+                                    .arg(DescribeLoudness(summary.loudness)));
             }
             return ExitDone;
         }
@@ -195,7 +204,8 @@ const SoundModule *soundModule()
     QString error;
     const SoundModule *module = LoadSoundModule(&error);
     if (!module)
-        PrintError(QStringLiteral("the sound devices cannot be used: %1").arg(error));
+        PrintError(
+            QCoreApplication::translate("Cli", "the sound devices cannot be used: %1").arg(error));
     return module;
 }
 
@@ -216,7 +226,8 @@ int play(const CommandLine &commandLine)
             decoded.pcm = std::move(joined.pcm);
         }
         if (decoded.pcm.samples.empty()) {
-            PrintError(QStringLiteral("%1 has none of the samples the sentences are made of")
+            PrintError(QCoreApplication::translate(
+                           "CliPlay", "%1 has none of the samples the sentences are made of")
                            .arg(commandLine.path));
             return ExitFailed;
         }
@@ -243,7 +254,8 @@ int play(const CommandLine &commandLine)
                 decoded.pcm, [] { return InterruptSignal() != 0; }, &error))
             return ExitDone;
     }
-    PrintError(QStringLiteral("%1 cannot be played: %2").arg(commandLine.path, error));
+    PrintError(QCoreApplication::translate("CliPlay", "%1 cannot be played: %2")
+                   .arg(commandLine.path, error));
     return ExitFailed;
 }
 
@@ -259,10 +271,11 @@ int listInputs()
         return ExitFailed;
     const QList<SoundInputName> inputs = devices->inputs();
     if (inputs.isEmpty()) {
-        PrintError(QStringLiteral("No sound input is available."));
+        PrintError(QCoreApplication::translate("CliRecord", "No sound input is available."));
         return ExitFailed;
     }
-    PrintResult(QStringLiteral("Sound inputs (--input takes the name; * is the default):"));
+    PrintResult(QCoreApplication::translate(
+        "CliRecord", "Sound inputs (--input takes the name; * is the default):"));
     for (const SoundInputName &input : inputs)
         PrintResult(QStringLiteral("%1 %2 %3")
                         .arg(input.isDefault ? QLatin1Char('*') : QLatin1Char(' '))
@@ -286,9 +299,11 @@ int record(const CommandLine &commandLine)
         = QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(commandLine.sample)]);
     const QString path = SamplePath(folder, commandLine.sample);
     if (QFileInfo::exists(path) && !commandLine.consents.overwrite) {
-        PrintError(QStringLiteral("%1 exists already; nothing was recorded; give --overwrite "
-                                  "to replace it")
-                       .arg(path));
+        PrintError(
+            QCoreApplication::translate("CliRecord",
+                                        "%1 exists already; nothing was recorded; give --overwrite "
+                                        "to replace it")
+                .arg(path));
         return ExitFailed;
     }
     const QString language = VoiceLanguage({}, folder);
@@ -310,8 +325,10 @@ int record(const CommandLine &commandLine)
         if (probe.stopped)
             return finish(Outcome::cancelled());
         if (probe.seconds() > MaxTakeSeconds) {
-            PrintError(QStringLiteral("%1 cannot be used: it lasts %2 s, longer than the %3 s a "
-                                      "take may last")
+            PrintError(QCoreApplication::translate(
+                           "CliRecord",
+                           "%1 cannot be used: it lasts %2 s, longer than the %3 s a "
+                           "take may last")
                            .arg(commandLine.from)
                            .arg(probe.seconds(), 0, 'f', 1)
                            .arg(MaxTakeSeconds));
@@ -319,8 +336,8 @@ int record(const CommandLine &commandLine)
         }
         audio::DecodeResult decoded = audio::DecodeSound(commandLine.from);
         if (!decoded.ok()) {
-            PrintError(
-                QStringLiteral("%1 cannot be used: %2").arg(commandLine.from, decoded.error));
+            PrintError(QCoreApplication::translate("CliRecord", "%1 cannot be used: %2")
+                           .arg(commandLine.from, decoded.error));
             return ExitFailed;
         }
         take = std::move(decoded.pcm);
@@ -343,28 +360,34 @@ int record(const CommandLine &commandLine)
                                      .arg(input.isDefault ? QLatin1Char('*') : QLatin1Char(' '))
                                      .arg(input.name, -24)
                                      .arg(input.description));
-                PrintError(inputs.isEmpty()
-                               ? QStringLiteral("there is no sound input named '%1'; there is "
-                                                "no sound input at all; nothing was recorded")
-                                     .arg(commandLine.input)
-                               : QStringLiteral("there is no sound input named '%1'; nothing "
-                                                "was recorded. The inputs (* is the "
-                                                "default):\n%2")
-                                     .arg(commandLine.input, names.join(QLatin1Char('\n'))));
+                PrintError(
+                    inputs.isEmpty()
+                        ? QCoreApplication::translate(
+                              "CliRecord",
+                              "there is no sound input named '%1'; there is "
+                              "no sound input at all; nothing was recorded")
+                              .arg(commandLine.input)
+                        : QCoreApplication::translate("CliRecord",
+                                                      "there is no sound input named '%1'; nothing "
+                                                      "was recorded. The inputs (* is the "
+                                                      "default):\n%2")
+                              .arg(commandLine.input, names.join(QLatin1Char('\n'))));
                 return ExitFailed;
             }
         }
-        PrintStatus(
-            QStringLiteral("Say: %1").arg(phrases[static_cast<size_t>(commandLine.sample)]));
+        PrintStatus(QCoreApplication::translate("CliRecord", "Say: %1")
+                        .arg(phrases[static_cast<size_t>(commandLine.sample)]));
         RecordRequest request;
         request.maxSeconds = commandLine.seconds;
         request.input = commandLine.input;
         request.stopNow = [] { return InterruptSignal() != 0 || LineEntered(); };
         request.started = [&] {
-            PrintStatus(QStringLiteral("Recording %1 for up to %2 s: speak now; Enter keeps "
-                                       "the take, Ctrl+C cancels it")
-                            .arg(name.chopped(4))
-                            .arg(commandLine.seconds));
+            PrintStatus(
+                QCoreApplication::translate("CliRecord",
+                                            "Recording %1 for up to %2 s: speak now; Enter keeps "
+                                            "the take, Ctrl+C cancels it")
+                    .arg(name.chopped(4))
+                    .arg(commandLine.seconds));
         };
         RecordResult recorded;
         QString error;
@@ -378,16 +401,23 @@ int record(const CommandLine &commandLine)
     // A signal, Ctrl+C or another, cancels the take: nothing is written.
     if (const int signal = InterruptSignal()) {
         PrintError(QFileInfo::exists(path)
-                       ? QStringLiteral("recording cancelled; the earlier %1 is kept").arg(path)
-                       : QStringLiteral("recording cancelled; %1 was not written").arg(path));
+                       ? QCoreApplication::translate("CliRecord",
+                                                     "recording cancelled; the earlier %1 is kept")
+                             .arg(path)
+                       : QCoreApplication::translate("CliRecord",
+                                                     "recording cancelled; %1 was not written")
+                             .arg(path));
         std::fflush(nullptr);
         platform::EndBySignal(signal);
     }
 
     if (take.frames() == 0) {
         if (inputLost)
-            PrintError(QStringLiteral("the sound input went away while it recorded"));
-        PrintError(QStringLiteral("nothing was recorded; %1 was not written").arg(path));
+            PrintError(QCoreApplication::translate("CliRecord",
+                                                   "the sound input went away while it recorded"));
+        PrintError(
+            QCoreApplication::translate("CliRecord", "nothing was recorded; %1 was not written")
+                .arg(path));
         return ExitFailed;
     }
     audio::Take shaped;
@@ -405,13 +435,15 @@ int record(const CommandLine &commandLine)
     }
     if (inputLost) {
         // What came before is kept; the recording did not end as asked.
-        PrintError(QStringLiteral("the sound input went away while it recorded; %1 keeps the "
-                                  "%2 s that came before")
-                       .arg(path)
-                       .arg(shaped.secondsAfter, 0, 'f', 1));
+        PrintError(
+            QCoreApplication::translate("CliRecord",
+                                        "the sound input went away while it recorded; %1 keeps the "
+                                        "%2 s that came before")
+                .arg(path)
+                .arg(shaped.secondsAfter, 0, 'f', 1));
         return ExitFailed;
     }
-    PrintResult(QStringLiteral("Done - %1 recorded: %2 s, %3 LUFS.")
+    PrintResult(QCoreApplication::translate("CliRecord", "Done - %1 recorded: %2 s, %3 LUFS.")
                     .arg(name)
                     .arg(shaped.secondsAfter, 0, 'f', 1)
                     .arg(shaped.loudness.integratedLufs, 0, 'f', 1));
@@ -468,12 +500,14 @@ Outcome runJob(const CommandLine &commandLine, ConsoleUi &ui)
         const SoundModule *module = LoadSoundModule(&error);
         if (!module)
             return Outcome::failed(
-                QStringLiteral("speech synthesis cannot be used: %1").arg(error));
+                QCoreApplication::translate("Cli", "speech synthesis cannot be used: %1")
+                    .arg(error));
         inputs.voices = module->languages();
         return SpeakVoice(inputs, module->speak, ui);
     }
     case Command::Help:
     case Command::Version:
+    case Command::Manual:
     case Command::Info:
     case Command::Play:
     case Command::Record:
@@ -505,7 +539,8 @@ int main(int argc, char *argv[])
     for (int k = 1; k < argc; ++k) {
         const QByteArray bytes(argv[k]);
         if (QFile::encodeName(QFile::decodeName(bytes)) != bytes) {
-            PrintError(QStringLiteral(
+            PrintError(QCoreApplication::translate(
+                           "Cli",
                            "the argument '%1' holds bytes that are not text in this locale, and "
                            "a file of that name cannot be handled; rename it")
                            .arg(QFile::decodeName(bytes)));
@@ -516,7 +551,8 @@ int main(int argc, char *argv[])
     const ParsedCommandLine parsed = ParseCommandLine(QCoreApplication::arguments());
     if (!parsed.error.isEmpty()) {
         PrintError(parsed.error);
-        PrintStatus(QStringLiteral("Try 'tollmere-cli --help' for more information."));
+        PrintStatus(
+            QCoreApplication::translate("Cli", "Try 'tollmere-cli --help' for more information."));
         return ExitUsage;
     }
     const CommandLine &commandLine = parsed.commandLine;
@@ -530,6 +566,9 @@ int main(int argc, char *argv[])
         return ExitDone;
     case Command::Version:
         PrintResult(QStringLiteral("Tollmere " TOLLMERE_VERSION_TEXT));
+        return ExitDone;
+    case Command::Manual:
+        std::fputs(ManualPage(QStringLiteral(TOLLMERE_VERSION_TEXT)).toUtf8().constData(), stdout);
         return ExitDone;
     case Command::Info:
         return info(commandLine.path);

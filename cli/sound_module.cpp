@@ -9,6 +9,7 @@
 #include "sound_player.h"
 #include "sound_recorder.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -69,8 +70,10 @@ bool record(const tollmere::cli::RecordRequest &request, tollmere::cli::RecordRe
     // is whole.
     tollmere::DestroyStoppedDevices();
     if (recorder.heardNothing()) {
-        *error = QStringLiteral("nothing was heard in 3 s; nothing was recorded. Is the input "
-                                "muted or turned down?");
+        *error = QCoreApplication::translate(
+            "CliRecord",
+            "nothing was heard in 3 s; nothing was recorded. Is the input "
+            "muted or turned down?");
         return false;
     }
     result->take = taken ? std::move(*taken) : Pcm{};

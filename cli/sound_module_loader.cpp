@@ -36,9 +36,10 @@ const SoundModule *LoadSoundModule(QString *error)
     }
     if (error) {
         if (candidates.isEmpty())
-            *error = QStringLiteral("the program's own folder is not known");
+            *error = QCoreApplication::translate("Cli", "the program's own folder is not known");
         else if (reason.isEmpty())
-            *error = QStringLiteral("the sound module %1 is not installed").arg(candidates.last());
+            *error = QCoreApplication::translate("Cli", "the sound module %1 is not installed")
+                         .arg(candidates.last());
         else
             *error = reason;
     }

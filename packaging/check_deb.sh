@@ -35,7 +35,22 @@ for file in usr/bin/tollmere usr/bin/tollmere-cli \
     "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
     "usr/share/icons/hicolor/scalable/apps/$id.svg" \
     "usr/share/icons/hicolor/16x16/apps/$id.png" "usr/share/icons/hicolor/32x32/apps/$id.png" \
-    "usr/share/icons/hicolor/48x48/apps/$id.png" usr/share/man/man1/tollmere-cli.1; do
+    "usr/share/icons/hicolor/48x48/apps/$id.png" usr/share/man/man1/tollmere-cli.1 \
+    usr/share/doc/tollmere/copyright; do
     grep -qx "\./$file" <<<"$contents" || fail "the package lacks /$file"
+done
+
+# The copyright file in Debian's machine-readable form: its format first, and
+# every paragraph of files with their copyright and licence.
+copyright=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/tollmere/copyright)
+head -n1 <<<"$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the copyright file does not name its machine-readable format"
+awk -v RS= '/(^|\n)Files:/ && !(/\nCopyright:/ && /\nLicense:/) { bad = 1 } END { exit bad }' <<<"$copyright" ||
+    fail "a Files paragraph of the copyright file lacks its Copyright or License"
+
+# The description says what the program does, in the words a search finds.
+description=$(dpkg-deb -f "$deb" Description)
+for words in "speech synthesis" recording English German French Dutch; do
+    grep -qi "$words" <<<"$description" || fail "the package's description does not name $words"
 done
 echo "$(basename "$deb") holds both programs and the desktop files"

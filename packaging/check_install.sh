@@ -19,6 +19,7 @@ for program in tollmere tollmere-cli; do
     [ -x "$usr/bin/$program" ] || fail "bin/$program is not installed"
 done
 [ -f "$usr/share/man/man1/tollmere-cli.1" ] || fail "the manual page of tollmere-cli is not installed"
+[ -f "$usr/share/doc/tollmere/copyright" ] || fail "the copyright file is not installed in share/doc/tollmere"
 
 desktop=$usr/share/applications/$id.desktop
 [ -f "$desktop" ] || fail "no desktop entry $id.desktop"
@@ -31,6 +32,9 @@ metainfo=$usr/share/metainfo/$id.metainfo.xml
 grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo has another id than $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch $id.desktop"
+for words in "speech synthesis" recording English German French Dutch; do
+    grep -qi "$words" "$metainfo" || fail "the metainfo's description does not name $words"
+done
 
 icons=$usr/share/icons/hicolor
 grep -q "<svg" "$icons/scalable/apps/$id.svg" || fail "no scalable icon $id.svg"

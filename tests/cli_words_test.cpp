@@ -1,0 +1,286 @@
+// The command line's words come from one table of commands and options: the
+// manual page the build writes, the help and each command's help name every
+// command and option in it, and each usage form names exactly the options
+// that its command takes.
+
+#include "cli_run.h"
+#include "command_words.h"
+#include "console_ui.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+using namespace tollmere::cli;
+
+namespace {
+
+QString ReadManualPage()
+{
+    QFile file(QStringLiteral(TOLLMERE_MANUAL_PAGE));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << TOLLMERE_MANUAL_PAGE;
+    return QString::fromUtf8(file.readAll());
+}
+
+// Text as roff sets it in a manual page, minus signs escaped.
+QString Roff(QString text)
+{
+    return text.replace(QLatin1Char('\\'), QStringLiteral("\\e"))
+        .replace(QLatin1Char('-'), QStringLiteral("\\-"));
+}
+
+// Blanks and line breaks each read as one blank, so that a text can be
+// found however the help wrapped it.
+QString Simplified(const QString &text)
+{
+    return text.simplified();
+}
+
+QSet<QString> OptionsOf(Command command)
+{
+    QSet<QString> names;
+    for (const OptionWords &option : OptionTable()) {
+        if (option.commands & Of(command))
+            names.insert(QLatin1String(option.longName));
+    }
+    return names;
+}
+
+// The long names of the options a text names: "--device", "--level".
+QSet<QString> OptionNamesIn(const QString &text)
+{
+    static const QRegularExpression option(QStringLiteral("(?:^|[\\s\\[])--([a-z][a-z-]*)"));
+    QSet<QString> names;
+    for (const QRegularExpressionMatch &match : option.globalMatch(text))
+        names.insert(match.captured(1));
+    return names;
+}
+
+std::string Listed(const QSet<QString> &names)
+{
+    QStringList list = names.values();
+    list.sort();
+    return list.join(QStringLiteral(", ")).toStdString();
+}
+
+class CommandWordsTest : public ::testing::TestWithParam<Command> { };
+
+std::vector<Command> TableCommands()
+{
+    std::vector<Command> commands;
+    for (const CommandWords &command : CommandTable())
+        commands.push_back(command.command);
+    return commands;
+}
+
+const CommandWords &WordsOf(Command command)
+{
+    for (const CommandWords &known : CommandTable()) {
+        if (known.command == command)
+            return known;
+    }
+    throw std::logic_error("no such command in the table");
+}
+
+// Each usage form names only the options its command takes, and the forms
+// of a command together name every one of them.
+TEST_P(CommandWordsTest, UsageFormsNameTheCommandsOptions)
+{
+    QSet<QString> named;
+    for (const UsageForm &form : WordsOf(GetParam()).forms) {
+        if (form.synopsis)
+            named += OptionNamesIn(QString::fromLatin1(form.synopsis));
+    }
+    EXPECT_EQ(Listed(named), Listed(OptionsOf(GetParam())));
+}
+
+// "tollmere-cli COMMAND --help" lists the options the command takes, each
+// with its text, range and default, and no other.
+TEST_P(CommandWordsTest, CommandHelpListsItsOptions)
+{
+    const QString name = NameOf(GetParam());
+    const CliRun run = RunCli({name, QStringLiteral("--help")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const qsizetype options = run.out.indexOf(QStringLiteral("\nOptions:\n"));
+    ASSERT_EQ(options < 0, OptionsOf(GetParam()).isEmpty()) << run.out.toStdString();
+    const QString listed = options < 0 ? QString() : run.out.mid(options);
+    // The option lines: "  -d, --device go|mobile  the device ...".
+    QSet<QString> shown;
+    static const QRegularExpression optionLine(
+        QStringLiteral("^  (?:-[a-z], |    )--([a-z][a-z-]*)"),
+        QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch &match : optionLine.globalMatch(listed))
+        shown.insert(match.captured(1));
+    EXPECT_EQ(Listed(shown), Listed(OptionsOf(GetParam())));
+    for (const OptionWords &option : OptionTable()) {
+        if (option.commands & Of(GetParam())) {
+            EXPECT_TRUE(Simplified(listed).contains(OptionAbout(option)))
+                << option.longName << " is not told as\n"
+                << OptionAbout(option).toStdString() << "\nin\n"
+                << run.out.toStdString();
+        }
+    }
+    for (const UsageForm &form : WordsOf(GetParam()).forms) {
+        if (form.about) {
+            EXPECT_TRUE(Simplified(run.out).contains(QLatin1String(form.about))) << form.heading;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, CommandWordsTest, ::testing::ValuesIn(TableCommands()),
+                         [](const ::testing::TestParamInfo<Command> &row) {
+                             return NameOf(row.param).toStdString();
+                         });
+
+// The manual page that the build writes and installs names every command
+// and its usage forms, and every option with what it does.
+TEST(ManualPage, NamesEveryCommandAndOption)
+{
+    const QString page = ReadManualPage();
+    ASSERT_TRUE(page.startsWith(QStringLiteral(".TH TOLLMERE-CLI 1 ")))
+        << page.left(80).toStdString();
+    const qsizetype synopsis = page.indexOf(QStringLiteral("\n.SH SYNOPSIS\n"));
+    const qsizetype commands = page.indexOf(QStringLiteral("\n.SH COMMANDS\n"));
+    const qsizetype options = page.indexOf(QStringLiteral("\n.SH OPTIONS\n"));
+    ASSERT_TRUE(synopsis > 0 && commands > synopsis && options > commands);
+    const QString synopses = page.mid(synopsis, commands - synopsis);
+    const QString about = page.mid(commands, options - commands);
+    const QString told = page.mid(options);
+    for (const CommandWords &command : CommandTable()) {
+        const QString name = QStringLiteral("\\fB%1\\fR").arg(QLatin1String(command.name));
+        EXPECT_TRUE(synopses.contains(QStringLiteral("\\fBtollmere\\-cli\\fR ") + name))
+            << command.name;
+        for (const UsageForm &form : command.forms) {
+            if (form.about) {
+                EXPECT_TRUE(about.contains(Roff(QLatin1String(form.about)))) << form.heading;
+            }
+        }
+    }
+    for (const OptionWords &option : OptionTable()) {
+        const QString name = Roff(QStringLiteral("--") + QLatin1String(option.longName));
+        EXPECT_TRUE(synopses.contains(QStringLiteral("\\fB%1\\fR").arg(name))) << option.longName;
+        EXPECT_TRUE(told.contains(QStringLiteral("\\fB%1\\fR").arg(name))) << option.longName;
+        EXPECT_TRUE(told.contains(Roff(OptionAbout(option)))) << option.longName;
+    }
+    EXPECT_TRUE(told.contains(QStringLiteral("\\fB\\-\\-help\\fR")));
+    EXPECT_TRUE(told.contains(QStringLiteral("\\fB\\-\\-version\\fR")));
+}
+
+// The manual page installed is the one the program makes.
+TEST(ManualPage, IsWhatTheProgramWrites)
+{
+    const CliRun run = RunCli({QStringLiteral("--man")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, ReadManualPage());
+}
+
+// The full help names every command's usage forms and every option.
+TEST(Help, NamesEveryCommandAndOption)
+{
+    const CliRun run = RunCli({QStringLiteral("--help")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString help = Simplified(run.out);
+    for (const CommandWords &command : CommandTable()) {
+        for (const UsageForm &form : command.forms) {
+            if (form.synopsis) {
+                EXPECT_TRUE(
+                    help.contains(QStringLiteral("tollmere-cli ") + QLatin1String(form.synopsis)))
+                    << form.synopsis;
+                EXPECT_TRUE(help.contains(QLatin1String(form.about))) << form.heading;
+            }
+        }
+    }
+    for (const OptionWords &option : OptionTable())
+        EXPECT_TRUE(help.contains(OptionAbout(option))) << option.longName;
+}
+
+// --overwrite means another thing to each command that takes it, and each
+// command's help says which.
+struct OverwriteCase {
+    const char *rowName;
+    const char *command;
+    const char *says;
+};
+
+class OverwriteHelp : public ::testing::TestWithParam<OverwriteCase> { };
+
+TEST_P(OverwriteHelp, SaysWhatItReplaces)
+{
+    const CliRun run = RunCli({QLatin1String(GetParam().command), QStringLiteral("--help")});
+    ASSERT_EQ(run.exitCode, 0);
+    const QString help = Simplified(run.out);
+    EXPECT_TRUE(help.contains(QStringLiteral("--overwrite ") + QLatin1String(GetParam().says)))
+        << run.out.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, OverwriteHelp,
+    ::testing::Values(
+        OverwriteCase{"speak_replaces_samples_that_exist", "speak",
+                      "speak every sample (or every one named), replacing those that exist"},
+        OverwriteCase{"record_replaces_the_sample", "record", "replace the sample if it exists"},
+        OverwriteCase{"extract_replaces_files_of_other_contents", "extract",
+                      "replace files of the names written that hold something else"},
+        OverwriteCase{"export_replaces_files_of_other_contents", "export",
+                      "replace files of the names written that hold something else"}),
+    [](const ::testing::TestParamInfo<OverwriteCase> &row) { return row.param.rowName; });
+
+// The answer words of a translation, as a .qm file of Qt Linguist's gives them.
+class GermanAnswerWords : public QTranslator {
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "CliAsk") != 0)
+            return {};
+        if (qstrcmp(source, "y") == 0)
+            return QStringLiteral("j");
+        if (qstrcmp(source, "yes") == 0)
+            return QStringLiteral("ja");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// A question on the terminal takes "y" and "yes" in English, and the answer
+// words of the user's language as well.
+struct AnswerCase {
+    const char *rowName;
+    const char *typed;
+    bool translated; // with the German answer words installed
+    bool yes;
+};
+
+class AnswerWords : public ::testing::TestWithParam<AnswerCase> { };
+
+TEST_P(AnswerWords, SayYesOnlyWhenTheyMeanIt)
+{
+    static int argc = 1;
+    static char name[] = "cli_words_test";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    GermanAnswerWords german;
+    if (GetParam().translated) {
+        ASSERT_TRUE(QCoreApplication::installTranslator(&german));
+    }
+    EXPECT_EQ(AnswerIsYes(QString::fromUtf8(GetParam().typed)), GetParam().yes);
+    QCoreApplication::removeTranslator(&german);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, AnswerWords,
+    ::testing::Values(AnswerCase{"english_y", "y", false, true},
+                      AnswerCase{"english_yes_in_capitals", "YES", false, true},
+                      AnswerCase{"english_n", "n", false, false},
+                      AnswerCase{"nothing_typed", "  ", false, false},
+                      AnswerCase{"german_j", "j", true, true},
+                      AnswerCase{"german_ja_among_blanks", " Ja \n", true, true},
+                      AnswerCase{"english_y_under_a_translation", "y", true, true},
+                      AnswerCase{"german_nein", "nein", true, false},
+                      AnswerCase{"german_ja_without_the_translation", "ja", false, false}),
+    [](const ::testing::TestParamInfo<AnswerCase> &row) { return row.param.rowName; });
+
+} // namespace
