@@ -7,6 +7,7 @@
 #include "icons.h"
 #include "job_runner.h"
 #include "qt_ui_services.h"
+#include "sounds_ahead.h"
 #include "window_layout.h"
 
 #include "atomic_output.h"
@@ -178,6 +179,7 @@ Form1::Form1(QWidget *parent) :
     QWidget(parent), m_services(new QtUiServices(this)), m_player(new SoundPlayer(this))
 {
     m_jobs = new JobRunner(*m_services, this);
+    m_ahead = new SoundsAhead(*m_jobs, this);
     InstallAccessibleWidgets();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tollmere"));
@@ -380,6 +382,10 @@ void Form1::connectControls()
     connect(m_jobs, &JobRunner::finished, this, &Form1::jobFinished);
     connect(m_jobs, &JobRunner::readyToClose, this, &QWidget::close);
     connect(m_player, &SoundPlayer::finished, this, &Form1::playingEnded);
+    // A change of device is a change of the sounds that set the level.
+    connect(chkTTG, &QCheckBox::toggled, this,
+            [this] { m_ahead->setSource(txtDatachk->text(), deviceType()); });
+    connect(m_ahead, &SoundsAhead::slotConverted, this, &Form1::showConversion);
 }
 
 bool Form1::jobRunning() const
@@ -532,7 +538,10 @@ void Form1::closeEvent(QCloseEvent *event)
     }
     if (m_about)
         m_about->close();
-    if (!m_jobs->closeWhenStopped()) {
+    const bool closeNow = m_jobs->closeWhenStopped();
+    // The work ahead of a next job is of no use any more.
+    m_ahead->stop();
+    if (!closeNow) {
         // The window closes once the job has stopped.
         hide();
         event->ignore();
@@ -626,6 +635,10 @@ void Form1::levelSlotSound(int slot, bool level)
 {
     const auto index = static_cast<size_t>(slot);
     m_level[index] = level;
+    m_becomes[index].clear();
+    prepareSlot(index);
+    showSlotState(index);
+    describeSlot(index);
     if (!level) {
         setStatus(QStringLiteral("%1 keeps its level").arg(lblSound[index]->text()));
         return;
@@ -848,6 +861,7 @@ void Form1::txtDatachk_Change()
     cmdGenerate->setEnabled(haveSource);
     Command3->setEnabled(haveSource);
     forgetResult();
+    m_ahead->setSource(txtDatachk->text(), deviceType());
 }
 
 void Form1::txtSound_Change(int index)
@@ -864,8 +878,10 @@ void Form1::probeSlot(size_t slot)
 {
     const QString path = txtSound[slot]->text();
     const quint64 number = ++m_probeNumber[slot];
-    txtSound[slot]->setToolTip(QString());
-    slotMark[slot]->setState(SlotMark::State::None, QString());
+    m_probes[slot].reset();
+    m_becomes[slot].clear();
+    prepareSlot(slot);
+    showSlotState(slot);
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     m_jobs->runTask<audio::SoundProbe>(
@@ -876,7 +892,9 @@ void Form1::probeSlot(size_t slot)
         [this, slot, number](const audio::SoundProbe &probe) {
             if (number != m_probeNumber[slot])
                 return; // the slot has changed since
-            const QString text = showVerdict(slot, probe);
+            m_probes[slot] = probe;
+            prepareSlot(slot);
+            const QString text = showSlotState(slot);
             describeSlot(slot);
             if (!m_jobs->running())
                 setStatus(QStringLiteral("%1: %2").arg(lblSound[slot]->text(), text));
@@ -884,24 +902,75 @@ void Form1::probeSlot(size_t slot)
         });
 }
 
-// The probe's verdict as the slot's mark, and in words in the box's tooltip:
-// what the sound is and, for the mark, what becomes of it. An empty file is
-// not "ready" to the user: it silences the slot's warning.
-QString Form1::showVerdict(size_t slot, const audio::SoundProbe &probe)
+void Form1::prepareSlot(size_t slot)
 {
-    QString text = DescribeProbe(probe);
-    if (probe.bytes == 0 && probe.verdict != audio::Verdict::NotASound) {
+    const QString path = txtSound[slot]->text();
+    const std::optional<audio::SoundProbe> &probe = m_probes[slot];
+    SoundsAhead::From from = SoundsAhead::From::Nothing;
+    if (path.isEmpty()) {
+        if (m_level[slot])
+            from = SoundsAhead::From::DeviceSound;
+    } else if (probe
+               && (probe->verdict == audio::Verdict::NeedsConversion
+                   || (probe->verdict == audio::Verdict::Ready && probe->bytes > 0
+                       && m_level[slot]))) {
+        from = SoundsAhead::From::File;
+    }
+    m_ahead->setSlot(static_cast<int>(slot), from, path);
+}
+
+void Form1::showConversion(int slot, const audio::Conversion &conversion)
+{
+    const auto index = static_cast<size_t>(slot);
+    m_becomes[index] = conversion.ok()
+        ? QStringLiteral(", and becomes %1").arg(audio::DescribeConversion(conversion))
+        : QStringLiteral(", but cannot be: %1").arg(conversion.error);
+    const QString text = showSlotState(index);
+    describeSlot(index);
+    emit slotConverted(slot, text);
+}
+
+// The slot's state as its mark, and in words in the box's tooltip: what the
+// chosen sound is and, for the mark, what becomes of it. An empty file is
+// not "ready" to the user: it silences the slot's warning; a ready sound to
+// be levelled is converted like one that needs it.
+QString Form1::showSlotState(size_t slot)
+{
+    SlotMark *mark = slotMark[slot];
+    const std::optional<audio::SoundProbe> &probe = m_probes[slot];
+    QString text;
+    if (txtSound[slot]->text().isEmpty()) {
+        // The device's own sound stays, levelled when asked.
+        if (m_level[slot]) {
+            text = QStringLiteral("the device's own sound will be levelled like the other "
+                                  "sounds")
+                + m_becomes[slot];
+            mark->setState(SlotMark::State::Converted, text);
+        } else {
+            mark->setState(SlotMark::State::None, QString());
+        }
+    } else if (!probe) {
+        mark->setState(SlotMark::State::None, QString());
+    } else if (probe->bytes == 0 && probe->verdict != audio::Verdict::NotASound) {
         const QString words = QStringLiteral("empty: silences this warning");
-        slotMark[slot]->setState(SlotMark::State::Empty, words);
+        mark->setState(SlotMark::State::Empty, words);
         text = QStringLiteral("0 bytes: ") + words;
-    } else if (probe.verdict == audio::Verdict::Ready) {
-        slotMark[slot]->setState(SlotMark::State::Ready, QStringLiteral("ready"));
-    } else if (probe.verdict == audio::Verdict::NeedsConversion) {
-        const QString words = QStringLiteral("will be converted to Ogg Vorbis, mono");
-        slotMark[slot]->setState(SlotMark::State::Converted, words);
-        text += QStringLiteral("; it ") + words;
+    } else if (probe->verdict == audio::Verdict::Ready && m_level[slot]) {
+        const QString words
+            = QStringLiteral("will be levelled like the other sounds") + m_becomes[slot];
+        mark->setState(SlotMark::State::Converted, words);
+        text = DescribeProbe(*probe) + QStringLiteral("; it ") + words;
+    } else if (probe->verdict == audio::Verdict::Ready) {
+        mark->setState(SlotMark::State::Ready, QStringLiteral("ready"));
+        text = DescribeProbe(*probe);
+    } else if (probe->verdict == audio::Verdict::NeedsConversion) {
+        const QString words
+            = QStringLiteral("will be converted to Ogg Vorbis, mono") + m_becomes[slot];
+        mark->setState(SlotMark::State::Converted, words);
+        text = DescribeProbe(*probe) + QStringLiteral("; it ") + words;
     } else {
-        slotMark[slot]->setState(SlotMark::State::NotASound, QStringLiteral("not a sound"));
+        mark->setState(SlotMark::State::NotASound, QStringLiteral("not a sound"));
+        text = DescribeProbe(*probe);
     }
     txtSound[slot]->setToolTip(text);
     return text;
@@ -918,7 +987,7 @@ void Form1::describeSlot(size_t slot)
         ? QStringLiteral("device's own sound")
         : QStringLiteral("chosen: ") + (fileName.isEmpty() ? path : fileName);
     const QString verdict = txtSound[slot]->toolTip();
-    if (!path.isEmpty() && !verdict.isEmpty())
+    if (!verdict.isEmpty())
         state += QStringLiteral("; ") + verdict;
     // Setting it tells assistive technology (DescriptionChanged).
     txtSound[slot]->setAccessibleDescription(state);
@@ -935,6 +1004,7 @@ void Form1::cmdGenerate_Click()
         inputs.soundNames[slot] = lblSound[slot]->text();
     }
     inputs.level = m_level;
+    inputs.prepared = m_ahead->prepared();
     m_jobs->run([inputs](UiServices &ui) { return GenerateNewFile(inputs, ui); });
 }
 
