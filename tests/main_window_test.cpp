@@ -716,28 +716,16 @@ void MainWindowTest::browseDialogTypedName_data()
     QTest::addColumn<QString>("title"); // what the dialog's title says is chosen
 
     const QString source = QStringLiteral("Choose the source .chk file");
-    QTest::newRow("name without extension gets .chk") << "cmdBrowse"
-                                                      << "txtDatachk"
-                                                      << "mydata"
-                                                      << "mydata.chk" << source;
-    QTest::newRow("name without extension gets .ogg") << "lblSound(4)"
-                                                      << "txtSound(4)"
-                                                      << "horn"
-                                                      << "horn.ogg"
-                                                      << "Choose the sound for Beep 5";
-    QTest::newRow("name with an extension is kept") << "cmdBrowse"
-                                                    << "txtDatachk"
-                                                    << "other.dat"
-                                                    << "other.dat" << source;
-    QTest::newRow("cancel keeps what the box held") << "cmdBrowse"
-                                                    << "txtDatachk"
-                                                    << ""
-                                                    << "" << source;
-    QTest::newRow("the last slot's title names it") << "lblSound(14)"
-                                                    << "txtSound(14)"
-                                                    << ""
-                                                    << ""
-                                                    << "Choose the sound for Polite 3";
+    QTest::newRow("name without extension gets .chk")
+        << "cmdBrowse" << "txtDatachk" << "mydata" << "mydata.chk" << source;
+    QTest::newRow("name without extension gets .ogg")
+        << "lblSound(4)" << "txtSound(4)" << "horn" << "horn.ogg" << "Choose the sound for Beep 5";
+    QTest::newRow("name with an extension is kept")
+        << "cmdBrowse" << "txtDatachk" << "other.dat" << "other.dat" << source;
+    QTest::newRow("cancel keeps what the box held")
+        << "cmdBrowse" << "txtDatachk" << "" << "" << source;
+    QTest::newRow("the last slot's title names it")
+        << "lblSound(14)" << "txtSound(14)" << "" << "" << "Choose the sound for Polite 3";
 }
 
 void MainWindowTest::browseDialogTypedName()
@@ -966,7 +954,7 @@ void MainWindowTest::generate()
                              control<QLabel>(indexed("lblSound", slot))->text());
     // The design's result, and a mismatch that was shown on the way beside it.
     expected << QStringLiteral("Done - real new file size is %1").arg(output.size())
-            + (tail.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(sizeCheck));
+                    + (tail.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(sizeCheck));
     QCOMPARE(statuses(), expected);
     QCOMPARE(control<QLabel>("lblLog")->text(), expected.last()); // whole, not elided
 }
