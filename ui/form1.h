@@ -57,6 +57,12 @@ public:
     ContentsWindow *contentsWindow() const;
     // The voice studio (Ctrl+N, or Build Voice's context menu), while it is open.
     VoiceStudioWindow *voiceStudio() const;
+    // The program ends by a signal (SIGTERM, SIGHUP, Ctrl+C...): every window
+    // closes as Quit closes it, but nothing is asked and nothing more is
+    // saved; replacements not saved in the Contents window are dropped.
+    // Returns what was dropped, in words (empty: nothing), also said on
+    // standard error.
+    QString endBySignal();
 
 signals:
     // Each text the status line shows, in order.
@@ -134,7 +140,7 @@ private:
     void playChosenSound(int slot);
     std::optional<QByteArray> readDeviceSound(int slot);
     void playDeviceSound(int slot);
-    void showPlaying(const QString &name);
+    void showPlaying(const QString &text);
     void playingEnded();
     void stopPlaying();
     void exportDeviceSound(int slot);
@@ -179,7 +185,7 @@ private:
     // What the latest probe of each slot's chosen sound found, once it has.
     std::array<std::optional<audio::SoundProbe>, SoundSlotCount> m_probes;
     // What each slot's sound becomes, once converted ahead.
-    std::array<QString, SoundSlotCount> m_becomes;
+    std::array<std::optional<audio::Conversion>, SoundSlotCount> m_converted;
     SoundsAhead *m_ahead;
     QPointer<Form2> m_about;
     SoundPlayer *m_player;
