@@ -4,6 +4,8 @@
 
 #include "audio.h"
 #include "convert_steps.h"
+#include "encoded_peaks.h"
+#include "levelling.h"
 #include "ogg_pages.h"
 #include "shaping.h"
 #include "sound_input.h"
@@ -339,9 +341,10 @@ Conversion cutToFit(const Pcm &mono, qint64 maxBytes, double fitSeconds, std::st
     return conversion;
 }
 
-// The rate and quality level found for a sound before it was brought down
-// a little (encodeBelowCeiling): the same sound a fraction of a decibel
-// quieter takes no more bytes, so they are tried first.
+// The rate and quality level found for a sound before a few of its peaks
+// were held lower (levelAndEncode): the same sound with a few peaks a
+// fraction of a decibel lower takes about as many bytes, so they are tried
+// first.
 struct FitHint {
     int rate = 0;
     int level = -1;
@@ -459,17 +462,6 @@ Conversion encodeUnlimited(const Pcm &source, std::stop_token stop)
     return checked(std::move(encoding), resampled, UnlimitedQuality);
 }
 
-// level: the loudness set; what the level step says the sound's true peak
-// now is.
-double level(Pcm &mono, const ConvertOptions &options)
-{
-    return LevelSound(mono.samples, mono.sampleRate, options.targetLufs, options.stop).truePeakDbtp;
-}
-
-// The encoder puts back a little of what it takes away: a sound levelled to
-// a peak this close to the ceiling is decoded again and measured.
-constexpr double EncoderOvershootDb = 1.5;
-
 // The quality level a sound is expected to fit at in maxBytes, before any
 // encoding: the level fitToSize tries first, at the rate it tries first.
 int expectedLevel(const Pcm &mono, qint64 maxBytes)
@@ -481,57 +473,113 @@ int expectedLevel(const Pcm &mono, qint64 maxBytes)
     return bestExpectedLevel(model, rate, aim, 0, QualityLevels);
 }
 
-// At the lowest qualities (up to 0.1) the encoder adds 0.9 to 1.5 dB to the
-// peaks of speech, not the half decibel the levelling leaves it: a sound
-// expected to end there is brought down by the rest before its first
-// encoding, rather than after it.
-constexpr int LowQualityLevel = 2;
-constexpr double LowQualityHeadroomDb = 0.8;
+int levelOf(double quality)
+{
+    return std::clamp(int(std::lround(quality / QualityStep)) + 1, 0, QualityLevels - 1);
+}
+
+// The encoder puts back part of what it takes away, the more the lower the
+// quality: the decoded peaks of speech stand up to this much above the
+// levelled sound's at each quality level (the most seen over hundreds of
+// loud stretches of speech-like sounds, at 44.1 kHz). The limiter holds a
+// sound expected to be encoded at a level that far below the ceiling, so
+// that a second encoding is rare, and its loudness is given back with gain.
+double encoderOvershootDb(int level)
+{
+    static constexpr double Overshoot[QualityLevels]
+        = {2.2, 1.6, 1.4, 1.2, 1.0, 0.8, 0.7, 0.6, 0.5, 0.5, 0.5, 0.5};
+    return Overshoot[std::clamp(level, 0, QualityLevels - 1)];
+}
+
+double shapedCeilingDbtp(int level)
+{
+    return MaxTruePeakDbtp - encoderOvershootDb(level);
+}
+
+// The levelled sound is checked after its encoding wherever its peaks stand
+// within the encoder's overshoot and this much more of the ceiling.
+constexpr double CheckRoomDb = 0.5;
+
+// The quality level an unlimited sound is encoded at.
+const int UnlimitedLevel = levelOf(UnlimitedQuality);
 
 // Encodings tried for one sound before the encoder's peaks are given up on.
 constexpr int OvershootAttempts = 5;
-// How far below the ceiling the next encoding's peak is aimed, beyond what
-// the last encoding added: the encoder's noise differs from one encoding to
-// the next (at quality -0.1 it adds 1 to 1.5 dB), so each try aims lower.
+// How far below the ceiling a stretch whose encoded peak stood above it is
+// held next, beyond what the encoder added there: the encoder's noise
+// differs from one encoding to the next, so each try aims lower.
 constexpr double OvershootMarginDb = 0.3;
-constexpr double OvershootMarginStepDb = 0.4;
+constexpr double OvershootMarginStepDb = 0.3;
 
-// encode, fit; and should the result's true peak stand above the ceiling
-// after all, the sound comes down by what the encoder added and a margin,
-// and is encoded again. Every result sent back has been measured.
-Conversion encodeBelowCeiling(Pcm &mono, qint64 maxBytes, double truePeakDbtp,
-                              const ConvertOptions &options)
+// The stretches of the levelled sound at another rate.
+std::vector<detail::FrameRange> atRate(const std::vector<detail::LoudStretch> &stretches,
+                                       int fromRate, int toRate)
 {
-    const auto bringDown = [&](double db) {
-        const auto gain = float(std::pow(10.0, -db / 20));
-        for (float &sample : mono.samples)
-            sample *= gain;
-        truePeakDbtp -= db;
+    std::vector<detail::FrameRange> ranges;
+    const double ratio = double(toRate) / double(fromRate);
+    for (const detail::LoudStretch &stretch : stretches)
+        ranges.push_back({qint64(std::floor(double(stretch.frames.begin) * ratio)),
+                          qint64(std::ceil(double(stretch.frames.end) * ratio))});
+    return ranges;
+}
+
+// level, encode, fit; then the result's true peak where the levelled
+// sound's peaks stand near the ceiling, decoding only there. Where the
+// encoder pushed a peak above the ceiling after all, the limiter holds that
+// stretch lower by what the encoder added and a margin, the loudness lost
+// is given back, and the sound is encoded again. Every result sent back has
+// been checked wherever it could stand above the ceiling.
+Conversion levelAndEncode(Pcm &mono, qint64 maxBytes, detail::Leveller &leveller,
+                          const ConvertOptions &options)
+{
+    const bool limited = maxBytes != NoSizeLimit;
+    const double target = options.targetLufs.value_or(leveller.loudnessLufs());
+    const double ceiling
+        = shapedCeilingDbtp(limited ? expectedLevel(mono, maxBytes) : UnlimitedLevel);
+    const auto level = [&] {
+        if (leveller.measured())
+            leveller.level(target, ceiling, mono.samples, options.stop);
     };
+    level();
+    if (stopped(options))
+        return stoppedConversion();
     FitHint hint;
-    if (maxBytes != NoSizeLimit && truePeakDbtp > MaxTruePeakDbtp - EncoderOvershootDb
-        && expectedLevel(mono, maxBytes) <= LowQualityLevel)
-        bringDown(LowQualityHeadroomDb);
     for (int attempt = 0; attempt < OvershootAttempts; ++attempt) {
-        Conversion conversion = maxBytes == NoSizeLimit ? encodeUnlimited(mono, options.stop)
-                                                        : fitToSize(mono, maxBytes, options, hint);
-        if (!conversion.ok() || truePeakDbtp <= MaxTruePeakDbtp - EncoderOvershootDb)
+        Conversion conversion = limited ? fitToSize(mono, maxBytes, options, hint)
+                                        : encodeUnlimited(mono, options.stop);
+        if (!conversion.ok())
             return conversion;
+        const std::vector<detail::LoudStretch> near = leveller.stretchesAbove(
+            MaxTruePeakDbtp - encoderOvershootDb(levelOf(conversion.quality)) - CheckRoomDb);
+        if (near.empty())
+            return conversion;
+        std::optional<std::vector<double>> peaks = detail::EncodedPeaks(
+            conversion.ogg, atRate(near, mono.sampleRate, conversion.sampleRate));
+        if (!peaks) {
+            // Not a stream this check reads packet by packet: decoded whole.
+            const DecodeResult decoded = DecodeSound(conversion.ogg);
+            const double peak = MeasureLoudness(decoded.pcm).truePeakDbtp;
+            peaks = std::vector<double>(near.size(), peak);
+        }
         if (stopped(options))
             return stoppedConversion();
-        const DecodeResult encoded = DecodeSound(conversion.ogg);
-        const double encodedPeak = encoded.ok() && encoded.pcm.channels == 1
-            ? TruePeakDbtp(encoded.pcm.samples, encoded.pcm.sampleRate, options.stop)
-            : MeasureLoudness(encoded.pcm).truePeakDbtp;
+        bool over = false;
+        for (size_t i = 0; i < near.size(); ++i) {
+            const double excess = (*peaks)[i] - MaxTruePeakDbtp;
+            if (excess <= 0)
+                continue;
+            over = true;
+            leveller.lowerCeiling(near[i].frames,
+                                  excess + OvershootMarginDb + OvershootMarginStepDb * attempt);
+        }
+        if (!over)
+            return conversion;
+        level();
         if (stopped(options))
             return stoppedConversion();
-        if (encodedPeak <= MaxTruePeakDbtp)
-            return conversion;
         // A cut sound is cut again, its length found anew.
         if (!conversion.cut)
-            hint = {conversion.sampleRate, int(std::lround(conversion.quality / QualityStep)) + 1};
-        bringDown(encodedPeak - MaxTruePeakDbtp + OvershootMarginDb
-                  + OvershootMarginStepDb * attempt);
+            hint = {conversion.sampleRate, levelOf(conversion.quality)};
     }
     return failed(QStringLiteral("the Ogg Vorbis encoder keeps its peaks above %1 dBTP")
                       .arg(MaxTruePeakDbtp));
@@ -571,10 +619,11 @@ Conversion shapeAndEncode(Pcm &mono, double secondsBefore, qint64 maxBytes,
             return refuse(detail::SecondsText(secondsBefore));
         mono.samples.resize(static_cast<size_t>(std::floor(fitSeconds * mono.sampleRate)));
     }
-    const double truePeakDbtp = level(mono, options);
+    // Measured once; without a target, its level is kept.
+    detail::Leveller leveller(mono.samples, mono.sampleRate, options.stop);
     if (stopped(options))
         return stoppedConversion();
-    Conversion conversion = encodeBelowCeiling(mono, maxBytes, truePeakDbtp, options);
+    Conversion conversion = levelAndEncode(mono, maxBytes, leveller, options);
     conversion.secondsBefore = secondsBefore;
     return conversion;
 }
