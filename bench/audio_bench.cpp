@@ -10,9 +10,10 @@
 // into oggenc for MP3s, soxi for info, cp + sync for a voice whose samples
 // are kept as they are, espeak-ng and oggenc for a voice spoken, and, where
 // ffmpeg is installed, the chain that levels as the program does (ffmpeg's
-// silenceremove, loudnorm in one pass and in two, and libvorbis). Program and peer take turns, N
-// pairs (5 by default) after one unmeasured run of each; the ratio is the median of the pairs'
-// ratios, so that a load from elsewhere that falls on one pair cancels out.
+// silenceremove, loudnorm in one pass and in two, and libvorbis). Program
+// and peer take turns, N pairs (5 by default) after one unmeasured run of
+// each; the ratio is the median of the pairs' ratios, so that a load from
+// elsewhere that falls on one pair cancels out.
 //
 // Inputs, made in a new folder inside FOLDER (/var/tmp by default) and
 // removed afterwards: 15 speech-like WAVs of 5 s and 15 MP3s of 20 s
