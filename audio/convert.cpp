@@ -13,9 +13,13 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <QRunnable>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <numbers>
 
@@ -207,6 +211,77 @@ Conversion checked(Encoding encoding, const Pcm &sound, double quality)
     return conversion;
 }
 
+// The conversions running now, in the whole program: one that runs alone
+// has the other cores to itself.
+std::atomic<int> runningConversions{0};
+
+class RunningConversion {
+public:
+    RunningConversion() { ++runningConversions; }
+    ~RunningConversion() { --runningConversions; }
+    RunningConversion(const RunningConversion &) = delete;
+    RunningConversion &operator=(const RunningConversion &) = delete;
+};
+
+bool ConvertingAlone()
+{
+    return runningConversions.load() <= 1;
+}
+
+// A setting expected to take more than this share of the budget may not
+// fit: the level below is encoded beside it when a core is free.
+constexpr double SpareBelowShare = 0.9;
+
+// An encoding on a thread of the pool that is free now, beside the caller's
+// own; none when no thread is free (it is never queued, so no one waits for
+// a thread that is waiting itself). Dropped, it is stopped and waited for.
+class SpareEncoding {
+public:
+    static std::unique_ptr<SpareEncoding> start(const Pcm &sound, double quality, qint64 budget,
+                                                std::stop_token stop)
+    {
+        auto spare = std::unique_ptr<SpareEncoding>(new SpareEncoding(stop));
+        SpareEncoding *self = spare.get();
+        QRunnable *task = QRunnable::create([self, &sound, quality, budget] {
+            self->m_result.set_value(
+                detail::EncodeVorbis(sound, quality, budget, self->m_stop.get_token()));
+        });
+        if (!WorkPool().tryStart(task)) {
+            delete task;
+            return nullptr;
+        }
+        spare->m_started = true;
+        return spare;
+    }
+    ~SpareEncoding()
+    {
+        if (m_started && !m_taken) {
+            m_stop.request_stop();
+            m_future.wait();
+        }
+    }
+    SpareEncoding(const SpareEncoding &) = delete;
+    SpareEncoding &operator=(const SpareEncoding &) = delete;
+
+    Encoding take()
+    {
+        m_taken = true;
+        return m_future.get();
+    }
+
+private:
+    explicit SpareEncoding(std::stop_token stop) :
+        m_future(m_result.get_future()), m_callback(stop, [this] { m_stop.request_stop(); })
+    { }
+
+    std::stop_source m_stop;
+    std::promise<Encoding> m_result;
+    std::future<Encoding> m_future;
+    std::stop_callback<std::function<void()>> m_callback;
+    bool m_started = false;
+    bool m_taken = false;
+};
+
 // The best quality level at which the sound fits in maxBytes, at its rate.
 struct QualityFit {
     int level = -1; // -1: not even the lowest quality fits
@@ -254,6 +329,27 @@ QualityFit fitQuality(const Pcm &sound, qint64 maxBytes, SizeModel &model, bool 
     const double skip = SkipQualityShare * double(maxBytes);
     QualityFit fit;
     int over = QualityLevels; // the lowest level known not to fit
+    // What an encoding tells: false when it ends the search.
+    const auto learn = [&](int level, Encoding &encoding) {
+        if (encoding.stopped) {
+            fit.stopped = true;
+            return false;
+        }
+        if (!encoding.error.isEmpty()) {
+            fit.error = encoding.error;
+            return false;
+        }
+        model.learn(rate, level, encoding.bytes, encoding.fits);
+        if (encoding.fits) {
+            fit.level = level;
+            fit.encoding = std::move(encoding);
+        } else {
+            over = level;
+            if (level == 0)
+                fit.lowestBytes = encoding.bytes;
+        }
+        return true;
+    };
     for (;;) {
         if (fit.level >= 0 && fit.level + 1 < over && expected(fit.level + 1) > skip)
             over = fit.level + 1;
@@ -264,23 +360,24 @@ QualityFit fitQuality(const Pcm &sound, qint64 maxBytes, SizeModel &model, bool 
             fit.lowestBytes = qint64(expected(0));
             return fit;
         }
+        // A sound converted alone has a core to spare: the level the search
+        // would try next, should this one not fit (or fit with room), is
+        // encoded beside it.
+        int spareLevel = -1;
+        if (level - 1 > fit.level && expected(level) > SpareBelowShare * double(maxBytes))
+            spareLevel = level - 1;
+        else if (level + 1 < over && expected(level + 1) <= skip)
+            spareLevel = level + 1;
+        std::unique_ptr<SpareEncoding> spare;
+        if (spareLevel >= 0 && ConvertingAlone())
+            spare = SpareEncoding::start(sound, qualityAt(spareLevel), maxBytes, stop);
         Encoding encoding = detail::EncodeVorbis(sound, qualityAt(level), maxBytes, stop);
-        if (encoding.stopped) {
-            fit.stopped = true;
+        if (!learn(level, encoding))
             return fit;
-        }
-        if (!encoding.error.isEmpty()) {
-            fit.error = encoding.error;
-            return fit;
-        }
-        model.learn(rate, level, encoding.bytes, encoding.fits);
-        if (encoding.fits) {
-            fit.level = level;
-            fit.encoding = std::move(encoding);
-        } else {
-            over = level;
-            if (level == 0)
-                fit.lowestBytes = encoding.bytes;
+        if (spare && spareLevel > fit.level && spareLevel < over) {
+            Encoding beside = spare->take();
+            if (!learn(spareLevel, beside))
+                return fit;
         }
     }
 }
@@ -591,6 +688,7 @@ Conversion levelAndEncode(Pcm &mono, qint64 maxBytes, detail::Leveller &leveller
 Conversion shapeAndEncode(Pcm &mono, double secondsBefore, qint64 maxBytes,
                           const ConvertOptions &options)
 {
+    const RunningConversion running;
     if (options.recording) {
         detail::HighPass(mono.samples, mono.sampleRate, detail::RecordingHighPassHz);
         if (options.reduceNoise)
