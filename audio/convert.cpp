@@ -578,13 +578,15 @@ int levelOf(double quality)
 // The encoder puts back part of what it takes away, the more the lower the
 // quality: the decoded peaks of speech stand up to this much above the
 // levelled sound's at each quality level (the most seen over hundreds of
-// loud stretches of speech-like sounds, at 44.1 kHz). The limiter holds a
-// sound expected to be encoded at a level that far below the ceiling, so
-// that a second encoding is rare, and its loudness is given back with gain.
+// loud stretches of speech-like sounds at 44.1 kHz; at lower rates and
+// quality -1 a few stand higher, and the check after the encoding catches
+// them). The limiter holds a sound expected to be encoded at a level that
+// far below the ceiling, so that a second encoding is rare, and its
+// loudness is given back with gain.
 double encoderOvershootDb(int level)
 {
     static constexpr double Overshoot[QualityLevels]
-        = {2.2, 1.6, 1.4, 1.2, 1.0, 0.8, 0.7, 0.6, 0.5, 0.5, 0.5, 0.5};
+        = {2.5, 1.6, 1.4, 1.2, 1.0, 0.8, 0.7, 0.6, 0.5, 0.5, 0.5, 0.5};
     return Overshoot[std::clamp(level, 0, QualityLevels - 1)];
 }
 
@@ -661,13 +663,16 @@ Conversion levelAndEncode(Pcm &mono, qint64 maxBytes, detail::Leveller &leveller
         if (stopped(options))
             return stoppedConversion();
         bool over = false;
-        for (size_t i = 0; i < near.size(); ++i) {
-            const double excess = (*peaks)[i] - MaxTruePeakDbtp;
-            if (excess <= 0)
-                continue;
-            over = true;
-            leveller.lowerCeiling(near[i].frames,
-                                  excess + OvershootMarginDb + OvershootMarginStepDb * attempt);
+        // Every stretch the encoder took past the ceiling, or to within the
+        // margin of it, is held lower: the next encoding's noise falls
+        // elsewhere.
+        const double margin = OvershootMarginDb + OvershootMarginStepDb * attempt;
+        for (size_t i = 0; i < near.size(); ++i)
+            over = over || (*peaks)[i] > MaxTruePeakDbtp;
+        for (size_t i = 0; over && i < near.size(); ++i) {
+            const double lower = (*peaks)[i] - MaxTruePeakDbtp + margin;
+            if (lower > 0)
+                leveller.lowerCeiling(near[i].frames, lower);
         }
         if (!over)
             return conversion;
