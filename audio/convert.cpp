@@ -4,6 +4,8 @@
 
 #include "audio.h"
 #include "convert_steps.h"
+#include "encoded_peaks.h"
+#include "levelling.h"
 #include "ogg_pages.h"
 #include "shaping.h"
 #include "sound_input.h"
@@ -12,9 +14,13 @@
 #include <QCoreApplication>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <QRunnable>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <numbers>
 
@@ -212,6 +218,77 @@ Conversion checked(Encoding encoding, const Pcm &sound, double quality)
     return conversion;
 }
 
+// The conversions running now, in the whole program: one that runs alone
+// has the other cores to itself.
+std::atomic<int> runningConversions{0};
+
+class RunningConversion {
+public:
+    RunningConversion() { ++runningConversions; }
+    ~RunningConversion() { --runningConversions; }
+    RunningConversion(const RunningConversion &) = delete;
+    RunningConversion &operator=(const RunningConversion &) = delete;
+};
+
+bool ConvertingAlone()
+{
+    return runningConversions.load() <= 1;
+}
+
+// A setting expected to take more than this share of the budget may not
+// fit: the level below is encoded beside it when a core is free.
+constexpr double SpareBelowShare = 0.9;
+
+// An encoding on a thread of the pool that is free now, beside the caller's
+// own; none when no thread is free (it is never queued, so no one waits for
+// a thread that is waiting itself). Dropped, it is stopped and waited for.
+class SpareEncoding {
+public:
+    static std::unique_ptr<SpareEncoding> start(const Pcm &sound, double quality, qint64 budget,
+                                                std::stop_token stop)
+    {
+        auto spare = std::unique_ptr<SpareEncoding>(new SpareEncoding(stop));
+        SpareEncoding *self = spare.get();
+        QRunnable *task = QRunnable::create([self, &sound, quality, budget] {
+            self->m_result.set_value(
+                detail::EncodeVorbis(sound, quality, budget, self->m_stop.get_token()));
+        });
+        if (!WorkPool().tryStart(task)) {
+            delete task;
+            return nullptr;
+        }
+        spare->m_started = true;
+        return spare;
+    }
+    ~SpareEncoding()
+    {
+        if (m_started && !m_taken) {
+            m_stop.request_stop();
+            m_future.wait();
+        }
+    }
+    SpareEncoding(const SpareEncoding &) = delete;
+    SpareEncoding &operator=(const SpareEncoding &) = delete;
+
+    Encoding take()
+    {
+        m_taken = true;
+        return m_future.get();
+    }
+
+private:
+    explicit SpareEncoding(std::stop_token stop) :
+        m_future(m_result.get_future()), m_callback(stop, [this] { m_stop.request_stop(); })
+    { }
+
+    std::stop_source m_stop;
+    std::promise<Encoding> m_result;
+    std::future<Encoding> m_future;
+    std::stop_callback<std::function<void()>> m_callback;
+    bool m_started = false;
+    bool m_taken = false;
+};
+
 // The best quality level at which the sound fits in maxBytes, at its rate.
 struct QualityFit {
     int level = -1; // -1: not even the lowest quality fits
@@ -259,6 +336,27 @@ QualityFit fitQuality(const Pcm &sound, qint64 maxBytes, SizeModel &model, bool 
     const double skip = SkipQualityShare * double(maxBytes);
     QualityFit fit;
     int over = QualityLevels; // the lowest level known not to fit
+    // What an encoding tells: false when it ends the search.
+    const auto learn = [&](int level, Encoding &encoding) {
+        if (encoding.stopped) {
+            fit.stopped = true;
+            return false;
+        }
+        if (!encoding.error.isEmpty()) {
+            fit.error = encoding.error;
+            return false;
+        }
+        model.learn(rate, level, encoding.bytes, encoding.fits);
+        if (encoding.fits) {
+            fit.level = level;
+            fit.encoding = std::move(encoding);
+        } else {
+            over = level;
+            if (level == 0)
+                fit.lowestBytes = encoding.bytes;
+        }
+        return true;
+    };
     for (;;) {
         if (fit.level >= 0 && fit.level + 1 < over && expected(fit.level + 1) > skip)
             over = fit.level + 1;
@@ -269,23 +367,24 @@ QualityFit fitQuality(const Pcm &sound, qint64 maxBytes, SizeModel &model, bool 
             fit.lowestBytes = qint64(expected(0));
             return fit;
         }
+        // A sound converted alone has a core to spare: the level the search
+        // would try next, should this one not fit (or fit with room), is
+        // encoded beside it.
+        int spareLevel = -1;
+        if (level - 1 > fit.level && expected(level) > SpareBelowShare * double(maxBytes))
+            spareLevel = level - 1;
+        else if (level + 1 < over && expected(level + 1) <= skip)
+            spareLevel = level + 1;
+        std::unique_ptr<SpareEncoding> spare;
+        if (spareLevel >= 0 && ConvertingAlone())
+            spare = SpareEncoding::start(sound, qualityAt(spareLevel), maxBytes, stop);
         Encoding encoding = detail::EncodeVorbis(sound, qualityAt(level), maxBytes, stop);
-        if (encoding.stopped) {
-            fit.stopped = true;
+        if (!learn(level, encoding))
             return fit;
-        }
-        if (!encoding.error.isEmpty()) {
-            fit.error = encoding.error;
-            return fit;
-        }
-        model.learn(rate, level, encoding.bytes, encoding.fits);
-        if (encoding.fits) {
-            fit.level = level;
-            fit.encoding = std::move(encoding);
-        } else {
-            over = level;
-            if (level == 0)
-                fit.lowestBytes = encoding.bytes;
+        if (spare && spareLevel > fit.level && spareLevel < over) {
+            Encoding beside = spare->take();
+            if (!learn(spareLevel, beside))
+                return fit;
         }
     }
 }
@@ -346,9 +445,10 @@ Conversion cutToFit(const Pcm &mono, qint64 maxBytes, double fitSeconds, std::st
     return conversion;
 }
 
-// The rate and quality level found for a sound before it was brought down
-// a little (encodeBelowCeiling): the same sound a fraction of a decibel
-// quieter takes no more bytes, so they are tried first.
+// The rate and quality level found for a sound before a few of its peaks
+// were held lower (levelAndEncode): the same sound with a few peaks a
+// fraction of a decibel lower takes about as many bytes, so they are tried
+// first.
 struct FitHint {
     int rate = 0;
     int level = -1;
@@ -467,17 +567,6 @@ Conversion encodeUnlimited(const Pcm &source, std::stop_token stop)
     return checked(std::move(encoding), resampled, UnlimitedQuality);
 }
 
-// level: the loudness set; what the level step says the sound's true peak
-// now is.
-double level(Pcm &mono, const ConvertOptions &options)
-{
-    return LevelSound(mono.samples, mono.sampleRate, options.targetLufs, options.stop).truePeakDbtp;
-}
-
-// The encoder puts back a little of what it takes away: a sound levelled to
-// a peak this close to the ceiling is decoded again and measured.
-constexpr double EncoderOvershootDb = 1.5;
-
 // The quality level a sound is expected to fit at in maxBytes, before any
 // encoding: the level fitToSize tries first, at the rate it tries first.
 int expectedLevel(const Pcm &mono, qint64 maxBytes)
@@ -489,57 +578,118 @@ int expectedLevel(const Pcm &mono, qint64 maxBytes)
     return bestExpectedLevel(model, rate, aim, 0, QualityLevels);
 }
 
-// At the lowest qualities (up to 0.1) the encoder adds 0.9 to 1.5 dB to the
-// peaks of speech, not the half decibel the levelling leaves it: a sound
-// expected to end there is brought down by the rest before its first
-// encoding, rather than after it.
-constexpr int LowQualityLevel = 2;
-constexpr double LowQualityHeadroomDb = 0.8;
+int levelOf(double quality)
+{
+    return std::clamp(int(std::lround(quality / QualityStep)) + 1, 0, QualityLevels - 1);
+}
+
+// The encoder puts back part of what it takes away, the more the lower the
+// quality: the decoded peaks of speech stand up to this much above the
+// levelled sound's at each quality level (the most seen over hundreds of
+// loud stretches of speech-like sounds at 44.1 kHz; at lower rates and
+// quality -1 a few stand higher, and the check after the encoding catches
+// them). The limiter holds a sound expected to be encoded at a level that
+// far below the ceiling, so that a second encoding is rare, and its
+// loudness is given back with gain.
+double encoderOvershootDb(int level)
+{
+    static constexpr double Overshoot[QualityLevels]
+        = {2.5, 1.6, 1.4, 1.2, 1.0, 0.8, 0.7, 0.6, 0.5, 0.5, 0.5, 0.5};
+    return Overshoot[std::clamp(level, 0, QualityLevels - 1)];
+}
+
+double shapedCeilingDbtp(int level)
+{
+    return MaxTruePeakDbtp - encoderOvershootDb(level);
+}
+
+// The levelled sound is checked after its encoding wherever its peaks stand
+// within the encoder's overshoot and this much more of the ceiling.
+constexpr double CheckRoomDb = 0.5;
+
+// The quality level an unlimited sound is encoded at.
+const int UnlimitedLevel = levelOf(UnlimitedQuality);
 
 // Encodings tried for one sound before the encoder's peaks are given up on.
 constexpr int OvershootAttempts = 5;
-// How far below the ceiling the next encoding's peak is aimed, beyond what
-// the last encoding added: the encoder's noise differs from one encoding to
-// the next (at quality -0.1 it adds 1 to 1.5 dB), so each try aims lower.
+// How far below the ceiling a stretch whose encoded peak stood above it is
+// held next, beyond what the encoder added there: the encoder's noise
+// differs from one encoding to the next, so each try aims lower.
 constexpr double OvershootMarginDb = 0.3;
-constexpr double OvershootMarginStepDb = 0.4;
+constexpr double OvershootMarginStepDb = 0.3;
 
-// encode, fit; and should the result's true peak stand above the ceiling
-// after all, the sound comes down by what the encoder added and a margin,
-// and is encoded again. Every result sent back has been measured.
-Conversion encodeBelowCeiling(Pcm &mono, qint64 maxBytes, double truePeakDbtp,
-                              const ConvertOptions &options)
+// The stretches of the levelled sound at another rate.
+std::vector<detail::FrameRange> atRate(const std::vector<detail::LoudStretch> &stretches,
+                                       int fromRate, int toRate)
 {
-    const auto bringDown = [&](double db) {
-        const auto gain = float(std::pow(10.0, -db / 20));
-        for (float &sample : mono.samples)
-            sample *= gain;
-        truePeakDbtp -= db;
+    std::vector<detail::FrameRange> ranges;
+    const double ratio = double(toRate) / double(fromRate);
+    for (const detail::LoudStretch &stretch : stretches)
+        ranges.push_back({qint64(std::floor(double(stretch.frames.begin) * ratio)),
+                          qint64(std::ceil(double(stretch.frames.end) * ratio))});
+    return ranges;
+}
+
+// level, encode, fit; then the result's true peak where the levelled
+// sound's peaks stand near the ceiling, decoding only there. Where the
+// encoder pushed a peak above the ceiling after all, the limiter holds that
+// stretch lower by what the encoder added and a margin, the loudness lost
+// is given back, and the sound is encoded again. Every result sent back has
+// been checked wherever it could stand above the ceiling.
+Conversion levelAndEncode(Pcm &mono, qint64 maxBytes, detail::Leveller &leveller,
+                          const ConvertOptions &options)
+{
+    const bool limited = maxBytes != NoSizeLimit;
+    const double target = options.targetLufs.value_or(leveller.loudnessLufs());
+    const double ceiling
+        = shapedCeilingDbtp(limited ? expectedLevel(mono, maxBytes) : UnlimitedLevel);
+    const auto level = [&] {
+        if (leveller.measured())
+            leveller.level(target, ceiling, mono.samples, options.stop);
     };
+    level();
+    if (stopped(options))
+        return stoppedConversion();
     FitHint hint;
-    if (maxBytes != NoSizeLimit && truePeakDbtp > MaxTruePeakDbtp - EncoderOvershootDb
-        && expectedLevel(mono, maxBytes) <= LowQualityLevel)
-        bringDown(LowQualityHeadroomDb);
     for (int attempt = 0; attempt < OvershootAttempts; ++attempt) {
-        Conversion conversion = maxBytes == NoSizeLimit ? encodeUnlimited(mono, options.stop)
-                                                        : fitToSize(mono, maxBytes, options, hint);
-        if (!conversion.ok() || truePeakDbtp <= MaxTruePeakDbtp - EncoderOvershootDb)
+        Conversion conversion = limited ? fitToSize(mono, maxBytes, options, hint)
+                                        : encodeUnlimited(mono, options.stop);
+        if (!conversion.ok())
             return conversion;
+        const std::vector<detail::LoudStretch> near = leveller.stretchesAbove(
+            MaxTruePeakDbtp - encoderOvershootDb(levelOf(conversion.quality)) - CheckRoomDb);
+        if (near.empty())
+            return conversion;
+        std::optional<std::vector<double>> peaks = detail::EncodedPeaks(
+            conversion.ogg, atRate(near, mono.sampleRate, conversion.sampleRate));
+        if (!peaks) {
+            // Not a stream this check reads packet by packet: decoded whole.
+            const DecodeResult decoded = DecodeSound(conversion.ogg);
+            const double peak = MeasureLoudness(decoded.pcm).truePeakDbtp;
+            peaks = std::vector<double>(near.size(), peak);
+        }
         if (stopped(options))
             return stoppedConversion();
-        const DecodeResult encoded = DecodeSound(conversion.ogg);
-        const double encodedPeak = encoded.ok() && encoded.pcm.channels == 1
-            ? TruePeakDbtp(encoded.pcm.samples, encoded.pcm.sampleRate, options.stop)
-            : MeasureLoudness(encoded.pcm).truePeakDbtp;
+        bool over = false;
+        // Every stretch the encoder took past the ceiling, or to within the
+        // margin of it, is held lower: the next encoding's noise falls
+        // elsewhere.
+        const double margin = OvershootMarginDb + OvershootMarginStepDb * attempt;
+        for (size_t i = 0; i < near.size(); ++i)
+            over = over || (*peaks)[i] > MaxTruePeakDbtp;
+        for (size_t i = 0; over && i < near.size(); ++i) {
+            const double lower = (*peaks)[i] - MaxTruePeakDbtp + margin;
+            if (lower > 0)
+                leveller.lowerCeiling(near[i].frames, lower);
+        }
+        if (!over)
+            return conversion;
+        level();
         if (stopped(options))
             return stoppedConversion();
-        if (encodedPeak <= MaxTruePeakDbtp)
-            return conversion;
         // A cut sound is cut again, its length found anew.
         if (!conversion.cut)
-            hint = {conversion.sampleRate, int(std::lround(conversion.quality / QualityStep)) + 1};
-        bringDown(encodedPeak - MaxTruePeakDbtp + OvershootMarginDb
-                  + OvershootMarginStepDb * attempt);
+            hint = {conversion.sampleRate, levelOf(conversion.quality)};
     }
     return failed(QCoreApplication::translate(
                       "SoundConversion", "the Ogg Vorbis encoder keeps its peaks above %1 dBTP")
@@ -552,6 +702,7 @@ Conversion encodeBelowCeiling(Pcm &mono, qint64 maxBytes, double truePeakDbtp,
 Conversion shapeAndEncode(Pcm &mono, double secondsBefore, qint64 maxBytes,
                           const ConvertOptions &options)
 {
+    const RunningConversion running;
     if (options.recording) {
         detail::HighPass(mono.samples, mono.sampleRate, detail::RecordingHighPassHz);
         if (options.reduceNoise)
@@ -581,10 +732,11 @@ Conversion shapeAndEncode(Pcm &mono, double secondsBefore, qint64 maxBytes,
             return refuse(detail::SecondsText(secondsBefore));
         mono.samples.resize(static_cast<size_t>(std::floor(fitSeconds * mono.sampleRate)));
     }
-    const double truePeakDbtp = level(mono, options);
+    // Measured once; without a target, its level is kept.
+    detail::Leveller leveller(mono.samples, mono.sampleRate, options.stop);
     if (stopped(options))
         return stoppedConversion();
-    Conversion conversion = encodeBelowCeiling(mono, maxBytes, truePeakDbtp, options);
+    Conversion conversion = levelAndEncode(mono, maxBytes, leveller, options);
     conversion.secondsBefore = secondsBefore;
     return conversion;
 }

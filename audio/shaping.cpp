@@ -5,13 +5,13 @@
 #include "shaping.h"
 
 #include "convert_steps.h"
+#include "levelling.h"
 #include "sound_input.h"
 #include "true_peak.h"
 
 #include <ebur128.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
@@ -36,9 +36,6 @@ constexpr double ShapedCeilingDbtp = MaxTruePeakDbtp - 0.5;
 // most, but for contrived ones: a tone at a quarter of the rate sampled
 // between its crests stands 3 dB above them, a square wave at full scale 2.
 constexpr double BetweenSamplesDb = 3.0;
-// A sound bounded this far below the ceiling needs no closer look; nor does
-// the encoder's result (convert.cpp decodes one that stands closer).
-constexpr double WellBelowCeilingDb = 1.0;
 
 // Trim: the envelope is the RMS of 10 ms blocks. A sound whose loudest block
 // stays below SilenceDbfs is silence. Anything 40 dB below the loudest block
@@ -54,16 +51,6 @@ constexpr double ThresholdFloorDbfs = -90;
 constexpr double LeadSeconds = 0.020;
 constexpr double TailSeconds = 0.050;
 constexpr double FadeSeconds = 0.005;
-
-// Limiter: the gain falls over LookAheadSeconds before a peak and rises back
-// with a time constant of ReleaseSeconds.
-constexpr double LookAheadSeconds = 0.005;
-constexpr double ReleaseSeconds = 0.040;
-// A limited sound short of its target by more than this is given more gain
-// (and limited again), up to MaxMakeUpDb in all.
-constexpr double LimitedShortfallDb = 0.25;
-constexpr double MaxMakeUpDb = 3;
-constexpr int LimitAttempts = 4;
 
 double dbToGain(double db)
 {
@@ -126,107 +113,6 @@ Loudness measure(const float *interleaved, qint64 frames, int channels, int samp
     if (kind == Peak::True)
         loudness.truePeakDbtp = peaks.peakDbtp();
     return loudness;
-}
-
-void scale(std::vector<float> &samples, double gain)
-{
-    const auto factor = float(gain);
-    for (float &sample : samples)
-        sample = std::clamp(sample * factor, -1.0f, 1.0f);
-}
-
-// The peak of the sound between its samples as well: the largest magnitude
-// of the oversampled sound within a sample's reach, for each sample.
-std::vector<float> truePeakEnvelope(const std::vector<float> &mono, int sampleRate,
-                                    std::stop_token stop)
-{
-    std::vector<float> envelope(mono.size());
-    for (size_t i = 0; i < mono.size(); ++i)
-        envelope[i] = std::abs(mono[i]);
-    // A value between sample i and i + 1 raises both.
-    const TruePeakMeter meter(1, sampleRate);
-    const auto n = static_cast<qint64>(mono.size());
-    std::vector<std::vector<float>> phases;
-    for (qint64 from = 0; from < n && !stopSet(stop); from += StopCheckSamples) {
-        const qint64 to = std::min(n, from + StopCheckSamples);
-        meter.between(mono, from, to, phases);
-        for (size_t p = 1; p < phases.size(); ++p) {
-            const std::vector<float> &phase = phases[p];
-            float *at = envelope.data() + from;
-            const auto count = static_cast<qint64>(phase.size());
-            for (qint64 k = 0; k < count; ++k)
-                at[k] = std::max(at[k], std::abs(phase[size_t(k)]));
-            const qint64 after = std::min(count, n - from - 1);
-            for (qint64 k = 0; k < after; ++k)
-                at[k + 1] = std::max(at[k + 1], std::abs(phase[size_t(k)]));
-        }
-    }
-    return envelope;
-}
-
-// The sound times gain with its peaks (the envelope times gain) held at
-// ceiling, into out (as long as the source): each sample's gain is at most
-// what its own peak allows, reached over the look-ahead before it and
-// released slowly after it. Ends early, out of no use, once stop is set.
-void limit(const std::vector<float> &source, const std::vector<float> &envelope, double gain,
-           double ceiling, int sampleRate, std::vector<float> &out, std::stop_token stop)
-{
-    const auto n = static_cast<qint64>(source.size());
-    const qint64 look = std::max<qint64>(1, std::llround(LookAheadSeconds * sampleRate));
-    const double release = 1.0 - std::exp(-1.0 / (ReleaseSeconds * sampleRate));
-    // The gain each sample allows on its own.
-    std::vector<float> allowed(static_cast<size_t>(n));
-    for (qint64 i = 0; i < n; ++i) {
-        const double peak = double(envelope[size_t(i)]) * gain;
-        allowed[size_t(i)] = peak > ceiling ? float(ceiling / peak) : 1.0f;
-    }
-    // held[k + look - 1] for k from -(look - 1): the least allowed gain of
-    // samples k to k + look - 1, released slowly after it rose.
-    std::vector<float> held(size_t(n + look - 1));
-    // The indices of rising allowed gains in the window, least first: a ring
-    // of at least look + 1 places (a power of two), since the window holds
-    // look samples at most.
-    const auto places = std::bit_ceil(static_cast<quint64>(look + 1));
-    std::vector<qint64> window(static_cast<size_t>(places));
-    qint64 front = 0; // counts of indices taken off the front, put on the back
-    qint64 back = 0;
-    const auto at = [&](qint64 position) -> qint64 & {
-        return window[size_t(quint64(position) & (places - 1))];
-    };
-    qint64 next = 0; // the next sample to enter the window
-    double previous = 1.0;
-    for (qint64 k = -(look - 1); k < n; ++k) {
-        if (k % StopCheckSamples == 0 && stopSet(stop))
-            return;
-        for (; next < std::min(n, k + look); ++next) {
-            const float g = allowed[size_t(next)];
-            while (back > front && allowed[size_t(at(back - 1))] >= g)
-                --back;
-            at(back++) = next;
-        }
-        while (back > front && at(front) < k)
-            ++front;
-        const double least = back > front ? double(allowed[size_t(at(front))]) : 1.0;
-        previous = std::min(least, previous + (1.0 - previous) * release);
-        held[size_t(k + look - 1)] = float(previous);
-    }
-    // Each sample's gain is the mean of the held gains of the look samples up
-    // to it; every one of them has seen the sample, so none is above its own.
-    out.resize(source.size());
-    const double perHeld = gain / double(look);
-    double sum = 0;
-    for (qint64 j = 0; j < n + look - 1; ++j) {
-        if (j % StopCheckSamples == 0 && stopSet(stop))
-            return;
-        sum += double(held[size_t(j)]);
-        if (j >= look)
-            sum -= double(held[size_t(j - look)]);
-        const qint64 sample = j - (look - 1);
-        if (sample >= 0) {
-            const double value = double(source[size_t(sample)]) * perHeld * sum;
-            out[size_t(sample)] = float(std::clamp(value, -1.0, 1.0));
-        }
-    }
 }
 
 // The loudness of a sound too short for a gated measure (under 0.4 s), as
@@ -653,71 +539,14 @@ void SetLoudness(std::vector<float> &mono, int sampleRate, double targetLufs)
 Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<double> targetLufs,
                     std::stop_token stop)
 {
-    float samplePeak = 0;
-    for (const float sample : mono)
-        samplePeak = std::max(samplePeak, std::abs(sample));
-    Loudness before = measure(mono.data(), qint64(mono.size()), 1, sampleRate, Peak::None, stop);
-    if (stopSet(stop))
-        return before;
-    if (!before.measured() && samplePeak > 0)
-        before.integratedLufs = repeatedLoudness(mono, 1, sampleRate);
-    if (!before.measured()) {
-        before.truePeakDbtp = gainToDb(samplePeak);
+    detail::Leveller leveller(mono, sampleRate, stop);
+    if (stopSet(stop) || !leveller.measured()) {
+        Loudness before;
+        before.truePeakDbtp = gainToDb(leveller.samplePeak());
         return before;
     }
-    const double target = targetLufs.value_or(before.integratedLufs);
-    const double gainDb = target - before.integratedLufs;
-    // Most sounds' peaks stay well below the ceiling: for them the peak of the
-    // samples, with room for what lies between them, tells enough.
-    before.truePeakDbtp = gainToDb(samplePeak) + BetweenSamplesDb;
-    if (before.truePeakDbtp + gainDb > ShapedCeilingDbtp - WellBelowCeilingDb)
-        before.truePeakDbtp = TruePeakDbtp(mono, sampleRate, stop);
-    if (stopSet(stop))
-        return before;
-    if (before.truePeakDbtp + gainDb <= ShapedCeilingDbtp) {
-        if (gainDb != 0)
-            scale(mono, dbToGain(gainDb));
-        Loudness after;
-        after.integratedLufs = target;
-        after.truePeakDbtp = before.truePeakDbtp + gainDb;
-        return after;
-    }
-
-    // The peaks would stand above the ceiling: limit them, and give back what
-    // limiting takes from the loudness as long as that stays a few decibels.
-    const std::vector<float> source = mono;
-    const std::vector<float> envelope = truePeakEnvelope(source, sampleRate, stop);
-    const double ceiling = dbToGain(ShapedCeilingDbtp);
-    double makeUpDb = 0;
-    Loudness after;
-    for (int attempt = 0; attempt < LimitAttempts; ++attempt) {
-        if (stop.stop_requested())
-            break;
-        limit(source, envelope, dbToGain(gainDb + makeUpDb), ceiling, sampleRate, mono, stop);
-        // The loudness of the whole sound; the true peak of its loud
-        // stretches only, which is the sound's own and costs far less.
-        after = measure(mono.data(), qint64(mono.size()), 1, sampleRate, Peak::None, stop);
-        if (stopSet(stop))
-            break;
-        after.truePeakDbtp = TruePeakDbtp(mono, sampleRate, stop);
-        if (stopSet(stop))
-            break;
-        if (!after.measured())
-            after.integratedLufs = repeatedLoudness(mono, 1, sampleRate);
-        // The envelope is the oversampled sound's; should a peak still stand
-        // out after limiting, the whole sound comes down by as much.
-        if (after.truePeakDbtp > ShapedCeilingDbtp) {
-            const double excessDb = after.truePeakDbtp - ShapedCeilingDbtp + 0.05;
-            scale(mono, dbToGain(-excessDb));
-            after.integratedLufs -= excessDb;
-            after.truePeakDbtp -= excessDb;
-        }
-        const double shortfallDb = target - after.integratedLufs;
-        if (!after.measured() || shortfallDb < LimitedShortfallDb || makeUpDb >= MaxMakeUpDb)
-            break;
-        makeUpDb = std::min(MaxMakeUpDb, makeUpDb + shortfallDb);
-    }
-    return after;
+    return leveller.level(targetLufs.value_or(leveller.loudnessLufs()), ShapedCeilingDbtp, mono,
+                          stop);
 }
 
 Take ShapeTake(const Pcm &pcm, double targetLufs, const TakeShaping &shaping)

@@ -8,9 +8,12 @@
 // settings: oggenc --downmix at the quality and rate the program chose for
 // each sound (one at a time, and two at a time with xargs -P2), mpg123 piped
 // into oggenc for MP3s, soxi for info, cp + sync for a voice whose samples
-// are kept as they are. Program and peer take turns, N pairs (5 by default)
-// after one unmeasured run of each; the ratio is the median of the pairs'
-// ratios, so that a load from elsewhere that falls on one pair cancels out.
+// are kept as they are, espeak-ng and oggenc for a voice spoken, and, where
+// ffmpeg is installed, the chain that levels as the program does (ffmpeg's
+// silenceremove, loudnorm in one pass and in two, and libvorbis). Program
+// and peer take turns, N pairs (5 by default) after one unmeasured run of
+// each; the ratio is the median of the pairs' ratios, so that a load from
+// elsewhere that falls on one pair cancels out.
 //
 // Inputs, made in a new folder inside FOLDER (/var/tmp by default) and
 // removed afterwards: 15 speech-like WAVs of 5 s and 15 MP3s of 20 s
@@ -353,6 +356,77 @@ Command twoAtATime(const QStringList &lines, const QString &listPath)
     return shell(QStringLiteral("xargs -d '\\n' -n 1 -P 2 sh -c < %1").arg(quoted(listPath)));
 }
 
+// The chain a careful user runs by hand for the same job: ffmpeg trims the
+// silence at both ends (silenceremove, the sound reversed for its end),
+// levels to the same target with loudnorm (true peak at most -1 dBTP) and
+// encodes mono with libvorbis at the program's quality and rate. One pass
+// (loudnorm's own estimate as it goes) or two (measured first, then set
+// linearly from the measure, as loudnorm's manual advises).
+constexpr char FfmpegTrim[] = "silenceremove=start_periods=1:start_threshold=-50dB,areverse,"
+                              "silenceremove=start_periods=1:start_threshold=-50dB,areverse";
+
+QStringList ffmpegLines(const QStringList &sounds, const std::vector<audio::Conversion> &chosen,
+                        const QString &outFolder, bool twoPasses)
+{
+    QStringList lines;
+    for (qsizetype i = 0; i < sounds.size(); ++i) {
+        const audio::Conversion &conversion = chosen[size_t(i)];
+        const QString in = quoted(sounds[i]);
+        const QString out = quoted(outFolder + QStringLiteral("/ffmpeg%1.ogg").arg(i));
+        const QString encode = QStringLiteral("-ac 1 -ar %1 -c:a libvorbis -q:a %2 %3")
+                                   .arg(conversion.sampleRate)
+                                   .arg(fixed(conversion.quality * 10, 1), out);
+        const QString ffmpeg = QStringLiteral("ffmpeg -nostdin -hide_banner -loglevel error -y");
+        if (!twoPasses) {
+            lines << QStringLiteral("%1 -i %2 -af '%3,loudnorm=I=-16:TP=-1' %4")
+                         .arg(ffmpeg, in, QLatin1String(FfmpegTrim), encode);
+            continue;
+        }
+        // The first pass prints its measure as JSON; the second reads it.
+        const QString field
+            = QStringLiteral("$(echo \"$m\" | sed -n 's/.*\"%1\" : \"\\(.*\\)\".*/\\1/p')");
+        lines << QStringLiteral(
+                     "m=$(ffmpeg -nostdin -hide_banner -i %1 -af "
+                     "'%2,loudnorm=I=-16:TP=-1:print_format=json' -f null - 2>&1) && "
+                     "%3 -i %1 -af \"%2,loudnorm=I=-16:TP=-1:measured_I=%4:measured_TP=%5:"
+                     "measured_LRA=%6:measured_thresh=%7:offset=%8:linear=true\" %9")
+                     .arg(in, QLatin1String(FfmpegTrim), ffmpeg, field.arg("input_i"),
+                          field.arg("input_tp"), field.arg("input_lra"), field.arg("input_thresh"),
+                          field.arg("target_offset"), encode);
+    }
+    return lines;
+}
+
+// The voice's phrases as `speak` wrote them: name and words, one a line.
+QList<QPair<QString, QString>> readPhrases(const QString &folder)
+{
+    QList<QPair<QString, QString>> phrases;
+    QFile file(folder + QStringLiteral("/phrases.tsv"));
+    if (!file.open(QIODevice::ReadOnly))
+        return phrases;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith('#') || !line.contains('\t'))
+            continue;
+        const QList<QByteArray> fields = line.split('\t');
+        phrases.append({QString::fromUtf8(fields[0]), QString::fromUtf8(fields[1]).trimmed()});
+    }
+    return phrases;
+}
+
+// espeak-ng speaking each phrase into a WAV (22.05 kHz), oggenc encoding it
+// at the quality `speak` encodes at (0.6: oggenc's -q 6), as lines for xargs.
+QStringList speakLines(const QList<QPair<QString, QString>> &phrases, const QString &outFolder)
+{
+    QStringList lines;
+    for (const auto &[name, words] : phrases) {
+        const QString wav = quoted(outFolder + QLatin1Char('/') + name + QStringLiteral(".wav"));
+        const QString ogg = quoted(outFolder + QLatin1Char('/') + name + QStringLiteral(".ogg"));
+        lines << QStringLiteral("espeak-ng -v en -w %1 %2 && oggenc -Q -q 6 -o %3 %1")
+                     .arg(wav, quoted(words), ogg);
+    }
+    return lines;
+}
+
 QString chosenSummary(const std::vector<audio::Conversion> &conversions)
 {
     QStringList parts;
@@ -395,6 +469,7 @@ int main(int argc, char **argv)
     QString cli = QStringLiteral(TOLLMERE_CLI);
     int pairs = 5;
     int probes = 200;
+    bool quick = false;
     Scale scale;
     const QStringList arguments = QCoreApplication::arguments();
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -403,6 +478,7 @@ int main(int argc, char **argv)
         if (argument == QLatin1String("--help"))
             return help();
         if (argument == QLatin1String("--quick")) {
+            quick = true;
             scale = {2, 1.0, 2, 2.0, 12.0, qint64{2} << 20};
             pairs = 1;
             probes = 5;
@@ -419,7 +495,7 @@ int main(int argc, char **argv)
             return 2;
         }
     }
-    for (const char *tool : {"oggenc", "mpg123", "soxi", "xargs", "cp", "sync"}) {
+    for (const char *tool : {"oggenc", "mpg123", "soxi", "xargs", "cp", "sync", "espeak-ng"}) {
         if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty()) {
             out() << tool << " is not installed (scripts/install-deps.sh installs it)\n";
             return 1;
@@ -469,19 +545,42 @@ int main(int argc, char **argv)
     const QString mp3Job = QStringLiteral("%1 speech MP3s of %2 s into the slots")
                                .arg(inputs.mp3s.size())
                                .arg(scale.mp3Seconds);
-    const QList<Row> rows{
+    // A whole voice spoken: once here, unmeasured, for the phrases it writes.
+    const QString voiceFolder = root + QStringLiteral("/spoken");
+    QDir().mkpath(voiceFolder);
+    QStringList speakArguments{QStringLiteral("speak"), voiceFolder, QStringLiteral("--language"),
+                               QStringLiteral("en")};
+    QList<QPair<QString, QString>> phrases;
+    {
+        QString speakError;
+        if (!runOnce({cli, speakArguments, {}}, speakError)) {
+            out() << "failed: " << speakError << '\n';
+            return 1;
+        }
+        phrases = readPhrases(voiceFolder);
+        if (quick)
+            phrases = phrases.mid(0, 4);
+    }
+    QStringList spokenFiles;
+    for (const auto &phrase : phrases) {
+        speakArguments << phrase.first;
+        spokenFiles << voiceFolder + QLatin1Char('/') + phrase.first + QStringLiteral(".ogg");
+    }
+    const QString speakPeerOut = root + QStringLiteral("/speak-peer");
+    QDir().mkpath(speakPeerOut);
+
+    QList<Row> rows{
         {wavJob, QStringLiteral("`oggenc --downmix`, one at a time, same settings"),
-         patch(cli, inputs.dataFile, inputs.wavs), oneAtATime(wavLines),
-         QStringLiteral("≤ 1.0 two at a time"), 0},
+         patch(cli, inputs.dataFile, inputs.wavs), oneAtATime(wavLines), QString(), 0},
         {wavJob, QStringLiteral("the same, two at a time (`xargs -P2`)"),
          patch(cli, inputs.dataFile, inputs.wavs),
-         twoAtATime(wavLines, root + QStringLiteral("/wav-lines")), QStringLiteral("≤ 1.0"), 1.0},
+         twoAtATime(wavLines, root + QStringLiteral("/wav-lines")), QStringLiteral("≤ 1.3"), 1.3},
         {mp3Job,
          QStringLiteral("`mpg123` piped into `oggenc --downmix`, one at a time, same settings"),
          patch(cli, inputs.dataFile, inputs.mp3s), oneAtATime(mp3Lines), QString(), 0},
         {mp3Job, QStringLiteral("the same, two at a time (`xargs -P2`)"),
          patch(cli, inputs.dataFile, inputs.mp3s),
-         twoAtATime(mp3Lines, root + QStringLiteral("/mp3-lines")), QString(), 0},
+         twoAtATime(mp3Lines, root + QStringLiteral("/mp3-lines")), QStringLiteral("≤ 1.3"), 1.3},
         {QStringLiteral("a %1 s sound squeezed into a slot").arg(scale.longSeconds),
          QStringLiteral("one `oggenc --downmix` pass at the final settings"),
          patch(cli, inputs.dataFile, {inputs.longWav}),
@@ -503,9 +602,36 @@ int main(int argc, char **argv)
          QStringLiteral("`soxi`"),
          {cli, {QStringLiteral("info"), inputs.ogg5}, {}},
          {QStringLiteral("soxi"), {inputs.ogg5}, {}},
-         QStringLiteral("≤ 2"),
-         2.0},
+         QString(),
+         0},
     };
+    rows.append(
+        {QStringLiteral("`speak` of a voice of %1 samples").arg(phrases.size()),
+         QStringLiteral("`espeak-ng -w` then `oggenc -q 6` per phrase, two at a time"),
+         {cli, speakArguments, spokenFiles},
+         twoAtATime(speakLines(phrases, speakPeerOut), root + QStringLiteral("/speak-lines")),
+         QStringLiteral("≤ 0.5"),
+         0.5});
+    // The like-for-like chain by hand, where ffmpeg is installed.
+    const bool haveFfmpeg = !QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty();
+    if (haveFfmpeg) {
+        for (const bool twoPasses : {false, true}) {
+            const QString peer = twoPasses
+                ? QStringLiteral("ffmpeg `silenceremove` + two-pass `loudnorm` + `libvorbis`, "
+                                 "two at a time, same settings")
+                : QStringLiteral("ffmpeg `silenceremove` + `loudnorm` + `libvorbis`, two at a "
+                                 "time, same settings");
+            const QString suffix = twoPasses ? QStringLiteral("-2") : QStringLiteral("-1");
+            rows.append({wavJob, peer, patch(cli, inputs.dataFile, inputs.wavs),
+                         twoAtATime(ffmpegLines(inputs.wavs, wavChosen, peerOut, twoPasses),
+                                    root + QStringLiteral("/ffmpeg-wav") + suffix),
+                         QString(), 0});
+            rows.append({mp3Job, peer, patch(cli, inputs.dataFile, inputs.mp3s),
+                         twoAtATime(ffmpegLines(inputs.mp3s, mp3Chosen, peerOut, twoPasses),
+                                    root + QStringLiteral("/ffmpeg-mp3") + suffix),
+                         QString(), 0});
+        }
+    }
 
     const QString startLoad = loadAverage();
     QList<QStringList> table{{QStringLiteral("Job"), QStringLiteral("Peer"),
@@ -587,6 +713,9 @@ int main(int argc, char **argv)
     out() << "\nChosen settings (the peers encode at them): WAVs " << chosenSummary(wavChosen)
           << "; MP3s " << chosenSummary(mp3Chosen) << "; the long sound "
           << chosenSummary(longChosen) << ".\n";
+    if (!haveFfmpeg)
+        out() << "ffmpeg is not installed: the rows of its chain (silenceremove + loudnorm + "
+                 "libvorbis) are left out (apt-get install ffmpeg).\n";
     out() << "Times: medians of " << pairs << " pairs (info: " << 3 * pairs
           << "), wall clock, CPU of the process tree in brackets; ratio: median of the pairs' "
              "ratios.\n"

@@ -3,6 +3,8 @@
 
 #include "audio.h"
 #include "convert_steps.h"
+#include "encoded_peaks.h"
+#include "levelling.h"
 #include "shaping.h"
 #include "sound_files.h"
 #include "speech.h"
@@ -901,6 +903,180 @@ INSTANTIATE_TEST_SUITE_P(
                    1.5,
                    std::nullopt,
                    false}),
+    RowName());
+
+// ---------------------------------------------------------------- levelling
+
+// libebur128's own figures for a mono sound: the integrated loudness and the
+// true peak (of every sample and what lies between them, but the last).
+Loudness Reference(const std::vector<float> &mono, int rate)
+{
+    ebur128_state *state = ebur128_init(1, static_cast<unsigned long>(rate),
+                                        EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK);
+    ebur128_add_frames_float(state, mono.data(), mono.size());
+    Loudness loudness;
+    ebur128_loudness_global(state, &loudness.integratedLufs);
+    double peak = 0;
+    ebur128_true_peak(state, 0, &peak);
+    loudness.truePeakDbtp = Db(peak);
+    ebur128_destroy(&state);
+    return loudness;
+}
+
+// The one measure reads as libebur128 does, at every rate; and what the
+// levelling says it left (worked out from that measure, never measured
+// again) is what libebur128 measures on the levelled sound, limited or not.
+TEST(Levelling, OneMeasureReadsAsLibebur128AndForetellsTheResult)
+{
+    for (const int rate : {8000, 11025, 22050, 44100, 48000}) {
+        for (const double sourceLufs : {-30.0, -16.0, -6.0}) {
+            const std::vector<float> source
+                = AtLoudness(SpeechLike(rate, 6.0, 0.5), rate, sourceLufs);
+            detail::Leveller leveller(source, rate);
+            ASSERT_TRUE(leveller.measured());
+            EXPECT_NEAR(leveller.loudnessLufs(), Reference(source, rate).integratedLufs, 0.01)
+                << rate << " Hz";
+            for (const double ceiling : {-1.5, -3.2}) {
+                std::vector<float> levelled;
+                const Loudness said = leveller.level(-16, ceiling, levelled);
+                const Loudness measured = Reference(levelled, rate);
+                EXPECT_NEAR(said.integratedLufs, measured.integratedLufs, 0.1)
+                    << rate << " Hz, from " << sourceLufs << " LUFS, ceiling " << ceiling;
+                EXPECT_NEAR(measured.integratedLufs, -16, 0.25);
+                EXPECT_LE(measured.truePeakDbtp, ceiling + 0.01);
+                EXPECT_NEAR(said.truePeakDbtp, MeasureLoudness(levelled, rate).truePeakDbtp, 0.01);
+            }
+        }
+    }
+}
+
+// A stretch whose ceiling is lowered is held lower, and the loudness it
+// loses is given back: the sound stays at its target (a loud one, so that
+// the limiter holds many stretches at the ceiling).
+TEST(Levelling, LoweredStretchIsHeldLowerAtTheSameLoudness)
+{
+    const std::vector<float> source = AtLoudness(SpeechLike(Rate, 6.0, 0.5), Rate, -20);
+    detail::Leveller leveller(source, Rate);
+    std::vector<float> levelled;
+    leveller.level(-11, -1.5, levelled);
+    const std::vector<detail::LoudStretch> loud = leveller.stretchesAbove(-2.0);
+    ASSERT_GE(loud.size(), 3u);
+    const detail::LoudStretch chosen = loud[loud.size() / 2];
+    leveller.lowerCeiling(chosen.frames, 2.0);
+    leveller.level(-11, -1.5, levelled);
+    const std::vector<float> stretch(levelled.begin() + chosen.frames.begin,
+                                     levelled.begin() + chosen.frames.end);
+    EXPECT_LE(Db(Largest(stretch)), -3.5 + 0.01);
+    EXPECT_NEAR(Reference(levelled, Rate).integratedLufs, -11, 0.25);
+    EXPECT_GT(leveller.stretchesAbove(-2.0).size(), 1u);
+}
+
+// Decoding only the packets around some frames gives exactly what a whole
+// decoding gives there: at the start, in the middle, across the end, and
+// at a rate whose blocks are short.
+TEST(EncodedPeaks, PacketsAroundFramesDecodeAsTheWholeStream)
+{
+    for (const int rate : {8000, 44100}) {
+        const Pcm sound = Mono(rate, AtLoudness(SpeechLike(rate, 3.0, 0.5), rate, -16));
+        const detail::Encoding encoding = detail::EncodeVorbis(sound, 0.0, NoSizeLimit);
+        ASSERT_TRUE(encoding.error.isEmpty());
+        const Pcm whole = Decoded(encoding.ogg);
+        const auto n = qint64(whole.samples.size());
+        for (const detail::FrameRange frames :
+             {detail::FrameRange{0, 300}, detail::FrameRange{n / 3, n / 3 + 5000},
+              detail::FrameRange{n / 2 + 17, n / 2 + 18}, detail::FrameRange{n - 700, n}}) {
+            const std::optional<std::vector<float>> part
+                = detail::DecodeFrames(encoding.ogg, frames);
+            ASSERT_TRUE(part.has_value()) << rate << " Hz, from " << frames.begin;
+            const std::vector<float> expected(whole.samples.begin() + frames.begin,
+                                              whole.samples.begin() + frames.end);
+            EXPECT_EQ(*part, expected) << rate << " Hz, from " << frames.begin;
+        }
+        // The peaks it finds there are those of the whole decoding.
+        const std::vector<detail::FrameRange> ranges{
+            {1000, 4000}, {3000, 9000}, {n - rate / 2, n + 100}};
+        const std::optional<std::vector<double>> peaks = detail::EncodedPeaks(encoding.ogg, ranges);
+        ASSERT_TRUE(peaks.has_value());
+        for (size_t i = 0; i < ranges.size(); ++i) {
+            const qint64 end = std::min(ranges[i].end, n);
+            std::vector<std::vector<float>> phases;
+            const TruePeakMeter meter(1, rate);
+            meter.between(whole.samples, ranges[i].begin, end, phases);
+            float peak = 0;
+            for (qint64 k = ranges[i].begin; k < end; ++k)
+                peak = std::max(peak, std::abs(whole.samples[size_t(k)]));
+            for (size_t p = 1; p < phases.size(); ++p)
+                peak = std::max(peak, Largest(phases[p]));
+            EXPECT_NEAR((*peaks)[i], Db(peak), 1e-4) << rate << " Hz, range " << i;
+        }
+    }
+    EXPECT_FALSE(detail::EncodedPeaks(QByteArray("not a stream"), {{0, 10}}).has_value());
+}
+
+struct OnTargetCase {
+    std::string name;
+    int rate = Rate;
+    double seconds = 20;
+    double sourceLufs = -8; // loud: the limiter has work to do
+    int level = 0; // the quality level the budget is set for: quality (level - 1) / 10
+};
+
+void PrintTo(const OnTargetCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class OnTarget : public testing::TestWithParam<OnTargetCase> { };
+
+// Whatever quality and rate the sound fits at, the decoded result lands
+// within 1 LU of its target and its true peak at or below -1 dBTP, both as
+// libebur128 measures them. The budget is set between what the levelled
+// sound takes at the row's quality and at the next, so the fit picks it.
+TEST_P(OnTarget, LandsWithin1LuAndBelowTheCeiling)
+{
+    const OnTargetCase &row = GetParam();
+    const std::vector<float> source
+        = AtLoudness(SpeechLike(row.rate, row.seconds, 0.5), row.rate, row.sourceLufs);
+    std::vector<float> levelled = source;
+    LevelSound(levelled, row.rate, DefaultTargetLufs);
+    const auto bytesAt = [&](int level) {
+        return detail::EncodeVorbis(Mono(row.rate, levelled), (level - 1) * QualityStep,
+                                    NoSizeLimit)
+            .bytes;
+    };
+    const qint64 at = bytesAt(row.level);
+    const qint64 budget = row.level + 1 < 12 ? (at + bytesAt(row.level + 1)) / 2 : at * 3 / 2;
+    const Conversion conversion = ConvertToOggVorbis(Mono(row.rate, source), budget);
+    ASSERT_TRUE(conversion.ok()) << conversion.error.toStdString();
+    EXPECT_EQ(conversion.sampleRate, row.rate);
+    EXPECT_NEAR(conversion.quality, (row.level - 1) * QualityStep, QualityStep + 0.01);
+    const Pcm result = Decoded(conversion.ogg);
+    ASSERT_EQ(result.channels, 1);
+    const Loudness measured = Reference(result.samples, result.sampleRate);
+    EXPECT_NEAR(measured.integratedLufs, DefaultTargetLufs, 1.0);
+    EXPECT_LE(measured.truePeakDbtp, MaxTruePeakDbtp);
+    EXPECT_LE(MeasureLoudness(result).truePeakDbtp, MaxTruePeakDbtp);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryQuality, OnTarget,
+    testing::Values(
+        OnTargetCase{"loud_20_s_at_quality_0", Rate, 20, -8, 1},
+        OnTargetCase{"loud_20_s_at_quality_minus_1", Rate, 20, -8, 0},
+        OnTargetCase{"quiet_20_s_at_quality_0", Rate, 20, -30, 1},
+        OnTargetCase{"quality_1", Rate, 8, -8, 2}, OnTargetCase{"quality_2", Rate, 8, -8, 3},
+        OnTargetCase{"quality_3", Rate, 8, -8, 4}, OnTargetCase{"quality_4", Rate, 8, -8, 5},
+        OnTargetCase{"quality_5", Rate, 8, -8, 6}, OnTargetCase{"quality_6", Rate, 8, -8, 7},
+        OnTargetCase{"quality_7", Rate, 8, -8, 8}, OnTargetCase{"quality_8", Rate, 8, -8, 9},
+        OnTargetCase{"quality_9", Rate, 8, -8, 10}, OnTargetCase{"quality_10", Rate, 8, -8, 11},
+        OnTargetCase{"48_kHz_at_quality_0", 48000, 8, -8, 1},
+        OnTargetCase{"32_kHz_at_quality_minus_1", 32000, 8, -8, 0},
+        OnTargetCase{"22_kHz_at_quality_minus_1", 22050, 20, -8, 0},
+        OnTargetCase{"22_kHz_at_quality_5", 22050, 8, -8, 6},
+        OnTargetCase{"16_kHz_at_quality_minus_1", 16000, 8, -8, 0},
+        OnTargetCase{"11_kHz_at_quality_0", 11025, 8, -8, 1},
+        OnTargetCase{"8_kHz_at_quality_minus_1", 8000, 8, -8, 0},
+        OnTargetCase{"8_kHz_at_quality_10", 8000, 8, -8, 11}),
     RowName());
 
 // The options reach every conversion of a batch.

@@ -1,0 +1,289 @@
+// Decoding an Ogg Vorbis stream packet by packet around stretches: the
+// packets are read from the pages (no decoding), each one's place found from
+// the block sizes (a packet ends a quarter of its block and a quarter of the
+// one before after the packet before it), and checked against the granule
+// positions the pages carry.
+
+#include "encoded_peaks.h"
+
+#include "true_peak.h"
+
+#include <ogg/ogg.h>
+#include <vorbis/codec.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tollmere::audio::detail {
+
+namespace {
+
+// Samples either side of a stretch that the oversampling reads.
+constexpr qint64 Context = 32;
+
+struct Packet {
+    qsizetype offset = 0; // in the packets' bytes
+    long bytes = 0;
+    ogg_int64_t pageGranule = -1; // set on the last packet to end on a page
+    bool last = false;
+    qint64 end = 0; // the frame after its last sample
+};
+
+// The stream's headers and packets, the decoder set up for it.
+class PacketStream {
+public:
+    PacketStream()
+    {
+        vorbis_info_init(&m_info);
+        vorbis_comment_init(&m_comment);
+    }
+    ~PacketStream()
+    {
+        if (m_started) {
+            vorbis_block_clear(&m_block);
+            vorbis_dsp_clear(&m_dsp);
+        }
+        vorbis_comment_clear(&m_comment);
+        vorbis_info_clear(&m_info);
+    }
+    PacketStream(const PacketStream &) = delete;
+    PacketStream &operator=(const PacketStream &) = delete;
+
+    bool read(const QByteArray &ogg);
+    int rate() const { return int(m_info.rate); }
+
+    // The packets first..last decoded from a fresh start, appended to out;
+    // the first gives no samples of its own.
+    bool decode(size_t first, size_t last, std::vector<float> &out);
+
+    std::vector<Packet> packets;
+
+private:
+    ogg_packet packetAt(size_t index)
+    {
+        const Packet &packet = packets[index];
+        ogg_packet op{};
+        op.packet = reinterpret_cast<unsigned char *>(m_bytes.data() + packet.offset);
+        op.bytes = packet.bytes;
+        op.e_o_s = packet.last ? 1 : 0;
+        op.granulepos = packet.end;
+        op.packetno = ogg_int64_t(index) + 3;
+        return op;
+    }
+
+    vorbis_info m_info{};
+    vorbis_comment m_comment{};
+    vorbis_dsp_state m_dsp{};
+    vorbis_block m_block{};
+    bool m_started = false;
+    QByteArray m_bytes;
+};
+
+bool PacketStream::read(const QByteArray &ogg)
+{
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    ogg_stream_state stream;
+    bool streamStarted = false;
+    int headers = 0;
+    bool ok = true;
+    char *buffer = ogg_sync_buffer(&sync, long(ogg.size()));
+    std::copy(ogg.begin(), ogg.end(), buffer);
+    ogg_sync_wrote(&sync, long(ogg.size()));
+    ogg_page page;
+    while (ok && ogg_sync_pageout(&sync, &page) == 1) {
+        if (!streamStarted) {
+            ogg_stream_init(&stream, ogg_page_serialno(&page));
+            streamStarted = true;
+        }
+        if (ogg_stream_pagein(&stream, &page) != 0) {
+            ok = false;
+            break;
+        }
+        ogg_packet op;
+        int got = 0;
+        while ((got = ogg_stream_packetout(&stream, &op)) != 0) {
+            if (got < 0) {
+                ok = false;
+                break;
+            }
+            if (headers < 3) {
+                ok = vorbis_synthesis_headerin(&m_info, &m_comment, &op) == 0;
+                ++headers;
+                if (!ok)
+                    break;
+                continue;
+            }
+            Packet packet;
+            packet.offset = m_bytes.size();
+            packet.bytes = op.bytes;
+            packet.pageGranule = op.granulepos;
+            packet.last = op.e_o_s != 0;
+            m_bytes.append(reinterpret_cast<const char *>(op.packet), qsizetype(op.bytes));
+            packets.push_back(packet);
+        }
+    }
+    if (streamStarted)
+        ogg_stream_clear(&stream);
+    ogg_sync_clear(&sync);
+    if (!ok || headers < 3 || m_info.channels != 1 || packets.empty() || !packets.back().last)
+        return false;
+
+    // Each packet's end from the block sizes, the first ending at 0; every
+    // page's granule position but the last's must agree, and the last may
+    // only end the sound early.
+    long previousBlock = 0;
+    qint64 end = 0;
+    for (size_t i = 0; i < packets.size(); ++i) {
+        ogg_packet op = packetAt(i);
+        const long block = vorbis_packet_blocksize(&m_info, &op);
+        if (block <= 0)
+            return false;
+        if (i > 0)
+            end += previousBlock / 4 + block / 4;
+        previousBlock = block;
+        Packet &packet = packets[i];
+        if (packet.last) {
+            if (packet.pageGranule < 0 || packet.pageGranule > end)
+                return false;
+            packet.end = qint64(packet.pageGranule);
+        } else {
+            if (packet.pageGranule >= 0 && packet.pageGranule != end)
+                return false;
+            packet.end = end;
+        }
+    }
+    if (vorbis_synthesis_init(&m_dsp, &m_info) != 0)
+        return false;
+    vorbis_block_init(&m_dsp, &m_block);
+    m_started = true;
+    return true;
+}
+
+bool PacketStream::decode(size_t first, size_t last, std::vector<float> &out)
+{
+    vorbis_synthesis_restart(&m_dsp);
+    for (size_t i = first; i <= last; ++i) {
+        ogg_packet op = packetAt(i);
+        if (vorbis_synthesis(&m_block, &op) != 0 || vorbis_synthesis_blockin(&m_dsp, &m_block) != 0)
+            return false;
+        float **pcm = nullptr;
+        int count = 0;
+        while ((count = vorbis_synthesis_pcmout(&m_dsp, &pcm)) > 0) {
+            out.insert(out.end(), pcm[0], pcm[0] + count);
+            vorbis_synthesis_read(&m_dsp, count);
+        }
+    }
+    return true;
+}
+
+// The index of the first packet whose samples reach past frame.
+size_t packetEndingAfter(const std::vector<Packet> &packets, qint64 frame)
+{
+    const auto found = std::upper_bound(packets.begin(), packets.end(), frame,
+                                        [](qint64 f, const Packet &p) { return f < p.end; });
+    return size_t(found - packets.begin());
+}
+
+// The packets to decode for the frames: from the packet before the first
+// that makes them to the last that does.
+struct PacketSpan {
+    size_t first = 0;
+    size_t last = 0;
+};
+
+std::optional<PacketSpan> spanOf(const std::vector<Packet> &packets, FrameRange frames)
+{
+    const size_t first = packetEndingAfter(packets, frames.begin);
+    if (first >= packets.size())
+        return std::nullopt;
+    const size_t last = packetEndingAfter(packets, std::max(frames.begin, frames.end - 1));
+    return PacketSpan{std::max<size_t>(first, 1) - 1, std::min(last, packets.size() - 1)};
+}
+
+} // namespace
+
+std::optional<std::vector<double>> EncodedPeaks(const QByteArray &ogg,
+                                                const std::vector<FrameRange> &ranges)
+{
+    PacketStream stream;
+    if (!stream.read(ogg))
+        return std::nullopt;
+    const std::vector<Packet> &packets = stream.packets;
+    const qint64 total = packets.back().end;
+    const TruePeakMeter meter(1, stream.rate());
+    std::vector<double> peaks(ranges.size(), -std::numeric_limits<double>::infinity());
+    std::vector<float> samples;
+    std::vector<std::vector<float>> phases;
+    // The frames each range is measured over, and the context decoded around
+    // them for the oversampling.
+    const auto framesOf = [&](size_t i) {
+        return FrameRange{std::clamp<qint64>(ranges[i].begin, 0, total),
+                          std::clamp<qint64>(ranges[i].end, 0, total)};
+    };
+    const auto wideOf = [&](FrameRange frames) {
+        return FrameRange{std::max<qint64>(0, frames.begin - Context),
+                          std::min(total, frames.end + Context)};
+    };
+    // Ranges whose packets meet or overlap are decoded in one go.
+    for (size_t i = 0; i < ranges.size();) {
+        if (framesOf(i).end <= framesOf(i).begin) {
+            ++i;
+            continue;
+        }
+        const std::optional<PacketSpan> span = spanOf(packets, wideOf(framesOf(i)));
+        if (!span)
+            return std::nullopt;
+        size_t last = span->last;
+        size_t end = i + 1;
+        for (; end < ranges.size(); ++end) {
+            const FrameRange frames = framesOf(end);
+            if (frames.end <= frames.begin)
+                continue;
+            const std::optional<PacketSpan> next = spanOf(packets, wideOf(frames));
+            if (!next || next->first > last + 1)
+                break;
+            last = std::max(last, next->last);
+        }
+        samples.clear();
+        if (!stream.decode(span->first, last, samples))
+            return std::nullopt;
+        const qint64 start = packets[span->first].end;
+        for (; i < end; ++i) {
+            const FrameRange frames = framesOf(i);
+            if (frames.end <= frames.begin)
+                continue;
+            const qint64 from = frames.begin - start;
+            const qint64 to = std::min<qint64>(frames.end - start, qint64(samples.size()));
+            if (from < 0 || to <= from)
+                return std::nullopt;
+            float peak = LargestMagnitude(samples.data() + from, to - from);
+            meter.between(samples, from, to, phases);
+            for (size_t p = 1; p < phases.size(); ++p)
+                peak = std::max(peak, LargestMagnitude(phases[p].data(), qint64(phases[p].size())));
+            if (peak > 0)
+                peaks[i] = 20 * std::log10(double(peak));
+        }
+    }
+    return peaks;
+}
+
+std::optional<std::vector<float>> DecodeFrames(const QByteArray &ogg, FrameRange frames)
+{
+    PacketStream stream;
+    if (!stream.read(ogg))
+        return std::nullopt;
+    const std::optional<PacketSpan> span = spanOf(stream.packets, frames);
+    std::vector<float> samples;
+    if (!span || !stream.decode(span->first, span->last, samples))
+        return std::nullopt;
+    const qint64 start = stream.packets[span->first].end;
+    const qint64 from = frames.begin - start;
+    const qint64 to = std::min<qint64>(frames.end - start, qint64(samples.size()));
+    if (from < 0 || to < from)
+        return std::nullopt;
+    return std::vector<float>(samples.begin() + from, samples.begin() + to);
+}
+
+} // namespace tollmere::audio::detail
