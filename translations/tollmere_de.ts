@@ -5,201 +5,201 @@
     <name>BrowseForFile</name>
     <message>
         <source>ogg sound files</source>
-        <translation type="unfinished"></translation>
+        <translation>OGG-Tondateien</translation>
     </message>
     <message>
         <source>Sound files (WAV, MP3, FLAC, Opus, AIFF, Ogg)</source>
         <extracomment>The formats are named as they are known; the patterns follow</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tondateien (WAV, MP3, FLAC, Opus, AIFF, Ogg)</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
 </context>
 <context>
     <name>Cli</name>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;%1&apos; braucht einen Wert</translation>
     </message>
     <message>
         <source>%1 takes %2, not &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet %2, nicht &apos;%3&apos;</translation>
     </message>
     <message>
         <source>%1 %2= names no file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2= nennt keine Datei</translation>
     </message>
     <message>
         <source>no sound slot &apos;%1&apos;: give 0 to 14 or a name from &quot;%2&quot; to &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Warnton &apos;%1&apos;: geben Sie 0 bis 14 oder einen Namen von &quot;%2&quot; bis &quot;%3&quot; an</translation>
     </message>
     <message>
         <source>sound slot %1 (%2) is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnton %1 (%2) ist zweimal angegeben</translation>
     </message>
     <message>
         <source>--device is given %1 times; give it once</source>
-        <translation type="unfinished"></translation>
+        <translation>--device ist %1-mal angegeben; geben Sie es einmal an</translation>
     </message>
     <message>
         <source>--device takes go or mobile, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--device erwartet go oder mobile, nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 needs a %2 and a %3</source>
         <extracomment>%1 is a command, %2 (and %3) what it works on: FILE, FOLDER; those stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht %2 und %3</translation>
     </message>
     <message>
         <source>%1 needs a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not the name of a voice sample</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist nicht der Name einer Ansage</translation>
     </message>
     <message>
         <source>%1 takes a %2 and a %3; &apos;%4&apos; is one too many</source>
         <extracomment>%1 is a command, %2 (and %3) what it works on: FILE, FOLDER; those stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet %2 und %3; &apos;%4&apos; ist eins zu viel</translation>
     </message>
     <message>
         <source>%1 takes one %2; &apos;%3&apos; is one too many</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet ein %2; &apos;%3&apos; ist eins zu viel</translation>
     </message>
     <message>
         <source>no voice sample &apos;%1&apos;; the samples are: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Ansage &apos;%1&apos;; die Ansagen sind: %2</translation>
     </message>
     <message>
         <source>voice sample %1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansage %1 ist zweimal angegeben</translation>
     </message>
     <message>
         <source>--%1 is given %2 times; give it once</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ist %2-mal angegeben; geben Sie es einmal an</translation>
     </message>
     <message>
         <source>--%1 takes a number from %2 to %3, not &apos;%4&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 erwartet eine Zahl von %2 bis %3, nicht &apos;%4&apos;</translation>
     </message>
     <message>
         <source>%1 needs --device go or --device mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht --device go oder --device mobile</translation>
     </message>
     <message>
         <source>play --sentences plays a voice, not a slot&apos;s sound; give one of them</source>
-        <translation type="unfinished"></translation>
+        <translation>play --sentences spielt eine Stimme ab, nicht den Ton eines Warntons; geben Sie nur eines davon an</translation>
     </message>
     <message>
         <source>play --device needs --slot SLOT: the sound of which slot?</source>
-        <translation type="unfinished"></translation>
+        <translation>play --device braucht --slot SLOT: der Ton welches Warntons?</translation>
     </message>
     <message>
         <source>voice needs at least one --replace NAME=PATH</source>
-        <translation type="unfinished"></translation>
+        <translation>voice braucht mindestens ein --replace NAME=PATH</translation>
     </message>
     <message>
         <source>patch needs at least one --sound SLOT=PATH: no sound was given</source>
-        <translation type="unfinished"></translation>
+        <translation>patch braucht mindestens ein --sound SLOT=PATH: es wurde kein Ton angegeben</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; belongs to the %2 command</source>
         <extracomment>%1 is an option, %2 the name of a command.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;%1&apos; gehört zum Befehl %2</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; belongs to the %2 commands</source>
         <extracomment>%1 is an option, %2 a list of commands: &quot;patch, build and voice&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;%1&apos; gehört zu den Befehlen %2</translation>
     </message>
     <message>
         <source>--output names no file</source>
-        <translation type="unfinished"></translation>
+        <translation>--output nennt keine Datei</translation>
     </message>
     <message>
         <source>--into names no folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--into nennt keinen Ordner</translation>
     </message>
     <message>
         <source>--input names no input</source>
-        <translation type="unfinished"></translation>
+        <translation>--input nennt keinen Eingang</translation>
     </message>
     <message>
         <source>--input and --from cannot be given together: the take is recorded or made from a file</source>
-        <translation type="unfinished"></translation>
+        <translation>--input und --from gehen nicht zusammen: die Aufnahme wird entweder aufgenommen oder aus einer Datei gemacht</translation>
     </message>
     <message>
         <source>--from names no file</source>
-        <translation type="unfinished"></translation>
+        <translation>--from nennt keine Datei</translation>
     </message>
     <message>
         <source>give the samples&apos; NAMEs or --changed, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie die NAMEn der Ansagen oder --changed an, nicht beides</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl &apos;%1&apos;</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Befehl angegeben</translation>
     </message>
     <message>
         <source>record --list-inputs takes no FOLDER or NAME; &apos;%1&apos; is one too many</source>
-        <translation type="unfinished"></translation>
+        <translation>record --list-inputs erwartet keinen FOLDER und keinen NAME; &apos;%1&apos; ist eins zu viel</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The last two of a list of command names: &quot;patch, build and voice&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>, </source>
         <comment>between command names</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: %1</translation>
     </message>
     <message>
         <source>Aborted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen!</translation>
     </message>
     <message>
         <source>interrupted; no file was left half-written</source>
-        <translation type="unfinished"></translation>
+        <translation>unterbrochen; keine Datei blieb halb geschrieben</translation>
     </message>
     <message>
         <source>the sound devices cannot be used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Audiogeräte können nicht verwendet werden: %1</translation>
     </message>
     <message>
         <source>speech synthesis cannot be used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sprachsynthese kann nicht verwendet werden: %1</translation>
     </message>
     <message>
         <source>the argument &apos;%1&apos; holds bytes that are not text in this locale, and a file of that name cannot be handled; rename it</source>
-        <translation type="unfinished"></translation>
+        <translation>das Argument &apos;%1&apos; enthält Bytes, die in dieser Spracheinstellung kein Text sind, und eine Datei dieses Namens kann nicht bearbeitet werden; benennen Sie sie um</translation>
     </message>
     <message>
         <source>Try &apos;tollmere-cli --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr dazu mit &apos;tollmere-cli --help&apos;.</translation>
     </message>
     <message>
         <source>the program&apos;s own folder is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner des Programms ist nicht bekannt</translation>
     </message>
     <message>
         <source>the sound module %1 is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>das Tonmodul %1 ist nicht installiert</translation>
     </message>
 </context>
 <context>
@@ -207,67 +207,67 @@
     <message>
         <source>y</source>
         <extracomment>The short answer &quot;yes&quot; to a question on the terminal, as in &quot;[y/N]&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>j</translation>
     </message>
     <message>
         <source>yes</source>
         <extracomment>The answer &quot;yes&quot; to a question on the terminal, written out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <source>not going on without them</source>
-        <translation type="unfinished"></translation>
+        <translation>ohne sie geht es nicht weiter</translation>
     </message>
     <message>
         <source>Convert them? [y/N] </source>
         <extracomment>The question; y and N are the answer words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Umwandeln? [j/N] </translation>
     </message>
     <message>
         <source>nothing was written; give --convert to convert them</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde nichts geschrieben; mit --convert werden sie umgewandelt</translation>
     </message>
     <message>
         <source>nothing was written; give --as-is to include them as they are</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde nichts geschrieben; mit --as-is werden sie unverändert übernommen</translation>
     </message>
     <message>
         <source>nothing was written; give --as-is to extract them all the same</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde nichts geschrieben; mit --as-is werden sie trotzdem entpackt</translation>
     </message>
     <message>
         <source>nothing was written; give --overwrite to replace them</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde nichts geschrieben; mit --overwrite werden sie ersetzt</translation>
     </message>
     <message>
         <source>Put them in? [y/N] </source>
         <extracomment>The question; y and N are the answer words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen? [j/N] </translation>
     </message>
     <message>
         <source>nothing was written; give --as-is to put them in as they are</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde nichts geschrieben; mit --as-is werden sie unverändert übernommen</translation>
     </message>
     <message>
         <source>going on, as %1 asks</source>
-        <translation type="unfinished"></translation>
+        <translation>es geht weiter, wie %1 verlangt</translation>
     </message>
     <message>
         <source>not going on without them; give --yes to leave them out</source>
-        <translation type="unfinished"></translation>
+        <translation>ohne sie geht es nicht weiter; mit --yes werden sie weggelassen</translation>
     </message>
     <message>
         <source>Go on? [y/N] </source>
         <extracomment>The question; y and N are the answer words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Weiter? [j/N] </translation>
     </message>
     <message>
         <source>not going on without an answer, and standard input is no terminal to ask on; give --yes to go on</source>
-        <translation type="unfinished"></translation>
+        <translation>ohne Antwort geht es nicht weiter, und die Standardeingabe ist kein Terminal für eine Frage; mit --yes geht es weiter</translation>
     </message>
     <message>
         <source>cancelled; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>abgebrochen; es wurde nichts geschrieben</translation>
     </message>
 </context>
 <context>
@@ -275,443 +275,444 @@
     <message>
         <source>Usage:</source>
         <extracomment>Before the first of the lines that show how the program is called.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf:</translation>
     </message>
     <message>
         <source>Works on the .chk container files of TomTom GO and TomTom Mobile devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitet die .chk-Containerdateien von TomTom GO- und TomTom Mobile-Geräten.</translation>
     </message>
     <message>
         <source>Progress goes to standard error, the result to standard output, followed by the path of every file written, one a line (--quiet keeps them). An earlier output file of the same name is replaced only once the new one is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fortschritt geht auf die Standardfehlerausgabe, das Ergebnis auf die Standardausgabe, gefolgt vom Pfad jeder geschriebenen Datei, einer pro Zeile (--quiet lässt diese stehen). Eine ältere Ausgabedatei gleichen Namens wird erst ersetzt, wenn die neue vollständig ist.</translation>
     </message>
     <message>
         <source>Exit status: 0 when the job is done, 1 when it is refused or fails, 2 when the command line is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgabewert: 0, wenn der Vorgang erledigt ist, 1, wenn er abgelehnt wird oder fehlschlägt, 2, wenn die Befehlszeile falsch ist.</translation>
     </message>
     <message>
         <source>show this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Hilfe zeigen und beenden</translation>
     </message>
     <message>
         <source>show the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>die Version zeigen und beenden</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle:</translation>
     </message>
     <message>
         <source>Options of %1:</source>
         <extracomment>Over the options that the commands %1 take: &quot;patch, build and voice&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Optionen von %1:</translation>
     </message>
     <message>
         <source>Other options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Optionen:</translation>
     </message>
     <message>
         <source>Sound slots:%1</source>
         <extracomment>Over the list of the sound slots&apos; numbers and names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Warntöne:%1</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen:</translation>
     </message>
     <message>
         <source>POI warning sounds and voices for TomTom navigation devices, from a terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>POI-Warntöne und Stimmen für TomTom-Navigationsgeräte, im Terminal</translation>
     </message>
     <message>
         <source>Options of %1</source>
         <extracomment>A heading of the manual page over the options that the commands %1 take.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Optionen von %1</translation>
     </message>
     <message>
         <source>Other options</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Optionen</translation>
     </message>
     <message>
         <source>Interrupted by SIGINT or SIGTERM, the program leaves no half-written file and ends by that signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei einer Unterbrechung durch SIGINT oder SIGTERM hinterlässt das Programm keine halb geschriebene Datei und endet durch dieses Signal.</translation>
     </message>
     <message>
         <source>show the header of the container FILE and what each of its modules holds (in a voice, which sample); for a sound file, what sound it is and whether it is ready for a slot, needs conversion or is not a sound</source>
-        <translation type="unfinished"></translation>
+        <translation>den Kopf der Containerdatei FILE zeigen und was jedes ihrer Module enthält (bei einer Stimme, welche Ansage); bei einer Tondatei, welcher Ton es ist und ob er als Warnton bereit ist, umgewandelt werden muss oder kein Ton ist</translation>
     </message>
     <message>
         <source>show the language of the voice folder FOLDER and each sample: its length and loudness, missing, not a sound, or phrase changed since it was made; then the samples still to make</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sprache des Stimmenordners FOLDER und jede Ansage zeigen: Länge und Lautstärke, fehlt, kein Ton oder Text seit der Erstellung geändert; dann die noch zu erstellenden Ansagen</translation>
     </message>
     <message>
         <source>write a copy of the data file FILE, named &quot;new_&quot; followed by its name, in its folder, with the chosen POI warning sounds in place of the device&apos;s own; FILE itself is not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Kopie der Datendatei FILE mit dem Namen &quot;new_&quot; und ihrem Namen in ihren Ordner schreiben, mit den gewählten POI-Warntönen anstelle der geräteeigenen; FILE selbst bleibt unverändert</translation>
     </message>
     <message>
         <source>write the last 59 modules of the voice FILE as OGG files, named after what they say, in the folder of FILE (or in the folder given by --into)</source>
-        <translation type="unfinished"></translation>
+        <translation>die letzten 59 Module der Stimme FILE als OGG-Dateien, benannt nach ihrem Inhalt, in den Ordner von FILE schreiben (oder in den mit --into angegebenen Ordner)</translation>
     </message>
     <message>
         <source>join the 59 OGG files of a voice in FOLDER into the voice myvoice.chk in FOLDER; a build refused for missing samples names every one of them</source>
-        <translation type="unfinished"></translation>
+        <translation>die 59 OGG-Dateien einer Stimme in FOLDER zur Stimme myvoice.chk in FOLDER zusammenfügen; wird das Erstellen wegen fehlender Ansagen abgelehnt, werden alle fehlenden genannt</translation>
     </message>
     <message>
         <source>write the device&apos;s 15 POI sounds of the data file FILE into FOLDER (made if missing) as &quot;Beep 1.ogg&quot; ... &quot;Polite 3.ogg&quot;; a slot the file has no module for is skipped with a note</source>
-        <translation type="unfinished"></translation>
+        <translation>die 15 geräteeigenen POI-Töne der Datendatei FILE als &quot;Beep 1.ogg&quot; ... &quot;Polite 3.ogg&quot; in FOLDER schreiben (wird bei Bedarf angelegt); ein Warnton, für den die Datei kein Modul hat, wird mit einem Hinweis übersprungen</translation>
     </message>
     <message>
         <source>write a new voice from the voice FILE with the samples given by --replace replaced, as myvoice.chk in its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>aus der Stimme FILE eine neue Stimme schreiben, in der die mit --replace angegebenen Ansagen ersetzt sind, als myvoice.chk in ihrem Ordner</translation>
     </message>
     <message>
         <source>play the sound file FILE; with --slot and --device, the sound that slot holds in the data file FILE; returns once the whole sound has been heard (or on Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tondatei FILE abspielen; mit --slot und --device den Ton dieses Warntons in der Datendatei FILE; kehrt zurück, wenn der ganze Ton zu hören war (oder bei Strg+C)</translation>
     </message>
     <message>
         <source>play the voice folder FOLDER, or the voice file VOICE, as the studio&apos;s Play voice does: a short route, sentence by sentence, from the samples there are</source>
-        <translation type="unfinished"></translation>
+        <translation>den Stimmenordner FOLDER oder die Stimmendatei VOICE abspielen wie &quot;Stimme abspielen&quot; im Sprachstudio: eine kurze Route, Satz für Satz, aus den vorhandenen Ansagen</translation>
     </message>
     <message>
         <source>make the missing samples of a voice in FOLDER (made if missing) by speech synthesis, saying the words of FOLDER/phrases.tsv, which is written with the language&apos;s words when missing; the file keeps the language, which later runs speak in; with NAMEs, only those samples (&quot;TurnLeft&quot;); with --changed, only the samples whose phrase has been edited since they were made</source>
-        <translation type="unfinished"></translation>
+        <translation>die fehlenden Ansagen einer Stimme in FOLDER (wird bei Bedarf angelegt) per Sprachsynthese erzeugen, mit dem Wortlaut aus FOLDER/phrases.tsv, die bei Bedarf mit den Texten der Sprache angelegt wird; die Datei merkt sich die Sprache, in der spätere Aufrufe sprechen; mit NAMEn nur diese Ansagen (&quot;TurnLeft&quot;); mit --changed nur die Ansagen, deren Text seit der Erstellung bearbeitet wurde</translation>
     </message>
     <message>
         <source>record the sample NAME (&quot;TurnLeft&quot;) from the sound server&apos;s default input into FOLDER/NAME.ogg, trimmed and levelled to match the other samples; it shows the words to say first, and keeps the take after --seconds, after a second of silence that follows speech, or on Enter; Ctrl+C cancels it and keeps the earlier sample; rumble and hum are filtered out and steady noise (a fan) is reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ansage NAME (&quot;TurnLeft&quot;) vom Standardeingang des Soundservers nach FOLDER/NAME.ogg aufnehmen, zugeschnitten und im Pegel an die anderen Ansagen angeglichen; zuerst wird der zu sprechende Text gezeigt, und die Aufnahme wird nach --seconds, nach einer Sekunde Stille im Anschluss an Sprache oder mit der Eingabetaste behalten; Strg+C bricht ab und behält die frühere Ansage; Rumpeln und Brummen werden herausgefiltert, gleichmäßiges Rauschen (ein Lüfter) wird gemindert</translation>
     </message>
     <message>
         <source>list the sound inputs, the default marked</source>
-        <translation type="unfinished"></translation>
+        <translation>die Toneingänge auflisten, den Standard markiert</translation>
     </message>
     <message>
         <source>the device the file is for: TomTom GO or TomTom Mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät, für das die Datei ist: TomTom GO oder TomTom Mobile</translation>
     </message>
     <message>
         <source>go or mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>go oder mobile</translation>
     </message>
     <message>
         <source>put the sound file PATH in place of the POI sound SLOT, given by number or by name; repeat for more slots</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tondatei PATH anstelle des POI-Warntons SLOT einsetzen, angegeben per Nummer oder Name; für weitere Warntöne wiederholen</translation>
     </message>
     <message>
         <source>SLOT 0 to 14, or a name of the sound slots</source>
-        <translation type="unfinished"></translation>
+        <translation>SLOT 0 bis 14 oder ein Name der Warntöne</translation>
     </message>
     <message>
         <source>go on with a module count that the program does not know, and leave out chosen sounds that the file has no place for, without asking</source>
-        <translation type="unfinished"></translation>
+        <translation>ohne Nachfrage mit einer dem Programm unbekannten Modulanzahl weitermachen und gewählte Töne weglassen, für die die Datei keinen Platz hat</translation>
     </message>
     <message>
         <source>convert the chosen sounds that are ready as well, to level them like the device&apos;s own sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>auch die gewählten Töne umwandeln, die schon bereit sind, um sie im Pegel an die geräteeigenen Töne anzugleichen</translation>
     </message>
     <message>
         <source>cut a sound that fits a slot at no setting to the longest part that fits, with a short fade-out; without it such a sound is refused</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Ton, der bei keiner Einstellung als Warnton passt, auf das längste passende Stück kürzen, mit kurzem Ausblenden; ohne diese Option wird ein solcher Ton abgelehnt</translation>
     </message>
     <message>
         <source>convert sounds that the device cannot play as they are (other formats, Ogg Vorbis too big for a slot) to Ogg Vorbis; without it they are refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne, die das Gerät so nicht abspielen kann (andere Formate, Ogg Vorbis zu groß für einen Warnton), in Ogg Vorbis umwandeln; ohne diese Option werden sie abgelehnt</translation>
     </message>
     <message>
         <source>include files that are not sounds as they are, and empty files, which silence their slots&apos; warnings; without it they are refused (on a terminal, patch asks about empty files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien, die keine Töne sind, unverändert übernehmen, ebenso leere Dateien, die ihren Warnton stumm schalten; ohne diese Option werden sie abgelehnt (im Terminal fragt patch bei leeren Dateien nach)</translation>
     </message>
     <message>
         <source>convert without levelling; otherwise converted sounds are set to the median loudness of the device&apos;s own sounds (build: -16 LUFS; voice: the median of the voice&apos;s own samples)</source>
-        <translation type="unfinished"></translation>
+        <translation>ohne Pegelangleichung umwandeln; sonst erhalten umgewandelte Töne die mittlere Lautstärke (Median) der geräteeigenen Töne (build: -16 LUFS; voice: der Median der Ansagen der Stimme)</translation>
     </message>
     <message>
         <source>leave out the progress lines</source>
-        <translation type="unfinished"></translation>
+        <translation>die Fortschrittszeilen weglassen</translation>
     </message>
     <message>
         <source>write the samples into FOLDER (made if missing) instead of the folder of FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ansagen nach FOLDER (wird bei Bedarf angelegt) statt in den Ordner von FILE schreiben</translation>
     </message>
     <message>
         <source>extract a file whose modules are not Ogg sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>auch eine Datei entpacken, deren Module keine Ogg-Töne sind</translation>
     </message>
     <message>
         <source>replace files of the names written that hold something else; without it they are refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien mit den geschriebenen Namen ersetzen, die etwas anderes enthalten; ohne diese Option wird abgelehnt</translation>
     </message>
     <message>
         <source>put the sound file PATH in place of the sample NAME (&quot;TurnLeft&quot;, &quot;turnleft.ogg&quot;); repeat for more</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tondatei PATH anstelle der Ansage NAME einsetzen (&quot;TurnLeft&quot;, &quot;turnleft.ogg&quot;); für weitere wiederholen</translation>
     </message>
     <message>
         <source>write the new voice to PATH</source>
-        <translation type="unfinished"></translation>
+        <translation>die neue Stimme nach PATH schreiben</translation>
     </message>
     <message>
         <source>myvoice.chk in the folder of FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>myvoice.chk im Ordner von FILE</translation>
     </message>
     <message>
         <source>play the sound that the slot SLOT holds in the data file FILE, given by number or by name; needs --device</source>
-        <translation type="unfinished"></translation>
+        <translation>den Ton des Warntons SLOT in der Datendatei FILE abspielen, angegeben per Nummer oder Name; braucht --device</translation>
     </message>
     <message>
         <source>0 to 14, or a name of the sound slots</source>
-        <translation type="unfinished"></translation>
+        <translation>0 bis 14 oder ein Name der Warntöne</translation>
     </message>
     <message>
         <source>play a voice or voice folder as a short route</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Stimme oder einen Stimmenordner als kurze Route abspielen</translation>
     </message>
     <message>
         <source>the language of the words and the voice; a regional one (de-AT) takes its language&apos;s words</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sprache der Texte und der Stimme; eine regionale (de-AT) nimmt die Texte ihrer Sprache</translation>
     </message>
     <message>
         <source>en, de, fr, nl, or another of espeak-ng&apos;s voices, with English words</source>
-        <translation type="unfinished"></translation>
+        <translation>en, de, fr, nl oder eine andere Stimme von espeak-ng, mit englischen Texten</translation>
     </message>
     <message>
         <source>the folder&apos;s language, else en</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sprache des Ordners, sonst en</translation>
     </message>
     <message>
         <source>words a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter pro Minute</translation>
     </message>
     <message>
         <source>80 to 450</source>
-        <translation type="unfinished"></translation>
+        <translation>80 bis 450</translation>
     </message>
     <message>
         <source>the voice&apos;s pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tonhöhe der Stimme</translation>
     </message>
     <message>
         <source>0 to 100</source>
-        <translation type="unfinished"></translation>
+        <translation>0 bis 100</translation>
     </message>
     <message>
         <source>then join the samples into FOLDER/myvoice.chk</source>
-        <translation type="unfinished"></translation>
+        <translation>danach die Ansagen zu FOLDER/myvoice.chk zusammenfügen</translation>
     </message>
     <message>
         <source>speak every sample (or every one named), replacing those that exist</source>
-        <translation type="unfinished"></translation>
+        <translation>jede Ansage (oder jede genannte) sprechen und vorhandene ersetzen</translation>
     </message>
     <message>
         <source>speak again the samples whose phrase has changed since they were made, replacing them</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ansagen, deren Text sich seit der Erstellung geändert hat, neu sprechen und ersetzen</translation>
     </message>
     <message>
         <source>the loudness of the new samples</source>
-        <translation type="unfinished"></translation>
+        <translation>die Lautstärke der neuen Ansagen</translation>
     </message>
     <message>
         <source>-40 to -5</source>
-        <translation type="unfinished"></translation>
+        <translation>-40 bis -5</translation>
     </message>
     <message>
         <source>the median of the folder&apos;s samples, -16 without any</source>
-        <translation type="unfinished"></translation>
+        <translation>der Median der Ansagen im Ordner, -16 ohne Ansagen</translation>
     </message>
     <message>
         <source>the longest the recording may last, in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>die längste Dauer der Aufnahme, in Sekunden</translation>
     </message>
     <message>
         <source>0.5 to 600</source>
-        <translation type="unfinished"></translation>
+        <translation>0,5 bis 600</translation>
     </message>
     <message>
         <source>record from the sound input NAME, as --list-inputs shows it</source>
-        <translation type="unfinished"></translation>
+        <translation>vom Toneingang NAME aufnehmen, wie --list-inputs ihn zeigt</translation>
     </message>
     <message>
         <source>the sound server&apos;s default input</source>
-        <translation type="unfinished"></translation>
+        <translation>der Standardeingang des Soundservers</translation>
     </message>
     <message>
         <source>make the take from the sound file FILE instead of recording it</source>
-        <translation type="unfinished"></translation>
+        <translation>die Aufnahme aus der Tondatei FILE machen, statt aufzunehmen</translation>
     </message>
     <message>
         <source>keep the steady noise under the take (a fan, a hiss) as it is; rumble and hum are still filtered</source>
-        <translation type="unfinished"></translation>
+        <translation>das gleichmäßige Rauschen unter der Aufnahme (ein Lüfter, ein Zischen) belassen; Rumpeln und Brummen werden weiterhin gefiltert</translation>
     </message>
     <message>
         <source>replace the sample if it exists</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ansage ersetzen, wenn sie existiert</translation>
     </message>
     <message>
         <source>%1 (%2; default: %3)</source>
         <extracomment>An option&apos;s text, the values it takes and what holds without it: &quot;words a minute (80 to 450; default: 175)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2; Standard: %3)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>An option&apos;s text and the values it takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (default: %2)</source>
         <extracomment>An option&apos;s text and what holds without it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Standard: %2)</translation>
     </message>
 </context>
 <context>
     <name>CliInfo</name>
     <message>
         <source>Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>, sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, Ansage %1</translation>
     </message>
     <message>
         <source>Voice folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmenordner %1</translation>
     </message>
     <message>
         <source>Language: none kept (speak takes en)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache: keine hinterlegt (speak nimmt en)</translation>
     </message>
     <message>
         <source>Language: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache: %1</translation>
     </message>
     <message>
         <source>not a sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Ton: %1</translation>
     </message>
     <message>
         <source>%1 s, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s, %2</translation>
     </message>
     <message>
         <source>%1 LUFS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 LUFS</translation>
     </message>
     <message>
         <source>too short to measure its loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>zu kurz, um die Lautstärke zu messen</translation>
     </message>
     <message>
         <source>; needs conversion: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; muss umgewandelt werden: %1</translation>
     </message>
     <message>
         <source>; phrase changed</source>
-        <translation type="unfinished"></translation>
+        <translation>; Text geändert</translation>
     </message>
     <message>
         <source>Phrase changed since made: %1 (speak --changed makes them again): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Text seit der Erstellung geändert: %1 (speak --changed erzeugt sie neu): %2</translation>
     </message>
     <message>
         <source>Still to make: none; every sample is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch zu erstellen: keine; alle Ansagen sind vorhanden.</translation>
     </message>
     <message>
         <source>Still to make: %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch zu erstellen: %1 von %2: %3</translation>
     </message>
     <message>
         <source>Loudness: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke: %1</translation>
     </message>
 </context>
 <context>
     <name>CliPlay</name>
     <message>
         <source>%1 has none of the samples the sentences are made of</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine der Ansagen, aus denen die Sätze bestehen</translation>
     </message>
     <message>
         <source>%1 cannot be played: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht abgespielt werden: %2</translation>
     </message>
 </context>
 <context>
     <name>CliRecord</name>
     <message>
         <source>No sound input is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Toneingang verfügbar.</translation>
     </message>
     <message>
         <source>Sound inputs (--input takes the name; * is the default):</source>
-        <translation type="unfinished"></translation>
+        <translation>Toneingänge (--input nimmt den Namen; * ist der Standard):</translation>
     </message>
     <message>
         <source>%1 exists already; nothing was recorded; give --overwrite to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert bereits; es wurde nichts aufgenommen; mit --overwrite wird die Datei ersetzt</translation>
     </message>
     <message>
         <source>%1 cannot be used: it lasts %2 s, longer than the %3 s a take may last</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht verwendet werden: der Ton dauert %2 s, länger als die %3 s, die eine Aufnahme dauern darf</translation>
     </message>
     <message>
         <source>%1 cannot be used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht verwendet werden: %2</translation>
     </message>
     <message>
         <source>there is no sound input named &apos;%1&apos;; there is no sound input at all; nothing was recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keinen Toneingang namens &apos;%1&apos;; es gibt überhaupt keinen Toneingang; es wurde nichts aufgenommen</translation>
     </message>
     <message>
         <source>there is no sound input named &apos;%1&apos;; nothing was recorded. The inputs (* is the default):
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keinen Toneingang namens &apos;%1&apos;; es wurde nichts aufgenommen. Die Eingänge (* ist der Standard):
+%2</translation>
     </message>
     <message>
         <source>Say: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprechen Sie: %1</translation>
     </message>
     <message>
         <source>Recording %1 for up to %2 s: speak now; Enter keeps the take, Ctrl+C cancels it</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme von %1 für bis zu %2 s: jetzt sprechen; Eingabe behält die Aufnahme, Strg+C bricht ab</translation>
     </message>
     <message>
         <source>recording cancelled; the earlier %1 is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme abgebrochen; die frühere Datei %1 bleibt erhalten</translation>
     </message>
     <message>
         <source>recording cancelled; %1 was not written</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme abgebrochen; %1 wurde nicht geschrieben</translation>
     </message>
     <message>
         <source>the sound input went away while it recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>der Toneingang ist während der Aufnahme verschwunden</translation>
     </message>
     <message>
         <source>nothing was recorded; %1 was not written</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde nichts aufgenommen; %1 wurde nicht geschrieben</translation>
     </message>
     <message>
         <source>the sound input went away while it recorded; %1 keeps the %2 s that came before</source>
-        <translation type="unfinished"></translation>
+        <translation>der Toneingang ist während der Aufnahme verschwunden; %1 behält die %2 s davor</translation>
     </message>
     <message>
         <source>Done - %1 recorded: %2 s, %3 LUFS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig - %1 aufgenommen: %2 s, %3 LUFS.</translation>
     </message>
     <message>
         <source>nothing was heard in 3 s; nothing was recorded. Is the input muted or turned down?</source>
-        <translation type="unfinished"></translation>
+        <translation>in 3 s war nichts zu hören; es wurde nichts aufgenommen. Ist der Eingang stumm geschaltet oder zu leise eingestellt?</translation>
     </message>
 </context>
 <context>
