@@ -719,95 +719,95 @@
     <name>Container</name>
     <message>
         <source>its table of %1 modules is too large to be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Tabelle mit %1 Modulen ist zu groß zum Lesen.</translation>
     </message>
     <message>
         <source>the offset of module %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Offset von Modul %1</translation>
     </message>
     <message>
         <source>the end offset</source>
-        <translation type="unfinished"></translation>
+        <translation>der End-Offset</translation>
     </message>
     <message>
         <source>%1 (%2) is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) liegt außerhalb des gültigen Bereichs.</translation>
     </message>
     <message>
         <source>the first module starts inside the header.</source>
-        <translation type="unfinished"></translation>
+        <translation>das erste Modul beginnt innerhalb des Kopfes.</translation>
     </message>
     <message>
         <source>%1 is smaller than the one before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kleiner als der vorige.</translation>
     </message>
     <message>
         <source>module %1 reaches past the end of the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul %1 reicht über das Dateiende hinaus.</translation>
     </message>
     <message>
         <source>File size confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße bestätigt</translation>
     </message>
     <message>
         <source>File size mismatch!  Reported:%1 Actual:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße stimmt nicht!  Angegeben:%1 Tatsächlich:%2</translation>
     </message>
     <message>
         <source>it is %1 bytes long, too short to hold a module count.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist %1 Bytes lang, zu kurz für eine Modulanzahl.</translation>
     </message>
     <message>
         <source>its module count %1 is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Modulanzahl %1 liegt außerhalb des gültigen Bereichs.</translation>
     </message>
     <message>
         <source>a header for %1 does not fit in its %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Kopf für %1 passt nicht in ihre %2 Bytes.</translation>
     </message>
     <message>
         <source>module</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul</translation>
     </message>
     <message>
         <source>modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Module</translation>
     </message>
     <message>
         <source>%1 Number of modules: %2 File size: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Anzahl Module: %2 Dateigröße: %3</translation>
     </message>
     <message>
         <source>its sound&apos;s header does not agree with its length of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>der Kopf seines Tons passt nicht zu seiner Länge von %1 Bytes</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>wrapped sound of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>verpackter Ton mit %1 Bytes</translation>
     </message>
     <message>
         <source>Ogg sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogg-Ton</translation>
     </message>
     <message>
         <source>other data</source>
-        <translation type="unfinished"></translation>
+        <translation>andere Daten</translation>
     </message>
     <message>
         <source>damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>beschädigt: %1</translation>
     </message>
     <message>
         <source>%1 has %2: on a %3 it has no module for %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat %2: auf einem %3 hat sie kein Modul für %4.</translation>
     </message>
     <message>
         <source>Module %1 of %2, where the device keeps %3, is not a wrapped sound (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul %1 von %2, in dem das Gerät %3 ablegt, ist kein verpackter Ton (%4).</translation>
     </message>
 </context>
 <context>
@@ -815,39 +815,40 @@
     <message>
         <source>%1 Skipped.</source>
         <extracomment>%1 says why a sound is not in the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Übersprungen.</translation>
     </message>
     <message>
         <source>The file %1
 holds none of the 15 POI sounds of a %2: no module where a %2 keeps them holds a wrapped sound. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1
+enthält keinen der 15 POI-Töne eines %2: kein Modul, in dem ein %2 sie ablegt, enthält einen verpackten Ton. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>Done - %1 written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig - %1 geschrieben.</translation>
     </message>
     <message>
         <source>sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne</translation>
     </message>
 </context>
 <context>
     <name>GenerateNewFile</name>
     <message>
         <source>it has %1; a data file has at least %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie hat %1; eine Datendatei hat mindestens %2.</translation>
     </message>
     <message>
         <source>module</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul</translation>
     </message>
     <message>
         <source>modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Module</translation>
     </message>
     <message>
         <source>This DATA.CHK file appears to have %1 modules.
@@ -855,11 +856,15 @@ Since I haven&apos;t seen this number before I can&apos;t be sure that
 the resulting file will work.
 
 You can continue or cancel, the choice is yours</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese DATA.CHK-Datei scheint %1 Module zu haben.
+Da mir diese Anzahl noch nicht begegnet ist, kann ich nicht sicher sein,
+dass die erzeugte Datei funktioniert.
+
+Sie können fortfahren oder abbrechen, Sie haben die Wahl</translation>
     </message>
     <message>
         <source>Unknown file version</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Dateiversion</translation>
     </message>
     <message>
         <source>This file has %1; on a %2 it has no place for these sounds:
@@ -867,70 +872,74 @@ You can continue or cancel, the choice is yours</source>
 %3
 
 Go on without them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei hat %1; auf einem %2 hat sie keinen Platz für diese Töne:
+
+%3
+
+Ohne sie fortfahren?</translation>
     </message>
     <message>
         <source>Sounds left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Weggelassene Töne</translation>
     </message>
     <message>
         <source>%1 (the device&apos;s own sound)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (der geräteeigene Ton)</translation>
     </message>
     <message>
         <source>silences this warning</source>
-        <translation type="unfinished"></translation>
+        <translation>schaltet diese Warnung stumm</translation>
     </message>
     <message>
         <source>Verifying %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfe %1</translation>
     </message>
     <message>
         <source>The new file would be %1 bytes long, more than a container can hold (%2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Datei wäre %1 Bytes lang, mehr als ein Container fassen kann (%2 Bytes).</translation>
     </message>
     <message>
         <source>Including %1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Füge %1 für %2 ein</translation>
     </message>
     <message>
         <source>Calculating new parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne neue Parameter</translation>
     </message>
     <message>
         <source>Recalculating header </source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne Kopf neu </translation>
     </message>
     <message>
         <source>New File Size is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Dateigröße ist %1</translation>
     </message>
     <message>
         <source>Writing CHK file </source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibe CHK-Datei </translation>
     </message>
     <message>
         <source>Writing CHK file - Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibe CHK-Datei - Töne</translation>
     </message>
     <message>
         <source>Done - real new file size is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig - tatsächliche neue Dateigröße ist %1</translation>
     </message>
 </context>
 <context>
     <name>JobIO</name>
     <message>
         <source>a folder of that name is in the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ordner dieses Namens steht im Weg.</translation>
     </message>
     <message>
         <source>it is not an ordinary file.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>und %1 weitere</translation>
     </message>
     <message>
         <source>The file to write already exists with other contents:
@@ -938,7 +947,11 @@ Go on without them?</source>
 %1
 
 Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zu schreibende Datei existiert bereits mit anderem Inhalt:
+
+%1
+
+Ersetzen?</translation>
     </message>
     <message>
         <source>All %1 files to write already exist with other contents:
@@ -946,7 +959,11 @@ Replace it?</source>
 %2
 
 Replace them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle %1 zu schreibenden Dateien existieren bereits mit anderem Inhalt:
+
+%2
+
+Ersetzen?</translation>
     </message>
     <message>
         <source>%1 of the %2 files to write already exists with other contents:
@@ -954,7 +971,11 @@ Replace them?</source>
 %3
 
 Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 der %2 zu schreibenden Dateien existiert bereits mit anderem Inhalt:
+
+%3
+
+Ersetzen?</translation>
     </message>
     <message>
         <source>%1 of the %2 files to write already exist with other contents:
@@ -962,104 +983,118 @@ Replace it?</source>
 %3
 
 Replace them?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 der %2 zu schreibenden Dateien existieren bereits mit anderem Inhalt:
+
+%3
+
+Ersetzen?</translation>
     </message>
     <message>
         <source>Replace files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien ersetzen</translation>
     </message>
     <message>
         <source>(memory)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Speicher)</translation>
     </message>
     <message>
         <source>The file %1
 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1
+kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>a count and its noun, e.g. &quot;3 sounds&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>The file %1
 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1
+kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>The file %1
 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1
+kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>The file %1
 is damaged or is not a container file:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1
+ist beschädigt oder keine Containerdatei:
+%2</translation>
     </message>
     <message>
         <source>The file %1
 is %2 bytes long, and a container can address at most 2 GiB (%3 bytes): it cannot be read as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1
+ist %2 Bytes lang, und ein Container kann höchstens 2 GiB (%3 Bytes) adressieren: sie kann nicht als Container gelesen werden.</translation>
     </message>
     <message>
         <source>The file %1
 is the source file itself and cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1
+ist die Quelldatei selbst und kann nicht ersetzt werden.</translation>
     </message>
     <message>
         <source>the folder cannot be made: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner kann nicht angelegt werden: %1.</translation>
     </message>
     <message>
         <source>The file %1
 would replace %2, one of the files it is made from, and is not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1
+würde %2 ersetzen, eine der Dateien, aus denen sie entsteht, und wird nicht geschrieben.</translation>
     </message>
     <message>
         <source>the file ended early; it was changed or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei endete zu früh; sie wurde verändert oder beschädigt.</translation>
     </message>
     <message>
         <source>
 
 I have to abort</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Ich muss abbrechen</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
     <name>Playback</name>
     <message>
         <source>No sound output is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Tonausgabe verfügbar.</translation>
     </message>
     <message>
         <source>The sound is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ton ist leer.</translation>
     </message>
     <message>
         <source>The sound output takes no format this sound can be played in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonausgabe kann kein Format annehmen, in dem dieser Ton abspielbar ist.</translation>
     </message>
 </context>
 <context>
     <name>Recording</name>
     <message>
         <source>No sound input is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Toneingang verfügbar.</translation>
     </message>
     <message>
         <source>The sound input went away while it recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Toneingang ist während der Aufnahme verschwunden.</translation>
     </message>
     <message>
         <source>There is no sound input named %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Toneingang namens %1.</translation>
     </message>
 </context>
 <context>
@@ -1067,168 +1102,170 @@ I have to abort</source>
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 is the job&apos;s result, %2 a warning it showed on its way; on the status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Aborted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen!</translation>
     </message>
 </context>
 <context>
     <name>SoundConversion</name>
     <message>
         <source>The sound lasts %1; at most %2 fits in a slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ton dauert %1; höchstens %2 passen in einen Warnton.</translation>
     </message>
     <message>
         <source>The sound lasts %1; at most %2 is converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ton dauert %1; höchstens %2 werden umgewandelt.</translation>
     </message>
     <message>
         <source>the conversion was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>die Umwandlung wurde gestoppt</translation>
     </message>
     <message>
         <source>the Ogg Vorbis encoder gave %1 frames for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ogg-Vorbis-Encoder lieferte %1 Frames für %2</translation>
     </message>
     <message>
         <source>it no longer fits at %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ton passt bei %1 Hz nicht mehr</translation>
     </message>
     <message>
         <source>the Ogg Vorbis encoder keeps its peaks above %1 dBTP</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ogg-Vorbis-Encoder hält seine Spitzen über %1 dBTP</translation>
     </message>
     <message>
         <source>the take is silence: nothing was heard</source>
-        <translation type="unfinished"></translation>
+        <translation>die Aufnahme ist Stille: es war nichts zu hören</translation>
     </message>
     <message>
         <source>more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als %1</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bytes</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 s %2 cut to %3 s with a fade-out, %4 kHz, quality %5, %6</source>
         <extracomment>seconds before, an arrow, seconds after, kHz, quality, size</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s %2 gekürzt auf %3 s mit Ausblenden, %4 kHz, Qualität %5, %6</translation>
     </message>
     <message>
         <source>%1 s %2 %3 s, %4 kHz, quality %5, %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s %2 %3 s, %4 kHz, Qualität %5, %6</translation>
     </message>
     <message>
         <source>the take is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>die Aufnahme ist leer</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>gestoppt</translation>
     </message>
     <message>
         <source>the sound is too long: it lasts more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ton ist zu lang: er dauert mehr als %1</translation>
     </message>
     <message>
         <source>the sound cannot be resampled from %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ton kann nicht von %1 Hz umgerechnet werden</translation>
     </message>
     <message>
         <source>the Ogg Vorbis encoder takes one channel, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ogg-Vorbis-Encoder nimmt einen Kanal, nicht %1</translation>
     </message>
     <message>
         <source>the Ogg Vorbis encoder cannot start at %1 Hz, quality %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ogg-Vorbis-Encoder kann bei %1 Hz, Qualität %2 nicht starten</translation>
     </message>
 </context>
 <context>
     <name>SoundIntake</name>
     <message>
         <source>File to large</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei zu groß</translation>
     </message>
     <message>
         <source>The file %1
 is too big to be included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1
+ist zu groß zum Einfügen.</translation>
     </message>
     <message>
         <source>%1, %2, %3 %4, %5 Hz, %6 s, </source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3 %4, %5 Hz, %6 s, </translation>
     </message>
     <message>
         <source>channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <source>channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle</translation>
     </message>
     <message>
         <source>%1 bytes: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bytes: %2</translation>
     </message>
     <message>
         <source>no loudness (silence, or no sound)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Lautstärke (Stille oder kein Ton)</translation>
     </message>
     <message>
         <source>true peak %1 dBTP</source>
-        <translation type="unfinished"></translation>
+        <translation>True Peak %1 dBTP</translation>
     </message>
     <message>
         <source>too short to measure its loudness, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zu kurz, um die Lautstärke zu messen, %1</translation>
     </message>
     <message>
         <source>%1 LUFS, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 LUFS, %2</translation>
     </message>
     <message>
         <source>levelled like the other sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>im Pegel an die anderen Töne angeglichen</translation>
     </message>
     <message>
         <source>empty: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>leer: %1</translation>
     </message>
     <message>
         <source>Converting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandle %1 um</translation>
     </message>
     <message>
         <source>sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne</translation>
     </message>
     <message>
         <source>Converting %1 of %2 - %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandle %1 von %2 um - %3%</translation>
     </message>
     <message>
         <source>The sound %1
 for %2 cannot be converted: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ton %1
+für %2 kann nicht umgewandelt werden: %3</translation>
     </message>
     <message>
         <source>Cut sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne kürzen</translation>
     </message>
     <message>
         <source>These sounds fit at no setting:
@@ -1236,17 +1273,23 @@ for %2 cannot be converted: %3</source>
 %1
 
 OK keeps the part of each that fits, with a short fade-out; Cancel writes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Töne passen bei keiner Einstellung:
+
+%1
+
+OK behält von jedem das passende Stück, mit kurzem Ausblenden; Abbrechen schreibt nichts.</translation>
     </message>
     <message>
         <source>%1: %2
     %3
     becomes %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+    %3
+    wird zu %4</translation>
     </message>
     <message>
         <source>Convert sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne umwandeln</translation>
     </message>
     <message>
         <source>These sounds must be converted to Ogg Vorbis for the device:
@@ -1254,11 +1297,15 @@ OK keeps the part of each that fits, with a short fade-out; Cancel writes nothin
 %1
 
 OK converts them; Cancel writes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Töne müssen für das Gerät in Ogg Vorbis umgewandelt werden:
+
+%1
+
+OK wandelt sie um; Abbrechen schreibt nichts.</translation>
     </message>
     <message>
         <source>Not a sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ton</translation>
     </message>
     <message>
         <source>These files are not sounds that the device can play:
@@ -1266,15 +1313,19 @@ OK converts them; Cancel writes nothing.</source>
 %1
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien sind keine Töne, die das Gerät abspielen kann:
+
+%1
+
+</translation>
     </message>
     <message>
         <source>Include them as they are? The device may not play them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unverändert übernehmen? Das Gerät spielt sie möglicherweise nicht ab.</translation>
     </message>
     <message>
         <source>Empty sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Töne</translation>
     </message>
     <message>
         <source>These files are empty:
@@ -1282,411 +1333,429 @@ OK converts them; Cancel writes nothing.</source>
 %1
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien sind leer:
+
+%1
+
+</translation>
     </message>
     <message>
         <source>OK puts them in as they are; Cancel writes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>OK übernimmt sie unverändert; Abbrechen schreibt nichts.</translation>
     </message>
     <message>
         <source>The file %1
 for %2 was changed after it was checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1
+für %2 wurde nach der Prüfung verändert.</translation>
     </message>
 </context>
 <context>
     <name>SoundProbe</name>
     <message>
         <source>the sound is too long: it lasts more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ton ist zu lang: er dauert mehr als %1</translation>
     </message>
     <message>
         <source>it holds %1 Ogg streams; the device plays a single Vorbis stream</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält %1 Ogg-Streams; das Gerät spielt nur einen einzelnen Vorbis-Stream</translation>
     </message>
     <message>
         <source>its rate of %1 Hz is outside the %2 to %3 Hz the device plays</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Abtastrate von %1 Hz liegt außerhalb der %2 bis %3 Hz, die das Gerät abspielt</translation>
     </message>
     <message>
         <source>it is %1 bytes, more than the %2 bytes a slot holds</source>
-        <translation type="unfinished"></translation>
+        <translation>sie hat %1 Bytes, mehr als die %2 Bytes, die ein Warnton fassen kann</translation>
     </message>
     <message>
         <source>the check was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>die Prüfung wurde gestoppt</translation>
     </message>
     <message>
         <source>its first Ogg stream is not Vorbis; the device plays a single Vorbis stream</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr erster Ogg-Stream ist nicht Vorbis; das Gerät spielt nur einen einzelnen Vorbis-Stream</translation>
     </message>
     <message>
         <source>it is %1; the device plays Ogg Vorbis only</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist %1; das Gerät spielt nur Ogg Vorbis</translation>
     </message>
     <message>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>bereit</translation>
     </message>
     <message>
         <source>needs conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>muss umgewandelt werden</translation>
     </message>
     <message>
         <source>not a sound</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Ton</translation>
     </message>
     <message>
         <source>it is not an ordinary file</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>it is larger than the %1 bytes such a file may hold</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist größer als die %1 Bytes, die eine solche Datei haben darf</translation>
     </message>
     <message>
         <source>it cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sie kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>it cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sie kann nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt</translation>
     </message>
     <message>
         <source>it holds more than its size says</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält mehr, als ihre Größe angibt</translation>
     </message>
     <message>
         <source>it is not a sound file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine Tondatei: %1</translation>
     </message>
     <message>
         <source>it is not a sound file: it declares %1 channels at %2 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine Tondatei: sie gibt %1 Kanäle bei %2 Hz an</translation>
     </message>
     <message>
         <source>8-bit PCM</source>
-        <translation type="unfinished"></translation>
+        <translation>8-Bit-PCM</translation>
     </message>
     <message>
         <source>16-bit PCM</source>
-        <translation type="unfinished"></translation>
+        <translation>16-Bit-PCM</translation>
     </message>
     <message>
         <source>24-bit PCM</source>
-        <translation type="unfinished"></translation>
+        <translation>24-Bit-PCM</translation>
     </message>
     <message>
         <source>32-bit PCM</source>
-        <translation type="unfinished"></translation>
+        <translation>32-Bit-PCM</translation>
     </message>
     <message>
         <source>32-bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>32-Bit-Gleitkomma</translation>
     </message>
     <message>
         <source>64-bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>64-Bit-Gleitkomma</translation>
     </message>
     <message>
         <source>MPEG layer I</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG Layer I</translation>
     </message>
     <message>
         <source>MPEG layer II</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG Layer II</translation>
     </message>
     <message>
         <source>MPEG layer III</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG Layer III</translation>
     </message>
     <message>
         <source>an %1 file</source>
         <extracomment>%1 is a kind of sound file that begins with a vowel sound, e.g. &quot;MP3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>eine %1-Datei</translation>
     </message>
     <message>
         <source>a %1 file</source>
         <extracomment>%1 is a kind of sound file, e.g. &quot;WAV&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>eine %1-Datei</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>the sound is damaged after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ton ist nach %1 beschädigt</translation>
     </message>
 </context>
 <context>
     <name>SpeakVoice</name>
     <message>
         <source>There is no voice sample %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Ansage %1.</translation>
     </message>
     <message>
         <source>The take of %1 cannot be kept: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme von %1 kann nicht behalten werden: %2</translation>
     </message>
     <message>
         <source>There is no voice for the language %1; nothing was written. The languages to choose from are: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Stimme für die Sprache %1; es wurde nichts geschrieben. Zur Wahl stehen die Sprachen: %2.</translation>
     </message>
     <message>
         <source>The phrases in %1 are in the language %2, not in %3; nothing was spoken. Speak them in %2, or give the file the words and the language line of %3 first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Texte in %1 sind in der Sprache %2, nicht in %3; es wurde nichts gesprochen. Sprechen Sie sie in %2, oder geben Sie der Datei zuerst die Texte und die Sprachzeile von %3.</translation>
     </message>
     <message>
         <source>The file %1
 is not an ordinary file: it is a pipe, a socket, a device or a folder; nothing was spoken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1
+ist keine gewöhnliche Datei: sie ist eine Pipe, ein Socket, ein Gerät oder ein Ordner; es wurde nichts gesprochen.</translation>
     </message>
     <message>
         <source>%1 exists already; nothing was spoken; give --overwrite to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert bereits; es wurde nichts gesprochen; mit --overwrite wird die Datei ersetzt</translation>
     </message>
     <message>
         <source>Speaking %1 of %2 - %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreche %1 von %2 - %3</translation>
     </message>
     <message>
         <source>There is no voice for the language %1; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Stimme für die Sprache %1; es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>Nothing was spoken: %1.</source>
         <extracomment>%1 says why speech synthesis cannot be used</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts gesprochen: %1.</translation>
     </message>
     <message>
         <source>%1 cannot be spoken: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gesprochen werden: %2</translation>
     </message>
     <message>
         <source>Stopped - the 1 sample spoken before the stop is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestoppt - die 1 vor dem Stopp gesprochene Ansage bleibt erhalten.</translation>
     </message>
     <message>
         <source>Stopped - the %1 samples spoken before the stop are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestoppt - die %1 vor dem Stopp gesprochenen Ansagen bleiben erhalten.</translation>
     </message>
     <message>
         <source>Done - %1 spoken, %2 kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig - %1 gesprochen, %2 behalten.</translation>
     </message>
     <message>
         <source>sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansage</translation>
     </message>
     <message>
         <source>samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansagen</translation>
     </message>
     <message>
         <source> Not sounds, kept as they are: %1; --overwrite speaks them anew.</source>
-        <translation type="unfinished"></translation>
+        <translation> Keine Töne, unverändert behalten: %1; --overwrite spricht sie neu.</translation>
     </message>
 </context>
 <context>
     <name>Speech</name>
     <message>
         <source>speech synthesis is not available: %1 (the package espeak-ng-data holds what it needs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachsynthese ist nicht verfügbar: %1 (das Paket espeak-ng-data enthält, was sie braucht)</translation>
     </message>
     <message>
         <source>the text is %1 characters long, more than the %2 a phrase may have</source>
-        <translation type="unfinished"></translation>
+        <translation>der Text ist %1 Zeichen lang, mehr als die %2, die ein Text haben darf</translation>
     </message>
     <message>
         <source>no voice for language %1</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Stimme für die Sprache %1</translation>
     </message>
     <message>
         <source>no voice for language %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Stimme für die Sprache %1: %2</translation>
     </message>
     <message>
         <source>the speaking was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>das Sprechen wurde gestoppt</translation>
     </message>
     <message>
         <source>it would be spoken for more than %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>es würde länger als %1 s gesprochen</translation>
     </message>
     <message>
         <source>speech synthesis failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachsynthese fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
     <name>Voice</name>
     <message>
         <source>%1 of the %2 files were written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 der %2 Dateien wurden geschrieben.</translation>
     </message>
     <message>
         <source>The file %1
 holds %2, fewer than the %3 samples of a voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1
+enthält %2, weniger als die %3 Ansagen einer Stimme.</translation>
     </message>
     <message>
         <source>module</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul</translation>
     </message>
     <message>
         <source>modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Module</translation>
     </message>
     <message>
         <source>Not a voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Stimme</translation>
     </message>
     <message>
         <source>The file %1
 does not look like a voice: 1 of its last %2 modules is not an Ogg sound (%3).
 
 Extract them all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1
+sieht nicht wie eine Stimme aus: 1 ihrer letzten %2 Module ist kein Ogg-Ton (%3).
+
+Trotzdem alle entpacken?</translation>
     </message>
     <message>
         <source>The file %1
 does not look like a voice: %2 of its last %3 modules are not Ogg sounds (the first is %4).
 
 Extract them all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1
+sieht nicht wie eine Stimme aus: %2 ihrer letzten %3 Module sind keine Ogg-Töne (das erste ist %4).
+
+Trotzdem alle entpacken?</translation>
     </message>
     <message>
         <source>Extract into</source>
-        <translation type="unfinished"></translation>
+        <translation>Entpacken nach</translation>
     </message>
     <message>
         <source>Calculating new parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne neue Parameter</translation>
     </message>
     <message>
         <source>Recalculating header </source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne Kopf neu </translation>
     </message>
     <message>
         <source>Writing individual sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibe einzelne Töne</translation>
     </message>
     <message>
         <source>the device says nothing where it speaks this</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät sagt an dieser Stelle nichts</translation>
     </message>
     <message>
         <source>To mend them, record each anew (tollmere-cli record FOLDER NAME --overwrite, or the voice studio), or remove them and speak them (tollmere-cli speak FOLDER speaks every sample that is missing or empty).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Beheben nehmen Sie jede neu auf (tollmere-cli record FOLDER NAME --overwrite oder das Sprachstudio), oder entfernen Sie sie und lassen Sie sie sprechen (tollmere-cli speak FOLDER spricht jede Ansage, die fehlt oder leer ist).</translation>
     </message>
     <message>
         <source>File %1 is a link to %2, which does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist ein Verweis auf %2, das nicht existiert.</translation>
     </message>
     <message>
         <source>File %1 is a folder, not a sound file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist ein Ordner, keine Tondatei.</translation>
     </message>
     <message>
         <source>File %1 is not an ordinary file: it is a pipe, a socket or a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist keine gewöhnliche Datei: sie ist eine Pipe, ein Socket oder ein Gerät.</translation>
     </message>
     <message>
         <source>File %1%2 is missing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1%2 fehlt!</translation>
     </message>
     <message>
         <source>File %1%2 is missing: %1%3 and %1%4 both differ from its name in letter case only, and either could be meant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1%2 fehlt: %1%3 und %1%4 unterscheiden sich beide nur in der Groß-/Kleinschreibung von ihrem Namen, und jede könnte gemeint sein.</translation>
     </message>
     <message>
         <source>%1
 together make more than a voice can hold (%2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+ergeben zusammen mehr, als eine Stimme fassen kann (%2 Bytes).</translation>
     </message>
     <message>
         <source>Calculating offsets</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne Offsets</translation>
     </message>
     <message>
         <source>Merging %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Füge %1 zusammen</translation>
     </message>
     <message>
         <source>
 %1 of the %2 samples are missing: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1 der %2 Ansagen fehlen: %3</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>
 
 Aborting</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Abbruch</translation>
     </message>
     <message>
         <source>The samples in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ansagen in %1</translation>
     </message>
     <message>
         <source>Done - %1 compiled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig - %1 Ansagen zusammengestellt.</translation>
     </message>
     <message>
         <source>Verifying %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfe %1</translation>
     </message>
     <message>
         <source>The samples of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ansagen von %1</translation>
     </message>
     <message>
         <source>Done - %1 compiled, %2 replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig - %1 Ansagen zusammengestellt, %2 ersetzt.</translation>
     </message>
     <message>
         <source>Done - %1 files written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig - %1 Dateien geschrieben.</translation>
     </message>
     <message>
         <source>%1 is not a voice: its last 59 modules are not all Ogg sounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Stimme: ihre letzten 59 Module sind nicht alle Ogg-Töne.</translation>
     </message>
 </context>
 <context>
     <name>VoicePhrases</name>
     <message>
         <source>it is not an ordinary file.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
         <source>it is larger than %1 KB.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist größer als %1 KB.</translation>
     </message>
     <message>
         <source>There is no voice sample %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Ansage %1.</translation>
     </message>
     <message>
         <source>The file %1
 cannot be used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1
+kann nicht verwendet werden: %2</translation>
     </message>
     <message>
         <source>the phrase for %1 is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Text für %1 ist kein UTF-8-Text.</translation>
     </message>
     <message>
         <source>the phrase for %1 is %2 characters long, more than the %3 a phrase may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Text für %1 ist %2 Zeichen lang, mehr als die %3, die ein Text haben darf.</translation>
     </message>
 </context>
 <context>
