@@ -1763,87 +1763,87 @@ kann nicht verwendet werden: %2</translation>
     <message>
         <source>cannot be read: %1</source>
         <extracomment>Why a module is damaged, in the Kind column&apos;s tooltip; %1 is the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nicht lesbar: %1</translation>
     </message>
     <message>
         <source>%1: being probed</source>
         <extracomment>%1 is the replacing file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: wird geprüft</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the replacing file&apos;s path, %2 what it was found to be</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>replaced: %1</source>
         <extracomment>In the Kind column; %1 is the name of the file that replaces the sample</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ersetzt: %1</translation>
     </message>
     <message>
         <source>%1 s</source>
         <extracomment>A duration in seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 Hz</source>
         <extracomment>A sample rate in hertz</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message>
         <source>silence</source>
         <extracomment>Read out for a sound&apos;s waveform cell</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stille</translation>
     </message>
     <message>
         <source>waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenform</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>Length</source>
         <comment>size in bytes</comment>
         <extracomment>Column header: a module&apos;s size in bytes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>Sample</source>
         <extracomment>Column header: a voice&apos;s sample name, or the data file&apos;s sound slot</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ansage</translation>
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnton</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>Channels</source>
         <extracomment>Column header: a sound&apos;s number of channels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle</translation>
     </message>
     <message>
         <source>Rate</source>
         <comment>sample rate</comment>
         <extracomment>Column header: a sound&apos;s sample rate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rate</translation>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenform</translation>
     </message>
 </context>
 <context>
@@ -1851,273 +1851,277 @@ kann nicht verwendet werden: %2</translation>
     <message>
         <source>&amp;Play</source>
         <comment>a sound</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abs&amp;pielen</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren...</translation>
     </message>
     <message>
         <source>&amp;Replace sample...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansage e&amp;rsetzen...</translation>
     </message>
     <message>
         <source>&amp;Undo replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen rückgän&amp;gig</translation>
     </message>
     <message>
         <source>&amp;Save as new voice...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Als neue Stimme speichern...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Replace sample...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansage ersetzen...</translation>
     </message>
     <message>
         <source>Undo replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen rückgängig</translation>
     </message>
     <message>
         <source>Save as new voice...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als neue Stimme speichern...</translation>
     </message>
     <message>
         <source>Open in voice studio...</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Sprachstudio öffnen...</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Module</translation>
     </message>
     <message>
         <source>Export the selected sounds, or all</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählten Töne exportieren oder alle</translation>
     </message>
     <message>
         <source>Replace the selected sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Ansage ersetzen</translation>
     </message>
     <message>
         <source>Undo the selected sample&apos;s replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ersetzen der gewählten Ansage rückgängig machen</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is a voice&apos;s sample name, %2 what its replacing file was found to be</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Contents of %1</source>
         <extracomment>%1 is the container&apos;s file name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt von %1</translation>
     </message>
     <message>
         <source>%1 modules</source>
         <extracomment>%1 is how many modules the container has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Module</translation>
     </message>
     <message>
         <source>Play</source>
         <comment>a sound</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>%1 cannot be played: %2</source>
         <extracomment>%1 is a sound file&apos;s path, %2 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht abgespielt werden: %2</translation>
     </message>
     <message>
         <source>Playing module %1, %2, replaced by %3</source>
         <extracomment>%1 is the module&apos;s number, %2 its sample name, %3 the replacing file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spiele Modul %1, %2, ersetzt durch %3</translation>
     </message>
     <message>
         <source>Module %1 is not a sound: %2.</source>
         <extracomment>%1 is the module&apos;s number, %2 what it holds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modul %1 ist kein Ton: %2.</translation>
     </message>
     <message>
         <source>Module %1 cannot be played: %2</source>
         <extracomment>%1 is the module&apos;s number, %2 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modul %1 kann nicht abgespielt werden: %2</translation>
     </message>
     <message>
         <source>Playing module %1</source>
         <extracomment>%1 is the module&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spiele Modul %1</translation>
     </message>
     <message>
         <source>Playing module %1, %2</source>
         <extracomment>%1 is the module&apos;s number, %2 its slot or sample name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spiele Modul %1, %2</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
         <comment>the sound that plays</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stopp</translation>
     </message>
     <message>
         <source>Stop the sound that plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Den laufenden Ton stoppen</translation>
     </message>
     <message>
         <source>Play the selected sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Den gewählten Ton abspielen</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>The selected module is not a sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte Modul ist kein Ton.</translation>
     </message>
     <message>
         <source>There are no sounds to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Töne zum Exportieren.</translation>
     </message>
     <message>
         <source>Export sounds to</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne exportieren nach</translation>
     </message>
     <message>
         <source>sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne</translation>
     </message>
     <message>
         <source>damaged module</source>
-        <translation type="unfinished"></translation>
+        <translation>beschädigtes Modul</translation>
     </message>
     <message>
         <source>damaged modules</source>
-        <translation type="unfinished"></translation>
+        <translation>beschädigte Module</translation>
     </message>
     <message>
         <source>Exported %1 to %2; %3 left out</source>
         <extracomment>%1 is a count of sounds, %2 the folder, %3 a count of damaged modules</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nach %2 exportiert; %3 ausgelassen</translation>
     </message>
     <message>
         <source>Exported %1 to %2</source>
         <extracomment>%1 is a count of sounds, %2 the folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nach %2 exportiert</translation>
     </message>
     <message>
         <source>Open in voice studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Sprachstudio öffnen</translation>
     </message>
     <message>
         <source>Choose a folder for the voice&apos;s samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner für die Ansagen der Stimme wählen</translation>
     </message>
     <message>
         <source>%1 written to %2</source>
         <extracomment>%1 is a count of samples, %2 the folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nach %2 geschrieben</translation>
     </message>
     <message>
         <source>sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansage</translation>
     </message>
     <message>
         <source>samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansagen</translation>
     </message>
     <message>
         <source>Replace %1</source>
         <extracomment>The file dialog&apos;s title; %1 is the sample&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ersetzen</translation>
     </message>
     <message>
         <source>%1 replaced by %2</source>
         <extracomment>%1 is the sample&apos;s name, %2 the file that replaces it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ersetzt durch %2</translation>
     </message>
     <message>
         <source>%1: the voice&apos;s own sample again</source>
         <extracomment>%1 is the sample&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: wieder die eigene Ansage der Stimme</translation>
     </message>
     <message>
         <source>Save as new voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Als neue Stimme speichern</translation>
     </message>
     <message>
         <source>chk files</source>
-        <translation type="unfinished"></translation>
+        <translation>chk-Dateien</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
     <message>
         <source>Replacements not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzungen nicht gespeichert</translation>
     </message>
     <message>
         <source>%1 replaced and not saved as a new voice.
 
 Save them as a new voice before closing?</source>
         <extracomment>%1 is a count with &quot;sample of this voice is&quot; or &quot;samples of this voice are&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ersetzt und nicht als neue Stimme gespeichert.
+
+Vor dem Schließen als neue Stimme speichern?</translation>
     </message>
     <message>
         <source>sample of this voice is</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansage dieser Stimme ist</translation>
     </message>
     <message>
         <source>samples of this voice are</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansagen dieser Stimme sind</translation>
     </message>
     <message>
         <source>%1 replaced and not saved as a new voice.
 
 Show %2 and drop the replacements?</source>
         <extracomment>%1 is a count with &quot;sample of this voice is&quot; or &quot;samples of this voice are&quot;, %2 the container dropped on the window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ersetzt und nicht als neue Stimme gespeichert.
+
+%2 zeigen und die Ersetzungen verwerfen?</translation>
     </message>
 </context>
 <context>
     <name>tollmere::JobRunner</name>
     <message>
         <source>Stopped - nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestoppt - es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>Cancelled - nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen - es wurde nichts geschrieben.</translation>
     </message>
 </context>
 <context>
     <name>tollmere::LevelMeter</name>
     <message>
         <source>Input level</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingangspegel</translation>
     </message>
     <message>
         <source>%v dBFS</source>
         <extracomment>The bar&apos;s value; %v is the level, as Qt writes it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%v dBFS</translation>
     </message>
     <message>
         <source>Too loud: it clips</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu laut: übersteuert</translation>
     </message>
     <message>
         <source>Too quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu leise</translation>
     </message>
     <message>
         <source>Good level</source>
-        <translation type="unfinished"></translation>
+        <translation>Guter Pegel</translation>
     </message>
 </context>
 <context>
@@ -2126,29 +2130,30 @@ Show %2 and drop the replacements?</source>
         <source>Stop the job that is running?
 %1</source>
         <extracomment>%1 says what a stop keeps of the job&apos;s output</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Den laufenden Vorgang stoppen?
+%1</translation>
     </message>
     <message>
         <source>Nothing of it is written; files written earlier stay as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Davon wird nichts geschrieben; früher geschriebene Dateien bleiben unverändert.</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
         <comment>the running job</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stoppen</translation>
     </message>
     <message>
         <source>&amp;Go on</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>%1 (The job ended while you were asked; nothing was stopped.)</source>
         <extracomment>%1 is the status text shown before the question to stop the job</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Der Vorgang endete während der Frage; nichts wurde gestoppt.)</translation>
     </message>
     <message>
         <source>Another Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderer Ordner...</translation>
     </message>
 </context>
 <context>
@@ -2251,29 +2256,29 @@ Show %2 and drop the replacements?</source>
     <message>
         <source>Default: %1</source>
         <extracomment>%1 is the name of the sound server&apos;s default input</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Standard: %1</translation>
     </message>
     <message>
         <source>Default</source>
         <comment>the sound server&apos;s default input</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
 </context>
 <context>
     <name>tollmere::StatusLine</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Written: %1</source>
         <extracomment>On the status line&apos;s tooltip; %1 is the file a job wrote</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geschrieben: %1</translation>
     </message>
     <message>
         <source>%1 files written in %2</source>
         <extracomment>On the status line&apos;s tooltip; %1 is how many files a job wrote (more than one), %2 the folder that holds them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dateien geschrieben in %2</translation>
     </message>
 </context>
 <context>
