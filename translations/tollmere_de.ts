@@ -2160,95 +2160,95 @@ Show %2 and drop the replacements?</source>
     <name>tollmere::SessionPanel</name>
     <message>
         <source>Recording session</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmesitzung</translation>
     </message>
     <message>
         <source>Sample</source>
         <extracomment>The label that names the sample being made</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ansage</translation>
     </message>
     <message>
         <source>Say</source>
         <extracomment>The label that shows the words to say</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sprechen Sie</translation>
     </message>
     <message>
         <source>As in</source>
         <extracomment>The label that shows the sentence the words are heard in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wie in</translation>
     </message>
     <message>
         <source>Keys of the session</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten der Sitzung</translation>
     </message>
     <message>
         <source>Space or Enter: record, or keep the take now. R: record the last sample again. N: skip. Escape: pause; Escape again leaves the session.</source>
         <extracomment>R and N are the keys themselves and stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste oder Eingabe: aufnehmen oder die Aufnahme jetzt behalten. R: die letzte Ansage neu aufnehmen. N: überspringen. Esc: Pause; nochmals Esc verlässt die Sitzung.</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen</translation>
     </message>
     <message>
         <source>Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nochmal</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Escape</source>
         <comment>the key</comment>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A button&apos;s accessible name: %1 is its text, %2 its key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Space or Enter</source>
         <extracomment>The keys of the session&apos;s first button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste oder Eingabe</translation>
     </message>
     <message>
         <source>Record (Space or Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen (Leertaste oder Eingabe)</translation>
     </message>
     <message>
         <source>Play each take bac&amp;k</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jede Aufnahme anhören</translation>
     </message>
     <message>
         <source>Play each take back</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Aufnahme anhören</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>sample and place</comment>
         <extracomment>%1 is the sample&apos;s name, %2 where it is in the session</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>As in: %1</source>
         <extracomment>%1 is the sentence the words are heard in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wie in: %1</translation>
     </message>
     <message>
         <source>%1. Say: %2. %3</source>
         <extracomment>%1 is the sample and its place, %2 the words to say, %3 &quot;As in: ...&quot; with its sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Sprechen Sie: %2. %3</translation>
     </message>
     <message>
         <source>%1 (Space or Enter)</source>
         <extracomment>%1 is the text of the session&apos;s first button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Leertaste oder Eingabe)</translation>
     </message>
 </context>
 <context>
@@ -2286,612 +2286,614 @@ Show %2 and drop the replacements?</source>
     <message>
         <source>missing</source>
         <extracomment>A sample&apos;s state, in the State column and on the status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fehlt</translation>
     </message>
     <message>
         <source>present</source>
         <extracomment>A sample&apos;s state, in the State column and on the status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vorhanden</translation>
     </message>
     <message>
         <source>recorded</source>
         <extracomment>A sample&apos;s state, in the State column and on the status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aufgenommen</translation>
     </message>
     <message>
         <source>spoken</source>
         <extracomment>A sample&apos;s state, in the State column and on the status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gesprochen</translation>
     </message>
     <message>
         <source>from a file</source>
         <extracomment>A sample&apos;s state, in the State column and on the status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aus Datei</translation>
     </message>
     <message>
         <source>%1, damaged</source>
         <extracomment>%1 is the sample&apos;s state (&quot;recorded&quot;, &quot;spoken&quot;...)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, beschädigt</translation>
     </message>
     <message>
         <source>phrase changed</source>
         <extracomment>A sample&apos;s state: its phrase was edited after it was made</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Text geändert</translation>
     </message>
     <message>
         <source>Made from &quot;%1&quot;</source>
         <extracomment>%1 is the phrase the sample was made from, before it was edited</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt aus &quot;%1&quot;</translation>
     </message>
     <message>
         <source>being measured</source>
-        <translation type="unfinished"></translation>
+        <translation>wird gemessen</translation>
     </message>
     <message>
         <source>silence</source>
         <extracomment>In the Loudness column: the sample is silent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stille</translation>
     </message>
     <message>
         <source>waveform</source>
         <extracomment>Read out for a sample&apos;s waveform cell</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wellenform</translation>
     </message>
     <message>
         <source>Name</source>
         <extracomment>Column header: the sample&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Phrase</source>
         <extracomment>Column header: the words the sample says</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand</translation>
     </message>
     <message>
         <source>Length (s)</source>
         <extracomment>Column header: the sample&apos;s duration in seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Länge (s)</translation>
     </message>
     <message>
         <source>Loudness (LUFS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke (LUFS)</translation>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenform</translation>
     </message>
     <message>
         <source>%1 cannot be removed: %2</source>
         <extracomment>%1 is the sample file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht entfernt werden: %2</translation>
     </message>
 </context>
 <context>
     <name>tollmere::VoiceStudioWindow</name>
     <message>
         <source>Every sample is made: nothing is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ansagen sind erstellt: nichts fehlt.</translation>
     </message>
     <message>
         <source>Recording session: %1 to make</source>
         <extracomment>%1 is a count of samples</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmesitzung: %1 zu erstellen</translation>
     </message>
     <message>
         <source>sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansage</translation>
     </message>
     <message>
         <source>samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansagen</translation>
     </message>
     <message>
         <source>the last to make</source>
         <extracomment>Where the sample is in the session: the last one it makes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die letzte</translation>
     </message>
     <message>
         <source>%1 to make</source>
         <extracomment>Where the sample is in the session: %1 samples are left to make, this one among them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>noch %1</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen</translation>
     </message>
     <message>
         <source>Space or Enter starts the recording. R records %1 again.</source>
         <extracomment>%1 is the sample recorded last; R is the key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste oder Eingabe startet die Aufnahme. R nimmt %1 neu auf.</translation>
     </message>
     <message>
         <source>Space or Enter starts the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste oder Eingabe startet die Aufnahme.</translation>
     </message>
     <message>
         <source>Paused. Space or Enter goes on; Escape leaves the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause. Leertaste oder Eingabe macht weiter; Esc verlässt die Sitzung.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>what happened, then the pause</comment>
         <extracomment>%1 says what happened, %2 that the session is paused</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Go on</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Get ready: %1</source>
         <extracomment>%1 is the beats left before the recording starts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gleich geht&apos;s los: %1</translation>
     </message>
     <message>
         <source>Record now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt aufnehmen</translation>
     </message>
     <message>
         <source>Recording: say it now. It stops after a second of silence; Space or Enter keeps it at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme: jetzt sprechen. Sie endet nach einer Sekunde Stille; Leertaste oder Eingabe behält sie sofort.</translation>
     </message>
     <message>
         <source>Keep</source>
         <extracomment>Keep the take being recorded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Behalten</translation>
     </message>
     <message>
         <source>Saving the take</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichere die Aufnahme</translation>
     </message>
     <message>
         <source>Playing the take back. Space or Enter goes on; R records it again.</source>
         <extracomment>R is the key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme wird abgespielt. Leertaste oder Eingabe macht weiter; R nimmt sie neu auf.</translation>
     </message>
     <message>
         <source>Next</source>
         <extracomment>Go on to the next sample</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nächste</translation>
     </message>
     <message>
         <source>The take under way was not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die laufende Aufnahme wurde nicht behalten.</translation>
     </message>
     <message>
         <source>The recording session was left at %1; Record all missing takes it up again.</source>
         <extracomment>%1 is the sample the session was at</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahmesitzung wurde bei %1 verlassen; &quot;Fehlende aufnehmen&quot; setzt sie fort.</translation>
     </message>
     <message>
         <source>Recording %1: say &quot;%2&quot; (Space or Enter keeps it; it stops by itself after a second of silence, and at 30 s)</source>
         <extracomment>%1 is the sample&apos;s name, %2 its words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme von %1: sprechen Sie &quot;%2&quot; (Leertaste oder Eingabe behält sie; sie endet von selbst nach einer Sekunde Stille und bei 30 s)</translation>
     </message>
     <message>
         <source>take</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>takes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmen</translation>
     </message>
     <message>
         <source>Recording session done: %1. Every sample is made; Build voice... writes the voice.</source>
         <extracomment>%1 is a count of takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmesitzung beendet: %1. Alle Ansagen sind erstellt; &quot;Stimme erstellen...&quot; schreibt die Stimme.</translation>
     </message>
     <message>
         <source>sample is</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansage fehlt noch</translation>
     </message>
     <message>
         <source>samples are</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansagen fehlen noch</translation>
     </message>
     <message>
         <source>Recording session done: %1. %2 still missing.</source>
         <extracomment>%1 is a count of takes, %2 a count with &quot;sample is&quot; or &quot;samples are&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmesitzung beendet: %1. %2.</translation>
     </message>
     <message>
         <source>Sound files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tondateien</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
     <message>
         <source>Voice studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachstudio</translation>
     </message>
     <message>
         <source>Words of %1</source>
         <extracomment>The phrase&apos;s editor; %1 is the sample&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Text von %1</translation>
     </message>
     <message>
         <source>Choose a folder for the voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner für die Stimme wählen</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>command and key</comment>
         <extracomment>An action&apos;s tooltip: %1 is its text, %2 its key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Play</source>
         <comment>a sample</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprechen</translation>
     </message>
     <message>
         <source>Use a file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei verwenden...</translation>
     </message>
     <message>
         <source>Undo take</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme rückgängig</translation>
     </message>
     <message>
         <source>Redo take</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme wiederherstellen</translation>
     </message>
     <message>
         <source>Edit phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Text bearbeiten</translation>
     </message>
     <message>
         <source>F&amp;older...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner...</translation>
     </message>
     <message>
         <source>Choose another voice folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen anderen Stimmenordner wählen</translation>
     </message>
     <message>
         <source>R&amp;ecent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt</translation>
     </message>
     <message>
         <source>Recent voice folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt verwendete Stimmenordner</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansagen</translation>
     </message>
     <message>
         <source>Example sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispielsatz</translation>
     </message>
     <message>
         <source>Keys on the table: R records, S speaks, Space plays or stops, Ctrl+O takes a file, Ctrl+Z undoes a take and Ctrl+Y brings it back, F2 or Enter edits the words, Escape stops what plays.</source>
         <extracomment>The keys named here are those of the table; R and S stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tasten in der Tabelle: R nimmt auf, S spricht, Leertaste spielt ab oder stoppt, Strg+O nimmt eine Datei, Strg+Z macht eine Aufnahme rückgängig und Strg+Y stellt sie wieder her, F2 oder Eingabe bearbeitet den Text, Esc stoppt die Wiedergabe.</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>&amp;Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufnehmen</translation>
     </message>
     <message>
         <source>&amp;Play</source>
         <comment>a sample</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abs&amp;pielen</translation>
     </message>
     <message>
         <source>&amp;Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprechen</translation>
     </message>
     <message>
         <source>Use a &amp;file...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei verwenden...</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgän&amp;gig</translation>
     </message>
     <message>
         <source>Record the selected sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Ansage aufnehmen</translation>
     </message>
     <message>
         <source>Play the selected sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Ansage abspielen</translation>
     </message>
     <message>
         <source>Speak the selected sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Ansage sprechen</translation>
     </message>
     <message>
         <source>Use a sound file for the selected sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Tondatei für die gewählte Ansage verwenden</translation>
     </message>
     <message>
         <source>Undo the selected sample&apos;s latest take</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzte Aufnahme der gewählten Ansage rückgängig machen</translation>
     </message>
     <message>
         <source>Sound input</source>
-        <translation type="unfinished"></translation>
+        <translation>Toneingang</translation>
     </message>
     <message>
         <source>Re&amp;duce noise</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rauschen mindern</translation>
     </message>
     <message>
         <source>Reduce the noise of recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rauschen von Aufnahmen mindern</translation>
     </message>
     <message>
         <source>Take the steady noise (a fan, a hum) out of recordings and files taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichmäßiges Rauschen (Lüfter, Brummen) aus Aufnahmen und übernommenen Dateien entfernen</translation>
     </message>
     <message>
         <source>Speech language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache der Sprachausgabe</translation>
     </message>
     <message>
         <source>Speech rate in words per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprechtempo in Wörtern pro Minute</translation>
     </message>
     <message>
         <source>Speech pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonhöhe der Sprachausgabe</translation>
     </message>
     <message>
         <source>Speak all &amp;missing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fehlende sprechen</translation>
     </message>
     <message>
         <source>Speak all missing samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle fehlenden Ansagen sprechen</translation>
     </message>
     <message>
         <source>Play &amp;voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme a&amp;bspielen</translation>
     </message>
     <message>
         <source>Play the voice as sentences</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stimme als Sätze abspielen</translation>
     </message>
     <message>
         <source>&amp;Build voice...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme &amp;erstellen...</translation>
     </message>
     <message>
         <source>Build voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme erstellen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Open the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>Open the folder of the built voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ordner der erstellten Stimme öffnen</translation>
     </message>
     <message>
         <source>Record &amp;all missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlende auf&amp;nehmen</translation>
     </message>
     <message>
         <source>Record all missing samples, one after another</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle fehlenden Ansagen nacheinander aufnehmen</translation>
     </message>
     <message>
         <source>Record from &amp;here</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab hier a&amp;ufnehmen</translation>
     </message>
     <message>
         <source>Record every sample from the selected one, one after another</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ansagen ab der gewählten nacheinander aufnehmen</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner:</translation>
     </message>
     <message>
         <source>I&amp;nput:</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;ingang:</translation>
     </message>
     <message>
         <source>The whole voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ganze Stimme</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spra&amp;che:</translation>
     </message>
     <message>
         <source>Ra&amp;te:</source>
         <extracomment>The speech&apos;s rate, in words per minute</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tempo:</translation>
     </message>
     <message>
         <source>P&amp;itch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton&amp;höhe:</translation>
     </message>
     <message>
         <source>%1 phrases are still the words of the language before, and %2 were edited.
 Replace the %1 with the words of %3? The edited ones are kept.</source>
         <extracomment>%1 and %2 are counts of phrases, %3 the language chosen</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Texte sind noch die der vorigen Sprache, und %2 wurden bearbeitet.
+Die %1 durch die Texte von %3 ersetzen? Die bearbeiteten bleiben erhalten.</translation>
     </message>
     <message>
         <source>%1 phrases now in %2; %3 edited phrases kept.</source>
         <extracomment>%1 and %3 are counts of phrases, %2 the language chosen</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Texte jetzt in %2; %3 bearbeitete Texte behalten.</translation>
     </message>
     <message>
         <source>%1 This language has no phrases of its own: they are English words until they are edited.</source>
         <extracomment>%1 is the sentence that says how many phrases are now in the language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Diese Sprache hat keine eigenen Texte: es bleiben englische Wörter, bis sie bearbeitet werden.</translation>
     </message>
     <message>
         <source>Voice folder %1</source>
         <extracomment>%1 is the voice folder&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stimmenordner %1</translation>
     </message>
     <message>
         <source>Voice studio - %1</source>
         <extracomment>%1 is the voice folder&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sprachstudio - %1</translation>
     </message>
     <message>
         <source>No other folder yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein anderer Ordner</translation>
     </message>
     <message>
         <source>%1 of %2 done</source>
         <extracomment>%1 is how many samples are made, %2 how many a voice has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 fertig</translation>
     </message>
     <message>
         <source>%1 says &quot;%2&quot;, as in: %3</source>
         <extracomment>%1 is the sample&apos;s name, %2 its words, %3 a sentence they are heard in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sagt &quot;%2&quot;, wie in: %3</translation>
     </message>
     <message>
         <source>Stop &amp;recording</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufnahme stoppen</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme stoppen</translation>
     </message>
     <message>
         <source>Recording %1: say &quot;%2&quot; (R stops; it stops by itself after a second of silence, and at %3 s)</source>
         <extracomment>%1 is the sample&apos;s name, %2 its words, %3 the longest take in seconds; R is the key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme von %1: sprechen Sie &quot;%2&quot; (R stoppt; sie endet von selbst nach einer Sekunde Stille und bei %3 s)</translation>
     </message>
     <message>
         <source>%1: nothing was heard in 3 s; nothing saved. Is the input muted or turned down?</source>
         <extracomment>%1 is the sample&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: in 3 s war nichts zu hören; nichts gespeichert. Ist der Eingang stumm geschaltet oder zu leise eingestellt?</translation>
     </message>
     <message>
         <source>%1: %2 Nothing was saved.</source>
         <extracomment>%1 is the sample&apos;s name, %2 says that the sound input went away</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>%1 %2: %3 s</source>
         <extracomment>%1 is the sample&apos;s name, %2 its state (&quot;recorded&quot;, &quot;spoken&quot;...), %3 its duration</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3 s</translation>
     </message>
     <message>
         <source>%1: nothing saved</source>
         <extracomment>%1 is the sample&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: nichts gespeichert</translation>
     </message>
     <message>
         <source>%1 cannot be played: %2</source>
         <extracomment>%1 is the sample&apos;s name, %2 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht abgespielt werden: %2</translation>
     </message>
     <message>
         <source>Playing %1</source>
         <extracomment>%1 is the sample&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spiele %1</translation>
     </message>
     <message>
         <source>Stopped playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe gestoppt</translation>
     </message>
     <message>
         <source>Speaking %1</source>
         <extracomment>%1 is the sample&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spreche %1</translation>
     </message>
     <message>
         <source>Taking %1 from %2</source>
         <extracomment>%1 is the sample&apos;s name, %2 the sound file it is taken from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Übernehme %1 aus %2</translation>
     </message>
     <message>
         <source>%1 cannot be used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht verwendet werden: %2</translation>
     </message>
     <message>
         <source>%1: back to the previous take</source>
         <extracomment>%1 is the sample&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: zurück zur vorigen Aufnahme</translation>
     </message>
     <message>
         <source>%1: the take undone is back</source>
         <extracomment>%1 is the sample&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: die rückgängig gemachte Aufnahme ist wieder da</translation>
     </message>
     <message>
         <source>The samples spoken until then are kept; the one being spoken is not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die bis dahin gesprochenen Ansagen bleiben erhalten; die gerade gesprochene wird nicht geschrieben.</translation>
     </message>
     <message>
         <source>%1
 is not a voice. Replace it with this folder&apos;s voice?</source>
         <extracomment>%1 is the path of the file the voice would replace</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+ist keine Stimme. Durch die Stimme dieses Ordners ersetzen?</translation>
     </message>
     <message>
         <source>Nothing was built; %1 stays as it was.</source>
         <extracomment>%1 is the path of the file that is not a voice</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts erstellt; %1 bleibt unverändert.</translation>
     </message>
     <message>
         <source>Building the voice into %1</source>
         <extracomment>%1 is the path of the voice file being built</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erstelle die Stimme in %1</translation>
     </message>
     <message>
         <source>%1 The voice is %2</source>
         <extracomment>%1 is what the build says it did, %2 the voice file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Die Stimme ist %2</translation>
     </message>
     <message>
         <source>Joining the samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Füge die Ansagen zusammen</translation>
     </message>
     <message>
         <source>There are no samples to play yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt noch keine Ansagen zum Abspielen.</translation>
     </message>
     <message>
         <source>Stop &amp;voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe &amp;beenden</translation>
     </message>
     <message>
         <source>Playing the voice (Play voice or Escape stops it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiele die Stimme (&quot;Stimme abspielen&quot; oder Esc stoppt sie)</translation>
     </message>
     <message>
         <source>Stop recording and close?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme stoppen und schließen?</translation>
     </message>
 </context>
 </TS>
