@@ -370,7 +370,7 @@
     </message>
     <message>
         <source>play the voice folder FOLDER, or the voice file VOICE, as the studio&apos;s Play voice does: a short route, sentence by sentence, from the samples there are</source>
-        <translation>den Stimmenordner FOLDER oder die Stimmendatei VOICE abspielen wie &quot;Stimme abspielen&quot; im Sprachstudio: eine kurze Route, Satz für Satz, aus den vorhandenen Ansagen</translation>
+        <translation>den Stimmenordner FOLDER oder die Stimmendatei VOICE abspielen wie &quot;Stimme vorspielen&quot; im Sprachstudio: eine kurze Route, Satz für Satz, aus den vorhandenen Ansagen</translation>
     </message>
     <message>
         <source>make the missing samples of a voice in FOLDER (made if missing) by speech synthesis, saying the words of FOLDER/phrases.tsv, which is written with the language&apos;s words when missing; the file keeps the language, which later runs speak in; with NAMEs, only those samples (&quot;TurnLeft&quot;); with --changed, only the samples whose phrase has been edited since they were made</source>
@@ -2662,11 +2662,11 @@ Show %2 and drop the replacements?</source>
     </message>
     <message>
         <source>Play &amp;voice</source>
-        <translation>Stimme a&amp;bspielen</translation>
+        <translation>Stimme &amp;vorspielen</translation>
     </message>
     <message>
         <source>Play the voice as sentences</source>
-        <translation>Die Stimme als Sätze abspielen</translation>
+        <translation>Die Stimme in Sätzen vorspielen</translation>
     </message>
     <message>
         <source>&amp;Build voice...</source>
@@ -2731,7 +2731,7 @@ Show %2 and drop the replacements?</source>
     <message>
         <source>Ra&amp;te:</source>
         <extracomment>The speech&apos;s rate, in words per minute</extracomment>
-        <translation>&amp;Tempo:</translation>
+        <translation>Te&amp;mpo:</translation>
     </message>
     <message>
         <source>P&amp;itch:</source>
@@ -2780,7 +2780,7 @@ Die %1 durch die Texte von %3 ersetzen? Die bearbeiteten bleiben erhalten.</tran
     </message>
     <message>
         <source>Stop &amp;recording</source>
-        <translation>&amp;Aufnahme stoppen</translation>
+        <translation>Aufnahme s&amp;toppen</translation>
     </message>
     <message>
         <source>Stop recording</source>
@@ -2885,11 +2885,11 @@ ist keine Stimme. Durch die Stimme dieses Ordners ersetzen?</translation>
     </message>
     <message>
         <source>Stop &amp;voice</source>
-        <translation>Wiedergabe &amp;beenden</translation>
+        <translation>&amp;Vorspielen beenden</translation>
     </message>
     <message>
         <source>Playing the voice (Play voice or Escape stops it)</source>
-        <translation>Spiele die Stimme (&quot;Stimme abspielen&quot; oder Esc stoppt sie)</translation>
+        <translation>Die Stimme wird vorgespielt (&quot;Vorspielen beenden&quot; oder Esc stoppt sie)</translation>
     </message>
     <message>
         <source>Stop recording and close?</source>
