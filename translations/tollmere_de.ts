@@ -2170,7 +2170,7 @@ Show %2 and drop the replacements?</source>
     <message>
         <source>Say</source>
         <extracomment>The label that shows the words to say</extracomment>
-        <translation>Sprechen Sie</translation>
+        <translation>Sagen</translation>
     </message>
     <message>
         <source>As in</source>
@@ -2243,7 +2243,7 @@ Show %2 and drop the replacements?</source>
     <message>
         <source>%1. Say: %2. %3</source>
         <extracomment>%1 is the sample and its place, %2 the words to say, %3 &quot;As in: ...&quot; with its sentence</extracomment>
-        <translation>%1. Sprechen Sie: %2. %3</translation>
+        <translation>%1. Sagen Sie: %2. %3</translation>
     </message>
     <message>
         <source>%1 (Space or Enter)</source>
@@ -2429,7 +2429,7 @@ Show %2 and drop the replacements?</source>
     <message>
         <source>Get ready: %1</source>
         <extracomment>%1 is the beats left before the recording starts</extracomment>
-        <translation>Gleich geht&apos;s los: %1</translation>
+        <translation>Achtung: %1</translation>
     </message>
     <message>
         <source>Record now</source>
@@ -2540,11 +2540,11 @@ Show %2 and drop the replacements?</source>
     </message>
     <message>
         <source>Undo take</source>
-        <translation>Aufnahme rückgängig</translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo take</source>
-        <translation>Aufnahme wiederherstellen</translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Edit phrase</source>
@@ -2642,7 +2642,7 @@ Show %2 and drop the replacements?</source>
     </message>
     <message>
         <source>Speech language</source>
-        <translation>Sprache der Sprachausgabe</translation>
+        <translation>Sprache der Sprachsynthese</translation>
     </message>
     <message>
         <source>Speech rate in words per minute</source>
@@ -2650,7 +2650,7 @@ Show %2 and drop the replacements?</source>
     </message>
     <message>
         <source>Speech pitch</source>
-        <translation>Tonhöhe der Sprachausgabe</translation>
+        <translation>Tonhöhe der Sprachsynthese</translation>
     </message>
     <message>
         <source>Speak all &amp;missing</source>
