@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>Progress goes to standard error, the result to standard output, followed by the path of every file written, one a line (--quiet keeps them). An earlier output file of the same name is replaced only once the new one is complete.</source>
-        <translation>Der Fortschritt geht auf die Standardfehlerausgabe, das Ergebnis auf die Standardausgabe, gefolgt vom Pfad jeder geschriebenen Datei, einer pro Zeile (--quiet lässt diese stehen). Eine ältere Ausgabedatei gleichen Namens wird erst ersetzt, wenn die neue vollständig ist.</translation>
+        <translation>Der Fortschritt geht auf die Standardfehlerausgabe, das Ergebnis auf die Standardausgabe, gefolgt vom Pfad jeder geschriebenen Datei, einer pro Zeile (auch bei --quiet). Eine ältere Ausgabedatei gleichen Namens wird erst ersetzt, wenn die neue vollständig ist.</translation>
     </message>
     <message>
         <source>Exit status: 0 when the job is done, 1 when it is refused or fails, 2 when the command line is wrong.</source>
@@ -346,7 +346,7 @@
     </message>
     <message>
         <source>write a copy of the data file FILE, named &quot;new_&quot; followed by its name, in its folder, with the chosen POI warning sounds in place of the device&apos;s own; FILE itself is not changed</source>
-        <translation>eine Kopie der Datendatei FILE mit dem Namen &quot;new_&quot; und ihrem Namen in ihren Ordner schreiben, mit den gewählten POI-Warntönen anstelle der geräteeigenen; FILE selbst bleibt unverändert</translation>
+        <translation>eine Kopie der Datendatei FILE unter dem Namen &quot;new_&quot; und ihrem Namen in deren Ordner schreiben, mit den gewählten POI-Warntönen anstelle der geräteeigenen; FILE selbst bleibt unverändert</translation>
     </message>
     <message>
         <source>write the last 59 modules of the voice FILE as OGG files, named after what they say, in the folder of FILE (or in the folder given by --into)</source>
@@ -438,7 +438,7 @@
     </message>
     <message>
         <source>replace files of the names written that hold something else; without it they are refused</source>
-        <translation>Dateien mit den geschriebenen Namen ersetzen, die etwas anderes enthalten; ohne diese Option wird abgelehnt</translation>
+        <translation>Dateien mit den geschriebenen Namen ersetzen, die etwas anderes enthalten; ohne diese Option werden sie abgelehnt</translation>
     </message>
     <message>
         <source>put the sound file PATH in place of the sample NAME (&quot;TurnLeft&quot;, &quot;turnleft.ogg&quot;); repeat for more</source>
