@@ -242,7 +242,7 @@
     <message>
         <source>Put them in? [y/N] </source>
         <extracomment>The question; y and N are the answer words.</extracomment>
-        <translation>Aufnehmen? [j/N] </translation>
+        <translation>Einfügen? [j/N] </translation>
     </message>
     <message>
         <source>nothing was written; give --as-is to put them in as they are</source>
@@ -1133,7 +1133,7 @@ Ich muss abbrechen</translation>
     </message>
     <message>
         <source>the Ogg Vorbis encoder keeps its peaks above %1 dBTP</source>
-        <translation>der Ogg-Vorbis-Encoder hält seine Spitzen über %1 dBTP</translation>
+        <translation>der Ogg-Vorbis-Encoder lässt die Spitzen über %1 dBTP</translation>
     </message>
     <message>
         <source>the take is silence: nothing was heard</source>
@@ -1573,7 +1573,7 @@ ist keine gewöhnliche Datei: sie ist eine Pipe, ein Socket, ein Gerät oder ein
     </message>
     <message>
         <source>it would be spoken for more than %1 s</source>
-        <translation>es würde länger als %1 s gesprochen</translation>
+        <translation>das Sprechen würde länger als %1 s dauern</translation>
     </message>
     <message>
         <source>speech synthesis failed: %1</source>
