@@ -837,6 +837,54 @@ enthält keinen der 15 POI-Töne eines %2: kein Modul, in dem ein %2 sie ablegt,
     </message>
 </context>
 <context>
+    <name>Form1</name>
+    <message>
+        <source>chk files (*.chk)|*.chk|All files (*.*)|*.*</source>
+        <translation>chk-Dateien (*.chk)|*.chk|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>ogg sound files (*.ogg)|*.ogg|All files (*.*)|*.*</source>
+        <translation>OGG-Tondateien (*.ogg)|*.ogg|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>will be converted to Ogg Vorbis, mono</source>
+        <translation>wird in Ogg Vorbis (mono) umgewandelt</translation>
+    </message>
+    <message>
+        <source>will be levelled like the other sounds</source>
+        <translation>wird im Pegel an die anderen Töne angeglichen</translation>
+    </message>
+    <message>
+        <source>the device&apos;s own sound will be levelled like the other sounds</source>
+        <translation>der geräteeigene Ton wird im Pegel an die anderen Töne angeglichen</translation>
+    </message>
+    <message>
+        <source>will be converted to Ogg Vorbis, mono, but cannot be: %1</source>
+        <translation>soll in Ogg Vorbis (mono) umgewandelt werden, was nicht geht: %1</translation>
+    </message>
+    <message>
+        <source>will be levelled like the other sounds, but cannot be: %1</source>
+        <translation>soll im Pegel an die anderen Töne angeglichen werden, was nicht geht: %1</translation>
+    </message>
+    <message>
+        <source>the device&apos;s own sound will be levelled like the other sounds, but cannot be: %1</source>
+        <translation>der geräteeigene Ton soll im Pegel an die anderen Töne angeglichen werden, was nicht geht: %1</translation>
+    </message>
+    <message>
+        <source>will be converted to Ogg Vorbis, mono, and becomes %1</source>
+        <extracomment>%1: what the sound becomes, e.g. &quot;60.0 s → 58.7 s, 16 kHz, quality −1, 118 KB&quot;</extracomment>
+        <translation>wird in Ogg Vorbis (mono) umgewandelt und ergibt %1</translation>
+    </message>
+    <message>
+        <source>will be levelled like the other sounds, and becomes %1</source>
+        <translation>wird im Pegel an die anderen Töne angeglichen und ergibt %1</translation>
+    </message>
+    <message>
+        <source>the device&apos;s own sound will be levelled like the other sounds, and becomes %1</source>
+        <translation>der geräteeigene Ton wird im Pegel an die anderen Töne angeglichen und ergibt %1</translation>
+    </message>
+</context>
+<context>
     <name>GenerateNewFile</name>
     <message>
         <source>it has %1; a data file has at least %2.</source>
@@ -2087,6 +2135,308 @@ Show %2 and drop the replacements?</source>
         <translation>%1 ersetzt und nicht als neue Stimme gespeichert.
 
 %2 zeigen und die Ersetzungen verwerfen?</translation>
+    </message>
+</context>
+<context>
+    <name>tollmere::Form1</name>
+    <message>
+        <source>1. Select your original data.chk file name or voice file*</source>
+        <translation>1. Wählen Sie Ihre Original-data.chk oder Stimmendatei*</translation>
+    </message>
+    <message>
+        <source>Source .chk file</source>
+        <translation>Quelldatei .chk</translation>
+    </message>
+    <message>
+        <source>&amp;Browse</source>
+        <translation>&amp;Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Browse for a data file</source>
+        <translation>Eine Datendatei suchen</translation>
+    </message>
+    <message>
+        <source>* only tested with V5.0 English voices -  I don&apos;t speak German, French etc, so can&apos;t check if the voice extraction is correct.</source>
+        <translation>* Nur mit englischen V5.0-Stimmen getestet - ich spreche kein Deutsch, Französisch usw. und kann das Entpacken nicht prüfen.</translation>
+    </message>
+    <message>
+        <source>2. Is your device a TomTomGO?</source>
+        <translation>2. Ist Ihr Gerät ein TomTomGO?</translation>
+    </message>
+    <message>
+        <source>&amp;YES, my device is a TomTom GO (Go/300/500 etc.) -</source>
+        <translation>&amp;JA, mein Gerät ist ein TomTom GO (Go/300/500 usw.) -</translation>
+    </message>
+    <message>
+        <source>If you use TomTom Mobile rather than a TomTom GO uncheck this box</source>
+        <translation>Bei TomTom Mobile statt TomTom GO das Häkchen entfernen</translation>
+    </message>
+    <message>
+        <source>3. Select your new sounds (click name)</source>
+        <translation>3. Wählen Sie Ihre neuen Töne (Namen anklicken)</translation>
+    </message>
+    <message>
+        <source>Click to browse</source>
+        <translation>Zum Durchsuchen klicken</translation>
+    </message>
+    <message>
+        <source>4. Generate your new file</source>
+        <translation>4. Erzeugen Sie Ihre neue Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Exit the application</source>
+        <translation>Das Programm beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Generate new file</source>
+        <translation>Neue Datei &amp;erzeugen</translation>
+    </message>
+    <message>
+        <source>Generate patched data.chk</source>
+        <translation>Geänderte data.chk erzeugen</translation>
+    </message>
+    <message>
+        <source>Extract Voice</source>
+        <translation>Stimme entpacken</translation>
+    </message>
+    <message>
+        <source>Break a voice into its parts</source>
+        <translation>Eine Stimme in ihre Ansagen zerlegen</translation>
+    </message>
+    <message>
+        <source>Build Voice</source>
+        <translation>Stimme erstellen</translation>
+    </message>
+    <message>
+        <source>Create a new voice from individual files
+Make a new voice... (Ctrl+N, or the right button): record or speak one in the voice studio</source>
+        <translation>Eine neue Stimme aus einzelnen Dateien erstellen
+Neue Stimme anlegen... (Strg+N oder rechte Maustaste): eine Stimme im Sprachstudio aufnehmen oder sprechen lassen</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>About this application</source>
+        <translation>Über dieses Programm</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>%1 sound file</source>
+        <translation>Tondatei %1</translation>
+    </message>
+    <message>
+        <source>the replacements not saved as a new voice were dropped</source>
+        <translation>die nicht als neue Stimme gespeicherten Ersetzungen wurden verworfen</translation>
+    </message>
+    <message>
+        <source>tollmere: %1</source>
+        <translation>tollmere: %1</translation>
+    </message>
+    <message>
+        <source>Play chosen sound</source>
+        <translation>Gewählten Ton abspielen</translation>
+    </message>
+    <message>
+        <source>Play the device&apos;s sound</source>
+        <translation>Geräteeigenen Ton abspielen</translation>
+    </message>
+    <message>
+        <source>Stop playing</source>
+        <translation>Wiedergabe stoppen</translation>
+    </message>
+    <message>
+        <source>Export the device&apos;s sound...</source>
+        <translation>Geräteeigenen Ton exportieren...</translation>
+    </message>
+    <message>
+        <source>Level like the other sounds</source>
+        <translation>Pegel an die anderen Töne angleichen</translation>
+    </message>
+    <message>
+        <source>%1 keeps its level</source>
+        <translation>%1 behält seinen Pegel</translation>
+    </message>
+    <message>
+        <source>%1: the device&apos;s own sound will be converted to the loudness of the device&apos;s other sounds</source>
+        <translation>%1: der geräteeigene Ton wird auf die Lautstärke der anderen geräteeigenen Töne gebracht</translation>
+    </message>
+    <message>
+        <source>%1: the chosen sound will be converted to the loudness of the device&apos;s other sounds</source>
+        <translation>%1: der gewählte Ton wird auf die Lautstärke der anderen geräteeigenen Töne gebracht</translation>
+    </message>
+    <message>
+        <source>Show contents...</source>
+        <translation>Inhalt anzeigen...</translation>
+    </message>
+    <message>
+        <source>Make a new voice...</source>
+        <translation>Neue Stimme anlegen...</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played: %2</source>
+        <translation>%1 kann nicht abgespielt werden: %2</translation>
+    </message>
+    <message>
+        <source>Playing %1</source>
+        <translation>Spiele %1</translation>
+    </message>
+    <message>
+        <source>Choose the source .chk file first: the device&apos;s sounds are in it.</source>
+        <translation>Wählen Sie zuerst die Quelldatei .chk: sie enthält die geräteeigenen Töne.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s sound cannot be played: %1</source>
+        <translation>Der geräteeigene Ton kann nicht abgespielt werden: %1</translation>
+    </message>
+    <message>
+        <source>Playing the device&apos;s %1</source>
+        <translation>Spiele %1 des Geräts</translation>
+    </message>
+    <message>
+        <source>Export the device&apos;s sound</source>
+        <translation>Geräteeigenen Ton exportieren</translation>
+    </message>
+    <message>
+        <source>ogg sound files (*.ogg);;All files (*)</source>
+        <translation>OGG-Tondateien (*.ogg);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1: the device&apos;s sound saved as %2</source>
+        <translation>%1: der geräteeigene Ton wurde als %2 gespeichert</translation>
+    </message>
+    <message>
+        <source>Choose the source .chk file</source>
+        <translation>Quelldatei .chk wählen</translation>
+    </message>
+    <message>
+        <source>Choose the sound for %1</source>
+        <translation>Ton für %1 wählen</translation>
+    </message>
+    <message>
+        <source>empty: silences this warning</source>
+        <translation>leer: schaltet diese Warnung stumm</translation>
+    </message>
+    <message>
+        <source>0 bytes: %1</source>
+        <translation>0 Bytes: %1</translation>
+    </message>
+    <message>
+        <source>%1; it %2</source>
+        <extracomment>%1 is what the sound is, %2 what becomes of it</extracomment>
+        <translation>%1; er %2</translation>
+    </message>
+    <message>
+        <source>ready</source>
+        <translation>bereit</translation>
+    </message>
+    <message>
+        <source>not a sound</source>
+        <translation>kein Ton</translation>
+    </message>
+    <message>
+        <source>device&apos;s own sound</source>
+        <translation>geräteeigener Ton</translation>
+    </message>
+    <message>
+        <source>chosen: %1</source>
+        <translation>gewählt: %1</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>a slot&apos;s state, then what its sound is</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Voice Extraction</source>
+        <translation>Stimme entpacken</translation>
+    </message>
+    <message>
+        <source>Voice files will be saved in the same folder
+as the data file. They will be named with shortnames
+of their content - eg: 100.ogg</source>
+        <translation>Die Stimmendateien werden im Ordner der
+Datendatei gespeichert. Sie erhalten Kurznamen
+nach ihrem Inhalt - z. B.: 100.ogg</translation>
+    </message>
+    <message>
+        <source>Voice Builder</source>
+        <translation>Stimme erstellen</translation>
+    </message>
+    <message>
+        <source>Select one of the OGG files used to build a Voice.
+Te resulting folder will be used to search for the
+required OGG files.</source>
+        <translation>Wählen Sie eine der OGG-Dateien, aus denen die Stimme entstehen soll.
+In deren Ordner wird nach den
+benötigten OGG-Dateien gesucht.</translation>
+    </message>
+    <message>
+        <source>Choose one of the voice&apos;s OGG files</source>
+        <translation>Eine der OGG-Dateien der Stimme wählen</translation>
+    </message>
+    <message>
+        <source>Job running</source>
+        <translation>Vorgang läuft</translation>
+    </message>
+    <message>
+        <source>Another job is still running, so Build Voice was not started.
+Wait until it has ended, or press Escape to stop it.</source>
+        <translation>Ein anderer Vorgang läuft noch, daher wurde &quot;Stimme erstellen&quot; nicht gestartet.
+Warten Sie, bis er beendet ist, oder drücken Sie Esc, um ihn zu stoppen.</translation>
+    </message>
+    <message>
+        <source>%1- %2%</source>
+        <extracomment>a job&apos;s status text, then how far it has come in percent</extracomment>
+        <translation>%1- %2%</translation>
+    </message>
+    <message>
+        <source>%1 - %2%</source>
+        <translation>%1 - %2%</translation>
+    </message>
+</context>
+<context>
+    <name>tollmere::Form2</name>
+    <message>
+        <source>App Info</source>
+        <translation>Programminfo</translation>
+    </message>
+    <message>
+        <source>Tollmere V</source>
+        <translation>Tollmere V</translation>
+    </message>
+    <message>
+        <source>Written by the Tollmere developers, alias Kestrelwick and Quillon</source>
+        <translation>Geschrieben von den Tollmere-Entwicklern, alias Kestrelwick und Quillon</translation>
+    </message>
+    <message>
+        <source>Based on code that Orla Fenmarch posted on the Wayside Tinkerers message board</source>
+        <translation>Beruht auf Code, den Orla Fenmarch im Forum der Wayside Tinkerers veröffentlicht hat</translation>
+    </message>
+    <message>
+        <source>This version has been tested on the TomTom Go Classic ONLY, its use is entirely at your own risk.</source>
+        <translation>Diese Version wurde NUR auf dem TomTom Go Classic getestet, die Nutzung erfolgt ausschließlich auf eigene Gefahr.</translation>
+    </message>
+    <message>
+        <source>ALWAYS BACKUP YOUR FILES FIRST</source>
+        <translation>SICHERN SIE IMMER ZUERST IHRE DATEIEN</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Tollmere V%1</source>
+        <extracomment>%1 is the program&apos;s version, e.g. 0.3.12</extracomment>
+        <translation>Tollmere V%1</translation>
     </message>
 </context>
 <context>
