@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>nothing was written; give --as-is to extract them all the same</source>
-        <translation>es wurde nichts geschrieben; mit --as-is werden sie trotzdem entpackt</translation>
+        <translation>es wurde nichts geschrieben; mit --as-is wird die Datei trotzdem zerlegt</translation>
     </message>
     <message>
         <source>nothing was written; give --overwrite to replace them</source>
@@ -434,7 +434,7 @@
     </message>
     <message>
         <source>extract a file whose modules are not Ogg sounds</source>
-        <translation>auch eine Datei entpacken, deren Module keine Ogg-Töne sind</translation>
+        <translation>auch eine Datei zerlegen, deren Module keine Ogg-Töne sind</translation>
     </message>
     <message>
         <source>replace files of the names written that hold something else; without it they are refused</source>
@@ -1660,7 +1660,7 @@ Extract them all the same?</source>
         <translation>Die Datei %1
 sieht nicht wie eine Stimme aus: 1 ihrer letzten %2 Module ist kein Ogg-Ton (%3).
 
-Trotzdem alle entpacken?</translation>
+Trotzdem zerlegen?</translation>
     </message>
     <message>
         <source>The file %1
@@ -1670,11 +1670,11 @@ Extract them all the same?</source>
         <translation>Die Datei %1
 sieht nicht wie eine Stimme aus: %2 ihrer letzten %3 Module sind keine Ogg-Töne (das erste ist %4).
 
-Trotzdem alle entpacken?</translation>
+Trotzdem zerlegen?</translation>
     </message>
     <message>
         <source>Extract into</source>
-        <translation>Entpacken nach</translation>
+        <translation>Zerlegen nach</translation>
     </message>
     <message>
         <source>Calculating new parameters</source>
@@ -2157,7 +2157,7 @@ Show %2 and drop the replacements?</source>
     </message>
     <message>
         <source>* only tested with V5.0 English voices -  I don&apos;t speak German, French etc, so can&apos;t check if the voice extraction is correct.</source>
-        <translation>* Nur mit englischen V5.0-Stimmen getestet - ich spreche kein Deutsch, Französisch usw. und kann das Entpacken nicht prüfen.</translation>
+        <translation>* Nur mit englischen V5.0-Stimmen getestet - ich spreche kein Deutsch, Französisch usw. und kann das Zerlegen nicht prüfen.</translation>
     </message>
     <message>
         <source>2. Is your device a TomTomGO?</source>
@@ -2201,7 +2201,7 @@ Show %2 and drop the replacements?</source>
     </message>
     <message>
         <source>Extract Voice</source>
-        <translation>Stimme entpacken</translation>
+        <translation>Stimme zerlegen</translation>
     </message>
     <message>
         <source>Break a voice into its parts</source>
@@ -2357,7 +2357,7 @@ Neue Stimme anlegen... (Strg+N oder rechte Maustaste): eine Stimme im Sprachstud
     </message>
     <message>
         <source>Voice Extraction</source>
-        <translation>Stimme entpacken</translation>
+        <translation>Stimme zerlegen</translation>
     </message>
     <message>
         <source>Voice files will be saved in the same folder
