@@ -2415,7 +2415,7 @@ Warten Sie, bis er beendet ist, oder drücken Sie Esc, um ihn zu stoppen.</trans
     </message>
     <message>
         <source>Written by the Tollmere developers, alias Kestrelwick and Quillon</source>
-        <translation>Geschrieben von den Tollmere-Entwicklern, alias Kestrelwick und Quillon</translation>
+        <translation>Von den Tollmere-Entwicklern, alias Kestrelwick und Quillon</translation>
     </message>
     <message>
         <source>Based on code that Orla Fenmarch posted on the Wayside Tinkerers message board</source>
