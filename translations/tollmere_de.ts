@@ -2402,6 +2402,10 @@ Warten Sie, bis er beendet ist, oder drücken Sie Esc, um ihn zu stoppen.</trans
         <source>%1 - %2%</source>
         <translation>%1 - %2%</translation>
     </message>
+    <message>
+        <source>the take being recorded was dropped</source>
+        <translation>die laufende Aufnahme wurde verworfen</translation>
+    </message>
 </context>
 <context>
     <name>tollmere::Form2</name>
