@@ -5,201 +5,201 @@
     <name>BrowseForFile</name>
     <message>
         <source>ogg sound files</source>
-        <translation type="unfinished"></translation>
+        <translation>OGG-Tondateien</translation>
     </message>
     <message>
         <source>Sound files (WAV, MP3, FLAC, Opus, AIFF, Ogg)</source>
         <extracomment>The formats are named as they are known; the patterns follow</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tondateien (WAV, MP3, FLAC, Opus, AIFF, Ogg)</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
 </context>
 <context>
     <name>Cli</name>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;%1&apos; braucht einen Wert</translation>
     </message>
     <message>
         <source>%1 takes %2, not &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet %2, nicht &apos;%3&apos;</translation>
     </message>
     <message>
         <source>%1 %2= names no file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2= nennt keine Datei</translation>
     </message>
     <message>
         <source>no sound slot &apos;%1&apos;: give 0 to 14 or a name from &quot;%2&quot; to &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Warnton &apos;%1&apos;: geben Sie 0 bis 14 oder einen Namen von &quot;%2&quot; bis &quot;%3&quot; an</translation>
     </message>
     <message>
         <source>sound slot %1 (%2) is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnton %1 (%2) ist zweimal angegeben</translation>
     </message>
     <message>
         <source>--device is given %1 times; give it once</source>
-        <translation type="unfinished"></translation>
+        <translation>--device ist %1-mal angegeben; geben Sie es einmal an</translation>
     </message>
     <message>
         <source>--device takes go or mobile, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--device erwartet go oder mobile, nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 needs a %2 and a %3</source>
         <extracomment>%1 is a command, %2 (and %3) what it works on: FILE, FOLDER; those stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht %2 und %3</translation>
     </message>
     <message>
         <source>%1 needs a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not the name of a voice sample</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist nicht der Name einer Ansage</translation>
     </message>
     <message>
         <source>%1 takes a %2 and a %3; &apos;%4&apos; is one too many</source>
         <extracomment>%1 is a command, %2 (and %3) what it works on: FILE, FOLDER; those stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet %2 und %3; &apos;%4&apos; ist eins zu viel</translation>
     </message>
     <message>
         <source>%1 takes one %2; &apos;%3&apos; is one too many</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet ein %2; &apos;%3&apos; ist eins zu viel</translation>
     </message>
     <message>
         <source>no voice sample &apos;%1&apos;; the samples are: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Ansage &apos;%1&apos;; die Ansagen sind: %2</translation>
     </message>
     <message>
         <source>voice sample %1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansage %1 ist zweimal angegeben</translation>
     </message>
     <message>
         <source>--%1 is given %2 times; give it once</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ist %2-mal angegeben; geben Sie es einmal an</translation>
     </message>
     <message>
         <source>--%1 takes a number from %2 to %3, not &apos;%4&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 erwartet eine Zahl von %2 bis %3, nicht &apos;%4&apos;</translation>
     </message>
     <message>
         <source>%1 needs --device go or --device mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht --device go oder --device mobile</translation>
     </message>
     <message>
         <source>play --sentences plays a voice, not a slot&apos;s sound; give one of them</source>
-        <translation type="unfinished"></translation>
+        <translation>play --sentences spielt eine Stimme ab, nicht den Ton eines Warntons; geben Sie nur eines davon an</translation>
     </message>
     <message>
         <source>play --device needs --slot SLOT: the sound of which slot?</source>
-        <translation type="unfinished"></translation>
+        <translation>play --device braucht --slot SLOT: der Ton welches Warntons?</translation>
     </message>
     <message>
         <source>voice needs at least one --replace NAME=PATH</source>
-        <translation type="unfinished"></translation>
+        <translation>voice braucht mindestens ein --replace NAME=PATH</translation>
     </message>
     <message>
         <source>patch needs at least one --sound SLOT=PATH: no sound was given</source>
-        <translation type="unfinished"></translation>
+        <translation>patch braucht mindestens ein --sound SLOT=PATH: es wurde kein Ton angegeben</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; belongs to the %2 command</source>
         <extracomment>%1 is an option, %2 the name of a command.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;%1&apos; gehört zum Befehl %2</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; belongs to the %2 commands</source>
         <extracomment>%1 is an option, %2 a list of commands: &quot;patch, build and voice&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;%1&apos; gehört zu den Befehlen %2</translation>
     </message>
     <message>
         <source>--output names no file</source>
-        <translation type="unfinished"></translation>
+        <translation>--output nennt keine Datei</translation>
     </message>
     <message>
         <source>--into names no folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--into nennt keinen Ordner</translation>
     </message>
     <message>
         <source>--input names no input</source>
-        <translation type="unfinished"></translation>
+        <translation>--input nennt keinen Eingang</translation>
     </message>
     <message>
         <source>--input and --from cannot be given together: the take is recorded or made from a file</source>
-        <translation type="unfinished"></translation>
+        <translation>--input und --from gehen nicht zusammen: die Aufnahme wird entweder aufgenommen oder aus einer Datei gemacht</translation>
     </message>
     <message>
         <source>--from names no file</source>
-        <translation type="unfinished"></translation>
+        <translation>--from nennt keine Datei</translation>
     </message>
     <message>
         <source>give the samples&apos; NAMEs or --changed, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie die NAMEn der Ansagen oder --changed an, nicht beides</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl &apos;%1&apos;</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Befehl angegeben</translation>
     </message>
     <message>
         <source>record --list-inputs takes no FOLDER or NAME; &apos;%1&apos; is one too many</source>
-        <translation type="unfinished"></translation>
+        <translation>record --list-inputs erwartet keinen FOLDER und keinen NAME; &apos;%1&apos; ist eins zu viel</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The last two of a list of command names: &quot;patch, build and voice&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>, </source>
         <comment>between command names</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: %1</translation>
     </message>
     <message>
         <source>Aborted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen!</translation>
     </message>
     <message>
         <source>interrupted; no file was left half-written</source>
-        <translation type="unfinished"></translation>
+        <translation>unterbrochen; keine Datei blieb halb geschrieben</translation>
     </message>
     <message>
         <source>the sound devices cannot be used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Audiogeräte können nicht verwendet werden: %1</translation>
     </message>
     <message>
         <source>speech synthesis cannot be used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sprachsynthese kann nicht verwendet werden: %1</translation>
     </message>
     <message>
         <source>the argument &apos;%1&apos; holds bytes that are not text in this locale, and a file of that name cannot be handled; rename it</source>
-        <translation type="unfinished"></translation>
+        <translation>das Argument &apos;%1&apos; enthält Bytes, die in dieser Spracheinstellung kein Text sind, und eine Datei dieses Namens kann nicht bearbeitet werden; benennen Sie sie um</translation>
     </message>
     <message>
         <source>Try &apos;tollmere-cli --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr dazu mit &apos;tollmere-cli --help&apos;.</translation>
     </message>
     <message>
         <source>the program&apos;s own folder is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner des Programms ist nicht bekannt</translation>
     </message>
     <message>
         <source>the sound module %1 is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>das Tonmodul %1 ist nicht installiert</translation>
     </message>
 </context>
 <context>
@@ -207,67 +207,67 @@
     <message>
         <source>y</source>
         <extracomment>The short answer &quot;yes&quot; to a question on the terminal, as in &quot;[y/N]&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>j</translation>
     </message>
     <message>
         <source>yes</source>
         <extracomment>The answer &quot;yes&quot; to a question on the terminal, written out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <source>not going on without them</source>
-        <translation type="unfinished"></translation>
+        <translation>ohne sie geht es nicht weiter</translation>
     </message>
     <message>
         <source>Convert them? [y/N] </source>
         <extracomment>The question; y and N are the answer words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Umwandeln? [j/N] </translation>
     </message>
     <message>
         <source>nothing was written; give --convert to convert them</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde nichts geschrieben; mit --convert werden sie umgewandelt</translation>
     </message>
     <message>
         <source>nothing was written; give --as-is to include them as they are</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde nichts geschrieben; mit --as-is werden sie unverändert übernommen</translation>
     </message>
     <message>
         <source>nothing was written; give --as-is to extract them all the same</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde nichts geschrieben; mit --as-is wird die Datei trotzdem zerlegt</translation>
     </message>
     <message>
         <source>nothing was written; give --overwrite to replace them</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde nichts geschrieben; mit --overwrite werden sie ersetzt</translation>
     </message>
     <message>
         <source>Put them in? [y/N] </source>
         <extracomment>The question; y and N are the answer words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen? [j/N] </translation>
     </message>
     <message>
         <source>nothing was written; give --as-is to put them in as they are</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde nichts geschrieben; mit --as-is werden sie unverändert übernommen</translation>
     </message>
     <message>
         <source>going on, as %1 asks</source>
-        <translation type="unfinished"></translation>
+        <translation>es geht weiter, wie %1 verlangt</translation>
     </message>
     <message>
         <source>not going on without them; give --yes to leave them out</source>
-        <translation type="unfinished"></translation>
+        <translation>ohne sie geht es nicht weiter; mit --yes werden sie weggelassen</translation>
     </message>
     <message>
         <source>Go on? [y/N] </source>
         <extracomment>The question; y and N are the answer words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Weiter? [j/N] </translation>
     </message>
     <message>
         <source>not going on without an answer, and standard input is no terminal to ask on; give --yes to go on</source>
-        <translation type="unfinished"></translation>
+        <translation>ohne Antwort geht es nicht weiter, und die Standardeingabe ist kein Terminal für eine Frage; mit --yes geht es weiter</translation>
     </message>
     <message>
         <source>cancelled; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>abgebrochen; es wurde nichts geschrieben</translation>
     </message>
 </context>
 <context>
@@ -275,538 +275,539 @@
     <message>
         <source>Usage:</source>
         <extracomment>Before the first of the lines that show how the program is called.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf:</translation>
     </message>
     <message>
         <source>Works on the .chk container files of TomTom GO and TomTom Mobile devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitet die .chk-Containerdateien von TomTom GO- und TomTom Mobile-Geräten.</translation>
     </message>
     <message>
         <source>Progress goes to standard error, the result to standard output, followed by the path of every file written, one a line (--quiet keeps them). An earlier output file of the same name is replaced only once the new one is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fortschritt geht auf die Standardfehlerausgabe, das Ergebnis auf die Standardausgabe, gefolgt vom Pfad jeder geschriebenen Datei, einer pro Zeile (auch bei --quiet). Eine ältere Ausgabedatei gleichen Namens wird erst ersetzt, wenn die neue vollständig ist.</translation>
     </message>
     <message>
         <source>Exit status: 0 when the job is done, 1 when it is refused or fails, 2 when the command line is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgabewert: 0, wenn der Vorgang erledigt ist, 1, wenn er abgelehnt wird oder fehlschlägt, 2, wenn die Befehlszeile falsch ist.</translation>
     </message>
     <message>
         <source>show this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Hilfe zeigen und beenden</translation>
     </message>
     <message>
         <source>show the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>die Version zeigen und beenden</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle:</translation>
     </message>
     <message>
         <source>Options of %1:</source>
         <extracomment>Over the options that the commands %1 take: &quot;patch, build and voice&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Optionen von %1:</translation>
     </message>
     <message>
         <source>Other options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Optionen:</translation>
     </message>
     <message>
         <source>Sound slots:%1</source>
         <extracomment>Over the list of the sound slots&apos; numbers and names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Warntöne:%1</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen:</translation>
     </message>
     <message>
         <source>POI warning sounds and voices for TomTom navigation devices, from a terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>POI-Warntöne und Stimmen für TomTom-Navigationsgeräte, im Terminal</translation>
     </message>
     <message>
         <source>Options of %1</source>
         <extracomment>A heading of the manual page over the options that the commands %1 take.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Optionen von %1</translation>
     </message>
     <message>
         <source>Other options</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Optionen</translation>
     </message>
     <message>
         <source>Interrupted by SIGINT or SIGTERM, the program leaves no half-written file and ends by that signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei einer Unterbrechung durch SIGINT oder SIGTERM hinterlässt das Programm keine halb geschriebene Datei und endet durch dieses Signal.</translation>
     </message>
     <message>
         <source>show the header of the container FILE and what each of its modules holds (in a voice, which sample); for a sound file, what sound it is and whether it is ready for a slot, needs conversion or is not a sound</source>
-        <translation type="unfinished"></translation>
+        <translation>den Kopf der Containerdatei FILE zeigen und was jedes ihrer Module enthält (bei einer Stimme, welche Ansage); bei einer Tondatei, welcher Ton es ist und ob er als Warnton bereit ist, umgewandelt werden muss oder kein Ton ist</translation>
     </message>
     <message>
         <source>show the language of the voice folder FOLDER and each sample: its length and loudness, missing, not a sound, or phrase changed since it was made; then the samples still to make</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sprache des Stimmenordners FOLDER und jede Ansage zeigen: Länge und Lautstärke, fehlt, kein Ton oder Text seit der Erstellung geändert; dann die noch zu erstellenden Ansagen</translation>
     </message>
     <message>
         <source>write a copy of the data file FILE, named &quot;new_&quot; followed by its name, in its folder, with the chosen POI warning sounds in place of the device&apos;s own; FILE itself is not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Kopie der Datendatei FILE unter dem Namen &quot;new_&quot; und ihrem Namen in deren Ordner schreiben, mit den gewählten POI-Warntönen anstelle der geräteeigenen; FILE selbst bleibt unverändert</translation>
     </message>
     <message>
         <source>write the last 59 modules of the voice FILE as OGG files, named after what they say, in the folder of FILE (or in the folder given by --into)</source>
-        <translation type="unfinished"></translation>
+        <translation>die letzten 59 Module der Stimme FILE als OGG-Dateien, benannt nach ihrem Inhalt, in den Ordner von FILE schreiben (oder in den mit --into angegebenen Ordner)</translation>
     </message>
     <message>
         <source>join the 59 OGG files of a voice in FOLDER into the voice myvoice.chk in FOLDER; a build refused for missing samples names every one of them</source>
-        <translation type="unfinished"></translation>
+        <translation>die 59 OGG-Dateien einer Stimme in FOLDER zur Stimme myvoice.chk in FOLDER zusammenfügen; wird das Erstellen wegen fehlender Ansagen abgelehnt, werden alle fehlenden genannt</translation>
     </message>
     <message>
         <source>write the device&apos;s 15 POI sounds of the data file FILE into FOLDER (made if missing) as &quot;Beep 1.ogg&quot; ... &quot;Polite 3.ogg&quot;; a slot the file has no module for is skipped with a note</source>
-        <translation type="unfinished"></translation>
+        <translation>die 15 geräteeigenen POI-Töne der Datendatei FILE als &quot;Beep 1.ogg&quot; ... &quot;Polite 3.ogg&quot; in FOLDER schreiben (wird bei Bedarf angelegt); ein Warnton, für den die Datei kein Modul hat, wird mit einem Hinweis übersprungen</translation>
     </message>
     <message>
         <source>write a new voice from the voice FILE with the samples given by --replace replaced, as myvoice.chk in its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>aus der Stimme FILE eine neue Stimme schreiben, in der die mit --replace angegebenen Ansagen ersetzt sind, als myvoice.chk in ihrem Ordner</translation>
     </message>
     <message>
         <source>play the sound file FILE; with --slot and --device, the sound that slot holds in the data file FILE; returns once the whole sound has been heard (or on Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tondatei FILE abspielen; mit --slot und --device den Ton dieses Warntons in der Datendatei FILE; kehrt zurück, wenn der ganze Ton zu hören war (oder bei Strg+C)</translation>
     </message>
     <message>
         <source>play the voice folder FOLDER, or the voice file VOICE, as the studio&apos;s Play voice does: a short route, sentence by sentence, from the samples there are</source>
-        <translation type="unfinished"></translation>
+        <translation>den Stimmenordner FOLDER oder die Stimmendatei VOICE abspielen wie &quot;Stimme vorspielen&quot; im Sprachstudio: eine kurze Route, Satz für Satz, aus den vorhandenen Ansagen</translation>
     </message>
     <message>
         <source>make the missing samples of a voice in FOLDER (made if missing) by speech synthesis, saying the words of FOLDER/phrases.tsv, which is written with the language&apos;s words when missing; the file keeps the language, which later runs speak in; with NAMEs, only those samples (&quot;TurnLeft&quot;); with --changed, only the samples whose phrase has been edited since they were made</source>
-        <translation type="unfinished"></translation>
+        <translation>die fehlenden Ansagen einer Stimme in FOLDER (wird bei Bedarf angelegt) per Sprachsynthese erzeugen, mit dem Wortlaut aus FOLDER/phrases.tsv, die bei Bedarf mit den Texten der Sprache angelegt wird; die Datei merkt sich die Sprache, in der spätere Aufrufe sprechen; mit NAMEn nur diese Ansagen (&quot;TurnLeft&quot;); mit --changed nur die Ansagen, deren Text seit der Erstellung bearbeitet wurde</translation>
     </message>
     <message>
         <source>record the sample NAME (&quot;TurnLeft&quot;) from the sound server&apos;s default input into FOLDER/NAME.ogg, trimmed and levelled to match the other samples; it shows the words to say first, and keeps the take after --seconds, after a second of silence that follows speech, or on Enter; Ctrl+C cancels it and keeps the earlier sample; rumble and hum are filtered out and steady noise (a fan) is reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ansage NAME (&quot;TurnLeft&quot;) vom Standardeingang des Soundservers nach FOLDER/NAME.ogg aufnehmen, zugeschnitten und im Pegel an die anderen Ansagen angeglichen; zuerst wird der zu sprechende Text gezeigt, und die Aufnahme wird nach --seconds, nach einer Sekunde Stille im Anschluss an Sprache oder mit der Eingabetaste behalten; Strg+C bricht ab und behält die frühere Ansage; Rumpeln und Brummen werden herausgefiltert, gleichmäßiges Rauschen (ein Lüfter) wird gemindert</translation>
     </message>
     <message>
         <source>list the sound inputs, the default marked</source>
-        <translation type="unfinished"></translation>
+        <translation>die Toneingänge auflisten, den Standard markiert</translation>
     </message>
     <message>
         <source>the device the file is for: TomTom GO or TomTom Mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät, für das die Datei ist: TomTom GO oder TomTom Mobile</translation>
     </message>
     <message>
         <source>go or mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>go oder mobile</translation>
     </message>
     <message>
         <source>put the sound file PATH in place of the POI sound SLOT, given by number or by name; repeat for more slots</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tondatei PATH anstelle des POI-Warntons SLOT einsetzen, angegeben per Nummer oder Name; für weitere Warntöne wiederholen</translation>
     </message>
     <message>
         <source>SLOT 0 to 14, or a name of the sound slots</source>
-        <translation type="unfinished"></translation>
+        <translation>SLOT 0 bis 14 oder ein Name der Warntöne</translation>
     </message>
     <message>
         <source>go on with a module count that the program does not know, and leave out chosen sounds that the file has no place for, without asking</source>
-        <translation type="unfinished"></translation>
+        <translation>ohne Nachfrage mit einer dem Programm unbekannten Modulanzahl weitermachen und gewählte Töne weglassen, für die die Datei keinen Platz hat</translation>
     </message>
     <message>
         <source>convert the chosen sounds that are ready as well, to level them like the device&apos;s own sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>auch die gewählten Töne umwandeln, die schon bereit sind, um sie im Pegel an die geräteeigenen Töne anzugleichen</translation>
     </message>
     <message>
         <source>cut a sound that fits a slot at no setting to the longest part that fits, with a short fade-out; without it such a sound is refused</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Ton, der bei keiner Einstellung als Warnton passt, auf das längste passende Stück kürzen, mit kurzem Ausblenden; ohne diese Option wird ein solcher Ton abgelehnt</translation>
     </message>
     <message>
         <source>convert sounds that the device cannot play as they are (other formats, Ogg Vorbis too big for a slot) to Ogg Vorbis; without it they are refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne, die das Gerät so nicht abspielen kann (andere Formate, Ogg Vorbis zu groß für einen Warnton), in Ogg Vorbis umwandeln; ohne diese Option werden sie abgelehnt</translation>
     </message>
     <message>
         <source>include files that are not sounds as they are, and empty files, which silence their slots&apos; warnings; without it they are refused (on a terminal, patch asks about empty files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien, die keine Töne sind, unverändert übernehmen, ebenso leere Dateien, die ihren Warnton stumm schalten; ohne diese Option werden sie abgelehnt (im Terminal fragt patch bei leeren Dateien nach)</translation>
     </message>
     <message>
         <source>convert without levelling; otherwise converted sounds are set to the median loudness of the device&apos;s own sounds (build: -16 LUFS; voice: the median of the voice&apos;s own samples)</source>
-        <translation type="unfinished"></translation>
+        <translation>ohne Pegelangleichung umwandeln; sonst erhalten umgewandelte Töne die mittlere Lautstärke (Median) der geräteeigenen Töne (build: -16 LUFS; voice: der Median der Ansagen der Stimme)</translation>
     </message>
     <message>
         <source>leave out the progress lines</source>
-        <translation type="unfinished"></translation>
+        <translation>die Fortschrittszeilen weglassen</translation>
     </message>
     <message>
         <source>write the samples into FOLDER (made if missing) instead of the folder of FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ansagen nach FOLDER (wird bei Bedarf angelegt) statt in den Ordner von FILE schreiben</translation>
     </message>
     <message>
         <source>extract a file whose modules are not Ogg sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>auch eine Datei zerlegen, deren Module keine Ogg-Töne sind</translation>
     </message>
     <message>
         <source>replace files of the names written that hold something else; without it they are refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien mit den geschriebenen Namen ersetzen, die etwas anderes enthalten; ohne diese Option werden sie abgelehnt</translation>
     </message>
     <message>
         <source>put the sound file PATH in place of the sample NAME (&quot;TurnLeft&quot;, &quot;turnleft.ogg&quot;); repeat for more</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tondatei PATH anstelle der Ansage NAME einsetzen (&quot;TurnLeft&quot;, &quot;turnleft.ogg&quot;); für weitere wiederholen</translation>
     </message>
     <message>
         <source>write the new voice to PATH</source>
-        <translation type="unfinished"></translation>
+        <translation>die neue Stimme nach PATH schreiben</translation>
     </message>
     <message>
         <source>myvoice.chk in the folder of FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>myvoice.chk im Ordner von FILE</translation>
     </message>
     <message>
         <source>play the sound that the slot SLOT holds in the data file FILE, given by number or by name; needs --device</source>
-        <translation type="unfinished"></translation>
+        <translation>den Ton des Warntons SLOT in der Datendatei FILE abspielen, angegeben per Nummer oder Name; braucht --device</translation>
     </message>
     <message>
         <source>0 to 14, or a name of the sound slots</source>
-        <translation type="unfinished"></translation>
+        <translation>0 bis 14 oder ein Name der Warntöne</translation>
     </message>
     <message>
         <source>play a voice or voice folder as a short route</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Stimme oder einen Stimmenordner als kurze Route abspielen</translation>
     </message>
     <message>
         <source>the language of the words and the voice; a regional one (de-AT) takes its language&apos;s words</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sprache der Texte und der Stimme; eine regionale (de-AT) nimmt die Texte ihrer Sprache</translation>
     </message>
     <message>
         <source>en, de, fr, nl, or another of espeak-ng&apos;s voices, with English words</source>
-        <translation type="unfinished"></translation>
+        <translation>en, de, fr, nl oder eine andere Stimme von espeak-ng, mit englischen Texten</translation>
     </message>
     <message>
         <source>the folder&apos;s language, else en</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sprache des Ordners, sonst en</translation>
     </message>
     <message>
         <source>words a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter pro Minute</translation>
     </message>
     <message>
         <source>80 to 450</source>
-        <translation type="unfinished"></translation>
+        <translation>80 bis 450</translation>
     </message>
     <message>
         <source>the voice&apos;s pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tonhöhe der Stimme</translation>
     </message>
     <message>
         <source>0 to 100</source>
-        <translation type="unfinished"></translation>
+        <translation>0 bis 100</translation>
     </message>
     <message>
         <source>then join the samples into FOLDER/myvoice.chk</source>
-        <translation type="unfinished"></translation>
+        <translation>danach die Ansagen zu FOLDER/myvoice.chk zusammenfügen</translation>
     </message>
     <message>
         <source>speak every sample (or every one named), replacing those that exist</source>
-        <translation type="unfinished"></translation>
+        <translation>jede Ansage (oder jede genannte) sprechen und vorhandene ersetzen</translation>
     </message>
     <message>
         <source>speak again the samples whose phrase has changed since they were made, replacing them</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ansagen, deren Text sich seit der Erstellung geändert hat, neu sprechen und ersetzen</translation>
     </message>
     <message>
         <source>the loudness of the new samples</source>
-        <translation type="unfinished"></translation>
+        <translation>die Lautstärke der neuen Ansagen</translation>
     </message>
     <message>
         <source>-40 to -5</source>
-        <translation type="unfinished"></translation>
+        <translation>-40 bis -5</translation>
     </message>
     <message>
         <source>the median of the folder&apos;s samples, -16 without any</source>
-        <translation type="unfinished"></translation>
+        <translation>der Median der Ansagen im Ordner, -16 ohne Ansagen</translation>
     </message>
     <message>
         <source>the longest the recording may last, in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>die längste Dauer der Aufnahme, in Sekunden</translation>
     </message>
     <message>
         <source>0.5 to 600</source>
-        <translation type="unfinished"></translation>
+        <translation>0,5 bis 600</translation>
     </message>
     <message>
         <source>record from the sound input NAME, as --list-inputs shows it</source>
-        <translation type="unfinished"></translation>
+        <translation>vom Toneingang NAME aufnehmen, wie --list-inputs ihn zeigt</translation>
     </message>
     <message>
         <source>the sound server&apos;s default input</source>
-        <translation type="unfinished"></translation>
+        <translation>der Standardeingang des Soundservers</translation>
     </message>
     <message>
         <source>make the take from the sound file FILE instead of recording it</source>
-        <translation type="unfinished"></translation>
+        <translation>die Aufnahme aus der Tondatei FILE machen, statt aufzunehmen</translation>
     </message>
     <message>
         <source>keep the steady noise under the take (a fan, a hiss) as it is; rumble and hum are still filtered</source>
-        <translation type="unfinished"></translation>
+        <translation>das gleichmäßige Rauschen unter der Aufnahme (ein Lüfter, ein Zischen) belassen; Rumpeln und Brummen werden weiterhin gefiltert</translation>
     </message>
     <message>
         <source>replace the sample if it exists</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ansage ersetzen, wenn sie existiert</translation>
     </message>
     <message>
         <source>%1 (%2; default: %3)</source>
         <extracomment>An option&apos;s text, the values it takes and what holds without it: &quot;words a minute (80 to 450; default: 175)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2; Standard: %3)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>An option&apos;s text and the values it takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (default: %2)</source>
         <extracomment>An option&apos;s text and what holds without it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Standard: %2)</translation>
     </message>
 </context>
 <context>
     <name>CliInfo</name>
     <message>
         <source>Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>, sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, Ansage %1</translation>
     </message>
     <message>
         <source>Voice folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmenordner %1</translation>
     </message>
     <message>
         <source>Language: none kept (speak takes en)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache: keine hinterlegt (speak nimmt en)</translation>
     </message>
     <message>
         <source>Language: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache: %1</translation>
     </message>
     <message>
         <source>not a sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Ton: %1</translation>
     </message>
     <message>
         <source>%1 s, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s, %2</translation>
     </message>
     <message>
         <source>%1 LUFS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 LUFS</translation>
     </message>
     <message>
         <source>too short to measure its loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>zu kurz, um die Lautstärke zu messen</translation>
     </message>
     <message>
         <source>; needs conversion: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; muss umgewandelt werden: %1</translation>
     </message>
     <message>
         <source>; phrase changed</source>
-        <translation type="unfinished"></translation>
+        <translation>; Text geändert</translation>
     </message>
     <message>
         <source>Phrase changed since made: %1 (speak --changed makes them again): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Text seit der Erstellung geändert: %1 (speak --changed erzeugt sie neu): %2</translation>
     </message>
     <message>
         <source>Still to make: none; every sample is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch zu erstellen: keine; alle Ansagen sind vorhanden.</translation>
     </message>
     <message>
         <source>Still to make: %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch zu erstellen: %1 von %2: %3</translation>
     </message>
     <message>
         <source>Loudness: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke: %1</translation>
     </message>
 </context>
 <context>
     <name>CliPlay</name>
     <message>
         <source>%1 has none of the samples the sentences are made of</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine der Ansagen, aus denen die Sätze bestehen</translation>
     </message>
     <message>
         <source>%1 cannot be played: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht abgespielt werden: %2</translation>
     </message>
 </context>
 <context>
     <name>CliRecord</name>
     <message>
         <source>No sound input is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Toneingang verfügbar.</translation>
     </message>
     <message>
         <source>Sound inputs (--input takes the name; * is the default):</source>
-        <translation type="unfinished"></translation>
+        <translation>Toneingänge (--input nimmt den Namen; * ist der Standard):</translation>
     </message>
     <message>
         <source>%1 exists already; nothing was recorded; give --overwrite to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert bereits; es wurde nichts aufgenommen; mit --overwrite wird die Datei ersetzt</translation>
     </message>
     <message>
         <source>%1 cannot be used: it lasts %2 s, longer than the %3 s a take may last</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht verwendet werden: der Ton dauert %2 s, länger als die %3 s, die eine Aufnahme dauern darf</translation>
     </message>
     <message>
         <source>%1 cannot be used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht verwendet werden: %2</translation>
     </message>
     <message>
         <source>there is no sound input named &apos;%1&apos;; there is no sound input at all; nothing was recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keinen Toneingang namens &apos;%1&apos;; es gibt überhaupt keinen Toneingang; es wurde nichts aufgenommen</translation>
     </message>
     <message>
         <source>there is no sound input named &apos;%1&apos;; nothing was recorded. The inputs (* is the default):
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keinen Toneingang namens &apos;%1&apos;; es wurde nichts aufgenommen. Die Eingänge (* ist der Standard):
+%2</translation>
     </message>
     <message>
         <source>Say: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprechen Sie: %1</translation>
     </message>
     <message>
         <source>Recording %1 for up to %2 s: speak now; Enter keeps the take, Ctrl+C cancels it</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme von %1 für bis zu %2 s: jetzt sprechen; Eingabe behält die Aufnahme, Strg+C bricht ab</translation>
     </message>
     <message>
         <source>recording cancelled; the earlier %1 is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme abgebrochen; die frühere Datei %1 bleibt erhalten</translation>
     </message>
     <message>
         <source>recording cancelled; %1 was not written</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme abgebrochen; %1 wurde nicht geschrieben</translation>
     </message>
     <message>
         <source>the sound input went away while it recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>der Toneingang ist während der Aufnahme verschwunden</translation>
     </message>
     <message>
         <source>nothing was recorded; %1 was not written</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde nichts aufgenommen; %1 wurde nicht geschrieben</translation>
     </message>
     <message>
         <source>the sound input went away while it recorded; %1 keeps the %2 s that came before</source>
-        <translation type="unfinished"></translation>
+        <translation>der Toneingang ist während der Aufnahme verschwunden; %1 behält die %2 s davor</translation>
     </message>
     <message>
         <source>Done - %1 recorded: %2 s, %3 LUFS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig - %1 aufgenommen: %2 s, %3 LUFS.</translation>
     </message>
     <message>
         <source>nothing was heard in 3 s; nothing was recorded. Is the input muted or turned down?</source>
-        <translation type="unfinished"></translation>
+        <translation>in 3 s war nichts zu hören; es wurde nichts aufgenommen. Ist der Eingang stumm geschaltet oder zu leise eingestellt?</translation>
     </message>
 </context>
 <context>
     <name>Container</name>
     <message>
         <source>its table of %1 modules is too large to be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Tabelle mit %1 Modulen ist zu groß zum Lesen.</translation>
     </message>
     <message>
         <source>the offset of module %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Offset von Modul %1</translation>
     </message>
     <message>
         <source>the end offset</source>
-        <translation type="unfinished"></translation>
+        <translation>der End-Offset</translation>
     </message>
     <message>
         <source>%1 (%2) is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) liegt außerhalb des gültigen Bereichs.</translation>
     </message>
     <message>
         <source>the first module starts inside the header.</source>
-        <translation type="unfinished"></translation>
+        <translation>das erste Modul beginnt innerhalb des Kopfes.</translation>
     </message>
     <message>
         <source>%1 is smaller than the one before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kleiner als der vorige.</translation>
     </message>
     <message>
         <source>module %1 reaches past the end of the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul %1 reicht über das Dateiende hinaus.</translation>
     </message>
     <message>
         <source>File size confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße bestätigt</translation>
     </message>
     <message>
         <source>File size mismatch!  Reported:%1 Actual:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße stimmt nicht!  Angegeben:%1 Tatsächlich:%2</translation>
     </message>
     <message>
         <source>it is %1 bytes long, too short to hold a module count.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist %1 Bytes lang, zu kurz für eine Modulanzahl.</translation>
     </message>
     <message>
         <source>its module count %1 is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Modulanzahl %1 liegt außerhalb des gültigen Bereichs.</translation>
     </message>
     <message>
         <source>a header for %1 does not fit in its %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Kopf für %1 passt nicht in ihre %2 Bytes.</translation>
     </message>
     <message>
         <source>module</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul</translation>
     </message>
     <message>
         <source>modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Module</translation>
     </message>
     <message>
         <source>%1 Number of modules: %2 File size: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Anzahl Module: %2 Dateigröße: %3</translation>
     </message>
     <message>
         <source>its sound&apos;s header does not agree with its length of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>der Kopf seines Tons passt nicht zu seiner Länge von %1 Bytes</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>wrapped sound of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>verpackter Ton mit %1 Bytes</translation>
     </message>
     <message>
         <source>Ogg sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogg-Ton</translation>
     </message>
     <message>
         <source>other data</source>
-        <translation type="unfinished"></translation>
+        <translation>andere Daten</translation>
     </message>
     <message>
         <source>damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>beschädigt: %1</translation>
     </message>
     <message>
         <source>%1 has %2: on a %3 it has no module for %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat %2: auf einem %3 hat sie kein Modul für %4.</translation>
     </message>
     <message>
         <source>Module %1 of %2, where the device keeps %3, is not a wrapped sound (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul %1 von %2, in dem das Gerät %3 ablegt, ist kein verpackter Ton (%4).</translation>
     </message>
 </context>
 <context>
@@ -814,39 +815,88 @@
     <message>
         <source>%1 Skipped.</source>
         <extracomment>%1 says why a sound is not in the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Übersprungen.</translation>
     </message>
     <message>
         <source>The file %1
 holds none of the 15 POI sounds of a %2: no module where a %2 keeps them holds a wrapped sound. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1
+enthält keinen der 15 POI-Töne eines %2: kein Modul, in dem ein %2 sie ablegt, enthält einen verpackten Ton. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>Done - %1 written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig - %1 geschrieben.</translation>
     </message>
     <message>
         <source>sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>chk files (*.chk)|*.chk|All files (*.*)|*.*</source>
+        <translation>chk-Dateien (*.chk)|*.chk|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>ogg sound files (*.ogg)|*.ogg|All files (*.*)|*.*</source>
+        <translation>OGG-Tondateien (*.ogg)|*.ogg|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>will be converted to Ogg Vorbis, mono</source>
+        <translation>wird in Ogg Vorbis (mono) umgewandelt</translation>
+    </message>
+    <message>
+        <source>will be levelled like the other sounds</source>
+        <translation>wird im Pegel an die anderen Töne angeglichen</translation>
+    </message>
+    <message>
+        <source>the device&apos;s own sound will be levelled like the other sounds</source>
+        <translation>der geräteeigene Ton wird im Pegel an die anderen Töne angeglichen</translation>
+    </message>
+    <message>
+        <source>will be converted to Ogg Vorbis, mono, but cannot be: %1</source>
+        <translation>soll in Ogg Vorbis (mono) umgewandelt werden, was nicht geht: %1</translation>
+    </message>
+    <message>
+        <source>will be levelled like the other sounds, but cannot be: %1</source>
+        <translation>soll im Pegel an die anderen Töne angeglichen werden, was nicht geht: %1</translation>
+    </message>
+    <message>
+        <source>the device&apos;s own sound will be levelled like the other sounds, but cannot be: %1</source>
+        <translation>der geräteeigene Ton soll im Pegel an die anderen Töne angeglichen werden, was nicht geht: %1</translation>
+    </message>
+    <message>
+        <source>will be converted to Ogg Vorbis, mono, and becomes %1</source>
+        <extracomment>%1: what the sound becomes, e.g. &quot;60.0 s → 58.7 s, 16 kHz, quality −1, 118 KB&quot;</extracomment>
+        <translation>wird in Ogg Vorbis (mono) umgewandelt und ergibt %1</translation>
+    </message>
+    <message>
+        <source>will be levelled like the other sounds, and becomes %1</source>
+        <translation>wird im Pegel an die anderen Töne angeglichen und ergibt %1</translation>
+    </message>
+    <message>
+        <source>the device&apos;s own sound will be levelled like the other sounds, and becomes %1</source>
+        <translation>der geräteeigene Ton wird im Pegel an die anderen Töne angeglichen und ergibt %1</translation>
     </message>
 </context>
 <context>
     <name>GenerateNewFile</name>
     <message>
         <source>it has %1; a data file has at least %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie hat %1; eine Datendatei hat mindestens %2.</translation>
     </message>
     <message>
         <source>module</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul</translation>
     </message>
     <message>
         <source>modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Module</translation>
     </message>
     <message>
         <source>This DATA.CHK file appears to have %1 modules.
@@ -854,11 +904,15 @@ Since I haven&apos;t seen this number before I can&apos;t be sure that
 the resulting file will work.
 
 You can continue or cancel, the choice is yours</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese DATA.CHK-Datei scheint %1 Module zu haben.
+Da mir diese Anzahl noch nicht begegnet ist, kann ich nicht sicher sein,
+dass die erzeugte Datei funktioniert.
+
+Sie können fortfahren oder abbrechen, Sie haben die Wahl</translation>
     </message>
     <message>
         <source>Unknown file version</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Dateiversion</translation>
     </message>
     <message>
         <source>This file has %1; on a %2 it has no place for these sounds:
@@ -866,70 +920,74 @@ You can continue or cancel, the choice is yours</source>
 %3
 
 Go on without them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei hat %1; auf einem %2 hat sie keinen Platz für diese Töne:
+
+%3
+
+Ohne sie fortfahren?</translation>
     </message>
     <message>
         <source>Sounds left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Weggelassene Töne</translation>
     </message>
     <message>
         <source>%1 (the device&apos;s own sound)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (der geräteeigene Ton)</translation>
     </message>
     <message>
         <source>silences this warning</source>
-        <translation type="unfinished"></translation>
+        <translation>schaltet diese Warnung stumm</translation>
     </message>
     <message>
         <source>Verifying %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfe %1</translation>
     </message>
     <message>
         <source>The new file would be %1 bytes long, more than a container can hold (%2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Datei wäre %1 Bytes lang, mehr als ein Container fassen kann (%2 Bytes).</translation>
     </message>
     <message>
         <source>Including %1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Füge %1 für %2 ein</translation>
     </message>
     <message>
         <source>Calculating new parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne neue Parameter</translation>
     </message>
     <message>
         <source>Recalculating header </source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne Kopf neu </translation>
     </message>
     <message>
         <source>New File Size is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Dateigröße ist %1</translation>
     </message>
     <message>
         <source>Writing CHK file </source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibe CHK-Datei </translation>
     </message>
     <message>
         <source>Writing CHK file - Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibe CHK-Datei - Töne</translation>
     </message>
     <message>
         <source>Done - real new file size is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig - tatsächliche neue Dateigröße ist %1</translation>
     </message>
 </context>
 <context>
     <name>JobIO</name>
     <message>
         <source>a folder of that name is in the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ordner dieses Namens steht im Weg.</translation>
     </message>
     <message>
         <source>it is not an ordinary file.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>und %1 weitere</translation>
     </message>
     <message>
         <source>The file to write already exists with other contents:
@@ -937,7 +995,11 @@ Go on without them?</source>
 %1
 
 Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zu schreibende Datei existiert bereits mit anderem Inhalt:
+
+%1
+
+Ersetzen?</translation>
     </message>
     <message>
         <source>All %1 files to write already exist with other contents:
@@ -945,7 +1007,11 @@ Replace it?</source>
 %2
 
 Replace them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle %1 zu schreibenden Dateien existieren bereits mit anderem Inhalt:
+
+%2
+
+Ersetzen?</translation>
     </message>
     <message>
         <source>%1 of the %2 files to write already exists with other contents:
@@ -953,7 +1019,11 @@ Replace them?</source>
 %3
 
 Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 der %2 zu schreibenden Dateien existiert bereits mit anderem Inhalt:
+
+%3
+
+Ersetzen?</translation>
     </message>
     <message>
         <source>%1 of the %2 files to write already exist with other contents:
@@ -961,104 +1031,118 @@ Replace it?</source>
 %3
 
 Replace them?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 der %2 zu schreibenden Dateien existieren bereits mit anderem Inhalt:
+
+%3
+
+Ersetzen?</translation>
     </message>
     <message>
         <source>Replace files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien ersetzen</translation>
     </message>
     <message>
         <source>(memory)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Speicher)</translation>
     </message>
     <message>
         <source>The file %1
 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1
+kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>a count and its noun, e.g. &quot;3 sounds&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>The file %1
 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1
+kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>The file %1
 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1
+kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>The file %1
 is damaged or is not a container file:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1
+ist beschädigt oder keine Containerdatei:
+%2</translation>
     </message>
     <message>
         <source>The file %1
 is %2 bytes long, and a container can address at most 2 GiB (%3 bytes): it cannot be read as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1
+ist %2 Bytes lang, und ein Container kann höchstens 2 GiB (%3 Bytes) adressieren: sie kann nicht als Container gelesen werden.</translation>
     </message>
     <message>
         <source>The file %1
 is the source file itself and cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1
+ist die Quelldatei selbst und kann nicht ersetzt werden.</translation>
     </message>
     <message>
         <source>the folder cannot be made: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner kann nicht angelegt werden: %1.</translation>
     </message>
     <message>
         <source>The file %1
 would replace %2, one of the files it is made from, and is not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1
+würde %2 ersetzen, eine der Dateien, aus denen sie entsteht, und wird nicht geschrieben.</translation>
     </message>
     <message>
         <source>the file ended early; it was changed or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei endete zu früh; sie wurde verändert oder beschädigt.</translation>
     </message>
     <message>
         <source>
 
 I have to abort</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Ich muss abbrechen</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
     <name>Playback</name>
     <message>
         <source>No sound output is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Tonausgabe verfügbar.</translation>
     </message>
     <message>
         <source>The sound is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ton ist leer.</translation>
     </message>
     <message>
         <source>The sound output takes no format this sound can be played in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonausgabe kann kein Format annehmen, in dem dieser Ton abspielbar ist.</translation>
     </message>
 </context>
 <context>
     <name>Recording</name>
     <message>
         <source>No sound input is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Toneingang verfügbar.</translation>
     </message>
     <message>
         <source>The sound input went away while it recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Toneingang ist während der Aufnahme verschwunden.</translation>
     </message>
     <message>
         <source>There is no sound input named %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Toneingang namens %1.</translation>
     </message>
 </context>
 <context>
@@ -1066,168 +1150,170 @@ I have to abort</source>
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 is the job&apos;s result, %2 a warning it showed on its way; on the status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Aborted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen!</translation>
     </message>
 </context>
 <context>
     <name>SoundConversion</name>
     <message>
         <source>The sound lasts %1; at most %2 fits in a slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ton dauert %1; höchstens %2 passen in einen Warnton.</translation>
     </message>
     <message>
         <source>The sound lasts %1; at most %2 is converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ton dauert %1; höchstens %2 werden umgewandelt.</translation>
     </message>
     <message>
         <source>the conversion was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>die Umwandlung wurde gestoppt</translation>
     </message>
     <message>
         <source>the Ogg Vorbis encoder gave %1 frames for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ogg-Vorbis-Encoder lieferte %1 Frames für %2</translation>
     </message>
     <message>
         <source>it no longer fits at %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ton passt bei %1 Hz nicht mehr</translation>
     </message>
     <message>
         <source>the Ogg Vorbis encoder keeps its peaks above %1 dBTP</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ogg-Vorbis-Encoder lässt die Spitzen über %1 dBTP</translation>
     </message>
     <message>
         <source>the take is silence: nothing was heard</source>
-        <translation type="unfinished"></translation>
+        <translation>die Aufnahme ist Stille: es war nichts zu hören</translation>
     </message>
     <message>
         <source>more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als %1</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bytes</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 s %2 cut to %3 s with a fade-out, %4 kHz, quality %5, %6</source>
         <extracomment>seconds before, an arrow, seconds after, kHz, quality, size</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s %2 gekürzt auf %3 s mit Ausblenden, %4 kHz, Qualität %5, %6</translation>
     </message>
     <message>
         <source>%1 s %2 %3 s, %4 kHz, quality %5, %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s %2 %3 s, %4 kHz, Qualität %5, %6</translation>
     </message>
     <message>
         <source>the take is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>die Aufnahme ist leer</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>gestoppt</translation>
     </message>
     <message>
         <source>the sound is too long: it lasts more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ton ist zu lang: er dauert mehr als %1</translation>
     </message>
     <message>
         <source>the sound cannot be resampled from %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ton kann nicht von %1 Hz umgerechnet werden</translation>
     </message>
     <message>
         <source>the Ogg Vorbis encoder takes one channel, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ogg-Vorbis-Encoder nimmt einen Kanal, nicht %1</translation>
     </message>
     <message>
         <source>the Ogg Vorbis encoder cannot start at %1 Hz, quality %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ogg-Vorbis-Encoder kann bei %1 Hz, Qualität %2 nicht starten</translation>
     </message>
 </context>
 <context>
     <name>SoundIntake</name>
     <message>
         <source>File to large</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei zu groß</translation>
     </message>
     <message>
         <source>The file %1
 is too big to be included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1
+ist zu groß zum Einfügen.</translation>
     </message>
     <message>
         <source>%1, %2, %3 %4, %5 Hz, %6 s, </source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3 %4, %5 Hz, %6 s, </translation>
     </message>
     <message>
         <source>channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <source>channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle</translation>
     </message>
     <message>
         <source>%1 bytes: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bytes: %2</translation>
     </message>
     <message>
         <source>no loudness (silence, or no sound)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Lautstärke (Stille oder kein Ton)</translation>
     </message>
     <message>
         <source>true peak %1 dBTP</source>
-        <translation type="unfinished"></translation>
+        <translation>True Peak %1 dBTP</translation>
     </message>
     <message>
         <source>too short to measure its loudness, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zu kurz, um die Lautstärke zu messen, %1</translation>
     </message>
     <message>
         <source>%1 LUFS, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 LUFS, %2</translation>
     </message>
     <message>
         <source>levelled like the other sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>im Pegel an die anderen Töne angeglichen</translation>
     </message>
     <message>
         <source>empty: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>leer: %1</translation>
     </message>
     <message>
         <source>Converting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandle %1 um</translation>
     </message>
     <message>
         <source>sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne</translation>
     </message>
     <message>
         <source>Converting %1 of %2 - %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandle %1 von %2 um - %3%</translation>
     </message>
     <message>
         <source>The sound %1
 for %2 cannot be converted: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ton %1
+für %2 kann nicht umgewandelt werden: %3</translation>
     </message>
     <message>
         <source>Cut sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne kürzen</translation>
     </message>
     <message>
         <source>These sounds fit at no setting:
@@ -1235,17 +1321,23 @@ for %2 cannot be converted: %3</source>
 %1
 
 OK keeps the part of each that fits, with a short fade-out; Cancel writes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Töne passen bei keiner Einstellung:
+
+%1
+
+OK behält von jedem das passende Stück, mit kurzem Ausblenden; Abbrechen schreibt nichts.</translation>
     </message>
     <message>
         <source>%1: %2
     %3
     becomes %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+    %3
+    wird zu %4</translation>
     </message>
     <message>
         <source>Convert sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne umwandeln</translation>
     </message>
     <message>
         <source>These sounds must be converted to Ogg Vorbis for the device:
@@ -1253,11 +1345,15 @@ OK keeps the part of each that fits, with a short fade-out; Cancel writes nothin
 %1
 
 OK converts them; Cancel writes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Töne müssen für das Gerät in Ogg Vorbis umgewandelt werden:
+
+%1
+
+OK wandelt sie um; Abbrechen schreibt nichts.</translation>
     </message>
     <message>
         <source>Not a sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ton</translation>
     </message>
     <message>
         <source>These files are not sounds that the device can play:
@@ -1265,15 +1361,19 @@ OK converts them; Cancel writes nothing.</source>
 %1
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien sind keine Töne, die das Gerät abspielen kann:
+
+%1
+
+</translation>
     </message>
     <message>
         <source>Include them as they are? The device may not play them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unverändert übernehmen? Das Gerät spielt sie möglicherweise nicht ab.</translation>
     </message>
     <message>
         <source>Empty sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Töne</translation>
     </message>
     <message>
         <source>These files are empty:
@@ -1281,411 +1381,429 @@ OK converts them; Cancel writes nothing.</source>
 %1
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien sind leer:
+
+%1
+
+</translation>
     </message>
     <message>
         <source>OK puts them in as they are; Cancel writes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>OK übernimmt sie unverändert; Abbrechen schreibt nichts.</translation>
     </message>
     <message>
         <source>The file %1
 for %2 was changed after it was checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1
+für %2 wurde nach der Prüfung verändert.</translation>
     </message>
 </context>
 <context>
     <name>SoundProbe</name>
     <message>
         <source>the sound is too long: it lasts more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ton ist zu lang: er dauert mehr als %1</translation>
     </message>
     <message>
         <source>it holds %1 Ogg streams; the device plays a single Vorbis stream</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält %1 Ogg-Streams; das Gerät spielt nur einen einzelnen Vorbis-Stream</translation>
     </message>
     <message>
         <source>its rate of %1 Hz is outside the %2 to %3 Hz the device plays</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Abtastrate von %1 Hz liegt außerhalb der %2 bis %3 Hz, die das Gerät abspielt</translation>
     </message>
     <message>
         <source>it is %1 bytes, more than the %2 bytes a slot holds</source>
-        <translation type="unfinished"></translation>
+        <translation>sie hat %1 Bytes, mehr als die %2 Bytes, die ein Warnton fassen kann</translation>
     </message>
     <message>
         <source>the check was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>die Prüfung wurde gestoppt</translation>
     </message>
     <message>
         <source>its first Ogg stream is not Vorbis; the device plays a single Vorbis stream</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr erster Ogg-Stream ist nicht Vorbis; das Gerät spielt nur einen einzelnen Vorbis-Stream</translation>
     </message>
     <message>
         <source>it is %1; the device plays Ogg Vorbis only</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist %1; das Gerät spielt nur Ogg Vorbis</translation>
     </message>
     <message>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>bereit</translation>
     </message>
     <message>
         <source>needs conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>muss umgewandelt werden</translation>
     </message>
     <message>
         <source>not a sound</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Ton</translation>
     </message>
     <message>
         <source>it is not an ordinary file</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>it is larger than the %1 bytes such a file may hold</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist größer als die %1 Bytes, die eine solche Datei haben darf</translation>
     </message>
     <message>
         <source>it cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sie kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>it cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sie kann nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt</translation>
     </message>
     <message>
         <source>it holds more than its size says</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält mehr, als ihre Größe angibt</translation>
     </message>
     <message>
         <source>it is not a sound file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine Tondatei: %1</translation>
     </message>
     <message>
         <source>it is not a sound file: it declares %1 channels at %2 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine Tondatei: sie gibt %1 Kanäle bei %2 Hz an</translation>
     </message>
     <message>
         <source>8-bit PCM</source>
-        <translation type="unfinished"></translation>
+        <translation>8-Bit-PCM</translation>
     </message>
     <message>
         <source>16-bit PCM</source>
-        <translation type="unfinished"></translation>
+        <translation>16-Bit-PCM</translation>
     </message>
     <message>
         <source>24-bit PCM</source>
-        <translation type="unfinished"></translation>
+        <translation>24-Bit-PCM</translation>
     </message>
     <message>
         <source>32-bit PCM</source>
-        <translation type="unfinished"></translation>
+        <translation>32-Bit-PCM</translation>
     </message>
     <message>
         <source>32-bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>32-Bit-Gleitkomma</translation>
     </message>
     <message>
         <source>64-bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>64-Bit-Gleitkomma</translation>
     </message>
     <message>
         <source>MPEG layer I</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG Layer I</translation>
     </message>
     <message>
         <source>MPEG layer II</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG Layer II</translation>
     </message>
     <message>
         <source>MPEG layer III</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG Layer III</translation>
     </message>
     <message>
         <source>an %1 file</source>
         <extracomment>%1 is a kind of sound file that begins with a vowel sound, e.g. &quot;MP3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>eine %1-Datei</translation>
     </message>
     <message>
         <source>a %1 file</source>
         <extracomment>%1 is a kind of sound file, e.g. &quot;WAV&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>eine %1-Datei</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>the sound is damaged after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ton ist nach %1 beschädigt</translation>
     </message>
 </context>
 <context>
     <name>SpeakVoice</name>
     <message>
         <source>There is no voice sample %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Ansage %1.</translation>
     </message>
     <message>
         <source>The take of %1 cannot be kept: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme von %1 kann nicht behalten werden: %2</translation>
     </message>
     <message>
         <source>There is no voice for the language %1; nothing was written. The languages to choose from are: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Stimme für die Sprache %1; es wurde nichts geschrieben. Zur Wahl stehen die Sprachen: %2.</translation>
     </message>
     <message>
         <source>The phrases in %1 are in the language %2, not in %3; nothing was spoken. Speak them in %2, or give the file the words and the language line of %3 first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Texte in %1 sind in der Sprache %2, nicht in %3; es wurde nichts gesprochen. Sprechen Sie sie in %2, oder geben Sie der Datei zuerst die Texte und die Sprachzeile von %3.</translation>
     </message>
     <message>
         <source>The file %1
 is not an ordinary file: it is a pipe, a socket, a device or a folder; nothing was spoken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1
+ist keine gewöhnliche Datei: sie ist eine Pipe, ein Socket, ein Gerät oder ein Ordner; es wurde nichts gesprochen.</translation>
     </message>
     <message>
         <source>%1 exists already; nothing was spoken; give --overwrite to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert bereits; es wurde nichts gesprochen; mit --overwrite wird die Datei ersetzt</translation>
     </message>
     <message>
         <source>Speaking %1 of %2 - %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreche %1 von %2 - %3</translation>
     </message>
     <message>
         <source>There is no voice for the language %1; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Stimme für die Sprache %1; es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>Nothing was spoken: %1.</source>
         <extracomment>%1 says why speech synthesis cannot be used</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts gesprochen: %1.</translation>
     </message>
     <message>
         <source>%1 cannot be spoken: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gesprochen werden: %2</translation>
     </message>
     <message>
         <source>Stopped - the 1 sample spoken before the stop is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestoppt - die 1 vor dem Stopp gesprochene Ansage bleibt erhalten.</translation>
     </message>
     <message>
         <source>Stopped - the %1 samples spoken before the stop are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestoppt - die %1 vor dem Stopp gesprochenen Ansagen bleiben erhalten.</translation>
     </message>
     <message>
         <source>Done - %1 spoken, %2 kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig - %1 gesprochen, %2 behalten.</translation>
     </message>
     <message>
         <source>sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansage</translation>
     </message>
     <message>
         <source>samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansagen</translation>
     </message>
     <message>
         <source> Not sounds, kept as they are: %1; --overwrite speaks them anew.</source>
-        <translation type="unfinished"></translation>
+        <translation> Keine Töne, unverändert behalten: %1; --overwrite spricht sie neu.</translation>
     </message>
 </context>
 <context>
     <name>Speech</name>
     <message>
         <source>speech synthesis is not available: %1 (the package espeak-ng-data holds what it needs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachsynthese ist nicht verfügbar: %1 (das Paket espeak-ng-data enthält, was sie braucht)</translation>
     </message>
     <message>
         <source>the text is %1 characters long, more than the %2 a phrase may have</source>
-        <translation type="unfinished"></translation>
+        <translation>der Text ist %1 Zeichen lang, mehr als die %2, die ein Text haben darf</translation>
     </message>
     <message>
         <source>no voice for language %1</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Stimme für die Sprache %1</translation>
     </message>
     <message>
         <source>no voice for language %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Stimme für die Sprache %1: %2</translation>
     </message>
     <message>
         <source>the speaking was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>das Sprechen wurde gestoppt</translation>
     </message>
     <message>
         <source>it would be spoken for more than %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>das Sprechen würde länger als %1 s dauern</translation>
     </message>
     <message>
         <source>speech synthesis failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachsynthese fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
     <name>Voice</name>
     <message>
         <source>%1 of the %2 files were written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 der %2 Dateien wurden geschrieben.</translation>
     </message>
     <message>
         <source>The file %1
 holds %2, fewer than the %3 samples of a voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1
+enthält %2, weniger als die %3 Ansagen einer Stimme.</translation>
     </message>
     <message>
         <source>module</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul</translation>
     </message>
     <message>
         <source>modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Module</translation>
     </message>
     <message>
         <source>Not a voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Stimme</translation>
     </message>
     <message>
         <source>The file %1
 does not look like a voice: 1 of its last %2 modules is not an Ogg sound (%3).
 
 Extract them all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1
+sieht nicht wie eine Stimme aus: 1 ihrer letzten %2 Module ist kein Ogg-Ton (%3).
+
+Trotzdem zerlegen?</translation>
     </message>
     <message>
         <source>The file %1
 does not look like a voice: %2 of its last %3 modules are not Ogg sounds (the first is %4).
 
 Extract them all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1
+sieht nicht wie eine Stimme aus: %2 ihrer letzten %3 Module sind keine Ogg-Töne (das erste ist %4).
+
+Trotzdem zerlegen?</translation>
     </message>
     <message>
         <source>Extract into</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerlegen nach</translation>
     </message>
     <message>
         <source>Calculating new parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne neue Parameter</translation>
     </message>
     <message>
         <source>Recalculating header </source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne Kopf neu </translation>
     </message>
     <message>
         <source>Writing individual sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibe einzelne Töne</translation>
     </message>
     <message>
         <source>the device says nothing where it speaks this</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät sagt an dieser Stelle nichts</translation>
     </message>
     <message>
         <source>To mend them, record each anew (tollmere-cli record FOLDER NAME --overwrite, or the voice studio), or remove them and speak them (tollmere-cli speak FOLDER speaks every sample that is missing or empty).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Beheben nehmen Sie jede neu auf (tollmere-cli record FOLDER NAME --overwrite oder das Sprachstudio), oder entfernen Sie sie und lassen Sie sie sprechen (tollmere-cli speak FOLDER spricht jede Ansage, die fehlt oder leer ist).</translation>
     </message>
     <message>
         <source>File %1 is a link to %2, which does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist ein Verweis auf %2, das nicht existiert.</translation>
     </message>
     <message>
         <source>File %1 is a folder, not a sound file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist ein Ordner, keine Tondatei.</translation>
     </message>
     <message>
         <source>File %1 is not an ordinary file: it is a pipe, a socket or a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist keine gewöhnliche Datei: sie ist eine Pipe, ein Socket oder ein Gerät.</translation>
     </message>
     <message>
         <source>File %1%2 is missing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1%2 fehlt!</translation>
     </message>
     <message>
         <source>File %1%2 is missing: %1%3 and %1%4 both differ from its name in letter case only, and either could be meant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1%2 fehlt: %1%3 und %1%4 unterscheiden sich beide nur in der Groß-/Kleinschreibung von ihrem Namen, und jede könnte gemeint sein.</translation>
     </message>
     <message>
         <source>%1
 together make more than a voice can hold (%2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+ergeben zusammen mehr, als eine Stimme fassen kann (%2 Bytes).</translation>
     </message>
     <message>
         <source>Calculating offsets</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne Offsets</translation>
     </message>
     <message>
         <source>Merging %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Füge %1 zusammen</translation>
     </message>
     <message>
         <source>
 %1 of the %2 samples are missing: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1 der %2 Ansagen fehlen: %3</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>
 
 Aborting</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Abbruch</translation>
     </message>
     <message>
         <source>The samples in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ansagen in %1</translation>
     </message>
     <message>
         <source>Done - %1 compiled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig - %1 Ansagen zusammengestellt.</translation>
     </message>
     <message>
         <source>Verifying %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfe %1</translation>
     </message>
     <message>
         <source>The samples of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ansagen von %1</translation>
     </message>
     <message>
         <source>Done - %1 compiled, %2 replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig - %1 Ansagen zusammengestellt, %2 ersetzt.</translation>
     </message>
     <message>
         <source>Done - %1 files written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig - %1 Dateien geschrieben.</translation>
     </message>
     <message>
         <source>%1 is not a voice: its last 59 modules are not all Ogg sounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Stimme: ihre letzten 59 Module sind nicht alle Ogg-Töne.</translation>
     </message>
 </context>
 <context>
     <name>VoicePhrases</name>
     <message>
         <source>it is not an ordinary file.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
         <source>it is larger than %1 KB.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist größer als %1 KB.</translation>
     </message>
     <message>
         <source>There is no voice sample %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Ansage %1.</translation>
     </message>
     <message>
         <source>The file %1
 cannot be used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1
+kann nicht verwendet werden: %2</translation>
     </message>
     <message>
         <source>the phrase for %1 is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Text für %1 ist kein UTF-8-Text.</translation>
     </message>
     <message>
         <source>the phrase for %1 is %2 characters long, more than the %3 a phrase may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Text für %1 ist %2 Zeichen lang, mehr als die %3, die ein Text haben darf.</translation>
     </message>
 </context>
 <context>
@@ -1693,87 +1811,87 @@ cannot be used: %2</source>
     <message>
         <source>cannot be read: %1</source>
         <extracomment>Why a module is damaged, in the Kind column&apos;s tooltip; %1 is the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nicht lesbar: %1</translation>
     </message>
     <message>
         <source>%1: being probed</source>
         <extracomment>%1 is the replacing file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: wird geprüft</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the replacing file&apos;s path, %2 what it was found to be</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>replaced: %1</source>
         <extracomment>In the Kind column; %1 is the name of the file that replaces the sample</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ersetzt: %1</translation>
     </message>
     <message>
         <source>%1 s</source>
         <extracomment>A duration in seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 Hz</source>
         <extracomment>A sample rate in hertz</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message>
         <source>silence</source>
         <extracomment>Read out for a sound&apos;s waveform cell</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stille</translation>
     </message>
     <message>
         <source>waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenform</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>Length</source>
         <comment>size in bytes</comment>
         <extracomment>Column header: a module&apos;s size in bytes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>Sample</source>
         <extracomment>Column header: a voice&apos;s sample name, or the data file&apos;s sound slot</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ansage</translation>
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnton</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>Channels</source>
         <extracomment>Column header: a sound&apos;s number of channels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle</translation>
     </message>
     <message>
         <source>Rate</source>
         <comment>sample rate</comment>
         <extracomment>Column header: a sound&apos;s sample rate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rate</translation>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenform</translation>
     </message>
 </context>
 <context>
@@ -1781,273 +1899,583 @@ cannot be used: %2</source>
     <message>
         <source>&amp;Play</source>
         <comment>a sound</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abs&amp;pielen</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren...</translation>
     </message>
     <message>
         <source>&amp;Replace sample...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansage e&amp;rsetzen...</translation>
     </message>
     <message>
         <source>&amp;Undo replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen rückgän&amp;gig</translation>
     </message>
     <message>
         <source>&amp;Save as new voice...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Als neue Stimme speichern...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Replace sample...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansage ersetzen...</translation>
     </message>
     <message>
         <source>Undo replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen rückgängig</translation>
     </message>
     <message>
         <source>Save as new voice...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als neue Stimme speichern...</translation>
     </message>
     <message>
         <source>Open in voice studio...</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Sprachstudio öffnen...</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Module</translation>
     </message>
     <message>
         <source>Export the selected sounds, or all</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählten Töne exportieren oder alle</translation>
     </message>
     <message>
         <source>Replace the selected sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Ansage ersetzen</translation>
     </message>
     <message>
         <source>Undo the selected sample&apos;s replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ersetzen der gewählten Ansage rückgängig machen</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is a voice&apos;s sample name, %2 what its replacing file was found to be</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Contents of %1</source>
         <extracomment>%1 is the container&apos;s file name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt von %1</translation>
     </message>
     <message>
         <source>%1 modules</source>
         <extracomment>%1 is how many modules the container has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Module</translation>
     </message>
     <message>
         <source>Play</source>
         <comment>a sound</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>%1 cannot be played: %2</source>
         <extracomment>%1 is a sound file&apos;s path, %2 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht abgespielt werden: %2</translation>
     </message>
     <message>
         <source>Playing module %1, %2, replaced by %3</source>
         <extracomment>%1 is the module&apos;s number, %2 its sample name, %3 the replacing file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spiele Modul %1, %2, ersetzt durch %3</translation>
     </message>
     <message>
         <source>Module %1 is not a sound: %2.</source>
         <extracomment>%1 is the module&apos;s number, %2 what it holds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modul %1 ist kein Ton: %2.</translation>
     </message>
     <message>
         <source>Module %1 cannot be played: %2</source>
         <extracomment>%1 is the module&apos;s number, %2 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modul %1 kann nicht abgespielt werden: %2</translation>
     </message>
     <message>
         <source>Playing module %1</source>
         <extracomment>%1 is the module&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spiele Modul %1</translation>
     </message>
     <message>
         <source>Playing module %1, %2</source>
         <extracomment>%1 is the module&apos;s number, %2 its slot or sample name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spiele Modul %1, %2</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
         <comment>the sound that plays</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stopp</translation>
     </message>
     <message>
         <source>Stop the sound that plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Den laufenden Ton stoppen</translation>
     </message>
     <message>
         <source>Play the selected sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Den gewählten Ton abspielen</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>The selected module is not a sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte Modul ist kein Ton.</translation>
     </message>
     <message>
         <source>There are no sounds to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Töne zum Exportieren.</translation>
     </message>
     <message>
         <source>Export sounds to</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne exportieren nach</translation>
     </message>
     <message>
         <source>sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne</translation>
     </message>
     <message>
         <source>damaged module</source>
-        <translation type="unfinished"></translation>
+        <translation>beschädigtes Modul</translation>
     </message>
     <message>
         <source>damaged modules</source>
-        <translation type="unfinished"></translation>
+        <translation>beschädigte Module</translation>
     </message>
     <message>
         <source>Exported %1 to %2; %3 left out</source>
         <extracomment>%1 is a count of sounds, %2 the folder, %3 a count of damaged modules</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nach %2 exportiert; %3 ausgelassen</translation>
     </message>
     <message>
         <source>Exported %1 to %2</source>
         <extracomment>%1 is a count of sounds, %2 the folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nach %2 exportiert</translation>
     </message>
     <message>
         <source>Open in voice studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Sprachstudio öffnen</translation>
     </message>
     <message>
         <source>Choose a folder for the voice&apos;s samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner für die Ansagen der Stimme wählen</translation>
     </message>
     <message>
         <source>%1 written to %2</source>
         <extracomment>%1 is a count of samples, %2 the folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nach %2 geschrieben</translation>
     </message>
     <message>
         <source>sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansage</translation>
     </message>
     <message>
         <source>samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansagen</translation>
     </message>
     <message>
         <source>Replace %1</source>
         <extracomment>The file dialog&apos;s title; %1 is the sample&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ersetzen</translation>
     </message>
     <message>
         <source>%1 replaced by %2</source>
         <extracomment>%1 is the sample&apos;s name, %2 the file that replaces it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ersetzt durch %2</translation>
     </message>
     <message>
         <source>%1: the voice&apos;s own sample again</source>
         <extracomment>%1 is the sample&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: wieder die eigene Ansage der Stimme</translation>
     </message>
     <message>
         <source>Save as new voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Als neue Stimme speichern</translation>
     </message>
     <message>
         <source>chk files</source>
-        <translation type="unfinished"></translation>
+        <translation>chk-Dateien</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
     <message>
         <source>Replacements not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzungen nicht gespeichert</translation>
     </message>
     <message>
         <source>%1 replaced and not saved as a new voice.
 
 Save them as a new voice before closing?</source>
         <extracomment>%1 is a count with &quot;sample of this voice is&quot; or &quot;samples of this voice are&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ersetzt und nicht als neue Stimme gespeichert.
+
+Vor dem Schließen als neue Stimme speichern?</translation>
     </message>
     <message>
         <source>sample of this voice is</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansage dieser Stimme ist</translation>
     </message>
     <message>
         <source>samples of this voice are</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansagen dieser Stimme sind</translation>
     </message>
     <message>
         <source>%1 replaced and not saved as a new voice.
 
 Show %2 and drop the replacements?</source>
         <extracomment>%1 is a count with &quot;sample of this voice is&quot; or &quot;samples of this voice are&quot;, %2 the container dropped on the window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ersetzt und nicht als neue Stimme gespeichert.
+
+%2 zeigen und die Ersetzungen verwerfen?</translation>
+    </message>
+</context>
+<context>
+    <name>tollmere::Form1</name>
+    <message>
+        <source>1. Select your original data.chk file name or voice file*</source>
+        <translation>1. Wählen Sie Ihre Original-data.chk oder Stimmendatei*</translation>
+    </message>
+    <message>
+        <source>Source .chk file</source>
+        <translation>Quelldatei .chk</translation>
+    </message>
+    <message>
+        <source>&amp;Browse</source>
+        <translation>&amp;Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Browse for a data file</source>
+        <translation>Eine Datendatei suchen</translation>
+    </message>
+    <message>
+        <source>* only tested with V5.0 English voices -  I don&apos;t speak German, French etc, so can&apos;t check if the voice extraction is correct.</source>
+        <translation>* Nur mit englischen V5.0-Stimmen getestet - ich spreche kein Deutsch, Französisch usw. und kann das Zerlegen nicht prüfen.</translation>
+    </message>
+    <message>
+        <source>2. Is your device a TomTomGO?</source>
+        <translation>2. Ist Ihr Gerät ein TomTomGO?</translation>
+    </message>
+    <message>
+        <source>&amp;YES, my device is a TomTom GO (Go/300/500 etc.) -</source>
+        <translation>&amp;JA, mein Gerät ist ein TomTom GO (Go/300/500 usw.) -</translation>
+    </message>
+    <message>
+        <source>If you use TomTom Mobile rather than a TomTom GO uncheck this box</source>
+        <translation>Bei TomTom Mobile statt TomTom GO das Häkchen entfernen</translation>
+    </message>
+    <message>
+        <source>3. Select your new sounds (click name)</source>
+        <translation>3. Wählen Sie Ihre neuen Töne (Namen anklicken)</translation>
+    </message>
+    <message>
+        <source>Click to browse</source>
+        <translation>Zum Durchsuchen klicken</translation>
+    </message>
+    <message>
+        <source>4. Generate your new file</source>
+        <translation>4. Erzeugen Sie Ihre neue Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Exit the application</source>
+        <translation>Das Programm beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Generate new file</source>
+        <translation>Neue Datei &amp;erzeugen</translation>
+    </message>
+    <message>
+        <source>Generate patched data.chk</source>
+        <translation>Geänderte data.chk erzeugen</translation>
+    </message>
+    <message>
+        <source>Extract Voice</source>
+        <translation>Stimme zerlegen</translation>
+    </message>
+    <message>
+        <source>Break a voice into its parts</source>
+        <translation>Eine Stimme in ihre Ansagen zerlegen</translation>
+    </message>
+    <message>
+        <source>Build Voice</source>
+        <translation>Stimme erstellen</translation>
+    </message>
+    <message>
+        <source>Create a new voice from individual files
+Make a new voice... (Ctrl+N, or the right button): record or speak one in the voice studio</source>
+        <translation>Eine neue Stimme aus einzelnen Dateien erstellen
+Neue Stimme anlegen... (Strg+N oder rechte Maustaste): eine Stimme im Sprachstudio aufnehmen oder sprechen lassen</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>About this application</source>
+        <translation>Über dieses Programm</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>%1 sound file</source>
+        <translation>Tondatei %1</translation>
+    </message>
+    <message>
+        <source>the replacements not saved as a new voice were dropped</source>
+        <translation>die nicht als neue Stimme gespeicherten Ersetzungen wurden verworfen</translation>
+    </message>
+    <message>
+        <source>tollmere: %1</source>
+        <translation>tollmere: %1</translation>
+    </message>
+    <message>
+        <source>Play chosen sound</source>
+        <translation>Gewählten Ton abspielen</translation>
+    </message>
+    <message>
+        <source>Play the device&apos;s sound</source>
+        <translation>Geräteeigenen Ton abspielen</translation>
+    </message>
+    <message>
+        <source>Stop playing</source>
+        <translation>Wiedergabe stoppen</translation>
+    </message>
+    <message>
+        <source>Export the device&apos;s sound...</source>
+        <translation>Geräteeigenen Ton exportieren...</translation>
+    </message>
+    <message>
+        <source>Level like the other sounds</source>
+        <translation>Pegel an die anderen Töne angleichen</translation>
+    </message>
+    <message>
+        <source>%1 keeps its level</source>
+        <translation>%1 behält seinen Pegel</translation>
+    </message>
+    <message>
+        <source>%1: the device&apos;s own sound will be converted to the loudness of the device&apos;s other sounds</source>
+        <translation>%1: der geräteeigene Ton wird auf die Lautstärke der anderen geräteeigenen Töne gebracht</translation>
+    </message>
+    <message>
+        <source>%1: the chosen sound will be converted to the loudness of the device&apos;s other sounds</source>
+        <translation>%1: der gewählte Ton wird auf die Lautstärke der anderen geräteeigenen Töne gebracht</translation>
+    </message>
+    <message>
+        <source>Show contents...</source>
+        <translation>Inhalt anzeigen...</translation>
+    </message>
+    <message>
+        <source>Make a new voice...</source>
+        <translation>Neue Stimme anlegen...</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played: %2</source>
+        <translation>%1 kann nicht abgespielt werden: %2</translation>
+    </message>
+    <message>
+        <source>Playing %1</source>
+        <translation>Spiele %1</translation>
+    </message>
+    <message>
+        <source>Choose the source .chk file first: the device&apos;s sounds are in it.</source>
+        <translation>Wählen Sie zuerst die Quelldatei .chk: sie enthält die geräteeigenen Töne.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s sound cannot be played: %1</source>
+        <translation>Der geräteeigene Ton kann nicht abgespielt werden: %1</translation>
+    </message>
+    <message>
+        <source>Playing the device&apos;s %1</source>
+        <translation>Spiele %1 des Geräts</translation>
+    </message>
+    <message>
+        <source>Export the device&apos;s sound</source>
+        <translation>Geräteeigenen Ton exportieren</translation>
+    </message>
+    <message>
+        <source>ogg sound files (*.ogg);;All files (*)</source>
+        <translation>OGG-Tondateien (*.ogg);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1: the device&apos;s sound saved as %2</source>
+        <translation>%1: der geräteeigene Ton wurde als %2 gespeichert</translation>
+    </message>
+    <message>
+        <source>Choose the source .chk file</source>
+        <translation>Quelldatei .chk wählen</translation>
+    </message>
+    <message>
+        <source>Choose the sound for %1</source>
+        <translation>Ton für %1 wählen</translation>
+    </message>
+    <message>
+        <source>empty: silences this warning</source>
+        <translation>leer: schaltet diese Warnung stumm</translation>
+    </message>
+    <message>
+        <source>0 bytes: %1</source>
+        <translation>0 Bytes: %1</translation>
+    </message>
+    <message>
+        <source>%1; it %2</source>
+        <extracomment>%1 is what the sound is, %2 what becomes of it</extracomment>
+        <translation>%1; er %2</translation>
+    </message>
+    <message>
+        <source>ready</source>
+        <translation>bereit</translation>
+    </message>
+    <message>
+        <source>not a sound</source>
+        <translation>kein Ton</translation>
+    </message>
+    <message>
+        <source>device&apos;s own sound</source>
+        <translation>geräteeigener Ton</translation>
+    </message>
+    <message>
+        <source>chosen: %1</source>
+        <translation>gewählt: %1</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>a slot&apos;s state, then what its sound is</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Voice Extraction</source>
+        <translation>Stimme zerlegen</translation>
+    </message>
+    <message>
+        <source>Voice files will be saved in the same folder
+as the data file. They will be named with shortnames
+of their content - eg: 100.ogg</source>
+        <translation>Die Stimmendateien werden im Ordner der
+Datendatei gespeichert. Sie erhalten Kurznamen
+nach ihrem Inhalt - z. B.: 100.ogg</translation>
+    </message>
+    <message>
+        <source>Voice Builder</source>
+        <translation>Stimme erstellen</translation>
+    </message>
+    <message>
+        <source>Select one of the OGG files used to build a Voice.
+Te resulting folder will be used to search for the
+required OGG files.</source>
+        <translation>Wählen Sie eine der OGG-Dateien, aus denen die Stimme entstehen soll.
+In deren Ordner wird nach den
+benötigten OGG-Dateien gesucht.</translation>
+    </message>
+    <message>
+        <source>Choose one of the voice&apos;s OGG files</source>
+        <translation>Eine der OGG-Dateien der Stimme wählen</translation>
+    </message>
+    <message>
+        <source>Job running</source>
+        <translation>Vorgang läuft</translation>
+    </message>
+    <message>
+        <source>Another job is still running, so Build Voice was not started.
+Wait until it has ended, or press Escape to stop it.</source>
+        <translation>Ein anderer Vorgang läuft noch, daher wurde &quot;Stimme erstellen&quot; nicht gestartet.
+Warten Sie, bis er beendet ist, oder drücken Sie Esc, um ihn zu stoppen.</translation>
+    </message>
+    <message>
+        <source>%1- %2%</source>
+        <extracomment>a job&apos;s status text, then how far it has come in percent</extracomment>
+        <translation>%1- %2%</translation>
+    </message>
+    <message>
+        <source>%1 - %2%</source>
+        <translation>%1 - %2%</translation>
+    </message>
+    <message>
+        <source>the take being recorded was dropped</source>
+        <translation>die laufende Aufnahme wurde verworfen</translation>
+    </message>
+</context>
+<context>
+    <name>tollmere::Form2</name>
+    <message>
+        <source>App Info</source>
+        <translation>Programminfo</translation>
+    </message>
+    <message>
+        <source>Tollmere V</source>
+        <translation>Tollmere V</translation>
+    </message>
+    <message>
+        <source>Written by the Tollmere developers, alias Kestrelwick and Quillon</source>
+        <translation>Von den Tollmere-Entwicklern, alias Kestrelwick und Quillon</translation>
+    </message>
+    <message>
+        <source>Based on code that Orla Fenmarch posted on the Wayside Tinkerers message board</source>
+        <translation>Beruht auf Code, den Orla Fenmarch im Forum der Wayside Tinkerers veröffentlicht hat</translation>
+    </message>
+    <message>
+        <source>This version has been tested on the TomTom Go Classic ONLY, its use is entirely at your own risk.</source>
+        <translation>Diese Version wurde NUR auf dem TomTom Go Classic getestet, die Nutzung erfolgt ausschließlich auf eigene Gefahr.</translation>
+    </message>
+    <message>
+        <source>ALWAYS BACKUP YOUR FILES FIRST</source>
+        <translation>SICHERN SIE IMMER ZUERST IHRE DATEIEN</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Tollmere V%1</source>
+        <extracomment>%1 is the program&apos;s version, e.g. 0.3.12</extracomment>
+        <translation>Tollmere V%1</translation>
     </message>
 </context>
 <context>
     <name>tollmere::JobRunner</name>
     <message>
         <source>Stopped - nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestoppt - es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>Cancelled - nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen - es wurde nichts geschrieben.</translation>
     </message>
 </context>
 <context>
     <name>tollmere::LevelMeter</name>
     <message>
         <source>Input level</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingangspegel</translation>
     </message>
     <message>
         <source>%v dBFS</source>
         <extracomment>The bar&apos;s value; %v is the level, as Qt writes it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%v dBFS</translation>
     </message>
     <message>
         <source>Too loud: it clips</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu laut: übersteuert</translation>
     </message>
     <message>
         <source>Too quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu leise</translation>
     </message>
     <message>
         <source>Good level</source>
-        <translation type="unfinished"></translation>
+        <translation>Guter Pegel</translation>
     </message>
 </context>
 <context>
@@ -2056,124 +2484,125 @@ Show %2 and drop the replacements?</source>
         <source>Stop the job that is running?
 %1</source>
         <extracomment>%1 says what a stop keeps of the job&apos;s output</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Den laufenden Vorgang stoppen?
+%1</translation>
     </message>
     <message>
         <source>Nothing of it is written; files written earlier stay as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Davon wird nichts geschrieben; früher geschriebene Dateien bleiben unverändert.</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
         <comment>the running job</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stoppen</translation>
     </message>
     <message>
         <source>&amp;Go on</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>%1 (The job ended while you were asked; nothing was stopped.)</source>
         <extracomment>%1 is the status text shown before the question to stop the job</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Der Vorgang endete während der Frage; nichts wurde gestoppt.)</translation>
     </message>
     <message>
         <source>Another Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderer Ordner...</translation>
     </message>
 </context>
 <context>
     <name>tollmere::SessionPanel</name>
     <message>
         <source>Recording session</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmesitzung</translation>
     </message>
     <message>
         <source>Sample</source>
         <extracomment>The label that names the sample being made</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ansage</translation>
     </message>
     <message>
         <source>Say</source>
         <extracomment>The label that shows the words to say</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sagen</translation>
     </message>
     <message>
         <source>As in</source>
         <extracomment>The label that shows the sentence the words are heard in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wie in</translation>
     </message>
     <message>
         <source>Keys of the session</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten der Sitzung</translation>
     </message>
     <message>
         <source>Space or Enter: record, or keep the take now. R: record the last sample again. N: skip. Escape: pause; Escape again leaves the session.</source>
         <extracomment>R and N are the keys themselves and stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste oder Eingabe: aufnehmen oder die Aufnahme jetzt behalten. R: die letzte Ansage neu aufnehmen. N: überspringen. Esc: Pause; nochmals Esc verlässt die Sitzung.</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen</translation>
     </message>
     <message>
         <source>Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nochmal</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Escape</source>
         <comment>the key</comment>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A button&apos;s accessible name: %1 is its text, %2 its key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Space or Enter</source>
         <extracomment>The keys of the session&apos;s first button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste oder Eingabe</translation>
     </message>
     <message>
         <source>Record (Space or Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen (Leertaste oder Eingabe)</translation>
     </message>
     <message>
         <source>Play each take bac&amp;k</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jede Aufnahme anhören</translation>
     </message>
     <message>
         <source>Play each take back</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Aufnahme anhören</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>sample and place</comment>
         <extracomment>%1 is the sample&apos;s name, %2 where it is in the session</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>As in: %1</source>
         <extracomment>%1 is the sentence the words are heard in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wie in: %1</translation>
     </message>
     <message>
         <source>%1. Say: %2. %3</source>
         <extracomment>%1 is the sample and its place, %2 the words to say, %3 &quot;As in: ...&quot; with its sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Sagen Sie: %2. %3</translation>
     </message>
     <message>
         <source>%1 (Space or Enter)</source>
         <extracomment>%1 is the text of the session&apos;s first button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Leertaste oder Eingabe)</translation>
     </message>
 </context>
 <context>
@@ -2181,29 +2610,29 @@ Show %2 and drop the replacements?</source>
     <message>
         <source>Default: %1</source>
         <extracomment>%1 is the name of the sound server&apos;s default input</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Standard: %1</translation>
     </message>
     <message>
         <source>Default</source>
         <comment>the sound server&apos;s default input</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
 </context>
 <context>
     <name>tollmere::StatusLine</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Written: %1</source>
         <extracomment>On the status line&apos;s tooltip; %1 is the file a job wrote</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geschrieben: %1</translation>
     </message>
     <message>
         <source>%1 files written in %2</source>
         <extracomment>On the status line&apos;s tooltip; %1 is how many files a job wrote (more than one), %2 the folder that holds them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dateien geschrieben in %2</translation>
     </message>
 </context>
 <context>
@@ -2211,612 +2640,614 @@ Show %2 and drop the replacements?</source>
     <message>
         <source>missing</source>
         <extracomment>A sample&apos;s state, in the State column and on the status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fehlt</translation>
     </message>
     <message>
         <source>present</source>
         <extracomment>A sample&apos;s state, in the State column and on the status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vorhanden</translation>
     </message>
     <message>
         <source>recorded</source>
         <extracomment>A sample&apos;s state, in the State column and on the status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aufgenommen</translation>
     </message>
     <message>
         <source>spoken</source>
         <extracomment>A sample&apos;s state, in the State column and on the status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gesprochen</translation>
     </message>
     <message>
         <source>from a file</source>
         <extracomment>A sample&apos;s state, in the State column and on the status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aus Datei</translation>
     </message>
     <message>
         <source>%1, damaged</source>
         <extracomment>%1 is the sample&apos;s state (&quot;recorded&quot;, &quot;spoken&quot;...)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, beschädigt</translation>
     </message>
     <message>
         <source>phrase changed</source>
         <extracomment>A sample&apos;s state: its phrase was edited after it was made</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Text geändert</translation>
     </message>
     <message>
         <source>Made from &quot;%1&quot;</source>
         <extracomment>%1 is the phrase the sample was made from, before it was edited</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt aus &quot;%1&quot;</translation>
     </message>
     <message>
         <source>being measured</source>
-        <translation type="unfinished"></translation>
+        <translation>wird gemessen</translation>
     </message>
     <message>
         <source>silence</source>
         <extracomment>In the Loudness column: the sample is silent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stille</translation>
     </message>
     <message>
         <source>waveform</source>
         <extracomment>Read out for a sample&apos;s waveform cell</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wellenform</translation>
     </message>
     <message>
         <source>Name</source>
         <extracomment>Column header: the sample&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Phrase</source>
         <extracomment>Column header: the words the sample says</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand</translation>
     </message>
     <message>
         <source>Length (s)</source>
         <extracomment>Column header: the sample&apos;s duration in seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Länge (s)</translation>
     </message>
     <message>
         <source>Loudness (LUFS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke (LUFS)</translation>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenform</translation>
     </message>
     <message>
         <source>%1 cannot be removed: %2</source>
         <extracomment>%1 is the sample file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht entfernt werden: %2</translation>
     </message>
 </context>
 <context>
     <name>tollmere::VoiceStudioWindow</name>
     <message>
         <source>Every sample is made: nothing is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ansagen sind erstellt: nichts fehlt.</translation>
     </message>
     <message>
         <source>Recording session: %1 to make</source>
         <extracomment>%1 is a count of samples</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmesitzung: %1 zu erstellen</translation>
     </message>
     <message>
         <source>sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansage</translation>
     </message>
     <message>
         <source>samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansagen</translation>
     </message>
     <message>
         <source>the last to make</source>
         <extracomment>Where the sample is in the session: the last one it makes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die letzte</translation>
     </message>
     <message>
         <source>%1 to make</source>
         <extracomment>Where the sample is in the session: %1 samples are left to make, this one among them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>noch %1</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen</translation>
     </message>
     <message>
         <source>Space or Enter starts the recording. R records %1 again.</source>
         <extracomment>%1 is the sample recorded last; R is the key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste oder Eingabe startet die Aufnahme. R nimmt %1 neu auf.</translation>
     </message>
     <message>
         <source>Space or Enter starts the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste oder Eingabe startet die Aufnahme.</translation>
     </message>
     <message>
         <source>Paused. Space or Enter goes on; Escape leaves the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause. Leertaste oder Eingabe macht weiter; Esc verlässt die Sitzung.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>what happened, then the pause</comment>
         <extracomment>%1 says what happened, %2 that the session is paused</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Go on</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Get ready: %1</source>
         <extracomment>%1 is the beats left before the recording starts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Achtung: %1</translation>
     </message>
     <message>
         <source>Record now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt aufnehmen</translation>
     </message>
     <message>
         <source>Recording: say it now. It stops after a second of silence; Space or Enter keeps it at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme: jetzt sprechen. Sie endet nach einer Sekunde Stille; Leertaste oder Eingabe behält sie sofort.</translation>
     </message>
     <message>
         <source>Keep</source>
         <extracomment>Keep the take being recorded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Behalten</translation>
     </message>
     <message>
         <source>Saving the take</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichere die Aufnahme</translation>
     </message>
     <message>
         <source>Playing the take back. Space or Enter goes on; R records it again.</source>
         <extracomment>R is the key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme wird abgespielt. Leertaste oder Eingabe macht weiter; R nimmt sie neu auf.</translation>
     </message>
     <message>
         <source>Next</source>
         <extracomment>Go on to the next sample</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nächste</translation>
     </message>
     <message>
         <source>The take under way was not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die laufende Aufnahme wurde nicht behalten.</translation>
     </message>
     <message>
         <source>The recording session was left at %1; Record all missing takes it up again.</source>
         <extracomment>%1 is the sample the session was at</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahmesitzung wurde bei %1 verlassen; &quot;Fehlende aufnehmen&quot; setzt sie fort.</translation>
     </message>
     <message>
         <source>Recording %1: say &quot;%2&quot; (Space or Enter keeps it; it stops by itself after a second of silence, and at 30 s)</source>
         <extracomment>%1 is the sample&apos;s name, %2 its words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme von %1: sprechen Sie &quot;%2&quot; (Leertaste oder Eingabe behält sie; sie endet von selbst nach einer Sekunde Stille und bei 30 s)</translation>
     </message>
     <message>
         <source>take</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>takes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmen</translation>
     </message>
     <message>
         <source>Recording session done: %1. Every sample is made; Build voice... writes the voice.</source>
         <extracomment>%1 is a count of takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmesitzung beendet: %1. Alle Ansagen sind erstellt; &quot;Stimme erstellen...&quot; schreibt die Stimme.</translation>
     </message>
     <message>
         <source>sample is</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansage fehlt noch</translation>
     </message>
     <message>
         <source>samples are</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansagen fehlen noch</translation>
     </message>
     <message>
         <source>Recording session done: %1. %2 still missing.</source>
         <extracomment>%1 is a count of takes, %2 a count with &quot;sample is&quot; or &quot;samples are&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmesitzung beendet: %1. %2.</translation>
     </message>
     <message>
         <source>Sound files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tondateien</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
     <message>
         <source>Voice studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachstudio</translation>
     </message>
     <message>
         <source>Words of %1</source>
         <extracomment>The phrase&apos;s editor; %1 is the sample&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Text von %1</translation>
     </message>
     <message>
         <source>Choose a folder for the voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner für die Stimme wählen</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>command and key</comment>
         <extracomment>An action&apos;s tooltip: %1 is its text, %2 its key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Play</source>
         <comment>a sample</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprechen</translation>
     </message>
     <message>
         <source>Use a file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei verwenden...</translation>
     </message>
     <message>
         <source>Undo take</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo take</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Edit phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Text bearbeiten</translation>
     </message>
     <message>
         <source>F&amp;older...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner...</translation>
     </message>
     <message>
         <source>Choose another voice folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen anderen Stimmenordner wählen</translation>
     </message>
     <message>
         <source>R&amp;ecent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt</translation>
     </message>
     <message>
         <source>Recent voice folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt verwendete Stimmenordner</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansagen</translation>
     </message>
     <message>
         <source>Example sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispielsatz</translation>
     </message>
     <message>
         <source>Keys on the table: R records, S speaks, Space plays or stops, Ctrl+O takes a file, Ctrl+Z undoes a take and Ctrl+Y brings it back, F2 or Enter edits the words, Escape stops what plays.</source>
         <extracomment>The keys named here are those of the table; R and S stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tasten in der Tabelle: R nimmt auf, S spricht, Leertaste spielt ab oder stoppt, Strg+O nimmt eine Datei, Strg+Z macht eine Aufnahme rückgängig und Strg+Y stellt sie wieder her, F2 oder Eingabe bearbeitet den Text, Esc stoppt die Wiedergabe.</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>&amp;Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufnehmen</translation>
     </message>
     <message>
         <source>&amp;Play</source>
         <comment>a sample</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abs&amp;pielen</translation>
     </message>
     <message>
         <source>&amp;Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprechen</translation>
     </message>
     <message>
         <source>Use a &amp;file...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei verwenden...</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgän&amp;gig</translation>
     </message>
     <message>
         <source>Record the selected sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Ansage aufnehmen</translation>
     </message>
     <message>
         <source>Play the selected sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Ansage abspielen</translation>
     </message>
     <message>
         <source>Speak the selected sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Ansage sprechen</translation>
     </message>
     <message>
         <source>Use a sound file for the selected sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Tondatei für die gewählte Ansage verwenden</translation>
     </message>
     <message>
         <source>Undo the selected sample&apos;s latest take</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzte Aufnahme der gewählten Ansage rückgängig machen</translation>
     </message>
     <message>
         <source>Sound input</source>
-        <translation type="unfinished"></translation>
+        <translation>Toneingang</translation>
     </message>
     <message>
         <source>Re&amp;duce noise</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rauschen mindern</translation>
     </message>
     <message>
         <source>Reduce the noise of recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rauschen von Aufnahmen mindern</translation>
     </message>
     <message>
         <source>Take the steady noise (a fan, a hum) out of recordings and files taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichmäßiges Rauschen (Lüfter, Brummen) aus Aufnahmen und übernommenen Dateien entfernen</translation>
     </message>
     <message>
         <source>Speech language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache der Sprachsynthese</translation>
     </message>
     <message>
         <source>Speech rate in words per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprechtempo in Wörtern pro Minute</translation>
     </message>
     <message>
         <source>Speech pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonhöhe der Sprachsynthese</translation>
     </message>
     <message>
         <source>Speak all &amp;missing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fehlende sprechen</translation>
     </message>
     <message>
         <source>Speak all missing samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle fehlenden Ansagen sprechen</translation>
     </message>
     <message>
         <source>Play &amp;voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme &amp;vorspielen</translation>
     </message>
     <message>
         <source>Play the voice as sentences</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stimme in Sätzen vorspielen</translation>
     </message>
     <message>
         <source>&amp;Build voice...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme &amp;erstellen...</translation>
     </message>
     <message>
         <source>Build voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme erstellen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Open the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>Open the folder of the built voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ordner der erstellten Stimme öffnen</translation>
     </message>
     <message>
         <source>Record &amp;all missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlende auf&amp;nehmen</translation>
     </message>
     <message>
         <source>Record all missing samples, one after another</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle fehlenden Ansagen nacheinander aufnehmen</translation>
     </message>
     <message>
         <source>Record from &amp;here</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab hier a&amp;ufnehmen</translation>
     </message>
     <message>
         <source>Record every sample from the selected one, one after another</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ansagen ab der gewählten nacheinander aufnehmen</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner:</translation>
     </message>
     <message>
         <source>I&amp;nput:</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;ingang:</translation>
     </message>
     <message>
         <source>The whole voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ganze Stimme</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spra&amp;che:</translation>
     </message>
     <message>
         <source>Ra&amp;te:</source>
         <extracomment>The speech&apos;s rate, in words per minute</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Te&amp;mpo:</translation>
     </message>
     <message>
         <source>P&amp;itch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton&amp;höhe:</translation>
     </message>
     <message>
         <source>%1 phrases are still the words of the language before, and %2 were edited.
 Replace the %1 with the words of %3? The edited ones are kept.</source>
         <extracomment>%1 and %2 are counts of phrases, %3 the language chosen</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Texte sind noch die der vorigen Sprache, und %2 wurden bearbeitet.
+Die %1 durch die Texte von %3 ersetzen? Die bearbeiteten bleiben erhalten.</translation>
     </message>
     <message>
         <source>%1 phrases now in %2; %3 edited phrases kept.</source>
         <extracomment>%1 and %3 are counts of phrases, %2 the language chosen</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Texte jetzt in %2; %3 bearbeitete Texte behalten.</translation>
     </message>
     <message>
         <source>%1 This language has no phrases of its own: they are English words until they are edited.</source>
         <extracomment>%1 is the sentence that says how many phrases are now in the language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Diese Sprache hat keine eigenen Texte: es bleiben englische Wörter, bis sie bearbeitet werden.</translation>
     </message>
     <message>
         <source>Voice folder %1</source>
         <extracomment>%1 is the voice folder&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stimmenordner %1</translation>
     </message>
     <message>
         <source>Voice studio - %1</source>
         <extracomment>%1 is the voice folder&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sprachstudio - %1</translation>
     </message>
     <message>
         <source>No other folder yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein anderer Ordner</translation>
     </message>
     <message>
         <source>%1 of %2 done</source>
         <extracomment>%1 is how many samples are made, %2 how many a voice has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 fertig</translation>
     </message>
     <message>
         <source>%1 says &quot;%2&quot;, as in: %3</source>
         <extracomment>%1 is the sample&apos;s name, %2 its words, %3 a sentence they are heard in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sagt &quot;%2&quot;, wie in: %3</translation>
     </message>
     <message>
         <source>Stop &amp;recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme s&amp;toppen</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme stoppen</translation>
     </message>
     <message>
         <source>Recording %1: say &quot;%2&quot; (R stops; it stops by itself after a second of silence, and at %3 s)</source>
         <extracomment>%1 is the sample&apos;s name, %2 its words, %3 the longest take in seconds; R is the key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme von %1: sprechen Sie &quot;%2&quot; (R stoppt; sie endet von selbst nach einer Sekunde Stille und bei %3 s)</translation>
     </message>
     <message>
         <source>%1: nothing was heard in 3 s; nothing saved. Is the input muted or turned down?</source>
         <extracomment>%1 is the sample&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: in 3 s war nichts zu hören; nichts gespeichert. Ist der Eingang stumm geschaltet oder zu leise eingestellt?</translation>
     </message>
     <message>
         <source>%1: %2 Nothing was saved.</source>
         <extracomment>%1 is the sample&apos;s name, %2 says that the sound input went away</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>%1 %2: %3 s</source>
         <extracomment>%1 is the sample&apos;s name, %2 its state (&quot;recorded&quot;, &quot;spoken&quot;...), %3 its duration</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3 s</translation>
     </message>
     <message>
         <source>%1: nothing saved</source>
         <extracomment>%1 is the sample&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: nichts gespeichert</translation>
     </message>
     <message>
         <source>%1 cannot be played: %2</source>
         <extracomment>%1 is the sample&apos;s name, %2 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht abgespielt werden: %2</translation>
     </message>
     <message>
         <source>Playing %1</source>
         <extracomment>%1 is the sample&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spiele %1</translation>
     </message>
     <message>
         <source>Stopped playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe gestoppt</translation>
     </message>
     <message>
         <source>Speaking %1</source>
         <extracomment>%1 is the sample&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spreche %1</translation>
     </message>
     <message>
         <source>Taking %1 from %2</source>
         <extracomment>%1 is the sample&apos;s name, %2 the sound file it is taken from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Übernehme %1 aus %2</translation>
     </message>
     <message>
         <source>%1 cannot be used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht verwendet werden: %2</translation>
     </message>
     <message>
         <source>%1: back to the previous take</source>
         <extracomment>%1 is the sample&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: zurück zur vorigen Aufnahme</translation>
     </message>
     <message>
         <source>%1: the take undone is back</source>
         <extracomment>%1 is the sample&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: die rückgängig gemachte Aufnahme ist wieder da</translation>
     </message>
     <message>
         <source>The samples spoken until then are kept; the one being spoken is not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die bis dahin gesprochenen Ansagen bleiben erhalten; die gerade gesprochene wird nicht geschrieben.</translation>
     </message>
     <message>
         <source>%1
 is not a voice. Replace it with this folder&apos;s voice?</source>
         <extracomment>%1 is the path of the file the voice would replace</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+ist keine Stimme. Durch die Stimme dieses Ordners ersetzen?</translation>
     </message>
     <message>
         <source>Nothing was built; %1 stays as it was.</source>
         <extracomment>%1 is the path of the file that is not a voice</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts erstellt; %1 bleibt unverändert.</translation>
     </message>
     <message>
         <source>Building the voice into %1</source>
         <extracomment>%1 is the path of the voice file being built</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erstelle die Stimme in %1</translation>
     </message>
     <message>
         <source>%1 The voice is %2</source>
         <extracomment>%1 is what the build says it did, %2 the voice file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Die Stimme ist %2</translation>
     </message>
     <message>
         <source>Joining the samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Füge die Ansagen zusammen</translation>
     </message>
     <message>
         <source>There are no samples to play yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt noch keine Ansagen zum Abspielen.</translation>
     </message>
     <message>
         <source>Stop &amp;voice</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorspielen beenden</translation>
     </message>
     <message>
         <source>Playing the voice (Play voice or Escape stops it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stimme wird vorgespielt (&quot;Vorspielen beenden&quot; oder Esc stoppt sie)</translation>
     </message>
     <message>
         <source>Stop recording and close?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme stoppen und schließen?</translation>
     </message>
 </context>
 </TS>
