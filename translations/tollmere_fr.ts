@@ -5,201 +5,201 @@
     <name>BrowseForFile</name>
     <message>
         <source>ogg sound files</source>
-        <translation type="unfinished"></translation>
+        <translation>fichiers son ogg</translation>
     </message>
     <message>
         <source>Sound files (WAV, MP3, FLAC, Opus, AIFF, Ogg)</source>
         <extracomment>The formats are named as they are known; the patterns follow</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers son (WAV, MP3, FLAC, Opus, AIFF, Ogg)</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers</translation>
     </message>
 </context>
 <context>
     <name>Cli</name>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue &apos;%1&apos;</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;option &apos;%1&apos; demande une valeur</translation>
     </message>
     <message>
         <source>%1 takes %2, not &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend %2, pas &apos;%3&apos;</translation>
     </message>
     <message>
         <source>%1 %2= names no file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2= ne nomme aucun fichier</translation>
     </message>
     <message>
         <source>no sound slot &apos;%1&apos;: give 0 to 14 or a name from &quot;%2&quot; to &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>pas d&apos;emplacement de son &apos;%1&apos;&#xa0;: donnez 0 à 14 ou un nom de &quot;%2&quot; à &quot;%3&quot;</translation>
     </message>
     <message>
         <source>sound slot %1 (%2) is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;emplacement de son %1 (%2) est donné deux fois</translation>
     </message>
     <message>
         <source>--device is given %1 times; give it once</source>
-        <translation type="unfinished"></translation>
+        <translation>--device est donné %1 fois&#xa0;; donnez-le une seule fois</translation>
     </message>
     <message>
         <source>--device takes go or mobile, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--device attend go ou mobile, pas &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 needs a %2 and a %3</source>
         <extracomment>%1 is a command, %2 (and %3) what it works on: FILE, FOLDER; those stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande un %2 et un %3</translation>
     </message>
     <message>
         <source>%1 needs a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande un %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not the name of a voice sample</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; n&apos;est pas le nom d&apos;un fragment vocal</translation>
     </message>
     <message>
         <source>%1 takes a %2 and a %3; &apos;%4&apos; is one too many</source>
         <extracomment>%1 is a command, %2 (and %3) what it works on: FILE, FOLDER; those stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend un %2 et un %3&#xa0;; &apos;%4&apos; est de trop</translation>
     </message>
     <message>
         <source>%1 takes one %2; &apos;%3&apos; is one too many</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend un seul %2&#xa0;; &apos;%3&apos; est de trop</translation>
     </message>
     <message>
         <source>no voice sample &apos;%1&apos;; the samples are: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de fragment vocal &apos;%1&apos;&#xa0;; les fragments sont&#xa0;: %2</translation>
     </message>
     <message>
         <source>voice sample %1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>le fragment vocal %1 est donné deux fois</translation>
     </message>
     <message>
         <source>--%1 is given %2 times; give it once</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 est donné %2 fois&#xa0;; donnez-le une seule fois</translation>
     </message>
     <message>
         <source>--%1 takes a number from %2 to %3, not &apos;%4&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 attend un nombre de %2 à %3, pas &apos;%4&apos;</translation>
     </message>
     <message>
         <source>%1 needs --device go or --device mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande --device go ou --device mobile</translation>
     </message>
     <message>
         <source>play --sentences plays a voice, not a slot&apos;s sound; give one of them</source>
-        <translation type="unfinished"></translation>
+        <translation>play --sentences lit une voix, pas le son d&apos;un emplacement&#xa0;; donnez l&apos;un ou l&apos;autre</translation>
     </message>
     <message>
         <source>play --device needs --slot SLOT: the sound of which slot?</source>
-        <translation type="unfinished"></translation>
+        <translation>play --device demande --slot SLOT&#xa0;: le son de quel emplacement&#xa0;?</translation>
     </message>
     <message>
         <source>voice needs at least one --replace NAME=PATH</source>
-        <translation type="unfinished"></translation>
+        <translation>voice demande au moins un --replace NAME=PATH</translation>
     </message>
     <message>
         <source>patch needs at least one --sound SLOT=PATH: no sound was given</source>
-        <translation type="unfinished"></translation>
+        <translation>patch demande au moins un --sound SLOT=PATH&#xa0;: aucun son n&apos;a été donné</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; belongs to the %2 command</source>
         <extracomment>%1 is an option, %2 the name of a command.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;option &apos;%1&apos; appartient à la commande %2</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; belongs to the %2 commands</source>
         <extracomment>%1 is an option, %2 a list of commands: &quot;patch, build and voice&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;option &apos;%1&apos; appartient aux commandes %2</translation>
     </message>
     <message>
         <source>--output names no file</source>
-        <translation type="unfinished"></translation>
+        <translation>--output ne nomme aucun fichier</translation>
     </message>
     <message>
         <source>--into names no folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--into ne nomme aucun dossier</translation>
     </message>
     <message>
         <source>--input names no input</source>
-        <translation type="unfinished"></translation>
+        <translation>--input ne nomme aucune entrée</translation>
     </message>
     <message>
         <source>--input and --from cannot be given together: the take is recorded or made from a file</source>
-        <translation type="unfinished"></translation>
+        <translation>--input et --from ne peuvent pas être donnés ensemble&#xa0;: la prise est enregistrée ou faite à partir d&apos;un fichier</translation>
     </message>
     <message>
         <source>--from names no file</source>
-        <translation type="unfinished"></translation>
+        <translation>--from ne nomme aucun fichier</translation>
     </message>
     <message>
         <source>give the samples&apos; NAMEs or --changed, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>donnez les NAME des fragments ou --changed, pas les deux</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>commande inconnue &apos;%1&apos;</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune commande donnée</translation>
     </message>
     <message>
         <source>record --list-inputs takes no FOLDER or NAME; &apos;%1&apos; is one too many</source>
-        <translation type="unfinished"></translation>
+        <translation>record --list-inputs n&apos;attend ni FOLDER ni NAME&#xa0;; &apos;%1&apos; est de trop</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The last two of a list of command names: &quot;patch, build and voice&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>, </source>
         <comment>between command names</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>avertissement&#xa0;: %1</translation>
     </message>
     <message>
         <source>Aborted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompu&#xa0;!</translation>
     </message>
     <message>
         <source>interrupted; no file was left half-written</source>
-        <translation type="unfinished"></translation>
+        <translation>interrompu&#xa0;; aucun fichier n&apos;a été laissé à moitié écrit</translation>
     </message>
     <message>
         <source>the sound devices cannot be used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les périphériques audio ne sont pas utilisables&#xa0;: %1</translation>
     </message>
     <message>
         <source>speech synthesis cannot be used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la synthèse vocale n&apos;est pas utilisable&#xa0;: %1</translation>
     </message>
     <message>
         <source>the argument &apos;%1&apos; holds bytes that are not text in this locale, and a file of that name cannot be handled; rename it</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;argument &apos;%1&apos; contient des octets qui ne sont pas du texte dans cette langue, et un fichier de ce nom ne peut pas être traité&#xa0;; renommez-le</translation>
     </message>
     <message>
         <source>Try &apos;tollmere-cli --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez &apos;tollmere-cli --help&apos; pour plus d&apos;informations.</translation>
     </message>
     <message>
         <source>the program&apos;s own folder is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier du programme est inconnu</translation>
     </message>
     <message>
         <source>the sound module %1 is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>le module audio %1 n&apos;est pas installé</translation>
     </message>
 </context>
 <context>
@@ -207,67 +207,67 @@
     <message>
         <source>y</source>
         <extracomment>The short answer &quot;yes&quot; to a question on the terminal, as in &quot;[y/N]&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o</translation>
     </message>
     <message>
         <source>yes</source>
         <extracomment>The answer &quot;yes&quot; to a question on the terminal, written out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <source>not going on without them</source>
-        <translation type="unfinished"></translation>
+        <translation>abandon sans eux</translation>
     </message>
     <message>
         <source>Convert them? [y/N] </source>
         <extracomment>The question; y and N are the answer words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les convertir&#xa0;? [o/N] </translation>
     </message>
     <message>
         <source>nothing was written; give --convert to convert them</source>
-        <translation type="unfinished"></translation>
+        <translation>rien n&apos;a été écrit&#xa0;; donnez --convert pour les convertir</translation>
     </message>
     <message>
         <source>nothing was written; give --as-is to include them as they are</source>
-        <translation type="unfinished"></translation>
+        <translation>rien n&apos;a été écrit&#xa0;; donnez --as-is pour les inclure tels quels</translation>
     </message>
     <message>
         <source>nothing was written; give --as-is to extract them all the same</source>
-        <translation type="unfinished"></translation>
+        <translation>rien n&apos;a été écrit&#xa0;; donnez --as-is pour les extraire quand même</translation>
     </message>
     <message>
         <source>nothing was written; give --overwrite to replace them</source>
-        <translation type="unfinished"></translation>
+        <translation>rien n&apos;a été écrit&#xa0;; donnez --overwrite pour les remplacer</translation>
     </message>
     <message>
         <source>Put them in? [y/N] </source>
         <extracomment>The question; y and N are the answer words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les ajouter&#xa0;? [o/N] </translation>
     </message>
     <message>
         <source>nothing was written; give --as-is to put them in as they are</source>
-        <translation type="unfinished"></translation>
+        <translation>rien n&apos;a été écrit&#xa0;; donnez --as-is pour les ajouter tels quels</translation>
     </message>
     <message>
         <source>going on, as %1 asks</source>
-        <translation type="unfinished"></translation>
+        <translation>on continue, comme %1 le demande</translation>
     </message>
     <message>
         <source>not going on without them; give --yes to leave them out</source>
-        <translation type="unfinished"></translation>
+        <translation>abandon sans eux&#xa0;; donnez --yes pour les laisser de côté</translation>
     </message>
     <message>
         <source>Go on? [y/N] </source>
         <extracomment>The question; y and N are the answer words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Continuer&#xa0;? [o/N] </translation>
     </message>
     <message>
         <source>not going on without an answer, and standard input is no terminal to ask on; give --yes to go on</source>
-        <translation type="unfinished"></translation>
+        <translation>abandon faute de réponse, et l&apos;entrée standard n&apos;est pas un terminal où poser la question&#xa0;; donnez --yes pour continuer</translation>
     </message>
     <message>
         <source>cancelled; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>annulé&#xa0;; rien n&apos;a été écrit</translation>
     </message>
 </context>
 <context>
@@ -275,443 +275,444 @@
     <message>
         <source>Usage:</source>
         <extracomment>Before the first of the lines that show how the program is called.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;:</translation>
     </message>
     <message>
         <source>Works on the .chk container files of TomTom GO and TomTom Mobile devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Traite les fichiers conteneurs .chk des appareils TomTom GO et TomTom Mobile.</translation>
     </message>
     <message>
         <source>Progress goes to standard error, the result to standard output, followed by the path of every file written, one a line (--quiet keeps them). An earlier output file of the same name is replaced only once the new one is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>La progression s&apos;affiche sur la sortie d&apos;erreur, le résultat sur la sortie standard, suivi du chemin de chaque fichier écrit, un par ligne (--quiet les garde). Un ancien fichier de sortie du même nom n&apos;est remplacé qu&apos;une fois le nouveau complet.</translation>
     </message>
     <message>
         <source>Exit status: 0 when the job is done, 1 when it is refused or fails, 2 when the command line is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de sortie&#xa0;: 0 quand l&apos;opération est faite, 1 quand elle est refusée ou échoue, 2 quand la ligne de commande est fausse.</translation>
     </message>
     <message>
         <source>show this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher cette aide et quitter</translation>
     </message>
     <message>
         <source>show the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher la version et quitter</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes&#xa0;:</translation>
     </message>
     <message>
         <source>Options of %1:</source>
         <extracomment>Over the options that the commands %1 take: &quot;patch, build and voice&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Options de %1&#xa0;:</translation>
     </message>
     <message>
         <source>Other options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres options&#xa0;:</translation>
     </message>
     <message>
         <source>Sound slots:%1</source>
         <extracomment>Over the list of the sound slots&apos; numbers and names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Emplacements de son&#xa0;:%1</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options&#xa0;:</translation>
     </message>
     <message>
         <source>POI warning sounds and voices for TomTom navigation devices, from a terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons d&apos;alerte de points d&apos;intérêt et voix pour les appareils de navigation TomTom, depuis un terminal</translation>
     </message>
     <message>
         <source>Options of %1</source>
         <extracomment>A heading of the manual page over the options that the commands %1 take.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Options de %1</translation>
     </message>
     <message>
         <source>Other options</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres options</translation>
     </message>
     <message>
         <source>Interrupted by SIGINT or SIGTERM, the program leaves no half-written file and ends by that signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompu par SIGINT ou SIGTERM, le programme ne laisse aucun fichier à moitié écrit et se termine par ce signal.</translation>
     </message>
     <message>
         <source>show the header of the container FILE and what each of its modules holds (in a voice, which sample); for a sound file, what sound it is and whether it is ready for a slot, needs conversion or is not a sound</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher l&apos;en-tête du conteneur FILE et ce que contient chacun de ses modules (dans une voix, quel fragment)&#xa0;; pour un fichier son, quel son c&apos;est et s&apos;il est prêt pour un emplacement, doit être converti ou n&apos;est pas un son</translation>
     </message>
     <message>
         <source>show the language of the voice folder FOLDER and each sample: its length and loudness, missing, not a sound, or phrase changed since it was made; then the samples still to make</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher la langue du dossier de voix FOLDER et chaque fragment&#xa0;: sa durée et son volume, manquant, pas un son, ou texte modifié depuis sa création&#xa0;; puis les fragments qui restent à faire</translation>
     </message>
     <message>
         <source>write a copy of the data file FILE, named &quot;new_&quot; followed by its name, in its folder, with the chosen POI warning sounds in place of the device&apos;s own; FILE itself is not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>écrire une copie du fichier de données FILE, nommée &quot;new_&quot; suivi de son nom, dans son dossier, avec les sons d&apos;alerte choisis à la place de ceux de l&apos;appareil&#xa0;; FILE lui-même n&apos;est pas modifié</translation>
     </message>
     <message>
         <source>write the last 59 modules of the voice FILE as OGG files, named after what they say, in the folder of FILE (or in the folder given by --into)</source>
-        <translation type="unfinished"></translation>
+        <translation>écrire les 59 derniers modules de la voix FILE en fichiers OGG, nommés d&apos;après ce qu&apos;ils disent, dans le dossier de FILE (ou dans le dossier donné par --into)</translation>
     </message>
     <message>
         <source>join the 59 OGG files of a voice in FOLDER into the voice myvoice.chk in FOLDER; a build refused for missing samples names every one of them</source>
-        <translation type="unfinished"></translation>
+        <translation>assembler les 59 fichiers OGG d&apos;une voix dans FOLDER en la voix myvoice.chk dans FOLDER&#xa0;; un assemblage refusé faute de fragments les nomme tous</translation>
     </message>
     <message>
         <source>write the device&apos;s 15 POI sounds of the data file FILE into FOLDER (made if missing) as &quot;Beep 1.ogg&quot; ... &quot;Polite 3.ogg&quot;; a slot the file has no module for is skipped with a note</source>
-        <translation type="unfinished"></translation>
+        <translation>écrire les 15 sons de points d&apos;intérêt de l&apos;appareil du fichier de données FILE dans FOLDER (créé s&apos;il manque) sous les noms &quot;Beep 1.ogg&quot; ... &quot;Polite 3.ogg&quot;&#xa0;; un emplacement sans module dans le fichier est sauté avec une remarque</translation>
     </message>
     <message>
         <source>write a new voice from the voice FILE with the samples given by --replace replaced, as myvoice.chk in its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>écrire une nouvelle voix à partir de la voix FILE, où les fragments donnés par --replace sont remplacés, sous le nom myvoice.chk dans son dossier</translation>
     </message>
     <message>
         <source>play the sound file FILE; with --slot and --device, the sound that slot holds in the data file FILE; returns once the whole sound has been heard (or on Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>lire le fichier son FILE&#xa0;; avec --slot et --device, le son que cet emplacement contient dans le fichier de données FILE&#xa0;; rend la main une fois le son entendu en entier (ou sur Ctrl+C)</translation>
     </message>
     <message>
         <source>play the voice folder FOLDER, or the voice file VOICE, as the studio&apos;s Play voice does: a short route, sentence by sentence, from the samples there are</source>
-        <translation type="unfinished"></translation>
+        <translation>lire le dossier de voix FOLDER, ou le fichier de voix VOICE, comme le fait Écouter la voix du studio vocal&#xa0;: un court trajet, phrase par phrase, avec les fragments présents</translation>
     </message>
     <message>
         <source>make the missing samples of a voice in FOLDER (made if missing) by speech synthesis, saying the words of FOLDER/phrases.tsv, which is written with the language&apos;s words when missing; the file keeps the language, which later runs speak in; with NAMEs, only those samples (&quot;TurnLeft&quot;); with --changed, only the samples whose phrase has been edited since they were made</source>
-        <translation type="unfinished"></translation>
+        <translation>créer par synthèse vocale les fragments manquants d&apos;une voix dans FOLDER (créé s&apos;il manque), en disant les textes de FOLDER/phrases.tsv, qui est écrit avec les mots de la langue s&apos;il manque&#xa0;; le fichier garde la langue, dans laquelle parlent les appels suivants de speak&#xa0;; avec des NAME, seulement ces fragments (&quot;TurnLeft&quot;)&#xa0;; avec --changed, seulement les fragments dont le texte a été modifié depuis leur création</translation>
     </message>
     <message>
         <source>record the sample NAME (&quot;TurnLeft&quot;) from the sound server&apos;s default input into FOLDER/NAME.ogg, trimmed and levelled to match the other samples; it shows the words to say first, and keeps the take after --seconds, after a second of silence that follows speech, or on Enter; Ctrl+C cancels it and keeps the earlier sample; rumble and hum are filtered out and steady noise (a fan) is reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrer le fragment NAME (&quot;TurnLeft&quot;) depuis l&apos;entrée par défaut du serveur de son dans FOLDER/NAME.ogg, coupé et normalisé comme les autres fragments&#xa0;; le texte à dire s&apos;affiche d&apos;abord, et la prise est gardée après --seconds, après une seconde de silence qui suit la parole, ou sur Entrée&#xa0;; Ctrl+C l&apos;annule et garde le fragment précédent&#xa0;; les grondements et ronflements sont filtrés et le bruit continu (un ventilateur) est réduit</translation>
     </message>
     <message>
         <source>list the sound inputs, the default marked</source>
-        <translation type="unfinished"></translation>
+        <translation>lister les entrées audio, celle par défaut marquée</translation>
     </message>
     <message>
         <source>the device the file is for: TomTom GO or TomTom Mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;appareil auquel le fichier est destiné&#xa0;: TomTom GO ou TomTom Mobile</translation>
     </message>
     <message>
         <source>go or mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>go ou mobile</translation>
     </message>
     <message>
         <source>put the sound file PATH in place of the POI sound SLOT, given by number or by name; repeat for more slots</source>
-        <translation type="unfinished"></translation>
+        <translation>mettre le fichier son PATH à la place du son de point d&apos;intérêt SLOT, donné par numéro ou par nom&#xa0;; à répéter pour d&apos;autres emplacements</translation>
     </message>
     <message>
         <source>SLOT 0 to 14, or a name of the sound slots</source>
-        <translation type="unfinished"></translation>
+        <translation>SLOT 0 à 14, ou un nom des emplacements de son</translation>
     </message>
     <message>
         <source>go on with a module count that the program does not know, and leave out chosen sounds that the file has no place for, without asking</source>
-        <translation type="unfinished"></translation>
+        <translation>continuer avec un nombre de modules que le programme ne connaît pas, et laisser de côté les sons choisis pour lesquels le fichier n&apos;a pas de place, sans demander</translation>
     </message>
     <message>
         <source>convert the chosen sounds that are ready as well, to level them like the device&apos;s own sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>convertir aussi les sons choisis déjà prêts, pour les normaliser comme les sons de l&apos;appareil</translation>
     </message>
     <message>
         <source>cut a sound that fits a slot at no setting to the longest part that fits, with a short fade-out; without it such a sound is refused</source>
-        <translation type="unfinished"></translation>
+        <translation>couper un son qui ne tient dans un emplacement à aucun réglage à la plus longue partie qui tient, avec un court fondu de fin&#xa0;; sans cette option un tel son est refusé</translation>
     </message>
     <message>
         <source>convert sounds that the device cannot play as they are (other formats, Ogg Vorbis too big for a slot) to Ogg Vorbis; without it they are refused</source>
-        <translation type="unfinished"></translation>
+        <translation>convertir en Ogg Vorbis les sons que l&apos;appareil ne peut pas lire tels quels (autres formats, Ogg Vorbis trop gros pour un emplacement)&#xa0;; sans cette option ils sont refusés</translation>
     </message>
     <message>
         <source>include files that are not sounds as they are, and empty files, which silence their slots&apos; warnings; without it they are refused (on a terminal, patch asks about empty files)</source>
-        <translation type="unfinished"></translation>
+        <translation>inclure tels quels les fichiers qui ne sont pas des sons, et les fichiers vides, qui coupent l&apos;alerte de leur emplacement&#xa0;; sans cette option ils sont refusés (dans un terminal, patch pose la question pour les fichiers vides)</translation>
     </message>
     <message>
         <source>convert without levelling; otherwise converted sounds are set to the median loudness of the device&apos;s own sounds (build: -16 LUFS; voice: the median of the voice&apos;s own samples)</source>
-        <translation type="unfinished"></translation>
+        <translation>convertir sans normaliser&#xa0;; sinon les sons convertis sont mis au volume médian des sons de l&apos;appareil (build&#xa0;: -16 LUFS&#xa0;; voice&#xa0;: la médiane des fragments de la voix)</translation>
     </message>
     <message>
         <source>leave out the progress lines</source>
-        <translation type="unfinished"></translation>
+        <translation>ne pas afficher les lignes de progression</translation>
     </message>
     <message>
         <source>write the samples into FOLDER (made if missing) instead of the folder of FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>écrire les fragments dans FOLDER (créé s&apos;il manque) au lieu du dossier de FILE</translation>
     </message>
     <message>
         <source>extract a file whose modules are not Ogg sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>extraire un fichier dont les modules ne sont pas des sons Ogg</translation>
     </message>
     <message>
         <source>replace files of the names written that hold something else; without it they are refused</source>
-        <translation type="unfinished"></translation>
+        <translation>remplacer les fichiers des noms écrits qui contiennent autre chose&#xa0;; sans cette option ils sont refusés</translation>
     </message>
     <message>
         <source>put the sound file PATH in place of the sample NAME (&quot;TurnLeft&quot;, &quot;turnleft.ogg&quot;); repeat for more</source>
-        <translation type="unfinished"></translation>
+        <translation>mettre le fichier son PATH à la place du fragment NAME (&quot;TurnLeft&quot;, &quot;turnleft.ogg&quot;)&#xa0;; à répéter pour d&apos;autres</translation>
     </message>
     <message>
         <source>write the new voice to PATH</source>
-        <translation type="unfinished"></translation>
+        <translation>écrire la nouvelle voix dans PATH</translation>
     </message>
     <message>
         <source>myvoice.chk in the folder of FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>myvoice.chk dans le dossier de FILE</translation>
     </message>
     <message>
         <source>play the sound that the slot SLOT holds in the data file FILE, given by number or by name; needs --device</source>
-        <translation type="unfinished"></translation>
+        <translation>lire le son que l&apos;emplacement SLOT contient dans le fichier de données FILE, donné par numéro ou par nom&#xa0;; demande --device</translation>
     </message>
     <message>
         <source>0 to 14, or a name of the sound slots</source>
-        <translation type="unfinished"></translation>
+        <translation>0 à 14, ou un nom des emplacements de son</translation>
     </message>
     <message>
         <source>play a voice or voice folder as a short route</source>
-        <translation type="unfinished"></translation>
+        <translation>lire une voix ou un dossier de voix comme un court trajet</translation>
     </message>
     <message>
         <source>the language of the words and the voice; a regional one (de-AT) takes its language&apos;s words</source>
-        <translation type="unfinished"></translation>
+        <translation>la langue des textes et de la voix&#xa0;; une variante régionale (de-AT) prend les mots de sa langue</translation>
     </message>
     <message>
         <source>en, de, fr, nl, or another of espeak-ng&apos;s voices, with English words</source>
-        <translation type="unfinished"></translation>
+        <translation>en, de, fr, nl, ou une autre voix d&apos;espeak-ng, avec des mots anglais</translation>
     </message>
     <message>
         <source>the folder&apos;s language, else en</source>
-        <translation type="unfinished"></translation>
+        <translation>la langue du dossier, sinon en</translation>
     </message>
     <message>
         <source>words a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>mots par minute</translation>
     </message>
     <message>
         <source>80 to 450</source>
-        <translation type="unfinished"></translation>
+        <translation>80 à 450</translation>
     </message>
     <message>
         <source>the voice&apos;s pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>la hauteur de la voix</translation>
     </message>
     <message>
         <source>0 to 100</source>
-        <translation type="unfinished"></translation>
+        <translation>0 à 100</translation>
     </message>
     <message>
         <source>then join the samples into FOLDER/myvoice.chk</source>
-        <translation type="unfinished"></translation>
+        <translation>puis assembler les fragments en FOLDER/myvoice.chk</translation>
     </message>
     <message>
         <source>speak every sample (or every one named), replacing those that exist</source>
-        <translation type="unfinished"></translation>
+        <translation>dire chaque fragment (ou chaque fragment nommé), en remplaçant ceux qui existent</translation>
     </message>
     <message>
         <source>speak again the samples whose phrase has changed since they were made, replacing them</source>
-        <translation type="unfinished"></translation>
+        <translation>redire les fragments dont le texte a changé depuis leur création, en les remplaçant</translation>
     </message>
     <message>
         <source>the loudness of the new samples</source>
-        <translation type="unfinished"></translation>
+        <translation>le volume des nouveaux fragments</translation>
     </message>
     <message>
         <source>-40 to -5</source>
-        <translation type="unfinished"></translation>
+        <translation>-40 à -5</translation>
     </message>
     <message>
         <source>the median of the folder&apos;s samples, -16 without any</source>
-        <translation type="unfinished"></translation>
+        <translation>la médiane des fragments du dossier, -16 s&apos;il n&apos;y en a pas</translation>
     </message>
     <message>
         <source>the longest the recording may last, in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>la durée maximale de l&apos;enregistrement, en secondes</translation>
     </message>
     <message>
         <source>0.5 to 600</source>
-        <translation type="unfinished"></translation>
+        <translation>0,5 à 600</translation>
     </message>
     <message>
         <source>record from the sound input NAME, as --list-inputs shows it</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrer depuis l&apos;entrée audio NAME, telle que --list-inputs l&apos;affiche</translation>
     </message>
     <message>
         <source>the sound server&apos;s default input</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée par défaut du serveur de son</translation>
     </message>
     <message>
         <source>make the take from the sound file FILE instead of recording it</source>
-        <translation type="unfinished"></translation>
+        <translation>faire la prise à partir du fichier son FILE au lieu de l&apos;enregistrer</translation>
     </message>
     <message>
         <source>keep the steady noise under the take (a fan, a hiss) as it is; rumble and hum are still filtered</source>
-        <translation type="unfinished"></translation>
+        <translation>garder tel quel le bruit continu sous la prise (un ventilateur, un souffle)&#xa0;; les grondements et ronflements sont toujours filtrés</translation>
     </message>
     <message>
         <source>replace the sample if it exists</source>
-        <translation type="unfinished"></translation>
+        <translation>remplacer le fragment s&apos;il existe</translation>
     </message>
     <message>
         <source>%1 (%2; default: %3)</source>
         <extracomment>An option&apos;s text, the values it takes and what holds without it: &quot;words a minute (80 to 450; default: 175)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2&#xa0;; par défaut&#xa0;: %3)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>An option&apos;s text and the values it takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (default: %2)</source>
         <extracomment>An option&apos;s text and what holds without it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (par défaut&#xa0;: %2)</translation>
     </message>
 </context>
 <context>
     <name>CliInfo</name>
     <message>
         <source>Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Module</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu</translation>
     </message>
     <message>
         <source>, sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, fragment %1</translation>
     </message>
     <message>
         <source>Voice folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de voix %1</translation>
     </message>
     <message>
         <source>Language: none kept (speak takes en)</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue&#xa0;: aucune gardée (speak prend en)</translation>
     </message>
     <message>
         <source>Language: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue&#xa0;: %1</translation>
     </message>
     <message>
         <source>not a sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un son&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 s, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s, %2</translation>
     </message>
     <message>
         <source>%1 LUFS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 LUFS</translation>
     </message>
     <message>
         <source>too short to measure its loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>trop court pour en mesurer le volume</translation>
     </message>
     <message>
         <source>; needs conversion: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; à convertir&#xa0;: %1</translation>
     </message>
     <message>
         <source>; phrase changed</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; texte modifié</translation>
     </message>
     <message>
         <source>Phrase changed since made: %1 (speak --changed makes them again): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte modifié depuis la création&#xa0;: %1 (speak --changed les refait)&#xa0;: %2</translation>
     </message>
     <message>
         <source>Still to make: none; every sample is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reste à faire&#xa0;: rien&#xa0;; tous les fragments sont là.</translation>
     </message>
     <message>
         <source>Still to make: %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Reste à faire&#xa0;: %1 sur %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Loudness: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>CliPlay</name>
     <message>
         <source>%1 has none of the samples the sentences are made of</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a aucun des fragments dont les phrases sont faites</translation>
     </message>
     <message>
         <source>%1 cannot be played: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>CliRecord</name>
     <message>
         <source>No sound input is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune entrée audio n&apos;est disponible.</translation>
     </message>
     <message>
         <source>Sound inputs (--input takes the name; * is the default):</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées audio (--input prend le nom&#xa0;; * marque celle par défaut)&#xa0;:</translation>
     </message>
     <message>
         <source>%1 exists already; nothing was recorded; give --overwrite to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà&#xa0;; rien n&apos;a été enregistré&#xa0;; donnez --overwrite pour le remplacer</translation>
     </message>
     <message>
         <source>%1 cannot be used: it lasts %2 s, longer than the %3 s a take may last</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas utilisable&#xa0;: il dure %2 s, plus que les %3 s que peut durer une prise</translation>
     </message>
     <message>
         <source>%1 cannot be used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas utilisable&#xa0;: %2</translation>
     </message>
     <message>
         <source>there is no sound input named &apos;%1&apos;; there is no sound input at all; nothing was recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;y a pas d&apos;entrée audio nommée &apos;%1&apos;&#xa0;; il n&apos;y a aucune entrée audio&#xa0;; rien n&apos;a été enregistré</translation>
     </message>
     <message>
         <source>there is no sound input named &apos;%1&apos;; nothing was recorded. The inputs (* is the default):
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;y a pas d&apos;entrée audio nommée &apos;%1&apos;&#xa0;; rien n&apos;a été enregistré. Les entrées (* marque celle par défaut)&#xa0;:
+%2</translation>
     </message>
     <message>
         <source>Say: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dites&#xa0;: %1</translation>
     </message>
     <message>
         <source>Recording %1 for up to %2 s: speak now; Enter keeps the take, Ctrl+C cancels it</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de %1 pendant %2 s au plus&#xa0;: parlez maintenant&#xa0;; Entrée garde la prise, Ctrl+C l&apos;annule</translation>
     </message>
     <message>
         <source>recording cancelled; the earlier %1 is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrement annulé&#xa0;; l&apos;ancien %1 est gardé</translation>
     </message>
     <message>
         <source>recording cancelled; %1 was not written</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrement annulé&#xa0;; %1 n&apos;a pas été écrit</translation>
     </message>
     <message>
         <source>the sound input went away while it recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée audio a disparu pendant l&apos;enregistrement</translation>
     </message>
     <message>
         <source>nothing was recorded; %1 was not written</source>
-        <translation type="unfinished"></translation>
+        <translation>rien n&apos;a été enregistré&#xa0;; %1 n&apos;a pas été écrit</translation>
     </message>
     <message>
         <source>the sound input went away while it recorded; %1 keeps the %2 s that came before</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée audio a disparu pendant l&apos;enregistrement&#xa0;; %1 garde les %2 s d&apos;avant</translation>
     </message>
     <message>
         <source>Done - %1 recorded: %2 s, %3 LUFS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé - %1 enregistré&#xa0;: %2 s, %3 LUFS.</translation>
     </message>
     <message>
         <source>nothing was heard in 3 s; nothing was recorded. Is the input muted or turned down?</source>
-        <translation type="unfinished"></translation>
+        <translation>rien n&apos;a été entendu en 3 s&#xa0;; rien n&apos;a été enregistré. L&apos;entrée est-elle coupée ou trop basse&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1050,7 +1051,7 @@ I have to abort</source>
     <name>Recording</name>
     <message>
         <source>No sound input is available.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucune entrée audio n&apos;est disponible.</translation>
     </message>
     <message>
         <source>The sound input went away while it recorded.</source>
@@ -1066,11 +1067,11 @@ I have to abort</source>
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 is the job&apos;s result, %2 a warning it showed on its way; on the status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 (%2)</translation>
     </message>
     <message>
         <source>Aborted!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Interrompu&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1735,13 +1736,13 @@ cannot be used: %2</source>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Position</translation>
     </message>
     <message>
         <source>Length</source>
         <comment>size in bytes</comment>
         <extracomment>Column header: a module&apos;s size in bytes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Taille</translation>
     </message>
     <message>
         <source>Kind</source>
@@ -1858,7 +1859,7 @@ cannot be used: %2</source>
     <message>
         <source>%1 cannot be played: %2</source>
         <extracomment>%1 is a sound file&apos;s path, %2 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>Playing module %1, %2, replaced by %3</source>
@@ -1986,7 +1987,7 @@ cannot be used: %2</source>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tous les fichiers</translation>
     </message>
     <message>
         <source>Replacements not saved</source>
@@ -2135,7 +2136,7 @@ Show %2 and drop the replacements?</source>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A button&apos;s accessible name: %1 is its text, %2 its key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 (%2)</translation>
     </message>
     <message>
         <source>Space or Enter</source>
@@ -2158,7 +2159,7 @@ Show %2 and drop the replacements?</source>
         <source>%1 (%2)</source>
         <comment>sample and place</comment>
         <extracomment>%1 is the sample&apos;s name, %2 where it is in the session</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 (%2)</translation>
     </message>
     <message>
         <source>As in: %1</source>
@@ -2429,7 +2430,7 @@ Show %2 and drop the replacements?</source>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tous les fichiers</translation>
     </message>
     <message>
         <source>Voice studio</source>
@@ -2448,7 +2449,7 @@ Show %2 and drop the replacements?</source>
         <source>%1 (%2)</source>
         <comment>command and key</comment>
         <extracomment>An action&apos;s tooltip: %1 is its text, %2 its key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 (%2)</translation>
     </message>
     <message>
         <source>Play</source>
@@ -2681,7 +2682,7 @@ Replace the %1 with the words of %3? The edited ones are kept.</source>
     <message>
         <source>Voice folder %1</source>
         <extracomment>%1 is the voice folder&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dossier de voix %1</translation>
     </message>
     <message>
         <source>Voice studio - %1</source>
@@ -2738,7 +2739,7 @@ Replace the %1 with the words of %3? The edited ones are kept.</source>
     <message>
         <source>%1 cannot be played: %2</source>
         <extracomment>%1 is the sample&apos;s name, %2 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>Playing %1</source>
@@ -2761,7 +2762,7 @@ Replace the %1 with the words of %3? The edited ones are kept.</source>
     </message>
     <message>
         <source>%1 cannot be used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 n&apos;est pas utilisable&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: back to the previous take</source>
