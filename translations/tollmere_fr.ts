@@ -719,95 +719,95 @@
     <name>Container</name>
     <message>
         <source>its table of %1 modules is too large to be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>sa table de %1 modules est trop grande pour être lue.</translation>
     </message>
     <message>
         <source>the offset of module %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la position du module %1</translation>
     </message>
     <message>
         <source>the end offset</source>
-        <translation type="unfinished"></translation>
+        <translation>la position de fin</translation>
     </message>
     <message>
         <source>%1 (%2) is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) est hors limites.</translation>
     </message>
     <message>
         <source>the first module starts inside the header.</source>
-        <translation type="unfinished"></translation>
+        <translation>le premier module commence dans l&apos;en-tête.</translation>
     </message>
     <message>
         <source>%1 is smaller than the one before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est plus petite que la précédente.</translation>
     </message>
     <message>
         <source>module %1 reaches past the end of the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>le module %1 dépasse la fin du fichier.</translation>
     </message>
     <message>
         <source>File size confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du fichier confirmée</translation>
     </message>
     <message>
         <source>File size mismatch!  Reported:%1 Actual:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du fichier incohérente&#xa0;!  Annoncée&#xa0;: %1 Réelle&#xa0;: %2</translation>
     </message>
     <message>
         <source>it is %1 bytes long, too short to hold a module count.</source>
-        <translation type="unfinished"></translation>
+        <translation>il fait %1 octets, trop peu pour contenir un nombre de modules.</translation>
     </message>
     <message>
         <source>its module count %1 is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>son nombre de modules %1 est hors limites.</translation>
     </message>
     <message>
         <source>a header for %1 does not fit in its %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>un en-tête pour %1 ne tient pas dans ses %2 octets.</translation>
     </message>
     <message>
         <source>module</source>
-        <translation type="unfinished"></translation>
+        <translation>module</translation>
     </message>
     <message>
         <source>modules</source>
-        <translation type="unfinished"></translation>
+        <translation>modules</translation>
     </message>
     <message>
         <source>%1 Number of modules: %2 File size: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nombre de modules&#xa0;: %2 Taille du fichier&#xa0;: %3</translation>
     </message>
     <message>
         <source>its sound&apos;s header does not agree with its length of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;en-tête du son ne correspond pas à sa taille de %1 octets</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>wrapped sound of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>son emballé de %1 octets</translation>
     </message>
     <message>
         <source>Ogg sound</source>
-        <translation type="unfinished"></translation>
+        <translation>son Ogg</translation>
     </message>
     <message>
         <source>other data</source>
-        <translation type="unfinished"></translation>
+        <translation>autres données</translation>
     </message>
     <message>
         <source>damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>endommagé&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 has %2: on a %3 it has no module for %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2&#xa0;: sur un %3, il n&apos;a pas de module pour %4.</translation>
     </message>
     <message>
         <source>Module %1 of %2, where the device keeps %3, is not a wrapped sound (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module %1 sur %2, où l&apos;appareil garde %3, n&apos;est pas un son emballé (%4).</translation>
     </message>
 </context>
 <context>
@@ -815,39 +815,40 @@
     <message>
         <source>%1 Skipped.</source>
         <extracomment>%1 says why a sound is not in the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sauté.</translation>
     </message>
     <message>
         <source>The file %1
 holds none of the 15 POI sounds of a %2: no module where a %2 keeps them holds a wrapped sound. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1
+ne contient aucun des 15 sons de points d&apos;intérêt d&apos;un %2&#xa0;: aucun module où un %2 les garde ne contient de son emballé. Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Done - %1 written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé - %1 écrit(s).</translation>
     </message>
     <message>
         <source>sound</source>
-        <translation type="unfinished"></translation>
+        <translation>son</translation>
     </message>
     <message>
         <source>sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>sons</translation>
     </message>
 </context>
 <context>
     <name>GenerateNewFile</name>
     <message>
         <source>it has %1; a data file has at least %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>il a %1&#xa0;; un fichier de données en a au moins %2.</translation>
     </message>
     <message>
         <source>module</source>
-        <translation type="unfinished"></translation>
+        <translation>module</translation>
     </message>
     <message>
         <source>modules</source>
-        <translation type="unfinished"></translation>
+        <translation>modules</translation>
     </message>
     <message>
         <source>This DATA.CHK file appears to have %1 modules.
@@ -855,11 +856,15 @@ Since I haven&apos;t seen this number before I can&apos;t be sure that
 the resulting file will work.
 
 You can continue or cancel, the choice is yours</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier DATA.CHK semble avoir %1 modules.
+Comme je n&apos;ai jamais vu ce nombre, je ne peux pas être sûr que
+le fichier obtenu fonctionnera.
+
+Vous pouvez continuer ou annuler, à vous de choisir</translation>
     </message>
     <message>
         <source>Unknown file version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de fichier inconnue</translation>
     </message>
     <message>
         <source>This file has %1; on a %2 it has no place for these sounds:
@@ -867,70 +872,74 @@ You can continue or cancel, the choice is yours</source>
 %3
 
 Go on without them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier a %1&#xa0;; sur un %2, il n&apos;a pas de place pour ces sons&#xa0;:
+
+%3
+
+Continuer sans eux&#xa0;?</translation>
     </message>
     <message>
         <source>Sounds left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons laissés de côté</translation>
     </message>
     <message>
         <source>%1 (the device&apos;s own sound)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (le son de l&apos;appareil)</translation>
     </message>
     <message>
         <source>silences this warning</source>
-        <translation type="unfinished"></translation>
+        <translation>coupe cette alerte</translation>
     </message>
     <message>
         <source>Verifying %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de %1</translation>
     </message>
     <message>
         <source>The new file would be %1 bytes long, more than a container can hold (%2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau fichier ferait %1 octets, plus qu&apos;un conteneur ne peut contenir (%2 octets).</translation>
     </message>
     <message>
         <source>Including %1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout de %1 pour %2</translation>
     </message>
     <message>
         <source>Calculating new parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul des nouveaux paramètres</translation>
     </message>
     <message>
         <source>Recalculating header </source>
-        <translation type="unfinished"></translation>
+        <translation>Recalcul de l&apos;en-tête </translation>
     </message>
     <message>
         <source>New File Size is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle taille du fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Writing CHK file </source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture du fichier CHK </translation>
     </message>
     <message>
         <source>Writing CHK file - Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture du fichier CHK - Sons</translation>
     </message>
     <message>
         <source>Done - real new file size is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé - taille réelle du nouveau fichier&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>JobIO</name>
     <message>
         <source>a folder of that name is in the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>un dossier de ce nom est dans le chemin.</translation>
     </message>
     <message>
         <source>it is not an ordinary file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>et %1 de plus</translation>
     </message>
     <message>
         <source>The file to write already exists with other contents:
@@ -938,7 +947,11 @@ Go on without them?</source>
 %1
 
 Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier à écrire existe déjà avec un autre contenu&#xa0;:
+
+%1
+
+Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>All %1 files to write already exist with other contents:
@@ -946,7 +959,11 @@ Replace it?</source>
 %2
 
 Replace them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %1 fichiers à écrire existent déjà avec un autre contenu&#xa0;:
+
+%2
+
+Les remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>%1 of the %2 files to write already exists with other contents:
@@ -954,7 +971,11 @@ Replace them?</source>
 %3
 
 Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 des %2 fichiers à écrire existe déjà avec un autre contenu&#xa0;:
+
+%3
+
+Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>%1 of the %2 files to write already exist with other contents:
@@ -962,104 +983,118 @@ Replace it?</source>
 %3
 
 Replace them?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 des %2 fichiers à écrire existent déjà avec un autre contenu&#xa0;:
+
+%3
+
+Les remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Replace files</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer des fichiers</translation>
     </message>
     <message>
         <source>(memory)</source>
-        <translation type="unfinished"></translation>
+        <translation>(mémoire)</translation>
     </message>
     <message>
         <source>The file %1
 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1
+ne peut pas être ouvert&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>a count and its noun, e.g. &quot;3 sounds&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>The file %1
 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1
+ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>The file %1
 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1
+ne peut pas être écrit&#xa0;: %2</translation>
     </message>
     <message>
         <source>The file %1
 is damaged or is not a container file:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1
+est endommagé ou n&apos;est pas un fichier conteneur&#xa0;:
+%2</translation>
     </message>
     <message>
         <source>The file %1
 is %2 bytes long, and a container can address at most 2 GiB (%3 bytes): it cannot be read as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1
+fait %2 octets, et un conteneur peut adresser au plus 2 Gio (%3 octets)&#xa0;: il ne peut pas être lu comme tel.</translation>
     </message>
     <message>
         <source>The file %1
 is the source file itself and cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1
+est le fichier source lui-même et ne peut pas être remplacé.</translation>
     </message>
     <message>
         <source>the folder cannot be made: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier ne peut pas être créé&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The file %1
 would replace %2, one of the files it is made from, and is not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1
+remplacerait %2, l&apos;un des fichiers dont il est fait, et n&apos;est pas écrit.</translation>
     </message>
     <message>
         <source>the file ended early; it was changed or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier s&apos;est terminé trop tôt&#xa0;; il a été modifié ou endommagé.</translation>
     </message>
     <message>
         <source>
 
 I have to abort</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Je dois abandonner</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
     <name>Playback</name>
     <message>
         <source>No sound output is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sortie audio n&apos;est disponible.</translation>
     </message>
     <message>
         <source>The sound is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le son est vide.</translation>
     </message>
     <message>
         <source>The sound output takes no format this sound can be played in.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie audio n&apos;accepte aucun format dans lequel ce son peut être lu.</translation>
     </message>
 </context>
 <context>
     <name>Recording</name>
     <message>
         <source>No sound input is available.</source>
-        <translation type="unfinished">Aucune entrée audio n&apos;est disponible.</translation>
+        <translation>Aucune entrée audio n&apos;est disponible.</translation>
     </message>
     <message>
         <source>The sound input went away while it recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée audio a disparu pendant l&apos;enregistrement.</translation>
     </message>
     <message>
         <source>There is no sound input named %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas d&apos;entrée audio nommée %1.</translation>
     </message>
 </context>
 <context>
@@ -1067,168 +1102,170 @@ I have to abort</source>
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 is the job&apos;s result, %2 a warning it showed on its way; on the status line</extracomment>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Aborted!</source>
-        <translation type="unfinished">Interrompu&#xa0;!</translation>
+        <translation>Interrompu&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>SoundConversion</name>
     <message>
         <source>The sound lasts %1; at most %2 fits in a slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le son dure %1&#xa0;; un emplacement contient au plus %2.</translation>
     </message>
     <message>
         <source>The sound lasts %1; at most %2 is converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le son dure %1&#xa0;; au plus %2 sont convertis.</translation>
     </message>
     <message>
         <source>the conversion was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>la conversion a été arrêtée</translation>
     </message>
     <message>
         <source>the Ogg Vorbis encoder gave %1 frames for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;encodeur Ogg Vorbis a donné %1 trames pour %2</translation>
     </message>
     <message>
         <source>it no longer fits at %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne tient plus à %1 Hz</translation>
     </message>
     <message>
         <source>the Ogg Vorbis encoder keeps its peaks above %1 dBTP</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;encodeur Ogg Vorbis garde ses crêtes au-dessus de %1 dBTP</translation>
     </message>
     <message>
         <source>the take is silence: nothing was heard</source>
-        <translation type="unfinished"></translation>
+        <translation>la prise est un silence&#xa0;: rien n&apos;a été entendu</translation>
     </message>
     <message>
         <source>more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ko</translation>
     </message>
     <message>
         <source>%1 s %2 cut to %3 s with a fade-out, %4 kHz, quality %5, %6</source>
         <extracomment>seconds before, an arrow, seconds after, kHz, quality, size</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s %2 coupé à %3 s avec fondu de fin, %4 kHz, qualité %5, %6</translation>
     </message>
     <message>
         <source>%1 s %2 %3 s, %4 kHz, quality %5, %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s %2 %3 s, %4 kHz, qualité %5, %6</translation>
     </message>
     <message>
         <source>the take is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>la prise est vide</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>arrêté</translation>
     </message>
     <message>
         <source>the sound is too long: it lasts more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le son est trop long&#xa0;: il dure plus de %1</translation>
     </message>
     <message>
         <source>the sound cannot be resampled from %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>le son ne peut pas être rééchantillonné depuis %1 Hz</translation>
     </message>
     <message>
         <source>the Ogg Vorbis encoder takes one channel, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;encodeur Ogg Vorbis prend un seul canal, pas %1</translation>
     </message>
     <message>
         <source>the Ogg Vorbis encoder cannot start at %1 Hz, quality %2</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;encodeur Ogg Vorbis ne peut pas démarrer à %1 Hz, qualité %2</translation>
     </message>
 </context>
 <context>
     <name>SoundIntake</name>
     <message>
         <source>File to large</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier trop gros</translation>
     </message>
     <message>
         <source>The file %1
 is too big to be included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1
+est trop gros pour être ajouté.</translation>
     </message>
     <message>
         <source>%1, %2, %3 %4, %5 Hz, %6 s, </source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3 %4, %5 Hz, %6 s, </translation>
     </message>
     <message>
         <source>channel</source>
-        <translation type="unfinished"></translation>
+        <translation>canal</translation>
     </message>
     <message>
         <source>channels</source>
-        <translation type="unfinished"></translation>
+        <translation>canaux</translation>
     </message>
     <message>
         <source>%1 bytes: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets&#xa0;: %2</translation>
     </message>
     <message>
         <source>no loudness (silence, or no sound)</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de volume (silence, ou pas de son)</translation>
     </message>
     <message>
         <source>true peak %1 dBTP</source>
-        <translation type="unfinished"></translation>
+        <translation>crête réelle %1 dBTP</translation>
     </message>
     <message>
         <source>too short to measure its loudness, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>trop court pour en mesurer le volume, %1</translation>
     </message>
     <message>
         <source>%1 LUFS, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 LUFS, %2</translation>
     </message>
     <message>
         <source>levelled like the other sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>normalisé comme les autres sons</translation>
     </message>
     <message>
         <source>empty: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vide&#xa0;: %1</translation>
     </message>
     <message>
         <source>Converting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion de %1</translation>
     </message>
     <message>
         <source>sound</source>
-        <translation type="unfinished"></translation>
+        <translation>son</translation>
     </message>
     <message>
         <source>sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>sons</translation>
     </message>
     <message>
         <source>Converting %1 of %2 - %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion de %1 sur %2 - %3%</translation>
     </message>
     <message>
         <source>The sound %1
 for %2 cannot be converted: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Le son %1
+pour %2 ne peut pas être converti&#xa0;: %3</translation>
     </message>
     <message>
         <source>Cut sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons coupés</translation>
     </message>
     <message>
         <source>These sounds fit at no setting:
@@ -1236,17 +1273,23 @@ for %2 cannot be converted: %3</source>
 %1
 
 OK keeps the part of each that fits, with a short fade-out; Cancel writes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces sons ne tiennent à aucun réglage&#xa0;:
+
+%1
+
+OK garde la partie de chacun qui tient, avec un court fondu de fin&#xa0;; Annuler n&apos;écrit rien.</translation>
     </message>
     <message>
         <source>%1: %2
     %3
     becomes %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2
+    %3
+    devient %4</translation>
     </message>
     <message>
         <source>Convert sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir des sons</translation>
     </message>
     <message>
         <source>These sounds must be converted to Ogg Vorbis for the device:
@@ -1254,11 +1297,15 @@ OK keeps the part of each that fits, with a short fade-out; Cancel writes nothin
 %1
 
 OK converts them; Cancel writes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces sons doivent être convertis en Ogg Vorbis pour l&apos;appareil&#xa0;:
+
+%1
+
+OK les convertit&#xa0;; Annuler n&apos;écrit rien.</translation>
     </message>
     <message>
         <source>Not a sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas un son</translation>
     </message>
     <message>
         <source>These files are not sounds that the device can play:
@@ -1266,15 +1313,19 @@ OK converts them; Cancel writes nothing.</source>
 %1
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers ne sont pas des sons que l&apos;appareil peut lire&#xa0;:
+
+%1
+
+</translation>
     </message>
     <message>
         <source>Include them as they are? The device may not play them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les ajouter tels quels&#xa0;? L&apos;appareil risque de ne pas les lire.</translation>
     </message>
     <message>
         <source>Empty sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons vides</translation>
     </message>
     <message>
         <source>These files are empty:
@@ -1282,411 +1333,429 @@ OK converts them; Cancel writes nothing.</source>
 %1
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers sont vides&#xa0;:
+
+%1
+
+</translation>
     </message>
     <message>
         <source>OK puts them in as they are; Cancel writes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>OK les ajoute tels quels&#xa0;; Annuler n&apos;écrit rien.</translation>
     </message>
     <message>
         <source>The file %1
 for %2 was changed after it was checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1
+pour %2 a été modifié après sa vérification.</translation>
     </message>
 </context>
 <context>
     <name>SoundProbe</name>
     <message>
         <source>the sound is too long: it lasts more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le son est trop long&#xa0;: il dure plus de %1</translation>
     </message>
     <message>
         <source>it holds %1 Ogg streams; the device plays a single Vorbis stream</source>
-        <translation type="unfinished"></translation>
+        <translation>il contient %1 flux Ogg&#xa0;; l&apos;appareil lit un seul flux Vorbis</translation>
     </message>
     <message>
         <source>its rate of %1 Hz is outside the %2 to %3 Hz the device plays</source>
-        <translation type="unfinished"></translation>
+        <translation>sa fréquence de %1 Hz est hors de la plage de %2 à %3 Hz que lit l&apos;appareil</translation>
     </message>
     <message>
         <source>it is %1 bytes, more than the %2 bytes a slot holds</source>
-        <translation type="unfinished"></translation>
+        <translation>il fait %1 octets, plus que les %2 octets que contient un emplacement</translation>
     </message>
     <message>
         <source>the check was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>la vérification a été arrêtée</translation>
     </message>
     <message>
         <source>its first Ogg stream is not Vorbis; the device plays a single Vorbis stream</source>
-        <translation type="unfinished"></translation>
+        <translation>son premier flux Ogg n&apos;est pas du Vorbis&#xa0;; l&apos;appareil lit un seul flux Vorbis</translation>
     </message>
     <message>
         <source>it is %1; the device plays Ogg Vorbis only</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est %1&#xa0;; l&apos;appareil ne lit que l&apos;Ogg Vorbis</translation>
     </message>
     <message>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>prêt</translation>
     </message>
     <message>
         <source>needs conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>à convertir</translation>
     </message>
     <message>
         <source>not a sound</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un son</translation>
     </message>
     <message>
         <source>it is not an ordinary file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it is larger than the %1 bytes such a file may hold</source>
-        <translation type="unfinished"></translation>
+        <translation>il dépasse les %1 octets qu&apos;un tel fichier peut contenir</translation>
     </message>
     <message>
         <source>it cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne peut pas être lu&#xa0;: %1</translation>
     </message>
     <message>
         <source>it cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne peut pas être ouvert&#xa0;: %1</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>inconnu</translation>
     </message>
     <message>
         <source>it holds more than its size says</source>
-        <translation type="unfinished"></translation>
+        <translation>il contient plus que ce que dit sa taille</translation>
     </message>
     <message>
         <source>it is not a sound file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier son&#xa0;: %1</translation>
     </message>
     <message>
         <source>it is not a sound file: it declares %1 channels at %2 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier son&#xa0;: il déclare %1 canaux à %2 Hz</translation>
     </message>
     <message>
         <source>8-bit PCM</source>
-        <translation type="unfinished"></translation>
+        <translation>PCM 8 bits</translation>
     </message>
     <message>
         <source>16-bit PCM</source>
-        <translation type="unfinished"></translation>
+        <translation>PCM 16 bits</translation>
     </message>
     <message>
         <source>24-bit PCM</source>
-        <translation type="unfinished"></translation>
+        <translation>PCM 24 bits</translation>
     </message>
     <message>
         <source>32-bit PCM</source>
-        <translation type="unfinished"></translation>
+        <translation>PCM 32 bits</translation>
     </message>
     <message>
         <source>32-bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>32 bits flottant</translation>
     </message>
     <message>
         <source>64-bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>64 bits flottant</translation>
     </message>
     <message>
         <source>MPEG layer I</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG couche I</translation>
     </message>
     <message>
         <source>MPEG layer II</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG couche II</translation>
     </message>
     <message>
         <source>MPEG layer III</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG couche III</translation>
     </message>
     <message>
         <source>an %1 file</source>
         <extracomment>%1 is a kind of sound file that begins with a vowel sound, e.g. &quot;MP3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un fichier %1</translation>
     </message>
     <message>
         <source>a %1 file</source>
         <extracomment>%1 is a kind of sound file, e.g. &quot;WAV&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un fichier %1</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>the sound is damaged after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le son est endommagé après %1</translation>
     </message>
 </context>
 <context>
     <name>SpeakVoice</name>
     <message>
         <source>There is no voice sample %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de fragment vocal %1.</translation>
     </message>
     <message>
         <source>The take of %1 cannot be kept: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La prise de %1 ne peut pas être gardée&#xa0;: %2</translation>
     </message>
     <message>
         <source>There is no voice for the language %1; nothing was written. The languages to choose from are: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de voix pour la langue %1&#xa0;; rien n&apos;a été écrit. Les langues au choix sont&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The phrases in %1 are in the language %2, not in %3; nothing was spoken. Speak them in %2, or give the file the words and the language line of %3 first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les textes de %1 sont en %2, pas en %3&#xa0;; rien n&apos;a été dit. Dites-les en %2, ou donnez d&apos;abord au fichier les mots et la ligne de langue de %3.</translation>
     </message>
     <message>
         <source>The file %1
 is not an ordinary file: it is a pipe, a socket, a device or a folder; nothing was spoken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1
+n&apos;est pas un fichier ordinaire&#xa0;: c&apos;est un tube, un socket, un périphérique ou un dossier&#xa0;; rien n&apos;a été dit.</translation>
     </message>
     <message>
         <source>%1 exists already; nothing was spoken; give --overwrite to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà&#xa0;; rien n&apos;a été dit&#xa0;; donnez --overwrite pour le remplacer</translation>
     </message>
     <message>
         <source>Speaking %1 of %2 - %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Synthèse de %1 sur %2 - %3</translation>
     </message>
     <message>
         <source>There is no voice for the language %1; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de voix pour la langue %1&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Nothing was spoken: %1.</source>
         <extracomment>%1 says why speech synthesis cannot be used</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été dit&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1 cannot be spoken: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être dit&#xa0;: %2</translation>
     </message>
     <message>
         <source>Stopped - the 1 sample spoken before the stop is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté - le fragment dit avant l&apos;arrêt est gardé.</translation>
     </message>
     <message>
         <source>Stopped - the %1 samples spoken before the stop are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté - les %1 fragments dits avant l&apos;arrêt sont gardés.</translation>
     </message>
     <message>
         <source>Done - %1 spoken, %2 kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé - %1 dit(s), %2 gardé(s).</translation>
     </message>
     <message>
         <source>sample</source>
-        <translation type="unfinished"></translation>
+        <translation>fragment</translation>
     </message>
     <message>
         <source>samples</source>
-        <translation type="unfinished"></translation>
+        <translation>fragments</translation>
     </message>
     <message>
         <source> Not sounds, kept as they are: %1; --overwrite speaks them anew.</source>
-        <translation type="unfinished"></translation>
+        <translation> Pas des sons, gardés tels quels&#xa0;: %1&#xa0;; --overwrite les redit.</translation>
     </message>
 </context>
 <context>
     <name>Speech</name>
     <message>
         <source>speech synthesis is not available: %1 (the package espeak-ng-data holds what it needs)</source>
-        <translation type="unfinished"></translation>
+        <translation>la synthèse vocale n&apos;est pas disponible&#xa0;: %1 (le paquet espeak-ng-data contient ce qu&apos;il lui faut)</translation>
     </message>
     <message>
         <source>the text is %1 characters long, more than the %2 a phrase may have</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte fait %1 caractères, plus que les %2 qu&apos;un texte peut avoir</translation>
     </message>
     <message>
         <source>no voice for language %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de voix pour la langue %1</translation>
     </message>
     <message>
         <source>no voice for language %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de voix pour la langue %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the speaking was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>la synthèse a été arrêtée</translation>
     </message>
     <message>
         <source>it would be spoken for more than %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>une fois dit, il durerait plus de %1 s</translation>
     </message>
     <message>
         <source>speech synthesis failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la synthèse vocale a échoué&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>Voice</name>
     <message>
         <source>%1 of the %2 files were written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 des %2 fichiers ont été écrits.</translation>
     </message>
     <message>
         <source>The file %1
 holds %2, fewer than the %3 samples of a voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1
+contient %2, moins que les %3 fragments d&apos;une voix.</translation>
     </message>
     <message>
         <source>module</source>
-        <translation type="unfinished"></translation>
+        <translation>module</translation>
     </message>
     <message>
         <source>modules</source>
-        <translation type="unfinished"></translation>
+        <translation>modules</translation>
     </message>
     <message>
         <source>Not a voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas une voix</translation>
     </message>
     <message>
         <source>The file %1
 does not look like a voice: 1 of its last %2 modules is not an Ogg sound (%3).
 
 Extract them all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1
+ne ressemble pas à une voix&#xa0;: 1 de ses %2 derniers modules n&apos;est pas un son Ogg (%3).
+
+Les extraire quand même&#xa0;?</translation>
     </message>
     <message>
         <source>The file %1
 does not look like a voice: %2 of its last %3 modules are not Ogg sounds (the first is %4).
 
 Extract them all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1
+ne ressemble pas à une voix&#xa0;: %2 de ses %3 derniers modules ne sont pas des sons Ogg (le premier est %4).
+
+Les extraire quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Extract into</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraire dans</translation>
     </message>
     <message>
         <source>Calculating new parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul des nouveaux paramètres</translation>
     </message>
     <message>
         <source>Recalculating header </source>
-        <translation type="unfinished"></translation>
+        <translation>Recalcul de l&apos;en-tête </translation>
     </message>
     <message>
         <source>Writing individual sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture des sons un par un</translation>
     </message>
     <message>
         <source>the device says nothing where it speaks this</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;appareil reste muet là où il devrait dire ceci</translation>
     </message>
     <message>
         <source>To mend them, record each anew (tollmere-cli record FOLDER NAME --overwrite, or the voice studio), or remove them and speak them (tollmere-cli speak FOLDER speaks every sample that is missing or empty).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour les réparer, enregistrez chacun à nouveau (tollmere-cli record FOLDER NAME --overwrite, ou le studio vocal), ou supprimez-les et faites-les dire (tollmere-cli speak FOLDER dit chaque fragment manquant ou vide).</translation>
     </message>
     <message>
         <source>File %1 is a link to %2, which does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 est un lien vers %2, qui n&apos;existe pas.</translation>
     </message>
     <message>
         <source>File %1 is a folder, not a sound file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 est un dossier, pas un fichier son.</translation>
     </message>
     <message>
         <source>File %1 is not an ordinary file: it is a pipe, a socket or a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;est pas un fichier ordinaire&#xa0;: c&apos;est un tube, un socket ou un périphérique.</translation>
     </message>
     <message>
         <source>File %1%2 is missing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1%2 manque&#xa0;!</translation>
     </message>
     <message>
         <source>File %1%2 is missing: %1%3 and %1%4 both differ from its name in letter case only, and either could be meant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1%2 manque&#xa0;: %1%3 et %1%4 ne diffèrent tous deux de son nom que par la casse, et l&apos;un ou l&apos;autre pourrait convenir.</translation>
     </message>
     <message>
         <source>%1
 together make more than a voice can hold (%2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+ensemble dépassent ce qu&apos;une voix peut contenir (%2 octets).</translation>
     </message>
     <message>
         <source>Calculating offsets</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul des positions</translation>
     </message>
     <message>
         <source>Merging %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusion de %1</translation>
     </message>
     <message>
         <source>
 %1 of the %2 samples are missing: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1 des %2 fragments manquent&#xa0;: %3</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>
 
 Aborting</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Abandon</translation>
     </message>
     <message>
         <source>The samples in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fragments dans %1</translation>
     </message>
     <message>
         <source>Done - %1 compiled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé - %1 assemblés.</translation>
     </message>
     <message>
         <source>Verifying %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de %1</translation>
     </message>
     <message>
         <source>The samples of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fragments de %1</translation>
     </message>
     <message>
         <source>Done - %1 compiled, %2 replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé - %1 assemblés, %2 remplacé(s).</translation>
     </message>
     <message>
         <source>Done - %1 files written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé - %1 fichiers écrits.</translation>
     </message>
     <message>
         <source>%1 is not a voice: its last 59 modules are not all Ogg sounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une voix&#xa0;: ses 59 derniers modules ne sont pas tous des sons Ogg.</translation>
     </message>
 </context>
 <context>
     <name>VoicePhrases</name>
     <message>
         <source>it is not an ordinary file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>it is larger than %1 KB.</source>
-        <translation type="unfinished"></translation>
+        <translation>il dépasse %1 Ko.</translation>
     </message>
     <message>
         <source>There is no voice sample %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de fragment vocal %1.</translation>
     </message>
     <message>
         <source>The file %1
 cannot be used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1
+n&apos;est pas utilisable&#xa0;: %2</translation>
     </message>
     <message>
         <source>the phrase for %1 is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte de %1 n&apos;est pas du texte UTF-8.</translation>
     </message>
     <message>
         <source>the phrase for %1 is %2 characters long, more than the %3 a phrase may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte de %1 fait %2 caractères, plus que les %3 qu&apos;un texte peut avoir.</translation>
     </message>
 </context>
 <context>
@@ -1714,7 +1783,7 @@ cannot be used: %2</source>
     <message>
         <source>%1 s</source>
         <extracomment>A duration in seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 s</translation>
     </message>
     <message>
         <source>%1 Hz</source>
@@ -1917,11 +1986,11 @@ cannot be used: %2</source>
     </message>
     <message>
         <source>sound</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">son</translation>
     </message>
     <message>
         <source>sounds</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">sons</translation>
     </message>
     <message>
         <source>damaged module</source>
@@ -1956,11 +2025,11 @@ cannot be used: %2</source>
     </message>
     <message>
         <source>sample</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">fragment</translation>
     </message>
     <message>
         <source>samples</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">fragments</translation>
     </message>
     <message>
         <source>Replace %1</source>
@@ -2309,11 +2378,11 @@ Show %2 and drop the replacements?</source>
     </message>
     <message>
         <source>sample</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">fragment</translation>
     </message>
     <message>
         <source>samples</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">fragments</translation>
     </message>
     <message>
         <source>the last to make</source>
@@ -2346,7 +2415,7 @@ Show %2 and drop the replacements?</source>
         <source>%1 %2</source>
         <comment>what happened, then the pause</comment>
         <extracomment>%1 says what happened, %2 that the session is paused</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 %2</translation>
     </message>
     <message>
         <source>Go on</source>
