@@ -1763,87 +1763,87 @@ n&apos;est pas utilisable&#xa0;: %2</translation>
     <message>
         <source>cannot be read: %1</source>
         <extracomment>Why a module is damaged, in the Kind column&apos;s tooltip; %1 is the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>illisible&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: being probed</source>
         <extracomment>%1 is the replacing file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: en cours d&apos;examen</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the replacing file&apos;s path, %2 what it was found to be</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>replaced: %1</source>
         <extracomment>In the Kind column; %1 is the name of the file that replaces the sample</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>remplacé&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 s</source>
         <extracomment>A duration in seconds</extracomment>
-        <translation type="unfinished">%1 s</translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 Hz</source>
         <extracomment>A sample rate in hertz</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message>
         <source>silence</source>
         <extracomment>Read out for a sound&apos;s waveform cell</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>silence</translation>
     </message>
     <message>
         <source>waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>forme d&apos;onde</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished">Position</translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Length</source>
         <comment>size in bytes</comment>
         <extracomment>Column header: a module&apos;s size in bytes</extracomment>
-        <translation type="unfinished">Taille</translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Sample</source>
         <extracomment>Column header: a voice&apos;s sample name, or the data file&apos;s sound slot</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fragment</translation>
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>Channels</source>
         <extracomment>Column header: a sound&apos;s number of channels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Canaux</translation>
     </message>
     <message>
         <source>Rate</source>
         <comment>sample rate</comment>
         <extracomment>Column header: a sound&apos;s sample rate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme d&apos;onde</translation>
     </message>
 </context>
 <context>
@@ -1851,273 +1851,277 @@ n&apos;est pas utilisable&#xa0;: %2</translation>
     <message>
         <source>&amp;Play</source>
         <comment>a sound</comment>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;couter</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter...</translation>
     </message>
     <message>
         <source>&amp;Replace sample...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remplacer le fragment...</translation>
     </message>
     <message>
         <source>&amp;Undo replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le rem&amp;placement</translation>
     </message>
     <message>
         <source>&amp;Save as new voice...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme &amp;nouvelle voix...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Replace sample...</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer le fragment...</translation>
     </message>
     <message>
         <source>Undo replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le remplacement</translation>
     </message>
     <message>
         <source>Save as new voice...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme nouvelle voix...</translation>
     </message>
     <message>
         <source>Open in voice studio...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans le studio vocal...</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Modules</translation>
     </message>
     <message>
         <source>Export the selected sounds, or all</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les sons choisis, ou tous</translation>
     </message>
     <message>
         <source>Replace the selected sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer le fragment choisi</translation>
     </message>
     <message>
         <source>Undo the selected sample&apos;s replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le remplacement du fragment choisi</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is a voice&apos;s sample name, %2 what its replacing file was found to be</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Contents of %1</source>
         <extracomment>%1 is the container&apos;s file name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contenu de %1</translation>
     </message>
     <message>
         <source>%1 modules</source>
         <extracomment>%1 is how many modules the container has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 modules</translation>
     </message>
     <message>
         <source>Play</source>
         <comment>a sound</comment>
-        <translation type="unfinished"></translation>
+        <translation>Écouter</translation>
     </message>
     <message>
         <source>%1 cannot be played: %2</source>
         <extracomment>%1 is a sound file&apos;s path, %2 the reason</extracomment>
-        <translation type="unfinished">%1 ne peut pas être lu&#xa0;: %2</translation>
+        <translation>%1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>Playing module %1, %2, replaced by %3</source>
         <extracomment>%1 is the module&apos;s number, %2 its sample name, %3 the replacing file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du module %1, %2, remplacé par %3</translation>
     </message>
     <message>
         <source>Module %1 is not a sound: %2.</source>
         <extracomment>%1 is the module&apos;s number, %2 what it holds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le module %1 n&apos;est pas un son&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Module %1 cannot be played: %2</source>
         <extracomment>%1 is the module&apos;s number, %2 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le module %1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>Playing module %1</source>
         <extracomment>%1 is the module&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du module %1</translation>
     </message>
     <message>
         <source>Playing module %1, %2</source>
         <extracomment>%1 is the module&apos;s number, %2 its slot or sample name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du module %1, %2</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
         <comment>the sound that plays</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter</translation>
     </message>
     <message>
         <source>Stop the sound that plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le son en cours</translation>
     </message>
     <message>
         <source>Play the selected sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter le son choisi</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>The selected module is not a sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module choisi n&apos;est pas un son.</translation>
     </message>
     <message>
         <source>There are no sounds to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucun son à exporter.</translation>
     </message>
     <message>
         <source>Export sounds to</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les sons dans</translation>
     </message>
     <message>
         <source>sound</source>
-        <translation type="unfinished">son</translation>
+        <translation>son</translation>
     </message>
     <message>
         <source>sounds</source>
-        <translation type="unfinished">sons</translation>
+        <translation>sons</translation>
     </message>
     <message>
         <source>damaged module</source>
-        <translation type="unfinished"></translation>
+        <translation>module endommagé</translation>
     </message>
     <message>
         <source>damaged modules</source>
-        <translation type="unfinished"></translation>
+        <translation>modules endommagés</translation>
     </message>
     <message>
         <source>Exported %1 to %2; %3 left out</source>
         <extracomment>%1 is a count of sounds, %2 the folder, %3 a count of damaged modules</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 exporté(s) dans %2&#xa0;; %3 laissé(s) de côté</translation>
     </message>
     <message>
         <source>Exported %1 to %2</source>
         <extracomment>%1 is a count of sounds, %2 the folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 exporté(s) dans %2</translation>
     </message>
     <message>
         <source>Open in voice studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans le studio vocal</translation>
     </message>
     <message>
         <source>Choose a folder for the voice&apos;s samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un dossier pour les fragments de la voix</translation>
     </message>
     <message>
         <source>%1 written to %2</source>
         <extracomment>%1 is a count of samples, %2 the folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 écrit(s) dans %2</translation>
     </message>
     <message>
         <source>sample</source>
-        <translation type="unfinished">fragment</translation>
+        <translation>fragment</translation>
     </message>
     <message>
         <source>samples</source>
-        <translation type="unfinished">fragments</translation>
+        <translation>fragments</translation>
     </message>
     <message>
         <source>Replace %1</source>
         <extracomment>The file dialog&apos;s title; %1 is the sample&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer %1</translation>
     </message>
     <message>
         <source>%1 replaced by %2</source>
         <extracomment>%1 is the sample&apos;s name, %2 the file that replaces it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 remplacé par %2</translation>
     </message>
     <message>
         <source>%1: the voice&apos;s own sample again</source>
         <extracomment>%1 is the sample&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: de nouveau le fragment d&apos;origine de la voix</translation>
     </message>
     <message>
         <source>Save as new voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme nouvelle voix</translation>
     </message>
     <message>
         <source>chk files</source>
-        <translation type="unfinished"></translation>
+        <translation>fichiers chk</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished">Tous les fichiers</translation>
+        <translation>Tous les fichiers</translation>
     </message>
     <message>
         <source>Replacements not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacements non enregistrés</translation>
     </message>
     <message>
         <source>%1 replaced and not saved as a new voice.
 
 Save them as a new voice before closing?</source>
         <extracomment>%1 is a count with &quot;sample of this voice is&quot; or &quot;samples of this voice are&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, et la nouvelle voix n&apos;est pas enregistrée.
+
+Enregistrer la nouvelle voix avant de fermer&#xa0;?</translation>
     </message>
     <message>
         <source>sample of this voice is</source>
-        <translation type="unfinished"></translation>
+        <translation>fragment de cette voix a été remplacé</translation>
     </message>
     <message>
         <source>samples of this voice are</source>
-        <translation type="unfinished"></translation>
+        <translation>fragments de cette voix ont été remplacés</translation>
     </message>
     <message>
         <source>%1 replaced and not saved as a new voice.
 
 Show %2 and drop the replacements?</source>
         <extracomment>%1 is a count with &quot;sample of this voice is&quot; or &quot;samples of this voice are&quot;, %2 the container dropped on the window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, et la nouvelle voix n&apos;est pas enregistrée.
+
+Afficher %2 et abandonner les remplacements&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>tollmere::JobRunner</name>
     <message>
         <source>Stopped - nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté - rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Cancelled - nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé - rien n&apos;a été écrit.</translation>
     </message>
 </context>
 <context>
     <name>tollmere::LevelMeter</name>
     <message>
         <source>Input level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau d&apos;entrée</translation>
     </message>
     <message>
         <source>%v dBFS</source>
         <extracomment>The bar&apos;s value; %v is the level, as Qt writes it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%v dBFS</translation>
     </message>
     <message>
         <source>Too loud: it clips</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop fort&#xa0;: saturation</translation>
     </message>
     <message>
         <source>Too quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop faible</translation>
     </message>
     <message>
         <source>Good level</source>
-        <translation type="unfinished"></translation>
+        <translation>Bon niveau</translation>
     </message>
 </context>
 <context>
@@ -2126,124 +2130,125 @@ Show %2 and drop the replacements?</source>
         <source>Stop the job that is running?
 %1</source>
         <extracomment>%1 says what a stop keeps of the job&apos;s output</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l&apos;opération en cours&#xa0;?
+%1</translation>
     </message>
     <message>
         <source>Nothing of it is written; files written earlier stay as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;en est écrit&#xa0;; les fichiers écrits auparavant restent tels quels.</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
         <comment>the running job</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter</translation>
     </message>
     <message>
         <source>&amp;Go on</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continuer</translation>
     </message>
     <message>
         <source>%1 (The job ended while you were asked; nothing was stopped.)</source>
         <extracomment>%1 is the status text shown before the question to stop the job</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (L&apos;opération s&apos;est terminée pendant la question&#xa0;; rien n&apos;a été arrêté.)</translation>
     </message>
     <message>
         <source>Another Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre dossier...</translation>
     </message>
 </context>
 <context>
     <name>tollmere::SessionPanel</name>
     <message>
         <source>Recording session</source>
-        <translation type="unfinished"></translation>
+        <translation>Séance d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Sample</source>
         <extracomment>The label that names the sample being made</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fragment</translation>
     </message>
     <message>
         <source>Say</source>
         <extracomment>The label that shows the words to say</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dites</translation>
     </message>
     <message>
         <source>As in</source>
         <extracomment>The label that shows the sentence the words are heard in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Comme dans</translation>
     </message>
     <message>
         <source>Keys of the session</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches de la séance</translation>
     </message>
     <message>
         <source>Space or Enter: record, or keep the take now. R: record the last sample again. N: skip. Escape: pause; Escape again leaves the session.</source>
         <extracomment>R and N are the keys themselves and stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Espace ou Entrée&#xa0;: enregistrer, ou garder la prise tout de suite. R&#xa0;: réenregistrer le dernier fragment. N&#xa0;: passer. Échap&#xa0;: pause&#xa0;; Échap à nouveau quitte la séance.</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Refaire</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Escape</source>
         <comment>the key</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échap</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A button&apos;s accessible name: %1 is its text, %2 its key</extracomment>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Space or Enter</source>
         <extracomment>The keys of the session&apos;s first button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Espace ou Entrée</translation>
     </message>
     <message>
         <source>Record (Space or Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer (Espace ou Entrée)</translation>
     </message>
     <message>
         <source>Play each take bac&amp;k</source>
-        <translation type="unfinished"></translation>
+        <translation>Réécouter chaque &amp;prise</translation>
     </message>
     <message>
         <source>Play each take back</source>
-        <translation type="unfinished"></translation>
+        <translation>Réécouter chaque prise</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>sample and place</comment>
         <extracomment>%1 is the sample&apos;s name, %2 where it is in the session</extracomment>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>As in: %1</source>
         <extracomment>%1 is the sentence the words are heard in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Comme dans&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1. Say: %2. %3</source>
         <extracomment>%1 is the sample and its place, %2 the words to say, %3 &quot;As in: ...&quot; with its sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Dites&#xa0;: %2. %3</translation>
     </message>
     <message>
         <source>%1 (Space or Enter)</source>
         <extracomment>%1 is the text of the session&apos;s first button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Espace ou Entrée)</translation>
     </message>
 </context>
 <context>
@@ -2251,29 +2256,29 @@ Show %2 and drop the replacements?</source>
     <message>
         <source>Default: %1</source>
         <extracomment>%1 is the name of the sound server&apos;s default input</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut&#xa0;: %1</translation>
     </message>
     <message>
         <source>Default</source>
         <comment>the sound server&apos;s default input</comment>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
 </context>
 <context>
     <name>tollmere::StatusLine</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Written: %1</source>
         <extracomment>On the status line&apos;s tooltip; %1 is the file a job wrote</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Écrit&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 files written in %2</source>
         <extracomment>On the status line&apos;s tooltip; %1 is how many files a job wrote (more than one), %2 the folder that holds them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers écrits dans %2</translation>
     </message>
 </context>
 <context>
@@ -2281,612 +2286,614 @@ Show %2 and drop the replacements?</source>
     <message>
         <source>missing</source>
         <extracomment>A sample&apos;s state, in the State column and on the status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>manquant</translation>
     </message>
     <message>
         <source>present</source>
         <extracomment>A sample&apos;s state, in the State column and on the status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>présent</translation>
     </message>
     <message>
         <source>recorded</source>
         <extracomment>A sample&apos;s state, in the State column and on the status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>enregistré</translation>
     </message>
     <message>
         <source>spoken</source>
         <extracomment>A sample&apos;s state, in the State column and on the status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dit</translation>
     </message>
     <message>
         <source>from a file</source>
         <extracomment>A sample&apos;s state, in the State column and on the status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d&apos;un fichier</translation>
     </message>
     <message>
         <source>%1, damaged</source>
         <extracomment>%1 is the sample&apos;s state (&quot;recorded&quot;, &quot;spoken&quot;...)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, endommagé</translation>
     </message>
     <message>
         <source>phrase changed</source>
         <extracomment>A sample&apos;s state: its phrase was edited after it was made</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>texte modifié</translation>
     </message>
     <message>
         <source>Made from &quot;%1&quot;</source>
         <extracomment>%1 is the phrase the sample was made from, before it was edited</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fait d&apos;après «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>being measured</source>
-        <translation type="unfinished"></translation>
+        <translation>mesure en cours</translation>
     </message>
     <message>
         <source>silence</source>
         <extracomment>In the Loudness column: the sample is silent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>silence</translation>
     </message>
     <message>
         <source>waveform</source>
         <extracomment>Read out for a sample&apos;s waveform cell</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>forme d&apos;onde</translation>
     </message>
     <message>
         <source>Name</source>
         <extracomment>Column header: the sample&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Phrase</source>
         <extracomment>Column header: the words the sample says</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Length (s)</source>
         <extracomment>Column header: the sample&apos;s duration in seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Durée (s)</translation>
     </message>
     <message>
         <source>Loudness (LUFS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume (LUFS)</translation>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme d&apos;onde</translation>
     </message>
     <message>
         <source>%1 cannot be removed: %2</source>
         <extracomment>%1 is the sample file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être supprimé&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>tollmere::VoiceStudioWindow</name>
     <message>
         <source>Every sample is made: nothing is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fragments sont faits&#xa0;: rien ne manque.</translation>
     </message>
     <message>
         <source>Recording session: %1 to make</source>
         <extracomment>%1 is a count of samples</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Séance d&apos;enregistrement&#xa0;: %1 à faire</translation>
     </message>
     <message>
         <source>sample</source>
-        <translation type="unfinished">fragment</translation>
+        <translation>fragment</translation>
     </message>
     <message>
         <source>samples</source>
-        <translation type="unfinished">fragments</translation>
+        <translation>fragments</translation>
     </message>
     <message>
         <source>the last to make</source>
         <extracomment>Where the sample is in the session: the last one it makes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le dernier à faire</translation>
     </message>
     <message>
         <source>%1 to make</source>
         <extracomment>Where the sample is in the session: %1 samples are left to make, this one among them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 à faire</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Space or Enter starts the recording. R records %1 again.</source>
         <extracomment>%1 is the sample recorded last; R is the key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Espace ou Entrée lance l&apos;enregistrement. R réenregistre %1.</translation>
     </message>
     <message>
         <source>Space or Enter starts the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace ou Entrée lance l&apos;enregistrement.</translation>
     </message>
     <message>
         <source>Paused. Space or Enter goes on; Escape leaves the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause. Espace ou Entrée reprend&#xa0;; Échap quitte la séance.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>what happened, then the pause</comment>
         <extracomment>%1 says what happened, %2 that the session is paused</extracomment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Go on</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Get ready: %1</source>
         <extracomment>%1 is the beats left before the recording starts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Préparez-vous&#xa0;: %1</translation>
     </message>
     <message>
         <source>Record now</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Recording: say it now. It stops after a second of silence; Space or Enter keeps it at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement&#xa0;: parlez maintenant. Il s&apos;arrête après une seconde de silence&#xa0;; Espace ou Entrée garde la prise tout de suite.</translation>
     </message>
     <message>
         <source>Keep</source>
         <extracomment>Keep the take being recorded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Garder</translation>
     </message>
     <message>
         <source>Saving the take</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde de la prise</translation>
     </message>
     <message>
         <source>Playing the take back. Space or Enter goes on; R records it again.</source>
         <extracomment>R is the key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Réécoute de la prise. Espace ou Entrée continue&#xa0;; R la réenregistre.</translation>
     </message>
     <message>
         <source>Next</source>
         <extracomment>Go on to the next sample</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>The take under way was not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prise en cours n&apos;a pas été gardée.</translation>
     </message>
     <message>
         <source>The recording session was left at %1; Record all missing takes it up again.</source>
         <extracomment>%1 is the sample the session was at</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La séance d&apos;enregistrement a été quittée à %1&#xa0;; Enregistrer les manquants la reprend.</translation>
     </message>
     <message>
         <source>Recording %1: say &quot;%2&quot; (Space or Enter keeps it; it stops by itself after a second of silence, and at 30 s)</source>
         <extracomment>%1 is the sample&apos;s name, %2 its words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de %1&#xa0;: dites «&#xa0;%2&#xa0;» (Espace ou Entrée garde la prise&#xa0;; il s&apos;arrête seul après une seconde de silence, et à 30 s)</translation>
     </message>
     <message>
         <source>take</source>
-        <translation type="unfinished"></translation>
+        <translation>prise</translation>
     </message>
     <message>
         <source>takes</source>
-        <translation type="unfinished"></translation>
+        <translation>prises</translation>
     </message>
     <message>
         <source>Recording session done: %1. Every sample is made; Build voice... writes the voice.</source>
         <extracomment>%1 is a count of takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Séance d&apos;enregistrement terminée&#xa0;: %1. Tous les fragments sont faits&#xa0;; Assembler la voix... écrit la voix.</translation>
     </message>
     <message>
         <source>sample is</source>
-        <translation type="unfinished"></translation>
+        <translation>fragment</translation>
     </message>
     <message>
         <source>samples are</source>
-        <translation type="unfinished"></translation>
+        <translation>fragments</translation>
     </message>
     <message>
         <source>Recording session done: %1. %2 still missing.</source>
         <extracomment>%1 is a count of takes, %2 a count with &quot;sample is&quot; or &quot;samples are&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Séance d&apos;enregistrement terminée&#xa0;: %1. Il manque encore %2.</translation>
     </message>
     <message>
         <source>Sound files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers son</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished">Tous les fichiers</translation>
+        <translation>Tous les fichiers</translation>
     </message>
     <message>
         <source>Voice studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Studio vocal</translation>
     </message>
     <message>
         <source>Words of %1</source>
         <extracomment>The phrase&apos;s editor; %1 is the sample&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Texte de %1</translation>
     </message>
     <message>
         <source>Choose a folder for the voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un dossier pour la voix</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>command and key</comment>
         <extracomment>An action&apos;s tooltip: %1 is its text, %2 its key</extracomment>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Play</source>
         <comment>a sample</comment>
-        <translation type="unfinished"></translation>
+        <translation>Écouter</translation>
     </message>
     <message>
         <source>Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>Dire</translation>
     </message>
     <message>
         <source>Use a file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier...</translation>
     </message>
     <message>
         <source>Undo take</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la prise</translation>
     </message>
     <message>
         <source>Redo take</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir la prise</translation>
     </message>
     <message>
         <source>Edit phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le texte</translation>
     </message>
     <message>
         <source>F&amp;older...</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;ossier...</translation>
     </message>
     <message>
         <source>Choose another voice folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un autre dossier de voix</translation>
     </message>
     <message>
         <source>R&amp;ecent</source>
-        <translation type="unfinished"></translation>
+        <translation>Réc&amp;ents</translation>
     </message>
     <message>
         <source>Recent voice folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers de voix récents</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragments</translation>
     </message>
     <message>
         <source>Example sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrase d&apos;exemple</translation>
     </message>
     <message>
         <source>Keys on the table: R records, S speaks, Space plays or stops, Ctrl+O takes a file, Ctrl+Z undoes a take and Ctrl+Y brings it back, F2 or Enter edits the words, Escape stops what plays.</source>
         <extracomment>The keys named here are those of the table; R and S stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Touches du tableau&#xa0;: R enregistre, S dit, Espace écoute ou arrête, Ctrl+O prend un fichier, Ctrl+Z annule une prise et Ctrl+Y la rétablit, F2 ou Entrée modifie le texte, Échap arrête la lecture.</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches</translation>
     </message>
     <message>
         <source>&amp;Record</source>
-        <translation type="unfinished"></translation>
+        <translation>En&amp;registrer</translation>
     </message>
     <message>
         <source>&amp;Play</source>
         <comment>a sample</comment>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;couter</translation>
     </message>
     <message>
         <source>&amp;Speak</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dire</translation>
     </message>
     <message>
         <source>Use a &amp;file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un &amp;fichier...</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Record the selected sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fragment choisi</translation>
     </message>
     <message>
         <source>Play the selected sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter le fragment choisi</translation>
     </message>
     <message>
         <source>Speak the selected sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Dire le fragment choisi par synthèse vocale</translation>
     </message>
     <message>
         <source>Use a sound file for the selected sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser un fichier son pour le fragment choisi</translation>
     </message>
     <message>
         <source>Undo the selected sample&apos;s latest take</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la dernière prise du fragment choisi</translation>
     </message>
     <message>
         <source>Sound input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée audio</translation>
     </message>
     <message>
         <source>Re&amp;duce noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire le &amp;bruit</translation>
     </message>
     <message>
         <source>Reduce the noise of recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire le bruit des enregistrements</translation>
     </message>
     <message>
         <source>Take the steady noise (a fan, a hum) out of recordings and files taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le bruit continu (un ventilateur, un ronflement) des enregistrements et des fichiers importés</translation>
     </message>
     <message>
         <source>Speech language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue de la synthèse</translation>
     </message>
     <message>
         <source>Speech rate in words per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit de la synthèse en mots par minute</translation>
     </message>
     <message>
         <source>Speech pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur de la synthèse</translation>
     </message>
     <message>
         <source>Speak all &amp;missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dire les man&amp;quants</translation>
     </message>
     <message>
         <source>Speak all missing samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Dire tous les fragments manquants</translation>
     </message>
     <message>
         <source>Play &amp;voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter la &amp;voix</translation>
     </message>
     <message>
         <source>Play the voice as sentences</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter la voix en phrases</translation>
     </message>
     <message>
         <source>&amp;Build voice...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ssembler la voix...</translation>
     </message>
     <message>
         <source>Build voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Assembler la voix</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Open the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>Open the folder of the built voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier de la voix assemblée</translation>
     </message>
     <message>
         <source>Record &amp;all missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les &amp;manquants</translation>
     </message>
     <message>
         <source>Record all missing samples, one after another</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer tous les fragments manquants, l&apos;un après l&apos;autre</translation>
     </message>
     <message>
         <source>Record from &amp;here</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer à partir d&apos;&amp;ici</translation>
     </message>
     <message>
         <source>Record every sample from the selected one, one after another</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer chaque fragment à partir de celui choisi, l&apos;un après l&apos;autre</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier&#xa0;:</translation>
     </message>
     <message>
         <source>I&amp;nput:</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;ntrée&#xa0;:</translation>
     </message>
     <message>
         <source>The whole voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute la voix</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue&#xa0;:</translation>
     </message>
     <message>
         <source>Ra&amp;te:</source>
         <extracomment>The speech&apos;s rate, in words per minute</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Débi&amp;t&#xa0;:</translation>
     </message>
     <message>
         <source>P&amp;itch:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hauteur&#xa0;:</translation>
     </message>
     <message>
         <source>%1 phrases are still the words of the language before, and %2 were edited.
 Replace the %1 with the words of %3? The edited ones are kept.</source>
         <extracomment>%1 and %2 are counts of phrases, %3 the language chosen</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 textes sont encore les mots de la langue précédente, et %2 ont été modifiés.
+Remplacer les %1 par les textes en %3&#xa0;? Les textes modifiés sont gardés.</translation>
     </message>
     <message>
         <source>%1 phrases now in %2; %3 edited phrases kept.</source>
         <extracomment>%1 and %3 are counts of phrases, %2 the language chosen</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 textes maintenant en %2&#xa0;; %3 textes modifiés gardés.</translation>
     </message>
     <message>
         <source>%1 This language has no phrases of its own: they are English words until they are edited.</source>
         <extracomment>%1 is the sentence that says how many phrases are now in the language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Cette langue n&apos;a pas de textes propres&#xa0;: ce sont des mots anglais jusqu&apos;à ce qu&apos;ils soient modifiés.</translation>
     </message>
     <message>
         <source>Voice folder %1</source>
         <extracomment>%1 is the voice folder&apos;s path</extracomment>
-        <translation type="unfinished">Dossier de voix %1</translation>
+        <translation>Dossier de voix %1</translation>
     </message>
     <message>
         <source>Voice studio - %1</source>
         <extracomment>%1 is the voice folder&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Studio vocal - %1</translation>
     </message>
     <message>
         <source>No other folder yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore d&apos;autre dossier</translation>
     </message>
     <message>
         <source>%1 of %2 done</source>
         <extracomment>%1 is how many samples are made, %2 how many a voice has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 faits</translation>
     </message>
     <message>
         <source>%1 says &quot;%2&quot;, as in: %3</source>
         <extracomment>%1 is the sample&apos;s name, %2 its words, %3 a sentence they are heard in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 dit «&#xa0;%2&#xa0;», comme dans&#xa0;: %3</translation>
     </message>
     <message>
         <source>Stop &amp;recording</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;rrêter l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Recording %1: say &quot;%2&quot; (R stops; it stops by itself after a second of silence, and at %3 s)</source>
         <extracomment>%1 is the sample&apos;s name, %2 its words, %3 the longest take in seconds; R is the key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de %1&#xa0;: dites «&#xa0;%2&#xa0;» (R arrête&#xa0;; il s&apos;arrête seul après une seconde de silence, et à %3 s)</translation>
     </message>
     <message>
         <source>%1: nothing was heard in 3 s; nothing saved. Is the input muted or turned down?</source>
         <extracomment>%1 is the sample&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: rien n&apos;a été entendu en 3 s&#xa0;; rien d&apos;enregistré. L&apos;entrée est-elle coupée ou trop basse&#xa0;?</translation>
     </message>
     <message>
         <source>%1: %2 Nothing was saved.</source>
         <extracomment>%1 is the sample&apos;s name, %2 says that the sound input went away</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <source>%1 %2: %3 s</source>
         <extracomment>%1 is the sample&apos;s name, %2 its state (&quot;recorded&quot;, &quot;spoken&quot;...), %3 its duration</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2&#xa0;: %3 s</translation>
     </message>
     <message>
         <source>%1: nothing saved</source>
         <extracomment>%1 is the sample&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: rien d&apos;enregistré</translation>
     </message>
     <message>
         <source>%1 cannot be played: %2</source>
         <extracomment>%1 is the sample&apos;s name, %2 the reason</extracomment>
-        <translation type="unfinished">%1 ne peut pas être lu&#xa0;: %2</translation>
+        <translation>%1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>Playing %1</source>
         <extracomment>%1 is the sample&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de %1</translation>
     </message>
     <message>
         <source>Stopped playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture arrêtée</translation>
     </message>
     <message>
         <source>Speaking %1</source>
         <extracomment>%1 is the sample&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Synthèse de %1</translation>
     </message>
     <message>
         <source>Taking %1 from %2</source>
         <extracomment>%1 is the sample&apos;s name, %2 the sound file it is taken from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Import de %1 depuis %2</translation>
     </message>
     <message>
         <source>%1 cannot be used: %2</source>
-        <translation type="unfinished">%1 n&apos;est pas utilisable&#xa0;: %2</translation>
+        <translation>%1 n&apos;est pas utilisable&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: back to the previous take</source>
         <extracomment>%1 is the sample&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: retour à la prise précédente</translation>
     </message>
     <message>
         <source>%1: the take undone is back</source>
         <extracomment>%1 is the sample&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: la prise annulée est rétablie</translation>
     </message>
     <message>
         <source>The samples spoken until then are kept; the one being spoken is not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fragments dits jusque-là sont gardés&#xa0;; celui en cours n&apos;est pas écrit.</translation>
     </message>
     <message>
         <source>%1
 is not a voice. Replace it with this folder&apos;s voice?</source>
         <extracomment>%1 is the path of the file the voice would replace</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+n&apos;est pas une voix. Le remplacer par la voix de ce dossier&#xa0;?</translation>
     </message>
     <message>
         <source>Nothing was built; %1 stays as it was.</source>
         <extracomment>%1 is the path of the file that is not a voice</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été assemblé&#xa0;; %1 reste tel quel.</translation>
     </message>
     <message>
         <source>Building the voice into %1</source>
         <extracomment>%1 is the path of the voice file being built</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Assemblage de la voix dans %1</translation>
     </message>
     <message>
         <source>%1 The voice is %2</source>
         <extracomment>%1 is what the build says it did, %2 the voice file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 La voix est %2</translation>
     </message>
     <message>
         <source>Joining the samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Assemblage des fragments</translation>
     </message>
     <message>
         <source>There are no samples to play yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a encore aucun fragment à écouter.</translation>
     </message>
     <message>
         <source>Stop &amp;voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la &amp;voix</translation>
     </message>
     <message>
         <source>Playing the voice (Play voice or Escape stops it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de la voix (Échap ou Arrêter la voix l&apos;arrête)</translation>
     </message>
     <message>
         <source>Stop recording and close?</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l&apos;enregistrement et fermer&#xa0;?</translation>
     </message>
 </context>
 </TS>
