@@ -837,6 +837,54 @@ ne contient aucun des 15 sons de points d&apos;intérêt d&apos;un %2&#xa0;: auc
     </message>
 </context>
 <context>
+    <name>Form1</name>
+    <message>
+        <source>chk files (*.chk)|*.chk|All files (*.*)|*.*</source>
+        <translation>fichiers chk (*.chk)|*.chk|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>ogg sound files (*.ogg)|*.ogg|All files (*.*)|*.*</source>
+        <translation>fichiers son ogg (*.ogg)|*.ogg|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>will be converted to Ogg Vorbis, mono</source>
+        <translation>sera converti en Ogg Vorbis, mono</translation>
+    </message>
+    <message>
+        <source>will be levelled like the other sounds</source>
+        <translation>sera normalisé comme les autres sons</translation>
+    </message>
+    <message>
+        <source>the device&apos;s own sound will be levelled like the other sounds</source>
+        <translation>le son de l&apos;appareil sera normalisé comme les autres sons</translation>
+    </message>
+    <message>
+        <source>will be converted to Ogg Vorbis, mono, but cannot be: %1</source>
+        <translation>sera converti en Ogg Vorbis, mono, mais ne peut pas l&apos;être&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>will be levelled like the other sounds, but cannot be: %1</source>
+        <translation>sera normalisé comme les autres sons, mais ne peut pas l&apos;être&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the device&apos;s own sound will be levelled like the other sounds, but cannot be: %1</source>
+        <translation>le son de l&apos;appareil sera normalisé comme les autres sons, mais ne peut pas l&apos;être&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>will be converted to Ogg Vorbis, mono, and becomes %1</source>
+        <extracomment>%1: what the sound becomes, e.g. &quot;60.0 s → 58.7 s, 16 kHz, quality −1, 118 KB&quot;</extracomment>
+        <translation>sera converti en Ogg Vorbis, mono, et devient %1</translation>
+    </message>
+    <message>
+        <source>will be levelled like the other sounds, and becomes %1</source>
+        <translation>sera normalisé comme les autres sons, et devient %1</translation>
+    </message>
+    <message>
+        <source>the device&apos;s own sound will be levelled like the other sounds, and becomes %1</source>
+        <translation>le son de l&apos;appareil sera normalisé comme les autres sons, et devient %1</translation>
+    </message>
+</context>
+<context>
     <name>GenerateNewFile</name>
     <message>
         <source>it has %1; a data file has at least %2.</source>
@@ -2087,6 +2135,308 @@ Show %2 and drop the replacements?</source>
         <translation>%1, et la nouvelle voix n&apos;est pas enregistrée.
 
 Afficher %2 et abandonner les remplacements&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>tollmere::Form1</name>
+    <message>
+        <source>1. Select your original data.chk file name or voice file*</source>
+        <translation>1. Choisissez le fichier data.chk d&apos;origine ou une voix*</translation>
+    </message>
+    <message>
+        <source>Source .chk file</source>
+        <translation>Fichier .chk source</translation>
+    </message>
+    <message>
+        <source>&amp;Browse</source>
+        <translation>&amp;Parcourir</translation>
+    </message>
+    <message>
+        <source>Browse for a data file</source>
+        <translation>Chercher un fichier de données</translation>
+    </message>
+    <message>
+        <source>* only tested with V5.0 English voices -  I don&apos;t speak German, French etc, so can&apos;t check if the voice extraction is correct.</source>
+        <translation>* testé seulement avec les voix anglaises V5.0 - je ne parle ni allemand ni français, etc., et ne peux pas vérifier l&apos;extraction des autres voix.</translation>
+    </message>
+    <message>
+        <source>2. Is your device a TomTomGO?</source>
+        <translation>2. Votre appareil est-il un TomTom GO&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;YES, my device is a TomTom GO (Go/300/500 etc.) -</source>
+        <translation>&amp;OUI, mon appareil est un TomTom GO (Go/300/500 etc.) -</translation>
+    </message>
+    <message>
+        <source>If you use TomTom Mobile rather than a TomTom GO uncheck this box</source>
+        <translation>Si vous utilisez TomTom Mobile plutôt qu&apos;un TomTom GO, décochez cette case</translation>
+    </message>
+    <message>
+        <source>3. Select your new sounds (click name)</source>
+        <translation>3. Choisissez vos sons (cliquez sur un nom)</translation>
+    </message>
+    <message>
+        <source>Click to browse</source>
+        <translation>Cliquez pour parcourir</translation>
+    </message>
+    <message>
+        <source>4. Generate your new file</source>
+        <translation>4. Générez votre nouveau fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Exit the application</source>
+        <translation>Quitter l&apos;application</translation>
+    </message>
+    <message>
+        <source>&amp;Generate new file</source>
+        <translation>&amp;Générer le fichier</translation>
+    </message>
+    <message>
+        <source>Generate patched data.chk</source>
+        <translation>Générer le data.chk modifié</translation>
+    </message>
+    <message>
+        <source>Extract Voice</source>
+        <translation>Extraire une voix</translation>
+    </message>
+    <message>
+        <source>Break a voice into its parts</source>
+        <translation>Décomposer une voix en fragments</translation>
+    </message>
+    <message>
+        <source>Build Voice</source>
+        <translation>Assembler une voix</translation>
+    </message>
+    <message>
+        <source>Create a new voice from individual files
+Make a new voice... (Ctrl+N, or the right button): record or speak one in the voice studio</source>
+        <translation>Créer une voix à partir de fichiers séparés
+Créer une voix... (Ctrl+N, ou le bouton droit)&#xa0;: l&apos;enregistrer ou la faire dire dans le studio vocal</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Infos</translation>
+    </message>
+    <message>
+        <source>About this application</source>
+        <translation>À propos de cette application</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>%1 sound file</source>
+        <translation>Fichier son de %1</translation>
+    </message>
+    <message>
+        <source>the replacements not saved as a new voice were dropped</source>
+        <translation>les remplacements non enregistrés comme nouvelle voix ont été abandonnés</translation>
+    </message>
+    <message>
+        <source>tollmere: %1</source>
+        <translation>tollmere&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Play chosen sound</source>
+        <translation>Écouter le son choisi</translation>
+    </message>
+    <message>
+        <source>Play the device&apos;s sound</source>
+        <translation>Écouter le son de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Stop playing</source>
+        <translation>Arrêter la lecture</translation>
+    </message>
+    <message>
+        <source>Export the device&apos;s sound...</source>
+        <translation>Exporter le son de l&apos;appareil...</translation>
+    </message>
+    <message>
+        <source>Level like the other sounds</source>
+        <translation>Normaliser comme les autres sons</translation>
+    </message>
+    <message>
+        <source>%1 keeps its level</source>
+        <translation>%1 garde son niveau</translation>
+    </message>
+    <message>
+        <source>%1: the device&apos;s own sound will be converted to the loudness of the device&apos;s other sounds</source>
+        <translation>%1&#xa0;: le son de l&apos;appareil sera converti au volume de ses autres sons</translation>
+    </message>
+    <message>
+        <source>%1: the chosen sound will be converted to the loudness of the device&apos;s other sounds</source>
+        <translation>%1&#xa0;: le son choisi sera converti au volume des autres sons de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Show contents...</source>
+        <translation>Afficher le contenu...</translation>
+    </message>
+    <message>
+        <source>Make a new voice...</source>
+        <translation>Créer une voix...</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played: %2</source>
+        <translation>%1 ne peut pas être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Playing %1</source>
+        <translation>Lecture de %1</translation>
+    </message>
+    <message>
+        <source>Choose the source .chk file first: the device&apos;s sounds are in it.</source>
+        <translation>Choisissez d&apos;abord le fichier .chk source&#xa0;: les sons de l&apos;appareil s&apos;y trouvent.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s sound cannot be played: %1</source>
+        <translation>Le son de l&apos;appareil ne peut pas être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Playing the device&apos;s %1</source>
+        <translation>Lecture de %1 (son de l&apos;appareil)</translation>
+    </message>
+    <message>
+        <source>Export the device&apos;s sound</source>
+        <translation>Exporter le son de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>ogg sound files (*.ogg);;All files (*)</source>
+        <translation>fichiers son ogg (*.ogg);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>%1: the device&apos;s sound saved as %2</source>
+        <translation>%1&#xa0;: son de l&apos;appareil enregistré sous %2</translation>
+    </message>
+    <message>
+        <source>Choose the source .chk file</source>
+        <translation>Choisissez le fichier .chk source</translation>
+    </message>
+    <message>
+        <source>Choose the sound for %1</source>
+        <translation>Choisissez le son pour %1</translation>
+    </message>
+    <message>
+        <source>empty: silences this warning</source>
+        <translation>vide&#xa0;: coupe cette alerte</translation>
+    </message>
+    <message>
+        <source>0 bytes: %1</source>
+        <translation>0 octet&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1; it %2</source>
+        <extracomment>%1 is what the sound is, %2 what becomes of it</extracomment>
+        <translation>%1&#xa0;; il %2</translation>
+    </message>
+    <message>
+        <source>ready</source>
+        <translation>prêt</translation>
+    </message>
+    <message>
+        <source>not a sound</source>
+        <translation>pas un son</translation>
+    </message>
+    <message>
+        <source>device&apos;s own sound</source>
+        <translation>son de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>chosen: %1</source>
+        <translation>choisi&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>a slot&apos;s state, then what its sound is</extracomment>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
+    <message>
+        <source>Voice Extraction</source>
+        <translation>Extraction de voix</translation>
+    </message>
+    <message>
+        <source>Voice files will be saved in the same folder
+as the data file. They will be named with shortnames
+of their content - eg: 100.ogg</source>
+        <translation>Les fichiers de la voix seront enregistrés dans le même dossier
+que le fichier de données. Ils porteront un nom court
+d&apos;après leur contenu - ex.&#xa0;: 100.ogg</translation>
+    </message>
+    <message>
+        <source>Voice Builder</source>
+        <translation>Assemblage de voix</translation>
+    </message>
+    <message>
+        <source>Select one of the OGG files used to build a Voice.
+Te resulting folder will be used to search for the
+required OGG files.</source>
+        <translation>Choisissez l&apos;un des fichiers OGG servant à assembler une voix.
+Les fichiers OGG nécessaires seront cherchés
+dans son dossier.</translation>
+    </message>
+    <message>
+        <source>Choose one of the voice&apos;s OGG files</source>
+        <translation>Choisissez l&apos;un des fichiers OGG de la voix</translation>
+    </message>
+    <message>
+        <source>Job running</source>
+        <translation>Opération en cours</translation>
+    </message>
+    <message>
+        <source>Another job is still running, so Build Voice was not started.
+Wait until it has ended, or press Escape to stop it.</source>
+        <translation>Une autre opération est encore en cours&#xa0;: Assembler une voix n&apos;a pas démarré.
+Attendez qu&apos;elle se termine, ou appuyez sur Échap pour l&apos;arrêter.</translation>
+    </message>
+    <message>
+        <source>%1- %2%</source>
+        <extracomment>a job&apos;s status text, then how far it has come in percent</extracomment>
+        <translation>%1- %2&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 - %2%</source>
+        <translation>%1 - %2&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>tollmere::Form2</name>
+    <message>
+        <source>App Info</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Tollmere V</source>
+        <translation>Tollmere V</translation>
+    </message>
+    <message>
+        <source>Written by the Tollmere developers, alias Kestrelwick and Quillon</source>
+        <translation>Écrit par les développeurs de Tollmere, alias Kestrelwick et Quillon</translation>
+    </message>
+    <message>
+        <source>Based on code that Orla Fenmarch posted on the Wayside Tinkerers message board</source>
+        <translation>D&apos;après le code publié par Orla Fenmarch sur le forum Wayside Tinkerers</translation>
+    </message>
+    <message>
+        <source>This version has been tested on the TomTom Go Classic ONLY, its use is entirely at your own risk.</source>
+        <translation>Cette version n&apos;a été testée QUE sur le TomTom Go Classic&#xa0;; vous l&apos;utilisez à vos risques et périls.</translation>
+    </message>
+    <message>
+        <source>ALWAYS BACKUP YOUR FILES FIRST</source>
+        <translation>SAUVEGARDEZ D&apos;ABORD VOS FICHIERS</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Tollmere V%1</source>
+        <extracomment>%1 is the program&apos;s version, e.g. 0.3.12</extracomment>
+        <translation>Tollmere V%1</translation>
     </message>
 </context>
 <context>
