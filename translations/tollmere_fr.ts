@@ -2396,11 +2396,11 @@ Attendez qu&apos;elle se termine, ou appuyez sur Échap pour l&apos;arrêter.</t
     <message>
         <source>%1- %2%</source>
         <extracomment>a job&apos;s status text, then how far it has come in percent</extracomment>
-        <translation>%1- %2&#xa0;%</translation>
+        <translation>%1- %2%</translation>
     </message>
     <message>
         <source>%1 - %2%</source>
-        <translation>%1 - %2&#xa0;%</translation>
+        <translation>%1 - %2%</translation>
     </message>
 </context>
 <context>
