@@ -2402,6 +2402,10 @@ Attendez qu&apos;elle se termine, ou appuyez sur Échap pour l&apos;arrêter.</t
         <source>%1 - %2%</source>
         <translation>%1 - %2%</translation>
     </message>
+    <message>
+        <source>the take being recorded was dropped</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tollmere::Form2</name>
