@@ -2404,7 +2404,7 @@ Attendez qu&apos;elle se termine, ou appuyez sur Échap pour l&apos;arrêter.</t
     </message>
     <message>
         <source>the take being recorded was dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>la prise en cours d&apos;enregistrement a été abandonnée</translation>
     </message>
 </context>
 <context>
