@@ -2419,7 +2419,7 @@ Attendez qu&apos;elle se termine, ou appuyez sur Échap pour l&apos;arrêter.</t
     </message>
     <message>
         <source>Written by the Tollmere developers, alias Kestrelwick and Quillon</source>
-        <translation>Écrit par les développeurs de Tollmere, alias Kestrelwick et Quillon</translation>
+        <translation>Écrit par l&apos;équipe de Tollmere, alias Kestrelwick et Quillon</translation>
     </message>
     <message>
         <source>Based on code that Orla Fenmarch posted on the Wayside Tinkerers message board</source>
