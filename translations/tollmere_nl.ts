@@ -21,185 +21,185 @@
         <name>Cli</name>
         <message>
             <source>unknown option '%1'</source>
-            <translation type="unfinished" />
+            <translation>onbekende optie '%1'</translation>
         </message>
         <message>
             <source>option '%1' needs a value</source>
-            <translation type="unfinished" />
+            <translation>optie '%1' heeft een waarde nodig</translation>
         </message>
         <message>
             <source>%1 takes %2, not '%3'</source>
-            <translation type="unfinished" />
+            <translation>%1 neemt %2, niet '%3'</translation>
         </message>
         <message>
             <source>%1 %2= names no file</source>
-            <translation type="unfinished" />
+            <translation>%1 %2= noemt geen bestand</translation>
         </message>
         <message>
             <source>no sound slot '%1': give 0 to 14 or a name from "%2" to "%3"</source>
-            <translation type="unfinished" />
+            <translation>geen geluidsplaats '%1': geef 0 tot en met 14 of een naam van "%2" tot "%3"</translation>
         </message>
         <message>
             <source>sound slot %1 (%2) is given twice</source>
-            <translation type="unfinished" />
+            <translation>geluidsplaats %1 (%2) is twee keer opgegeven</translation>
         </message>
         <message>
             <source>--device is given %1 times; give it once</source>
-            <translation type="unfinished" />
+            <translation>--device is %1 keer opgegeven; geef het één keer</translation>
         </message>
         <message>
             <source>--device takes go or mobile, not '%1'</source>
-            <translation type="unfinished" />
+            <translation>--device neemt go of mobile, niet '%1'</translation>
         </message>
         <message>
             <source>%1 needs a %2 and a %3</source>
             <extracomment>%1 is a command, %2 (and %3) what it works on: FILE, FOLDER; those stay as they are.</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 heeft een %2 en een %3 nodig</translation>
         </message>
         <message>
             <source>%1 needs a %2</source>
-            <translation type="unfinished" />
+            <translation>%1 heeft een %2 nodig</translation>
         </message>
         <message>
             <source>'%1' is not the name of a voice sample</source>
-            <translation type="unfinished" />
+            <translation>'%1' is niet de naam van een stemfragment</translation>
         </message>
         <message>
             <source>%1 takes a %2 and a %3; '%4' is one too many</source>
             <extracomment>%1 is a command, %2 (and %3) what it works on: FILE, FOLDER; those stay as they are.</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 neemt een %2 en een %3; '%4' is er een te veel</translation>
         </message>
         <message>
             <source>%1 takes one %2; '%3' is one too many</source>
-            <translation type="unfinished" />
+            <translation>%1 neemt één %2; '%3' is er een te veel</translation>
         </message>
         <message>
             <source>no voice sample '%1'; the samples are: %2</source>
-            <translation type="unfinished" />
+            <translation>geen stemfragment '%1'; de fragmenten zijn: %2</translation>
         </message>
         <message>
             <source>voice sample %1 is given twice</source>
-            <translation type="unfinished" />
+            <translation>stemfragment %1 is twee keer opgegeven</translation>
         </message>
         <message>
             <source>--%1 is given %2 times; give it once</source>
-            <translation type="unfinished" />
+            <translation>--%1 is %2 keer opgegeven; geef het één keer</translation>
         </message>
         <message>
             <source>--%1 takes a number from %2 to %3, not '%4'</source>
-            <translation type="unfinished" />
+            <translation>--%1 neemt een getal van %2 tot en met %3, niet '%4'</translation>
         </message>
         <message>
             <source>%1 needs --device go or --device mobile</source>
-            <translation type="unfinished" />
+            <translation>%1 heeft --device go of --device mobile nodig</translation>
         </message>
         <message>
             <source>play --sentences plays a voice, not a slot's sound; give one of them</source>
-            <translation type="unfinished" />
+            <translation>play --sentences speelt een stem af, niet het geluid van een plaats; geef een van beide</translation>
         </message>
         <message>
             <source>play --device needs --slot SLOT: the sound of which slot?</source>
-            <translation type="unfinished" />
+            <translation>play --device heeft --slot SLOT nodig: het geluid van welke plaats?</translation>
         </message>
         <message>
             <source>voice needs at least one --replace NAME=PATH</source>
-            <translation type="unfinished" />
+            <translation>voice heeft minstens één --replace NAME=PATH nodig</translation>
         </message>
         <message>
             <source>patch needs at least one --sound SLOT=PATH: no sound was given</source>
-            <translation type="unfinished" />
+            <translation>patch heeft minstens één --sound SLOT=PATH nodig: er is geen geluid opgegeven</translation>
         </message>
         <message>
             <source>option '%1' belongs to the %2 command</source>
             <extracomment>%1 is an option, %2 the name of a command.</extracomment>
-            <translation type="unfinished" />
+            <translation>optie '%1' hoort bij de opdracht %2</translation>
         </message>
         <message>
             <source>option '%1' belongs to the %2 commands</source>
             <extracomment>%1 is an option, %2 a list of commands: "patch, build and voice".</extracomment>
-            <translation type="unfinished" />
+            <translation>optie '%1' hoort bij de opdrachten %2</translation>
         </message>
         <message>
             <source>--output names no file</source>
-            <translation type="unfinished" />
+            <translation>--output noemt geen bestand</translation>
         </message>
         <message>
             <source>--into names no folder</source>
-            <translation type="unfinished" />
+            <translation>--into noemt geen map</translation>
         </message>
         <message>
             <source>--input names no input</source>
-            <translation type="unfinished" />
+            <translation>--input noemt geen invoer</translation>
         </message>
         <message>
             <source>--input and --from cannot be given together: the take is recorded or made from a file</source>
-            <translation type="unfinished" />
+            <translation>--input en --from kunnen niet samen worden opgegeven: de opname wordt opgenomen of uit een bestand gemaakt</translation>
         </message>
         <message>
             <source>--from names no file</source>
-            <translation type="unfinished" />
+            <translation>--from noemt geen bestand</translation>
         </message>
         <message>
             <source>give the samples' NAMEs or --changed, not both</source>
-            <translation type="unfinished" />
+            <translation>geef de NAMEs van de fragmenten of --changed, niet allebei</translation>
         </message>
         <message>
             <source>unknown command '%1'</source>
-            <translation type="unfinished" />
+            <translation>onbekende opdracht '%1'</translation>
         </message>
         <message>
             <source>no command given</source>
-            <translation type="unfinished" />
+            <translation>geen opdracht opgegeven</translation>
         </message>
         <message>
             <source>record --list-inputs takes no FOLDER or NAME; '%1' is one too many</source>
-            <translation type="unfinished" />
+            <translation>record --list-inputs neemt geen FOLDER of NAME; '%1' is er een te veel</translation>
         </message>
         <message>
             <source>%1 and %2</source>
             <extracomment>The last two of a list of command names: "patch, build and voice".</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 en %2</translation>
         </message>
         <message>
             <source>, </source>
             <comment>between command names</comment>
-            <translation type="unfinished" />
+            <translation>, </translation>
         </message>
         <message>
             <source>warning: %1</source>
-            <translation type="unfinished" />
+            <translation>waarschuwing: %1</translation>
         </message>
         <message>
             <source>Aborted!</source>
-            <translation type="unfinished" />
+            <translation>Afgebroken!</translation>
         </message>
         <message>
             <source>interrupted; no file was left half-written</source>
-            <translation type="unfinished" />
+            <translation>onderbroken; er is geen half geschreven bestand achtergebleven</translation>
         </message>
         <message>
             <source>the sound devices cannot be used: %1</source>
-            <translation type="unfinished" />
+            <translation>de geluidsapparaten kunnen niet worden gebruikt: %1</translation>
         </message>
         <message>
             <source>speech synthesis cannot be used: %1</source>
-            <translation type="unfinished" />
+            <translation>spraaksynthese kan niet worden gebruikt: %1</translation>
         </message>
         <message>
             <source>the argument '%1' holds bytes that are not text in this locale, and a file of that name cannot be handled; rename it</source>
-            <translation type="unfinished" />
+            <translation>het argument '%1' bevat bytes die in deze taalinstelling geen tekst zijn, en een bestand met die naam kan niet worden verwerkt; geef het een andere naam</translation>
         </message>
         <message>
             <source>Try 'tollmere-cli --help' for more information.</source>
-            <translation type="unfinished" />
+            <translation>Probeer 'tollmere-cli --help' voor meer informatie.</translation>
         </message>
         <message>
             <source>the program's own folder is not known</source>
-            <translation type="unfinished" />
+            <translation>de eigen map van het programma is niet bekend</translation>
         </message>
         <message>
             <source>the sound module %1 is not installed</source>
-            <translation type="unfinished" />
+            <translation>de geluidsmodule %1 is niet geïnstalleerd</translation>
         </message>
     </context>
     <context>
@@ -207,67 +207,67 @@
         <message>
             <source>y</source>
             <extracomment>The short answer "yes" to a question on the terminal, as in "[y/N]".</extracomment>
-            <translation type="unfinished" />
+            <translation>j</translation>
         </message>
         <message>
             <source>yes</source>
             <extracomment>The answer "yes" to a question on the terminal, written out.</extracomment>
-            <translation type="unfinished" />
+            <translation>ja</translation>
         </message>
         <message>
             <source>not going on without them</source>
-            <translation type="unfinished" />
+            <translation>zonder deze wordt niet doorgegaan</translation>
         </message>
         <message>
             <source>Convert them? [y/N] </source>
             <extracomment>The question; y and N are the answer words.</extracomment>
-            <translation type="unfinished" />
+            <translation>Converteren? [j/N] </translation>
         </message>
         <message>
             <source>nothing was written; give --convert to convert them</source>
-            <translation type="unfinished" />
+            <translation>er is niets geschreven; geef --convert om ze te converteren</translation>
         </message>
         <message>
             <source>nothing was written; give --as-is to include them as they are</source>
-            <translation type="unfinished" />
+            <translation>er is niets geschreven; geef --as-is om ze ongewijzigd in te voegen</translation>
         </message>
         <message>
             <source>nothing was written; give --as-is to extract them all the same</source>
-            <translation type="unfinished" />
+            <translation>er is niets geschreven; geef --as-is om ze toch uit te pakken</translation>
         </message>
         <message>
             <source>nothing was written; give --overwrite to replace them</source>
-            <translation type="unfinished" />
+            <translation>er is niets geschreven; geef --overwrite om ze te vervangen</translation>
         </message>
         <message>
             <source>Put them in? [y/N] </source>
             <extracomment>The question; y and N are the answer words.</extracomment>
-            <translation type="unfinished" />
+            <translation>Invoegen? [j/N] </translation>
         </message>
         <message>
             <source>nothing was written; give --as-is to put them in as they are</source>
-            <translation type="unfinished" />
+            <translation>er is niets geschreven; geef --as-is om ze ongewijzigd in te voegen</translation>
         </message>
         <message>
             <source>going on, as %1 asks</source>
-            <translation type="unfinished" />
+            <translation>doorgaan, zoals %1 vraagt</translation>
         </message>
         <message>
             <source>not going on without them; give --yes to leave them out</source>
-            <translation type="unfinished" />
+            <translation>zonder deze wordt niet doorgegaan; geef --yes om ze weg te laten</translation>
         </message>
         <message>
             <source>Go on? [y/N] </source>
             <extracomment>The question; y and N are the answer words.</extracomment>
-            <translation type="unfinished" />
+            <translation>Doorgaan? [j/N] </translation>
         </message>
         <message>
             <source>not going on without an answer, and standard input is no terminal to ask on; give --yes to go on</source>
-            <translation type="unfinished" />
+            <translation>zonder antwoord wordt niet doorgegaan, en de standaardinvoer is geen terminal om de vraag op te stellen; geef --yes om door te gaan</translation>
         </message>
         <message>
             <source>cancelled; nothing was written</source>
-            <translation type="unfinished" />
+            <translation>geannuleerd; er is niets geschreven</translation>
         </message>
     </context>
     <context>
@@ -275,443 +275,444 @@
         <message>
             <source>Usage:</source>
             <extracomment>Before the first of the lines that show how the program is called.</extracomment>
-            <translation type="unfinished" />
+            <translation>Gebruik:</translation>
         </message>
         <message>
             <source>Works on the .chk container files of TomTom GO and TomTom Mobile devices.</source>
-            <translation type="unfinished" />
+            <translation>Werkt met de .chk-containerbestanden van TomTom GO- en TomTom Mobile-apparaten.</translation>
         </message>
         <message>
             <source>Progress goes to standard error, the result to standard output, followed by the path of every file written, one a line (--quiet keeps them). An earlier output file of the same name is replaced only once the new one is complete.</source>
-            <translation type="unfinished" />
+            <translation>De voortgang gaat naar standaardfout, het resultaat naar standaarduitvoer, gevolgd door het pad van elk geschreven bestand, één per regel (--quiet laat die staan). Een eerder uitvoerbestand met dezelfde naam wordt pas vervangen als het nieuwe compleet is.</translation>
         </message>
         <message>
             <source>Exit status: 0 when the job is done, 1 when it is refused or fails, 2 when the command line is wrong.</source>
-            <translation type="unfinished" />
+            <translation>Afsluitstatus: 0 als de taak klaar is, 1 als die is geweigerd of mislukt, 2 als de opdrachtregel onjuist is.</translation>
         </message>
         <message>
             <source>show this help and exit</source>
-            <translation type="unfinished" />
+            <translation>deze hulp tonen en afsluiten</translation>
         </message>
         <message>
             <source>show the version and exit</source>
-            <translation type="unfinished" />
+            <translation>de versie tonen en afsluiten</translation>
         </message>
         <message>
             <source>Commands:</source>
-            <translation type="unfinished" />
+            <translation>Opdrachten:</translation>
         </message>
         <message>
             <source>Options of %1:</source>
             <extracomment>Over the options that the commands %1 take: "patch, build and voice".</extracomment>
-            <translation type="unfinished" />
+            <translation>Opties van %1:</translation>
         </message>
         <message>
             <source>Other options:</source>
-            <translation type="unfinished" />
+            <translation>Andere opties:</translation>
         </message>
         <message>
             <source>Sound slots:%1</source>
             <extracomment>Over the list of the sound slots' numbers and names.</extracomment>
-            <translation type="unfinished" />
+            <translation>Geluidsplaatsen:%1</translation>
         </message>
         <message>
             <source>Options:</source>
-            <translation type="unfinished" />
+            <translation>Opties:</translation>
         </message>
         <message>
             <source>POI warning sounds and voices for TomTom navigation devices, from a terminal</source>
-            <translation type="unfinished" />
+            <translation>Waarschuwingsgeluiden voor nuttige plaatsen en stemmen voor TomTom-navigatieapparaten, vanuit een terminal</translation>
         </message>
         <message>
             <source>Options of %1</source>
             <extracomment>A heading of the manual page over the options that the commands %1 take.</extracomment>
-            <translation type="unfinished" />
+            <translation>Opties van %1</translation>
         </message>
         <message>
             <source>Other options</source>
-            <translation type="unfinished" />
+            <translation>Andere opties</translation>
         </message>
         <message>
             <source>Interrupted by SIGINT or SIGTERM, the program leaves no half-written file and ends by that signal.</source>
-            <translation type="unfinished" />
+            <translation>Bij een onderbreking door SIGINT of SIGTERM laat het programma geen half geschreven bestand achter en eindigt het met dat signaal.</translation>
         </message>
         <message>
             <source>show the header of the container FILE and what each of its modules holds (in a voice, which sample); for a sound file, what sound it is and whether it is ready for a slot, needs conversion or is not a sound</source>
-            <translation type="unfinished" />
+            <translation>de header van de container FILE tonen en wat elk van de modules bevat (in een stem: welk fragment); voor een geluidsbestand: wat voor geluid het is en of het gereed is voor een plaats, conversie nodig heeft of geen geluid is</translation>
         </message>
         <message>
             <source>show the language of the voice folder FOLDER and each sample: its length and loudness, missing, not a sound, or phrase changed since it was made; then the samples still to make</source>
-            <translation type="unfinished" />
+            <translation>de taal van de stemmap FOLDER tonen en elk fragment: de lengte en luidheid, ontbrekend, geen geluid, of tekst gewijzigd sinds het maken; daarna de fragmenten die nog gemaakt moeten worden</translation>
         </message>
         <message>
             <source>write a copy of the data file FILE, named "new_" followed by its name, in its folder, with the chosen POI warning sounds in place of the device's own; FILE itself is not changed</source>
-            <translation type="unfinished" />
+            <translation>een kopie van het gegevensbestand FILE schrijven, met de naam "new_" gevolgd door de eigen naam, in dezelfde map, met de gekozen waarschuwingsgeluiden in plaats van die van het apparaat; FILE zelf wordt niet gewijzigd</translation>
         </message>
         <message>
             <source>write the last 59 modules of the voice FILE as OGG files, named after what they say, in the folder of FILE (or in the folder given by --into)</source>
-            <translation type="unfinished" />
+            <translation>de laatste 59 modules van de stem FILE als OGG-bestanden schrijven, genoemd naar wat ze zeggen, in de map van FILE (of in de map die --into opgeeft)</translation>
         </message>
         <message>
             <source>join the 59 OGG files of a voice in FOLDER into the voice myvoice.chk in FOLDER; a build refused for missing samples names every one of them</source>
-            <translation type="unfinished" />
+            <translation>de 59 OGG-bestanden van een stem in FOLDER samenvoegen tot de stem myvoice.chk in FOLDER; als dat wordt geweigerd omdat er fragmenten ontbreken, worden ze allemaal genoemd</translation>
         </message>
         <message>
             <source>write the device's 15 POI sounds of the data file FILE into FOLDER (made if missing) as "Beep 1.ogg" ... "Polite 3.ogg"; a slot the file has no module for is skipped with a note</source>
-            <translation type="unfinished" />
+            <translation>de 15 NP-geluiden van het apparaat uit het gegevensbestand FILE naar FOLDER schrijven (wordt zo nodig aangemaakt) als "Beep 1.ogg" ... "Polite 3.ogg"; een plaats waarvoor het bestand geen module heeft, wordt met een melding overgeslagen</translation>
         </message>
         <message>
             <source>write a new voice from the voice FILE with the samples given by --replace replaced, as myvoice.chk in its folder</source>
-            <translation type="unfinished" />
+            <translation>een nieuwe stem schrijven uit de stem FILE, met de fragmenten van --replace vervangen, als myvoice.chk in dezelfde map</translation>
         </message>
         <message>
             <source>play the sound file FILE; with --slot and --device, the sound that slot holds in the data file FILE; returns once the whole sound has been heard (or on Ctrl+C)</source>
-            <translation type="unfinished" />
+            <translation>het geluidsbestand FILE afspelen; met --slot en --device het geluid dat die plaats in het gegevensbestand FILE bevat; keert terug als het hele geluid is afgespeeld (of bij Ctrl+C)</translation>
         </message>
         <message>
             <source>play the voice folder FOLDER, or the voice file VOICE, as the studio's Play voice does: a short route, sentence by sentence, from the samples there are</source>
-            <translation type="unfinished" />
+            <translation>de stemmap FOLDER of het stembestand VOICE afspelen zoals Stem afspelen in de stemstudio: een korte route, zin voor zin, uit de fragmenten die er zijn</translation>
         </message>
         <message>
             <source>make the missing samples of a voice in FOLDER (made if missing) by speech synthesis, saying the words of FOLDER/phrases.tsv, which is written with the language's words when missing; the file keeps the language, which later runs speak in; with NAMEs, only those samples ("TurnLeft"); with --changed, only the samples whose phrase has been edited since they were made</source>
-            <translation type="unfinished" />
+            <translation>de ontbrekende fragmenten van een stem in FOLDER (wordt zo nodig aangemaakt) maken met spraaksynthese, met de woorden uit FOLDER/phrases.tsv, dat met de woorden van de taal wordt geschreven als het ontbreekt; het bestand legt de taal vast, waarin latere aanroepen spreken; met NAMEs alleen die fragmenten ("TurnLeft"); met --changed alleen de fragmenten waarvan de tekst na het maken is gewijzigd</translation>
         </message>
         <message>
             <source>record the sample NAME ("TurnLeft") from the sound server's default input into FOLDER/NAME.ogg, trimmed and levelled to match the other samples; it shows the words to say first, and keeps the take after --seconds, after a second of silence that follows speech, or on Enter; Ctrl+C cancels it and keeps the earlier sample; rumble and hum are filtered out and steady noise (a fan) is reduced</source>
-            <translation type="unfinished" />
+            <translation>het fragment NAME ("TurnLeft") opnemen van de standaardinvoer van de geluidsserver naar FOLDER/NAME.ogg, bijgesneden en even luid gemaakt als de andere fragmenten; eerst worden de te zeggen woorden getoond, en de opname wordt bewaard na --seconds, na een seconde stilte na het spreken, of bij Enter; Ctrl+C annuleert en bewaart het eerdere fragment; gerommel en brom worden weggefilterd en constante ruis (een ventilator) wordt verminderd</translation>
         </message>
         <message>
             <source>list the sound inputs, the default marked</source>
-            <translation type="unfinished" />
+            <translation>de geluidsinvoer opsommen, met de standaard gemarkeerd</translation>
         </message>
         <message>
             <source>the device the file is for: TomTom GO or TomTom Mobile</source>
-            <translation type="unfinished" />
+            <translation>het apparaat waarvoor het bestand is: TomTom GO of TomTom Mobile</translation>
         </message>
         <message>
             <source>go or mobile</source>
-            <translation type="unfinished" />
+            <translation>go of mobile</translation>
         </message>
         <message>
             <source>put the sound file PATH in place of the POI sound SLOT, given by number or by name; repeat for more slots</source>
-            <translation type="unfinished" />
+            <translation>het geluidsbestand PATH in de plaats van het NP-geluid SLOT zetten, opgegeven met nummer of naam; herhaal voor meer plaatsen</translation>
         </message>
         <message>
             <source>SLOT 0 to 14, or a name of the sound slots</source>
-            <translation type="unfinished" />
+            <translation>SLOT 0 tot en met 14, of een naam van de geluidsplaatsen</translation>
         </message>
         <message>
             <source>go on with a module count that the program does not know, and leave out chosen sounds that the file has no place for, without asking</source>
-            <translation type="unfinished" />
+            <translation>zonder te vragen doorgaan met een aantal modules dat het programma niet kent, en gekozen geluiden waarvoor het bestand geen plaats heeft weglaten</translation>
         </message>
         <message>
             <source>convert the chosen sounds that are ready as well, to level them like the device's own sounds</source>
-            <translation type="unfinished" />
+            <translation>ook de gekozen geluiden die gereed zijn converteren, om ze even luid te maken als de eigen geluiden van het apparaat</translation>
         </message>
         <message>
             <source>cut a sound that fits a slot at no setting to the longest part that fits, with a short fade-out; without it such a sound is refused</source>
-            <translation type="unfinished" />
+            <translation>een geluid dat bij geen enkele instelling in een plaats past inkorten tot het langste deel dat past, met een korte uitfade; zonder deze optie wordt zo'n geluid geweigerd</translation>
         </message>
         <message>
             <source>convert sounds that the device cannot play as they are (other formats, Ogg Vorbis too big for a slot) to Ogg Vorbis; without it they are refused</source>
-            <translation type="unfinished" />
+            <translation>geluiden die het apparaat niet ongewijzigd kan afspelen (andere indelingen, Ogg Vorbis te groot voor een plaats) naar Ogg Vorbis converteren; zonder deze optie worden ze geweigerd</translation>
         </message>
         <message>
             <source>include files that are not sounds as they are, and empty files, which silence their slots' warnings; without it they are refused (on a terminal, patch asks about empty files)</source>
-            <translation type="unfinished" />
+            <translation>bestanden die geen geluid zijn ongewijzigd invoegen, en lege bestanden, die de waarschuwing van hun plaats stil maken; zonder deze optie worden ze geweigerd (op een terminal vraagt patch naar lege bestanden)</translation>
         </message>
         <message>
             <source>convert without levelling; otherwise converted sounds are set to the median loudness of the device's own sounds (build: -16 LUFS; voice: the median of the voice's own samples)</source>
-            <translation type="unfinished" />
+            <translation>converteren zonder het volume aan te passen; anders krijgen geconverteerde geluiden de mediane luidheid van de eigen geluiden van het apparaat (build: -16 LUFS; voice: de mediaan van de eigen fragmenten van de stem)</translation>
         </message>
         <message>
             <source>leave out the progress lines</source>
-            <translation type="unfinished" />
+            <translation>de voortgangsregels weglaten</translation>
         </message>
         <message>
             <source>write the samples into FOLDER (made if missing) instead of the folder of FILE</source>
-            <translation type="unfinished" />
+            <translation>de fragmenten naar FOLDER schrijven (wordt zo nodig aangemaakt) in plaats van naar de map van FILE</translation>
         </message>
         <message>
             <source>extract a file whose modules are not Ogg sounds</source>
-            <translation type="unfinished" />
+            <translation>een bestand uitpakken waarvan de modules geen Ogg-geluiden zijn</translation>
         </message>
         <message>
             <source>replace files of the names written that hold something else; without it they are refused</source>
-            <translation type="unfinished" />
+            <translation>bestanden met de te schrijven namen die iets anders bevatten vervangen; zonder deze optie wordt dat geweigerd</translation>
         </message>
         <message>
             <source>put the sound file PATH in place of the sample NAME ("TurnLeft", "turnleft.ogg"); repeat for more</source>
-            <translation type="unfinished" />
+            <translation>het geluidsbestand PATH in de plaats van het fragment NAME zetten ("TurnLeft", "turnleft.ogg"); herhaal voor meer</translation>
         </message>
         <message>
             <source>write the new voice to PATH</source>
-            <translation type="unfinished" />
+            <translation>de nieuwe stem naar PATH schrijven</translation>
         </message>
         <message>
             <source>myvoice.chk in the folder of FILE</source>
-            <translation type="unfinished" />
+            <translation>myvoice.chk in de map van FILE</translation>
         </message>
         <message>
             <source>play the sound that the slot SLOT holds in the data file FILE, given by number or by name; needs --device</source>
-            <translation type="unfinished" />
+            <translation>het geluid afspelen dat de plaats SLOT in het gegevensbestand FILE bevat, opgegeven met nummer of naam; vereist --device</translation>
         </message>
         <message>
             <source>0 to 14, or a name of the sound slots</source>
-            <translation type="unfinished" />
+            <translation>0 tot en met 14, of een naam van de geluidsplaatsen</translation>
         </message>
         <message>
             <source>play a voice or voice folder as a short route</source>
-            <translation type="unfinished" />
+            <translation>een stem of stemmap afspelen als een korte route</translation>
         </message>
         <message>
             <source>the language of the words and the voice; a regional one (de-AT) takes its language's words</source>
-            <translation type="unfinished" />
+            <translation>de taal van de woorden en de stem; een regionale taal (de-AT) neemt de woorden van de hoofdtaal</translation>
         </message>
         <message>
             <source>en, de, fr, nl, or another of espeak-ng's voices, with English words</source>
-            <translation type="unfinished" />
+            <translation>en, de, fr, nl, of een andere stem van espeak-ng, met Engelse woorden</translation>
         </message>
         <message>
             <source>the folder's language, else en</source>
-            <translation type="unfinished" />
+            <translation>de taal van de map, anders en</translation>
         </message>
         <message>
             <source>words a minute</source>
-            <translation type="unfinished" />
+            <translation>woorden per minuut</translation>
         </message>
         <message>
             <source>80 to 450</source>
-            <translation type="unfinished" />
+            <translation>80 tot en met 450</translation>
         </message>
         <message>
             <source>the voice's pitch</source>
-            <translation type="unfinished" />
+            <translation>de toonhoogte van de stem</translation>
         </message>
         <message>
             <source>0 to 100</source>
-            <translation type="unfinished" />
+            <translation>0 tot en met 100</translation>
         </message>
         <message>
             <source>then join the samples into FOLDER/myvoice.chk</source>
-            <translation type="unfinished" />
+            <translation>daarna de fragmenten samenvoegen tot FOLDER/myvoice.chk</translation>
         </message>
         <message>
             <source>speak every sample (or every one named), replacing those that exist</source>
-            <translation type="unfinished" />
+            <translation>elk fragment (of elk genoemd fragment) uitspreken, en bestaande vervangen</translation>
         </message>
         <message>
             <source>speak again the samples whose phrase has changed since they were made, replacing them</source>
-            <translation type="unfinished" />
+            <translation>de fragmenten waarvan de tekst na het maken is gewijzigd opnieuw uitspreken, en ze vervangen</translation>
         </message>
         <message>
             <source>the loudness of the new samples</source>
-            <translation type="unfinished" />
+            <translation>de luidheid van de nieuwe fragmenten</translation>
         </message>
         <message>
             <source>-40 to -5</source>
-            <translation type="unfinished" />
+            <translation>-40 tot en met -5</translation>
         </message>
         <message>
             <source>the median of the folder's samples, -16 without any</source>
-            <translation type="unfinished" />
+            <translation>de mediaan van de fragmenten in de map, -16 als er geen zijn</translation>
         </message>
         <message>
             <source>the longest the recording may last, in seconds</source>
-            <translation type="unfinished" />
+            <translation>hoe lang de opname hoogstens mag duren, in seconden</translation>
         </message>
         <message>
             <source>0.5 to 600</source>
-            <translation type="unfinished" />
+            <translation>0.5 tot en met 600</translation>
         </message>
         <message>
             <source>record from the sound input NAME, as --list-inputs shows it</source>
-            <translation type="unfinished" />
+            <translation>opnemen van de geluidsinvoer NAME, zoals --list-inputs die toont</translation>
         </message>
         <message>
             <source>the sound server's default input</source>
-            <translation type="unfinished" />
+            <translation>de standaardinvoer van de geluidsserver</translation>
         </message>
         <message>
             <source>make the take from the sound file FILE instead of recording it</source>
-            <translation type="unfinished" />
+            <translation>de opname maken uit het geluidsbestand FILE in plaats van op te nemen</translation>
         </message>
         <message>
             <source>keep the steady noise under the take (a fan, a hiss) as it is; rumble and hum are still filtered</source>
-            <translation type="unfinished" />
+            <translation>de constante ruis onder de opname (een ventilator, geruis) laten zoals die is; gerommel en brom worden nog steeds gefilterd</translation>
         </message>
         <message>
             <source>replace the sample if it exists</source>
-            <translation type="unfinished" />
+            <translation>het fragment vervangen als het bestaat</translation>
         </message>
         <message>
             <source>%1 (%2; default: %3)</source>
             <extracomment>An option's text, the values it takes and what holds without it: "words a minute (80 to 450; default: 175)".</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 (%2; standaard: %3)</translation>
         </message>
         <message>
             <source>%1 (%2)</source>
             <extracomment>An option's text and the values it takes.</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 (%2)</translation>
         </message>
         <message>
             <source>%1 (default: %2)</source>
             <extracomment>An option's text and what holds without it.</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 (standaard: %2)</translation>
         </message>
     </context>
     <context>
         <name>CliInfo</name>
         <message>
             <source>Module</source>
-            <translation type="unfinished" />
+            <translation>Module</translation>
         </message>
         <message>
             <source>Offset</source>
-            <translation type="unfinished" />
+            <translation>Offset</translation>
         </message>
         <message>
             <source>Length</source>
-            <translation type="unfinished" />
+            <translation>Lengte</translation>
         </message>
         <message>
             <source>Content</source>
-            <translation type="unfinished" />
+            <translation>Inhoud</translation>
         </message>
         <message>
             <source>, sample %1</source>
-            <translation type="unfinished" />
+            <translation>, fragment %1</translation>
         </message>
         <message>
             <source>Voice folder %1</source>
-            <translation type="unfinished" />
+            <translation>Stemmap %1</translation>
         </message>
         <message>
             <source>Language: none kept (speak takes en)</source>
-            <translation type="unfinished" />
+            <translation>Taal: geen vastgelegd (speak neemt en)</translation>
         </message>
         <message>
             <source>Language: %1</source>
-            <translation type="unfinished" />
+            <translation>Taal: %1</translation>
         </message>
         <message>
             <source>not a sound: %1</source>
-            <translation type="unfinished" />
+            <translation>geen geluid: %1</translation>
         </message>
         <message>
             <source>%1 s, %2</source>
-            <translation type="unfinished" />
+            <translation>%1 s, %2</translation>
         </message>
         <message>
             <source>%1 LUFS</source>
-            <translation type="unfinished" />
+            <translation>%1 LUFS</translation>
         </message>
         <message>
             <source>too short to measure its loudness</source>
-            <translation type="unfinished" />
+            <translation>te kort om de luidheid te meten</translation>
         </message>
         <message>
             <source>; needs conversion: %1</source>
-            <translation type="unfinished" />
+            <translation>; conversie nodig: %1</translation>
         </message>
         <message>
             <source>; phrase changed</source>
-            <translation type="unfinished" />
+            <translation>; tekst gewijzigd</translation>
         </message>
         <message>
             <source>Phrase changed since made: %1 (speak --changed makes them again): %2</source>
-            <translation type="unfinished" />
+            <translation>Tekst gewijzigd sinds het maken: %1 (speak --changed maakt ze opnieuw): %2</translation>
         </message>
         <message>
             <source>Still to make: none; every sample is there.</source>
-            <translation type="unfinished" />
+            <translation>Nog te maken: geen; alle fragmenten zijn er.</translation>
         </message>
         <message>
             <source>Still to make: %1 of %2: %3</source>
-            <translation type="unfinished" />
+            <translation>Nog te maken: %1 van %2: %3</translation>
         </message>
         <message>
             <source>Loudness: %1</source>
-            <translation type="unfinished" />
+            <translation>Luidheid: %1</translation>
         </message>
     </context>
     <context>
         <name>CliPlay</name>
         <message>
             <source>%1 has none of the samples the sentences are made of</source>
-            <translation type="unfinished" />
+            <translation>%1 heeft geen van de fragmenten waaruit de zinnen bestaan</translation>
         </message>
         <message>
             <source>%1 cannot be played: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 kan niet worden afgespeeld: %2</translation>
         </message>
     </context>
     <context>
         <name>CliRecord</name>
         <message>
             <source>No sound input is available.</source>
-            <translation type="unfinished" />
+            <translation>Er is geen geluidsinvoer beschikbaar.</translation>
         </message>
         <message>
             <source>Sound inputs (--input takes the name; * is the default):</source>
-            <translation type="unfinished" />
+            <translation>Geluidsinvoer (--input neemt de naam; * is de standaard):</translation>
         </message>
         <message>
             <source>%1 exists already; nothing was recorded; give --overwrite to replace it</source>
-            <translation type="unfinished" />
+            <translation>%1 bestaat al; er is niets opgenomen; geef --overwrite om het te vervangen</translation>
         </message>
         <message>
             <source>%1 cannot be used: it lasts %2 s, longer than the %3 s a take may last</source>
-            <translation type="unfinished" />
+            <translation>%1 kan niet worden gebruikt: het duurt %2 s, langer dan de %3 s die een opname mag duren</translation>
         </message>
         <message>
             <source>%1 cannot be used: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 kan niet worden gebruikt: %2</translation>
         </message>
         <message>
             <source>there is no sound input named '%1'; there is no sound input at all; nothing was recorded</source>
-            <translation type="unfinished" />
+            <translation>er is geen geluidsinvoer met de naam '%1'; er is helemaal geen geluidsinvoer; er is niets opgenomen</translation>
         </message>
         <message>
             <source>there is no sound input named '%1'; nothing was recorded. The inputs (* is the default):
 %2</source>
-            <translation type="unfinished" />
+            <translation>er is geen geluidsinvoer met de naam '%1'; er is niets opgenomen. De invoerapparaten (* is de standaard):
+%2</translation>
         </message>
         <message>
             <source>Say: %1</source>
-            <translation type="unfinished" />
+            <translation>Zeg: %1</translation>
         </message>
         <message>
             <source>Recording %1 for up to %2 s: speak now; Enter keeps the take, Ctrl+C cancels it</source>
-            <translation type="unfinished" />
+            <translation>Opname van %1, hoogstens %2 s: spreek nu; Enter bewaart de opname, Ctrl+C annuleert</translation>
         </message>
         <message>
             <source>recording cancelled; the earlier %1 is kept</source>
-            <translation type="unfinished" />
+            <translation>opname geannuleerd; de eerdere %1 blijft bewaard</translation>
         </message>
         <message>
             <source>recording cancelled; %1 was not written</source>
-            <translation type="unfinished" />
+            <translation>opname geannuleerd; %1 is niet geschreven</translation>
         </message>
         <message>
             <source>the sound input went away while it recorded</source>
-            <translation type="unfinished" />
+            <translation>de geluidsinvoer is tijdens de opname weggevallen</translation>
         </message>
         <message>
             <source>nothing was recorded; %1 was not written</source>
-            <translation type="unfinished" />
+            <translation>er is niets opgenomen; %1 is niet geschreven</translation>
         </message>
         <message>
             <source>the sound input went away while it recorded; %1 keeps the %2 s that came before</source>
-            <translation type="unfinished" />
+            <translation>de geluidsinvoer is tijdens de opname weggevallen; %1 bewaart de %2 s van daarvoor</translation>
         </message>
         <message>
             <source>Done - %1 recorded: %2 s, %3 LUFS.</source>
-            <translation type="unfinished" />
+            <translation>Klaar - %1 opgenomen: %2 s, %3 LUFS.</translation>
         </message>
         <message>
             <source>nothing was heard in 3 s; nothing was recorded. Is the input muted or turned down?</source>
-            <translation type="unfinished" />
+            <translation>in 3 s was niets te horen; er is niets opgenomen. Staat de invoer gedempt of te zacht?</translation>
         </message>
     </context>
     <context>
