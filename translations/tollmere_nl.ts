@@ -1763,87 +1763,87 @@ kan niet worden gebruikt: %2</translation>
         <message>
             <source>cannot be read: %1</source>
             <extracomment>Why a module is damaged, in the Kind column's tooltip; %1 is the reason</extracomment>
-            <translation type="unfinished" />
+            <translation>kan niet worden gelezen: %1</translation>
         </message>
         <message>
             <source>%1: being probed</source>
             <extracomment>%1 is the replacing file's path</extracomment>
-            <translation type="unfinished" />
+            <translation>%1: wordt onderzocht</translation>
         </message>
         <message>
             <source>%1: %2</source>
             <extracomment>%1 is the replacing file's path, %2 what it was found to be</extracomment>
-            <translation type="unfinished" />
+            <translation>%1: %2</translation>
         </message>
         <message>
             <source>replaced: %1</source>
             <extracomment>In the Kind column; %1 is the name of the file that replaces the sample</extracomment>
-            <translation type="unfinished" />
+            <translation>vervangen: %1</translation>
         </message>
         <message>
             <source>%1 s</source>
             <extracomment>A duration in seconds</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 s</translation>
         </message>
         <message>
             <source>%1 Hz</source>
             <extracomment>A sample rate in hertz</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 Hz</translation>
         </message>
         <message>
             <source>silence</source>
             <extracomment>Read out for a sound's waveform cell</extracomment>
-            <translation type="unfinished" />
+            <translation>stilte</translation>
         </message>
         <message>
             <source>waveform</source>
-            <translation type="unfinished" />
+            <translation>golfvorm</translation>
         </message>
         <message>
             <source>Number</source>
-            <translation type="unfinished" />
+            <translation>Nummer</translation>
         </message>
         <message>
             <source>Offset</source>
-            <translation type="unfinished" />
+            <translation>Offset</translation>
         </message>
         <message>
             <source>Length</source>
             <comment>size in bytes</comment>
             <extracomment>Column header: a module's size in bytes</extracomment>
-            <translation type="unfinished" />
+            <translation>Lengte</translation>
         </message>
         <message>
             <source>Kind</source>
-            <translation type="unfinished" />
+            <translation>Soort</translation>
         </message>
         <message>
             <source>Sample</source>
             <extracomment>Column header: a voice's sample name, or the data file's sound slot</extracomment>
-            <translation type="unfinished" />
+            <translation>Fragment</translation>
         </message>
         <message>
             <source>Slot</source>
-            <translation type="unfinished" />
+            <translation>Plaats</translation>
         </message>
         <message>
             <source>Duration</source>
-            <translation type="unfinished" />
+            <translation>Duur</translation>
         </message>
         <message>
             <source>Channels</source>
             <extracomment>Column header: a sound's number of channels</extracomment>
-            <translation type="unfinished" />
+            <translation>Kanalen</translation>
         </message>
         <message>
             <source>Rate</source>
             <comment>sample rate</comment>
             <extracomment>Column header: a sound's sample rate</extracomment>
-            <translation type="unfinished" />
+            <translation>Frequentie</translation>
         </message>
         <message>
             <source>Waveform</source>
-            <translation type="unfinished" />
+            <translation>Golfvorm</translation>
         </message>
     </context>
     <context>
@@ -1851,273 +1851,277 @@ kan niet worden gebruikt: %2</translation>
         <message>
             <source>&amp;Play</source>
             <comment>a sound</comment>
-            <translation type="unfinished" />
+            <translation>Af&amp;spelen</translation>
         </message>
         <message>
             <source>&amp;Export...</source>
-            <translation type="unfinished" />
+            <translation>&amp;Exporteren...</translation>
         </message>
         <message>
             <source>&amp;Replace sample...</source>
-            <translation type="unfinished" />
+            <translation>Fragment &amp;vervangen...</translation>
         </message>
         <message>
             <source>&amp;Undo replacement</source>
-            <translation type="unfinished" />
+            <translation>Origineel &amp;herstellen</translation>
         </message>
         <message>
             <source>&amp;Save as new voice...</source>
-            <translation type="unfinished" />
+            <translation>Als nieuwe stem &amp;opslaan...</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Sluiten</translation>
         </message>
         <message>
             <source>Replace sample...</source>
-            <translation type="unfinished" />
+            <translation>Fragment vervangen...</translation>
         </message>
         <message>
             <source>Undo replacement</source>
-            <translation type="unfinished" />
+            <translation>Origineel herstellen</translation>
         </message>
         <message>
             <source>Save as new voice...</source>
-            <translation type="unfinished" />
+            <translation>Als nieuwe stem opslaan...</translation>
         </message>
         <message>
             <source>Open in voice studio...</source>
-            <translation type="unfinished" />
+            <translation>Openen in stemstudio...</translation>
         </message>
         <message>
             <source>Modules</source>
-            <translation type="unfinished" />
+            <translation>Modules</translation>
         </message>
         <message>
             <source>Export the selected sounds, or all</source>
-            <translation type="unfinished" />
+            <translation>De gekozen geluiden exporteren, of alle</translation>
         </message>
         <message>
             <source>Replace the selected sample</source>
-            <translation type="unfinished" />
+            <translation>Het gekozen fragment vervangen</translation>
         </message>
         <message>
             <source>Undo the selected sample's replacement</source>
-            <translation type="unfinished" />
+            <translation>De vervanging van het gekozen fragment ongedaan maken</translation>
         </message>
         <message>
             <source>%1: %2</source>
             <extracomment>%1 is a voice's sample name, %2 what its replacing file was found to be</extracomment>
-            <translation type="unfinished" />
+            <translation>%1: %2</translation>
         </message>
         <message>
             <source>Contents of %1</source>
             <extracomment>%1 is the container's file name</extracomment>
-            <translation type="unfinished" />
+            <translation>Inhoud van %1</translation>
         </message>
         <message>
             <source>%1 modules</source>
             <extracomment>%1 is how many modules the container has</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 modules</translation>
         </message>
         <message>
             <source>Play</source>
             <comment>a sound</comment>
-            <translation type="unfinished" />
+            <translation>Afspelen</translation>
         </message>
         <message>
             <source>%1 cannot be played: %2</source>
             <extracomment>%1 is a sound file's path, %2 the reason</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 kan niet worden afgespeeld: %2</translation>
         </message>
         <message>
             <source>Playing module %1, %2, replaced by %3</source>
             <extracomment>%1 is the module's number, %2 its sample name, %3 the replacing file's name</extracomment>
-            <translation type="unfinished" />
+            <translation>Module %1 wordt afgespeeld, %2, vervangen door %3</translation>
         </message>
         <message>
             <source>Module %1 is not a sound: %2.</source>
             <extracomment>%1 is the module's number, %2 what it holds</extracomment>
-            <translation type="unfinished" />
+            <translation>Module %1 is geen geluid: %2.</translation>
         </message>
         <message>
             <source>Module %1 cannot be played: %2</source>
             <extracomment>%1 is the module's number, %2 the reason</extracomment>
-            <translation type="unfinished" />
+            <translation>Module %1 kan niet worden afgespeeld: %2</translation>
         </message>
         <message>
             <source>Playing module %1</source>
             <extracomment>%1 is the module's number</extracomment>
-            <translation type="unfinished" />
+            <translation>Module %1 wordt afgespeeld</translation>
         </message>
         <message>
             <source>Playing module %1, %2</source>
             <extracomment>%1 is the module's number, %2 its slot or sample name</extracomment>
-            <translation type="unfinished" />
+            <translation>Module %1 wordt afgespeeld, %2</translation>
         </message>
         <message>
             <source>&amp;Stop</source>
             <comment>the sound that plays</comment>
-            <translation type="unfinished" />
+            <translation>&amp;Stoppen</translation>
         </message>
         <message>
             <source>Stop the sound that plays</source>
-            <translation type="unfinished" />
+            <translation>Het geluid dat speelt stoppen</translation>
         </message>
         <message>
             <source>Play the selected sound</source>
-            <translation type="unfinished" />
+            <translation>Het gekozen geluid afspelen</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Exporteren</translation>
         </message>
         <message>
             <source>The selected module is not a sound.</source>
-            <translation type="unfinished" />
+            <translation>De gekozen module is geen geluid.</translation>
         </message>
         <message>
             <source>There are no sounds to export.</source>
-            <translation type="unfinished" />
+            <translation>Er zijn geen geluiden om te exporteren.</translation>
         </message>
         <message>
             <source>Export sounds to</source>
-            <translation type="unfinished" />
+            <translation>Geluiden exporteren naar</translation>
         </message>
         <message>
             <source>sound</source>
-            <translation type="unfinished" />
+            <translation>geluid</translation>
         </message>
         <message>
             <source>sounds</source>
-            <translation type="unfinished" />
+            <translation>geluiden</translation>
         </message>
         <message>
             <source>damaged module</source>
-            <translation type="unfinished" />
+            <translation>beschadigde module</translation>
         </message>
         <message>
             <source>damaged modules</source>
-            <translation type="unfinished" />
+            <translation>beschadigde modules</translation>
         </message>
         <message>
             <source>Exported %1 to %2; %3 left out</source>
             <extracomment>%1 is a count of sounds, %2 the folder, %3 a count of damaged modules</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 geëxporteerd naar %2; %3 weggelaten</translation>
         </message>
         <message>
             <source>Exported %1 to %2</source>
             <extracomment>%1 is a count of sounds, %2 the folder</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 geëxporteerd naar %2</translation>
         </message>
         <message>
             <source>Open in voice studio</source>
-            <translation type="unfinished" />
+            <translation>Openen in stemstudio</translation>
         </message>
         <message>
             <source>Choose a folder for the voice's samples</source>
-            <translation type="unfinished" />
+            <translation>Kies een map voor de fragmenten van de stem</translation>
         </message>
         <message>
             <source>%1 written to %2</source>
             <extracomment>%1 is a count of samples, %2 the folder</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 geschreven naar %2</translation>
         </message>
         <message>
             <source>sample</source>
-            <translation type="unfinished" />
+            <translation>fragment</translation>
         </message>
         <message>
             <source>samples</source>
-            <translation type="unfinished" />
+            <translation>fragmenten</translation>
         </message>
         <message>
             <source>Replace %1</source>
             <extracomment>The file dialog's title; %1 is the sample's name</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 vervangen</translation>
         </message>
         <message>
             <source>%1 replaced by %2</source>
             <extracomment>%1 is the sample's name, %2 the file that replaces it</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 vervangen door %2</translation>
         </message>
         <message>
             <source>%1: the voice's own sample again</source>
             <extracomment>%1 is the sample's name</extracomment>
-            <translation type="unfinished" />
+            <translation>%1: weer het eigen fragment van de stem</translation>
         </message>
         <message>
             <source>Save as new voice</source>
-            <translation type="unfinished" />
+            <translation>Als nieuwe stem opslaan</translation>
         </message>
         <message>
             <source>chk files</source>
-            <translation type="unfinished" />
+            <translation>chk-bestanden</translation>
         </message>
         <message>
             <source>All files</source>
-            <translation type="unfinished" />
+            <translation>Alle bestanden</translation>
         </message>
         <message>
             <source>Replacements not saved</source>
-            <translation type="unfinished" />
+            <translation>Vervangingen niet opgeslagen</translation>
         </message>
         <message>
             <source>%1 replaced and not saved as a new voice.
 
 Save them as a new voice before closing?</source>
             <extracomment>%1 is a count with "sample of this voice is" or "samples of this voice are"</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 vervangen en niet als nieuwe stem opgeslagen.
+
+Vóór het sluiten als nieuwe stem opslaan?</translation>
         </message>
         <message>
             <source>sample of this voice is</source>
-            <translation type="unfinished" />
+            <translation>fragment van deze stem is</translation>
         </message>
         <message>
             <source>samples of this voice are</source>
-            <translation type="unfinished" />
+            <translation>fragmenten van deze stem zijn</translation>
         </message>
         <message>
             <source>%1 replaced and not saved as a new voice.
 
 Show %2 and drop the replacements?</source>
             <extracomment>%1 is a count with "sample of this voice is" or "samples of this voice are", %2 the container dropped on the window</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 vervangen en niet als nieuwe stem opgeslagen.
+
+%2 tonen en de vervangingen verwerpen?</translation>
         </message>
     </context>
     <context>
         <name>tollmere::JobRunner</name>
         <message>
             <source>Stopped - nothing was written.</source>
-            <translation type="unfinished" />
+            <translation>Gestopt - er is niets geschreven.</translation>
         </message>
         <message>
             <source>Cancelled - nothing was written.</source>
-            <translation type="unfinished" />
+            <translation>Geannuleerd - er is niets geschreven.</translation>
         </message>
     </context>
     <context>
         <name>tollmere::LevelMeter</name>
         <message>
             <source>Input level</source>
-            <translation type="unfinished" />
+            <translation>Invoerniveau</translation>
         </message>
         <message>
             <source>%v dBFS</source>
             <extracomment>The bar's value; %v is the level, as Qt writes it</extracomment>
-            <translation type="unfinished" />
+            <translation>%v dBFS</translation>
         </message>
         <message>
             <source>Too loud: it clips</source>
-            <translation type="unfinished" />
+            <translation>Te luid: het vervormt</translation>
         </message>
         <message>
             <source>Too quiet</source>
-            <translation type="unfinished" />
+            <translation>Te zacht</translation>
         </message>
         <message>
             <source>Good level</source>
-            <translation type="unfinished" />
+            <translation>Goed niveau</translation>
         </message>
     </context>
     <context>
@@ -2126,29 +2130,30 @@ Show %2 and drop the replacements?</source>
             <source>Stop the job that is running?
 %1</source>
             <extracomment>%1 says what a stop keeps of the job's output</extracomment>
-            <translation type="unfinished" />
+            <translation>De lopende taak stoppen?
+%1</translation>
         </message>
         <message>
             <source>Nothing of it is written; files written earlier stay as they were.</source>
-            <translation type="unfinished" />
+            <translation>Er wordt niets van geschreven; eerder geschreven bestanden blijven zoals ze waren.</translation>
         </message>
         <message>
             <source>&amp;Stop</source>
             <comment>the running job</comment>
-            <translation type="unfinished" />
+            <translation>&amp;Stoppen</translation>
         </message>
         <message>
             <source>&amp;Go on</source>
-            <translation type="unfinished" />
+            <translation>&amp;Doorgaan</translation>
         </message>
         <message>
             <source>%1 (The job ended while you were asked; nothing was stopped.)</source>
             <extracomment>%1 is the status text shown before the question to stop the job</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 (De taak was al klaar toen u het werd gevraagd; er is niets gestopt.)</translation>
         </message>
         <message>
             <source>Another Folder...</source>
-            <translation type="unfinished" />
+            <translation>Andere map...</translation>
         </message>
     </context>
     <context>
@@ -2251,29 +2256,29 @@ Show %2 and drop the replacements?</source>
         <message>
             <source>Default: %1</source>
             <extracomment>%1 is the name of the sound server's default input</extracomment>
-            <translation type="unfinished" />
+            <translation>Standaard: %1</translation>
         </message>
         <message>
             <source>Default</source>
             <comment>the sound server's default input</comment>
-            <translation type="unfinished" />
+            <translation>Standaard</translation>
         </message>
     </context>
     <context>
         <name>tollmere::StatusLine</name>
         <message>
             <source>Status</source>
-            <translation type="unfinished" />
+            <translation>Status</translation>
         </message>
         <message>
             <source>Written: %1</source>
             <extracomment>On the status line's tooltip; %1 is the file a job wrote</extracomment>
-            <translation type="unfinished" />
+            <translation>Geschreven: %1</translation>
         </message>
         <message>
             <source>%1 files written in %2</source>
             <extracomment>On the status line's tooltip; %1 is how many files a job wrote (more than one), %2 the folder that holds them</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 bestanden geschreven in %2</translation>
         </message>
     </context>
     <context>
