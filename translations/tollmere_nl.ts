@@ -2160,95 +2160,95 @@ Show %2 and drop the replacements?</source>
         <name>tollmere::SessionPanel</name>
         <message>
             <source>Recording session</source>
-            <translation type="unfinished" />
+            <translation>Opnamesessie</translation>
         </message>
         <message>
             <source>Sample</source>
             <extracomment>The label that names the sample being made</extracomment>
-            <translation type="unfinished" />
+            <translation>Fragment</translation>
         </message>
         <message>
             <source>Say</source>
             <extracomment>The label that shows the words to say</extracomment>
-            <translation type="unfinished" />
+            <translation>Zeg</translation>
         </message>
         <message>
             <source>As in</source>
             <extracomment>The label that shows the sentence the words are heard in</extracomment>
-            <translation type="unfinished" />
+            <translation>Zoals in</translation>
         </message>
         <message>
             <source>Keys of the session</source>
-            <translation type="unfinished" />
+            <translation>Toetsen van de sessie</translation>
         </message>
         <message>
             <source>Space or Enter: record, or keep the take now. R: record the last sample again. N: skip. Escape: pause; Escape again leaves the session.</source>
             <extracomment>R and N are the keys themselves and stay as they are</extracomment>
-            <translation type="unfinished" />
+            <translation>Spatie of Enter: opnemen, of de opname nu bewaren. R: het laatste fragment opnieuw opnemen. N: overslaan. Esc: pauze; nog eens Esc verlaat de sessie.</translation>
         </message>
         <message>
             <source>Record</source>
-            <translation type="unfinished" />
+            <translation>Opnemen</translation>
         </message>
         <message>
             <source>Again</source>
-            <translation type="unfinished" />
+            <translation>Opnieuw</translation>
         </message>
         <message>
             <source>Skip</source>
-            <translation type="unfinished" />
+            <translation>Overslaan</translation>
         </message>
         <message>
             <source>Pause</source>
-            <translation type="unfinished" />
+            <translation>Pauze</translation>
         </message>
         <message>
             <source>Escape</source>
             <comment>the key</comment>
-            <translation type="unfinished" />
+            <translation>Esc</translation>
         </message>
         <message>
             <source>%1 (%2)</source>
             <extracomment>A button's accessible name: %1 is its text, %2 its key</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 (%2)</translation>
         </message>
         <message>
             <source>Space or Enter</source>
             <extracomment>The keys of the session's first button</extracomment>
-            <translation type="unfinished" />
+            <translation>Spatie of Enter</translation>
         </message>
         <message>
             <source>Record (Space or Enter)</source>
-            <translation type="unfinished" />
+            <translation>Opnemen (Spatie of Enter)</translation>
         </message>
         <message>
             <source>Play each take bac&amp;k</source>
-            <translation type="unfinished" />
+            <translation>Elke opname te&amp;rugspelen</translation>
         </message>
         <message>
             <source>Play each take back</source>
-            <translation type="unfinished" />
+            <translation>Elke opname terugspelen</translation>
         </message>
         <message>
             <source>%1 (%2)</source>
             <comment>sample and place</comment>
             <extracomment>%1 is the sample's name, %2 where it is in the session</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 (%2)</translation>
         </message>
         <message>
             <source>As in: %1</source>
             <extracomment>%1 is the sentence the words are heard in</extracomment>
-            <translation type="unfinished" />
+            <translation>Zoals in: %1</translation>
         </message>
         <message>
             <source>%1. Say: %2. %3</source>
             <extracomment>%1 is the sample and its place, %2 the words to say, %3 "As in: ..." with its sentence</extracomment>
-            <translation type="unfinished" />
+            <translation>%1. Zeg: %2. %3</translation>
         </message>
         <message>
             <source>%1 (Space or Enter)</source>
             <extracomment>%1 is the text of the session's first button</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 (Spatie of Enter)</translation>
         </message>
     </context>
     <context>
@@ -2286,612 +2286,614 @@ Show %2 and drop the replacements?</source>
         <message>
             <source>missing</source>
             <extracomment>A sample's state, in the State column and on the status line</extracomment>
-            <translation type="unfinished" />
+            <translation>ontbreekt</translation>
         </message>
         <message>
             <source>present</source>
             <extracomment>A sample's state, in the State column and on the status line</extracomment>
-            <translation type="unfinished" />
+            <translation>aanwezig</translation>
         </message>
         <message>
             <source>recorded</source>
             <extracomment>A sample's state, in the State column and on the status line</extracomment>
-            <translation type="unfinished" />
+            <translation>opgenomen</translation>
         </message>
         <message>
             <source>spoken</source>
             <extracomment>A sample's state, in the State column and on the status line</extracomment>
-            <translation type="unfinished" />
+            <translation>uitgesproken</translation>
         </message>
         <message>
             <source>from a file</source>
             <extracomment>A sample's state, in the State column and on the status line</extracomment>
-            <translation type="unfinished" />
+            <translation>uit bestand</translation>
         </message>
         <message>
             <source>%1, damaged</source>
             <extracomment>%1 is the sample's state ("recorded", "spoken"...)</extracomment>
-            <translation type="unfinished" />
+            <translation>%1, beschadigd</translation>
         </message>
         <message>
             <source>phrase changed</source>
             <extracomment>A sample's state: its phrase was edited after it was made</extracomment>
-            <translation type="unfinished" />
+            <translation>tekst gewijzigd</translation>
         </message>
         <message>
             <source>Made from "%1"</source>
             <extracomment>%1 is the phrase the sample was made from, before it was edited</extracomment>
-            <translation type="unfinished" />
+            <translation>Gemaakt van "%1"</translation>
         </message>
         <message>
             <source>being measured</source>
-            <translation type="unfinished" />
+            <translation>wordt gemeten</translation>
         </message>
         <message>
             <source>silence</source>
             <extracomment>In the Loudness column: the sample is silent</extracomment>
-            <translation type="unfinished" />
+            <translation>stilte</translation>
         </message>
         <message>
             <source>waveform</source>
             <extracomment>Read out for a sample's waveform cell</extracomment>
-            <translation type="unfinished" />
+            <translation>golfvorm</translation>
         </message>
         <message>
             <source>Name</source>
             <extracomment>Column header: the sample's name</extracomment>
-            <translation type="unfinished" />
+            <translation>Naam</translation>
         </message>
         <message>
             <source>Phrase</source>
             <extracomment>Column header: the words the sample says</extracomment>
-            <translation type="unfinished" />
+            <translation>Tekst</translation>
         </message>
         <message>
             <source>State</source>
-            <translation type="unfinished" />
+            <translation>Status</translation>
         </message>
         <message>
             <source>Length (s)</source>
             <extracomment>Column header: the sample's duration in seconds</extracomment>
-            <translation type="unfinished" />
+            <translation>Lengte (s)</translation>
         </message>
         <message>
             <source>Loudness (LUFS)</source>
-            <translation type="unfinished" />
+            <translation>Luidheid (LUFS)</translation>
         </message>
         <message>
             <source>Waveform</source>
-            <translation type="unfinished" />
+            <translation>Golfvorm</translation>
         </message>
         <message>
             <source>%1 cannot be removed: %2</source>
             <extracomment>%1 is the sample file's path, %2 the system's reason</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 kan niet worden verwijderd: %2</translation>
         </message>
     </context>
     <context>
         <name>tollmere::VoiceStudioWindow</name>
         <message>
             <source>Every sample is made: nothing is missing.</source>
-            <translation type="unfinished" />
+            <translation>Alle fragmenten zijn gemaakt: er ontbreekt niets.</translation>
         </message>
         <message>
             <source>Recording session: %1 to make</source>
             <extracomment>%1 is a count of samples</extracomment>
-            <translation type="unfinished" />
+            <translation>Opnamesessie: nog %1 te maken</translation>
         </message>
         <message>
             <source>sample</source>
-            <translation type="unfinished" />
+            <translation>fragment</translation>
         </message>
         <message>
             <source>samples</source>
-            <translation type="unfinished" />
+            <translation>fragmenten</translation>
         </message>
         <message>
             <source>the last to make</source>
             <extracomment>Where the sample is in the session: the last one it makes</extracomment>
-            <translation type="unfinished" />
+            <translation>het laatste</translation>
         </message>
         <message>
             <source>%1 to make</source>
             <extracomment>Where the sample is in the session: %1 samples are left to make, this one among them</extracomment>
-            <translation type="unfinished" />
+            <translation>nog %1 te maken</translation>
         </message>
         <message>
             <source>Record</source>
-            <translation type="unfinished" />
+            <translation>Opnemen</translation>
         </message>
         <message>
             <source>Space or Enter starts the recording. R records %1 again.</source>
             <extracomment>%1 is the sample recorded last; R is the key</extracomment>
-            <translation type="unfinished" />
+            <translation>Spatie of Enter start de opname. R neemt %1 opnieuw op.</translation>
         </message>
         <message>
             <source>Space or Enter starts the recording.</source>
-            <translation type="unfinished" />
+            <translation>Spatie of Enter start de opname.</translation>
         </message>
         <message>
             <source>Paused. Space or Enter goes on; Escape leaves the session.</source>
-            <translation type="unfinished" />
+            <translation>Gepauzeerd. Spatie of Enter gaat verder; Esc verlaat de sessie.</translation>
         </message>
         <message>
             <source>%1 %2</source>
             <comment>what happened, then the pause</comment>
             <extracomment>%1 says what happened, %2 that the session is paused</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 %2</translation>
         </message>
         <message>
             <source>Go on</source>
-            <translation type="unfinished" />
+            <translation>Verder</translation>
         </message>
         <message>
             <source>Get ready: %1</source>
             <extracomment>%1 is the beats left before the recording starts</extracomment>
-            <translation type="unfinished" />
+            <translation>Maak u klaar: %1</translation>
         </message>
         <message>
             <source>Record now</source>
-            <translation type="unfinished" />
+            <translation>Nu opnemen</translation>
         </message>
         <message>
             <source>Recording: say it now. It stops after a second of silence; Space or Enter keeps it at once.</source>
-            <translation type="unfinished" />
+            <translation>Opname: spreek nu. De opname stopt na een seconde stilte; Spatie of Enter bewaart hem meteen.</translation>
         </message>
         <message>
             <source>Keep</source>
             <extracomment>Keep the take being recorded</extracomment>
-            <translation type="unfinished" />
+            <translation>Bewaren</translation>
         </message>
         <message>
             <source>Saving the take</source>
-            <translation type="unfinished" />
+            <translation>Opname opslaan</translation>
         </message>
         <message>
             <source>Playing the take back. Space or Enter goes on; R records it again.</source>
             <extracomment>R is the key</extracomment>
-            <translation type="unfinished" />
+            <translation>De opname wordt teruggespeeld. Spatie of Enter gaat verder; R neemt opnieuw op.</translation>
         </message>
         <message>
             <source>Next</source>
             <extracomment>Go on to the next sample</extracomment>
-            <translation type="unfinished" />
+            <translation>Volgende</translation>
         </message>
         <message>
             <source>The take under way was not kept.</source>
-            <translation type="unfinished" />
+            <translation>De lopende opname is niet bewaard.</translation>
         </message>
         <message>
             <source>The recording session was left at %1; Record all missing takes it up again.</source>
             <extracomment>%1 is the sample the session was at</extracomment>
-            <translation type="unfinished" />
+            <translation>De opnamesessie is verlaten bij %1; Ontbrekende opnemen gaat er weer mee verder.</translation>
         </message>
         <message>
             <source>Recording %1: say "%2" (Space or Enter keeps it; it stops by itself after a second of silence, and at 30 s)</source>
             <extracomment>%1 is the sample's name, %2 its words</extracomment>
-            <translation type="unfinished" />
+            <translation>Opname van %1: zeg "%2" (Spatie of Enter bewaart hem; hij stopt vanzelf na een seconde stilte, en na 30 s)</translation>
         </message>
         <message>
             <source>take</source>
-            <translation type="unfinished" />
+            <translation>opname</translation>
         </message>
         <message>
             <source>takes</source>
-            <translation type="unfinished" />
+            <translation>opnamen</translation>
         </message>
         <message>
             <source>Recording session done: %1. Every sample is made; Build voice... writes the voice.</source>
             <extracomment>%1 is a count of takes</extracomment>
-            <translation type="unfinished" />
+            <translation>Opnamesessie klaar: %1. Alle fragmenten zijn gemaakt; Stem maken... schrijft de stem.</translation>
         </message>
         <message>
             <source>sample is</source>
-            <translation type="unfinished" />
+            <translation>fragment ontbreekt</translation>
         </message>
         <message>
             <source>samples are</source>
-            <translation type="unfinished" />
+            <translation>fragmenten ontbreken</translation>
         </message>
         <message>
             <source>Recording session done: %1. %2 still missing.</source>
             <extracomment>%1 is a count of takes, %2 a count with "sample is" or "samples are"</extracomment>
-            <translation type="unfinished" />
+            <translation>Opnamesessie klaar: %1. Nog %2.</translation>
         </message>
         <message>
             <source>Sound files</source>
-            <translation type="unfinished" />
+            <translation>Geluidsbestanden</translation>
         </message>
         <message>
             <source>All files</source>
-            <translation type="unfinished" />
+            <translation>Alle bestanden</translation>
         </message>
         <message>
             <source>Voice studio</source>
-            <translation type="unfinished" />
+            <translation>Stemstudio</translation>
         </message>
         <message>
             <source>Words of %1</source>
             <extracomment>The phrase's editor; %1 is the sample's name</extracomment>
-            <translation type="unfinished" />
+            <translation>Woorden van %1</translation>
         </message>
         <message>
             <source>Choose a folder for the voice</source>
-            <translation type="unfinished" />
+            <translation>Kies een map voor de stem</translation>
         </message>
         <message>
             <source>%1 (%2)</source>
             <comment>command and key</comment>
             <extracomment>An action's tooltip: %1 is its text, %2 its key</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 (%2)</translation>
         </message>
         <message>
             <source>Play</source>
             <comment>a sample</comment>
-            <translation type="unfinished" />
+            <translation>Afspelen</translation>
         </message>
         <message>
             <source>Speak</source>
-            <translation type="unfinished" />
+            <translation>Spreken</translation>
         </message>
         <message>
             <source>Use a file...</source>
-            <translation type="unfinished" />
+            <translation>Bestand gebruiken...</translation>
         </message>
         <message>
             <source>Undo take</source>
-            <translation type="unfinished" />
+            <translation>Opname ongedaan maken</translation>
         </message>
         <message>
             <source>Redo take</source>
-            <translation type="unfinished" />
+            <translation>Opname terugzetten</translation>
         </message>
         <message>
             <source>Edit phrase</source>
-            <translation type="unfinished" />
+            <translation>Tekst bewerken</translation>
         </message>
         <message>
             <source>F&amp;older...</source>
-            <translation type="unfinished" />
+            <translation>&amp;Map...</translation>
         </message>
         <message>
             <source>Choose another voice folder</source>
-            <translation type="unfinished" />
+            <translation>Een andere stemmap kiezen</translation>
         </message>
         <message>
             <source>R&amp;ecent</source>
-            <translation type="unfinished" />
+            <translation>Re&amp;cent</translation>
         </message>
         <message>
             <source>Recent voice folders</source>
-            <translation type="unfinished" />
+            <translation>Recente stemmappen</translation>
         </message>
         <message>
             <source>Samples</source>
-            <translation type="unfinished" />
+            <translation>Fragmenten</translation>
         </message>
         <message>
             <source>Example sentence</source>
-            <translation type="unfinished" />
+            <translation>Voorbeeldzin</translation>
         </message>
         <message>
             <source>Keys on the table: R records, S speaks, Space plays or stops, Ctrl+O takes a file, Ctrl+Z undoes a take and Ctrl+Y brings it back, F2 or Enter edits the words, Escape stops what plays.</source>
             <extracomment>The keys named here are those of the table; R and S stay as they are</extracomment>
-            <translation type="unfinished" />
+            <translation>Toetsen in de tabel: R neemt op, S spreekt, Spatie speelt af of stopt, Ctrl+O neemt een bestand, Ctrl+Z maakt een opname ongedaan en Ctrl+Y zet hem terug, F2 of Enter bewerkt de woorden, Esc stopt het afspelen.</translation>
         </message>
         <message>
             <source>Keys</source>
-            <translation type="unfinished" />
+            <translation>Toetsen</translation>
         </message>
         <message>
             <source>&amp;Record</source>
-            <translation type="unfinished" />
+            <translation>&amp;Opnemen</translation>
         </message>
         <message>
             <source>&amp;Play</source>
             <comment>a sample</comment>
-            <translation type="unfinished" />
+            <translation>&amp;Afspelen</translation>
         </message>
         <message>
             <source>&amp;Speak</source>
-            <translation type="unfinished" />
+            <translation>&amp;Spreken</translation>
         </message>
         <message>
             <source>Use a &amp;file...</source>
-            <translation type="unfinished" />
+            <translation>&amp;Bestand gebruiken...</translation>
         </message>
         <message>
             <source>&amp;Undo</source>
-            <translation type="unfinished" />
+            <translation>On&amp;gedaan maken</translation>
         </message>
         <message>
             <source>Record the selected sample</source>
-            <translation type="unfinished" />
+            <translation>Het gekozen fragment opnemen</translation>
         </message>
         <message>
             <source>Play the selected sample</source>
-            <translation type="unfinished" />
+            <translation>Het gekozen fragment afspelen</translation>
         </message>
         <message>
             <source>Speak the selected sample</source>
-            <translation type="unfinished" />
+            <translation>Het gekozen fragment uitspreken</translation>
         </message>
         <message>
             <source>Use a sound file for the selected sample</source>
-            <translation type="unfinished" />
+            <translation>Een geluidsbestand gebruiken voor het gekozen fragment</translation>
         </message>
         <message>
             <source>Undo the selected sample's latest take</source>
-            <translation type="unfinished" />
+            <translation>De laatste opname van het gekozen fragment ongedaan maken</translation>
         </message>
         <message>
             <source>Sound input</source>
-            <translation type="unfinished" />
+            <translation>Geluidsinvoer</translation>
         </message>
         <message>
             <source>Re&amp;duce noise</source>
-            <translation type="unfinished" />
+            <translation>Ruis on&amp;derdrukken</translation>
         </message>
         <message>
             <source>Reduce the noise of recordings</source>
-            <translation type="unfinished" />
+            <translation>De ruis van opnamen onderdrukken</translation>
         </message>
         <message>
             <source>Take the steady noise (a fan, a hum) out of recordings and files taken</source>
-            <translation type="unfinished" />
+            <translation>Constante ruis (een ventilator, brom) uit opnamen en gebruikte bestanden halen</translation>
         </message>
         <message>
             <source>Speech language</source>
-            <translation type="unfinished" />
+            <translation>Spraaktaal</translation>
         </message>
         <message>
             <source>Speech rate in words per minute</source>
-            <translation type="unfinished" />
+            <translation>Spreektempo in woorden per minuut</translation>
         </message>
         <message>
             <source>Speech pitch</source>
-            <translation type="unfinished" />
+            <translation>Toonhoogte van de spraak</translation>
         </message>
         <message>
             <source>Speak all &amp;missing</source>
-            <translation type="unfinished" />
+            <translation>Ontbrekende s&amp;preken</translation>
         </message>
         <message>
             <source>Speak all missing samples</source>
-            <translation type="unfinished" />
+            <translation>Alle ontbrekende fragmenten uitspreken</translation>
         </message>
         <message>
             <source>Play &amp;voice</source>
-            <translation type="unfinished" />
+            <translation>St&amp;em afspelen</translation>
         </message>
         <message>
             <source>Play the voice as sentences</source>
-            <translation type="unfinished" />
+            <translation>De stem in zinnen afspelen</translation>
         </message>
         <message>
             <source>&amp;Build voice...</source>
-            <translation type="unfinished" />
+            <translation>Stem ma&amp;ken...</translation>
         </message>
         <message>
             <source>Build voice</source>
-            <translation type="unfinished" />
+            <translation>Stem maken</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Sluiten</translation>
         </message>
         <message>
             <source>Open the folder</source>
-            <translation type="unfinished" />
+            <translation>Map openen</translation>
         </message>
         <message>
             <source>Open the folder of the built voice</source>
-            <translation type="unfinished" />
+            <translation>De map van de gemaakte stem openen</translation>
         </message>
         <message>
             <source>Record &amp;all missing</source>
-            <translation type="unfinished" />
+            <translation>Ontbrekende op&amp;nemen</translation>
         </message>
         <message>
             <source>Record all missing samples, one after another</source>
-            <translation type="unfinished" />
+            <translation>Alle ontbrekende fragmenten opnemen, een voor een</translation>
         </message>
         <message>
             <source>Record from &amp;here</source>
-            <translation type="unfinished" />
+            <translation>Opnemen &amp;vanaf hier</translation>
         </message>
         <message>
             <source>Record every sample from the selected one, one after another</source>
-            <translation type="unfinished" />
+            <translation>Elk fragment vanaf het gekozen fragment opnemen, een voor een</translation>
         </message>
         <message>
             <source>Progress</source>
-            <translation type="unfinished" />
+            <translation>Voortgang</translation>
         </message>
         <message>
             <source>Status</source>
-            <translation type="unfinished" />
+            <translation>Status</translation>
         </message>
         <message>
             <source>Folder:</source>
-            <translation type="unfinished" />
+            <translation>Map:</translation>
         </message>
         <message>
             <source>I&amp;nput:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Invoer:</translation>
         </message>
         <message>
             <source>The whole voice</source>
-            <translation type="unfinished" />
+            <translation>De hele stem</translation>
         </message>
         <message>
             <source>&amp;Language:</source>
-            <translation type="unfinished" />
+            <translation>Taa&amp;l:</translation>
         </message>
         <message>
             <source>Ra&amp;te:</source>
             <extracomment>The speech's rate, in words per minute</extracomment>
-            <translation type="unfinished" />
+            <translation>&amp;Tempo:</translation>
         </message>
         <message>
             <source>P&amp;itch:</source>
-            <translation type="unfinished" />
+            <translation>Toon&amp;hoogte:</translation>
         </message>
         <message>
             <source>%1 phrases are still the words of the language before, and %2 were edited.
 Replace the %1 with the words of %3? The edited ones are kept.</source>
             <extracomment>%1 and %2 are counts of phrases, %3 the language chosen</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 teksten zijn nog de woorden van de vorige taal, en %2 zijn bewerkt.
+De %1 vervangen door de woorden van %3? De bewerkte blijven behouden.</translation>
         </message>
         <message>
             <source>%1 phrases now in %2; %3 edited phrases kept.</source>
             <extracomment>%1 and %3 are counts of phrases, %2 the language chosen</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 teksten nu in %2; %3 bewerkte teksten behouden.</translation>
         </message>
         <message>
             <source>%1 This language has no phrases of its own: they are English words until they are edited.</source>
             <extracomment>%1 is the sentence that says how many phrases are now in the language</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 Deze taal heeft geen eigen teksten: het zijn Engelse woorden tot ze worden bewerkt.</translation>
         </message>
         <message>
             <source>Voice folder %1</source>
             <extracomment>%1 is the voice folder's path</extracomment>
-            <translation type="unfinished" />
+            <translation>Stemmap %1</translation>
         </message>
         <message>
             <source>Voice studio - %1</source>
             <extracomment>%1 is the voice folder's path</extracomment>
-            <translation type="unfinished" />
+            <translation>Stemstudio - %1</translation>
         </message>
         <message>
             <source>No other folder yet</source>
-            <translation type="unfinished" />
+            <translation>Nog geen andere map</translation>
         </message>
         <message>
             <source>%1 of %2 done</source>
             <extracomment>%1 is how many samples are made, %2 how many a voice has</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 van %2 klaar</translation>
         </message>
         <message>
             <source>%1 says "%2", as in: %3</source>
             <extracomment>%1 is the sample's name, %2 its words, %3 a sentence they are heard in</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 zegt "%2", zoals in: %3</translation>
         </message>
         <message>
             <source>Stop &amp;recording</source>
-            <translation type="unfinished" />
+            <translation>&amp;Opname stoppen</translation>
         </message>
         <message>
             <source>Stop recording</source>
-            <translation type="unfinished" />
+            <translation>Opname stoppen</translation>
         </message>
         <message>
             <source>Recording %1: say "%2" (R stops; it stops by itself after a second of silence, and at %3 s)</source>
             <extracomment>%1 is the sample's name, %2 its words, %3 the longest take in seconds; R is the key</extracomment>
-            <translation type="unfinished" />
+            <translation>Opname van %1: zeg "%2" (R stopt; hij stopt vanzelf na een seconde stilte, en na %3 s)</translation>
         </message>
         <message>
             <source>%1: nothing was heard in 3 s; nothing saved. Is the input muted or turned down?</source>
             <extracomment>%1 is the sample's name</extracomment>
-            <translation type="unfinished" />
+            <translation>%1: in 3 s was niets te horen; niets opgeslagen. Staat de invoer gedempt of te zacht?</translation>
         </message>
         <message>
             <source>%1: %2 Nothing was saved.</source>
             <extracomment>%1 is the sample's name, %2 says that the sound input went away</extracomment>
-            <translation type="unfinished" />
+            <translation>%1: %2 Er is niets opgeslagen.</translation>
         </message>
         <message>
             <source>%1 %2: %3 s</source>
             <extracomment>%1 is the sample's name, %2 its state ("recorded", "spoken"...), %3 its duration</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 %2: %3 s</translation>
         </message>
         <message>
             <source>%1: nothing saved</source>
             <extracomment>%1 is the sample's name</extracomment>
-            <translation type="unfinished" />
+            <translation>%1: niets opgeslagen</translation>
         </message>
         <message>
             <source>%1 cannot be played: %2</source>
             <extracomment>%1 is the sample's name, %2 the reason</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 kan niet worden afgespeeld: %2</translation>
         </message>
         <message>
             <source>Playing %1</source>
             <extracomment>%1 is the sample's name</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 wordt afgespeeld</translation>
         </message>
         <message>
             <source>Stopped playing</source>
-            <translation type="unfinished" />
+            <translation>Afspelen gestopt</translation>
         </message>
         <message>
             <source>Speaking %1</source>
             <extracomment>%1 is the sample's name</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 wordt uitgesproken</translation>
         </message>
         <message>
             <source>Taking %1 from %2</source>
             <extracomment>%1 is the sample's name, %2 the sound file it is taken from</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 wordt uit %2 gehaald</translation>
         </message>
         <message>
             <source>%1 cannot be used: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 kan niet worden gebruikt: %2</translation>
         </message>
         <message>
             <source>%1: back to the previous take</source>
             <extracomment>%1 is the sample's name</extracomment>
-            <translation type="unfinished" />
+            <translation>%1: terug naar de vorige opname</translation>
         </message>
         <message>
             <source>%1: the take undone is back</source>
             <extracomment>%1 is the sample's name</extracomment>
-            <translation type="unfinished" />
+            <translation>%1: de ongedaan gemaakte opname is terug</translation>
         </message>
         <message>
             <source>The samples spoken until then are kept; the one being spoken is not written.</source>
-            <translation type="unfinished" />
+            <translation>De tot dan toe uitgesproken fragmenten blijven bewaard; het fragment dat werd uitgesproken, wordt niet geschreven.</translation>
         </message>
         <message>
             <source>%1
 is not a voice. Replace it with this folder's voice?</source>
             <extracomment>%1 is the path of the file the voice would replace</extracomment>
-            <translation type="unfinished" />
+            <translation>%1
+is geen stem. Vervangen door de stem van deze map?</translation>
         </message>
         <message>
             <source>Nothing was built; %1 stays as it was.</source>
             <extracomment>%1 is the path of the file that is not a voice</extracomment>
-            <translation type="unfinished" />
+            <translation>Er is niets gemaakt; %1 blijft zoals het was.</translation>
         </message>
         <message>
             <source>Building the voice into %1</source>
             <extracomment>%1 is the path of the voice file being built</extracomment>
-            <translation type="unfinished" />
+            <translation>De stem wordt gemaakt in %1</translation>
         </message>
         <message>
             <source>%1 The voice is %2</source>
             <extracomment>%1 is what the build says it did, %2 the voice file's path</extracomment>
-            <translation type="unfinished" />
+            <translation>%1 De stem is %2</translation>
         </message>
         <message>
             <source>Joining the samples</source>
-            <translation type="unfinished" />
+            <translation>Fragmenten samenvoegen</translation>
         </message>
         <message>
             <source>There are no samples to play yet.</source>
-            <translation type="unfinished" />
+            <translation>Er zijn nog geen fragmenten om af te spelen.</translation>
         </message>
         <message>
             <source>Stop &amp;voice</source>
-            <translation type="unfinished" />
+            <translation>St&amp;em stoppen</translation>
         </message>
         <message>
             <source>Playing the voice (Play voice or Escape stops it)</source>
-            <translation type="unfinished" />
+            <translation>De stem wordt afgespeeld (Stem afspelen of Esc stopt)</translation>
         </message>
         <message>
             <source>Stop recording and close?</source>
-            <translation type="unfinished" />
+            <translation>Opname stoppen en sluiten?</translation>
         </message>
     </context>
 </TS>
