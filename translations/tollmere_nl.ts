@@ -2223,7 +2223,7 @@ Show %2 and drop the replacements?</source>
         </message>
         <message>
             <source>Play each take bac&amp;k</source>
-            <translation>Elke opname te&amp;rugspelen</translation>
+            <translation>Elke opname ter&amp;ugspelen</translation>
         </message>
         <message>
             <source>Play each take back</source>
@@ -2594,7 +2594,7 @@ Show %2 and drop the replacements?</source>
         </message>
         <message>
             <source>&amp;Speak</source>
-            <translation>&amp;Spreken</translation>
+            <translation>Spre&amp;ken</translation>
         </message>
         <message>
             <source>Use a &amp;file...</source>
@@ -2654,7 +2654,7 @@ Show %2 and drop the replacements?</source>
         </message>
         <message>
             <source>Speak all &amp;missing</source>
-            <translation>Ontbrekende s&amp;preken</translation>
+            <translation>Ontbrekende sp&amp;reken</translation>
         </message>
         <message>
             <source>Speak all missing samples</source>
@@ -2662,7 +2662,7 @@ Show %2 and drop the replacements?</source>
         </message>
         <message>
             <source>Play &amp;voice</source>
-            <translation>St&amp;em afspelen</translation>
+            <translation>Stem a&amp;fspelen</translation>
         </message>
         <message>
             <source>Play the voice as sentences</source>
@@ -2670,7 +2670,7 @@ Show %2 and drop the replacements?</source>
         </message>
         <message>
             <source>&amp;Build voice...</source>
-            <translation>Stem ma&amp;ken...</translation>
+            <translation>St&amp;em maken...</translation>
         </message>
         <message>
             <source>Build voice</source>
@@ -2780,7 +2780,7 @@ De %1 vervangen door de woorden van %3? De bewerkte blijven behouden.</translati
         </message>
         <message>
             <source>Stop &amp;recording</source>
-            <translation>&amp;Opname stoppen</translation>
+            <translation>Opname &amp;stoppen</translation>
         </message>
         <message>
             <source>Stop recording</source>
@@ -2885,7 +2885,7 @@ is geen stem. Vervangen door de stem van deze map?</translation>
         </message>
         <message>
             <source>Stop &amp;voice</source>
-            <translation>St&amp;em stoppen</translation>
+            <translation>Stem sto&amp;ppen</translation>
         </message>
         <message>
             <source>Playing the voice (Play voice or Escape stops it)</source>
