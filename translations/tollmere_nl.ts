@@ -283,7 +283,7 @@
         </message>
         <message>
             <source>Progress goes to standard error, the result to standard output, followed by the path of every file written, one a line (--quiet keeps them). An earlier output file of the same name is replaced only once the new one is complete.</source>
-            <translation>De voortgang gaat naar standaardfout, het resultaat naar standaarduitvoer, gevolgd door het pad van elk geschreven bestand, één per regel (--quiet laat die staan). Een eerder uitvoerbestand met dezelfde naam wordt pas vervangen als het nieuwe compleet is.</translation>
+            <translation>De voortgang gaat naar standaardfout, het resultaat naar standaarduitvoer, gevolgd door het pad van elk geschreven bestand, één per regel (ook met --quiet). Een eerder uitvoerbestand met dezelfde naam wordt pas vervangen als het nieuwe compleet is.</translation>
         </message>
         <message>
             <source>Exit status: 0 when the job is done, 1 when it is refused or fails, 2 when the command line is wrong.</source>
