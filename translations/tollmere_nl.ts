@@ -2424,7 +2424,7 @@ Show %2 and drop the replacements?</source>
         </message>
         <message>
             <source>Go on</source>
-            <translation>Verder</translation>
+            <translation>Doorgaan</translation>
         </message>
         <message>
             <source>Get ready: %1</source>
