@@ -134,16 +134,20 @@ Outcome sizeSounds(const GenerateInputs &inputs, ChkContainer &source, const Sou
         if (!slot)
             continue;
         SoundChoice choice{inputs.soundNames[*slot], inputs.soundPaths[*slot]};
+        options.preparedNames.push_back(choice.path);
         if (choice.path.isEmpty()) {
             const Outcome read = deviceSound(source, *slot, inputs.device, choice.bytes);
             if (!read.ok())
                 return read;
-            if (!choice.bytes)
+            if (!choice.bytes) {
+                options.preparedNames.pop_back();
                 continue;
+            }
             choice.label
                 = QCoreApplication::translate("GenerateNewFile", "%1 (the device's own sound)")
                       .arg(choice.label);
             choice.path = inputs.sourcePath;
+            options.preparedNames.back() = PreparedDeviceSoundName(inputs.sourcePath, int(*slot));
         }
         choices.push_back(std::move(choice));
         options.level.push_back(inputs.level[*slot]);
@@ -151,7 +155,13 @@ Outcome sizeSounds(const GenerateInputs &inputs, ChkContainer &source, const Sou
     }
     options.keepLevel = inputs.keepLevel;
     options.emptyMeans = QCoreApplication::translate("GenerateNewFile", "silences this warning");
-    options.targetLufs = [&] { return SlotSoundsTargetLufs(source, inputs.device); };
+    options.targetLufs = [&] {
+        return SlotSoundsTargetLufs(source, inputs.device,
+                                    inputs.prepared ? &inputs.prepared->targets : nullptr,
+                                    ui.stopToken());
+    };
+    if (inputs.prepared)
+        options.prepared = &inputs.prepared->conversions;
     IntakeResult intake
         = TakeInSounds(choices, audio::SlotSizeLimit,
                        QCoreApplication::translate("GenerateNewFile", "Verifying %1"), ui, options);

@@ -10,6 +10,7 @@
 #include "file_names.h"
 #include "job_io.h"
 #include "outcome.h"
+#include "prepared_work.h"
 #include "sound_block.h"
 #include "ui_services.h"
 #include "voice_samples.h"
@@ -37,6 +38,10 @@ struct GenerateInputs {
     // slot menu's "Level like the other sounds"): the chosen sound, or the
     // device's own sound where none is chosen.
     std::array<bool, SoundSlotCount> level{};
+    // What the window has done ahead (conversions, the data file's loudness):
+    // taken where it was done on the very bytes the job reads, and otherwise
+    // done again by the job. Null: the job does all of it.
+    std::shared_ptr<const PreparedSounds> prepared;
 };
 
 // Writes the patched copy of the data file at NewFilePath(sourcePath).
@@ -97,8 +102,21 @@ SlotSound ReadSlotSound(const QString &sourcePath, int slot, DeviceType device, 
 ContainerRequest SlotRowsRequest();
 // The median loudness of the sounds the slots hold in an opened data file on
 // that device (audio::DefaultTargetLufs when none can be measured): the
-// level a sound converted for a slot is set to.
-double SlotSoundsTargetLufs(ChkContainer &source, DeviceType device);
+// level a sound converted for a slot is set to. Where prepared has it
+// measured ahead from the same sounds (by the data file's path and
+// DeviceTerms), that figure; a stop ends the wait for it, or the measure,
+// early (the figure is then of no use).
+double SlotSoundsTargetLufs(ChkContainer &source, DeviceType device,
+                            const PreparedWork<double> *prepared = nullptr,
+                            std::stop_token stop = {});
+// The sounds the slots hold in an opened data file on that device: those
+// present, in slot order.
+std::vector<QByteArray> SlotSounds(ChkContainer &source, DeviceType device);
+// The median loudness of such sounds (audio::DefaultTargetLufs when none can
+// be measured); a stop ends it early.
+double MedianLoudnessOf(const std::vector<QByteArray> &sounds, std::stop_token stop = {});
+// The terms a data file's loudness is prepared on: its device.
+QByteArray DeviceTerms(DeviceType device);
 
 // Writes the device's POI sounds of the data file at sourcePath into folder
 // (made if missing) as "<slot name>.ogg", each exactly the sound inside its

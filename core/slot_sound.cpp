@@ -63,15 +63,45 @@ SlotSound ReadSlotSound(ChkContainer &source, int slot, DeviceType device)
     return sound;
 }
 
-double SlotSoundsTargetLufs(ChkContainer &source, DeviceType device)
+std::vector<QByteArray> SlotSounds(ChkContainer &source, DeviceType device)
+{
+    std::vector<QByteArray> sounds;
+    for (int slot = 0; slot < SoundSlotCount; ++slot) {
+        SlotSound sound = ReadSlotSound(source, slot, device);
+        if (sound.present)
+            sounds.push_back(std::move(sound.bytes));
+    }
+    return sounds;
+}
+
+double MedianLoudnessOf(const std::vector<QByteArray> &sounds, std::stop_token stop)
 {
     std::vector<audio::Loudness> loudness;
-    for (int slot = 0; slot < SoundSlotCount; ++slot) {
-        const SlotSound sound = ReadSlotSound(source, slot, device);
-        if (sound.present)
-            loudness.push_back(audio::MeasureLoudness(sound.bytes));
+    for (const QByteArray &sound : sounds) {
+        if (stop.stop_requested())
+            break;
+        loudness.push_back(audio::MeasureLoudness(sound));
     }
     return audio::MedianLoudness(loudness);
+}
+
+QByteArray DeviceTerms(DeviceType device)
+{
+    return QByteArray(DeviceName(device));
+}
+
+double SlotSoundsTargetLufs(ChkContainer &source, DeviceType device,
+                            const PreparedWork<double> *prepared, std::stop_token stop)
+{
+    const std::vector<QByteArray> sounds = SlotSounds(source, device);
+    if (prepared) {
+        // Measured ahead from the very sounds read here, or measured now.
+        const auto piece = prepared->find(audio::InputName(source.file), DeviceTerms(device),
+                                          SoundsDigest(sounds), stop);
+        if (const std::optional<double> target = piece ? piece->value(stop) : std::nullopt)
+            return *target;
+    }
+    return MedianLoudnessOf(sounds, stop);
 }
 
 SlotSound ReadSlotSound(const QString &sourcePath, int slot, DeviceType device, UiServices &ui)

@@ -340,21 +340,81 @@ bool refusedBy(const QStringList &list, UiServices::Consent consent, const QStri
         != UiServices::Answer::Ok;
 }
 
-// Converts the sounds, on all cores, into memory, with their progress on the
-// status line; nothing when stopped.
+using PreparedPiece = PreparedWork<audio::Conversion>::PiecePointer;
+
+// Converts the sounds on all cores, or takes those converted ahead: every
+// conversion still being made when it is waited for counts in progress.
+std::vector<audio::Conversion> convertOrTake(const std::vector<audio::SoundSource> &sounds,
+                                             const std::vector<PreparedPiece> &prepared,
+                                             qint64 sizeLimit, const audio::ConvertOptions &options,
+                                             const std::function<void(int finished)> &progress)
+{
+    if (std::none_of(prepared.begin(), prepared.end(), [](const auto &piece) { return piece; }))
+        return audio::ConvertAll(sounds, sizeLimit, options, progress);
+    std::vector<std::optional<QFuture<audio::Conversion>>> running(sounds.size());
+    const auto start = [&](size_t k) {
+        running[k] = QtConcurrent::run(&WorkPool(), [&sounds, k, sizeLimit, &options] {
+            return audio::ConvertToOggVorbis(sounds[k], sizeLimit, options);
+        });
+    };
+    for (size_t k = 0; k < sounds.size(); ++k) {
+        if (!prepared[k])
+            start(k);
+    }
+    const auto finished
+        = [&](size_t k) { return running[k] ? running[k]->isFinished() : prepared[k]->done(); };
+    std::vector<audio::Conversion> results;
+    results.reserve(sounds.size());
+    int shown = 0;
+    for (size_t k = 0; k < sounds.size(); ++k) {
+        std::optional<audio::Conversion> taken;
+        if (!running[k]) {
+            taken = prepared[k]->value(options.stop);
+            // Abandoned (what it was made for changed meanwhile): made here.
+            if (!taken && !options.stop.stop_requested())
+                start(k);
+        }
+        if (!taken && running[k])
+            taken = running[k]->result();
+        if (!taken) { // stopped while it waited
+            taken.emplace();
+            taken->stopped = true;
+            taken->error = QStringLiteral("stopped");
+        }
+        results.push_back(std::move(*taken));
+        size_t done = results.size();
+        for (size_t later = results.size(); later < sounds.size(); ++later) {
+            if (finished(later))
+                ++done;
+        }
+        while (progress && shown < int(done))
+            progress(++shown);
+    }
+    return results;
+}
+
+// Converts the sounds (or takes those converted ahead), on all cores, into
+// memory, with their progress on the status line while any is still being
+// made; nothing when stopped.
 std::optional<std::vector<audio::Conversion>>
-convertAll(const std::vector<audio::SoundSource> &sounds, qint64 sizeLimit,
+convertAll(const std::vector<audio::SoundSource> &sounds,
+           const std::vector<PreparedPiece> &prepared, qint64 sizeLimit,
            const audio::ConvertOptions &options, UiServices &ui)
 {
     const auto total = int(sounds.size());
-    ui.setStatus(QCoreApplication::translate("SoundIntake", "Converting %1")
-                     .arg(Counted(total, QCoreApplication::translate("SoundIntake", "sound"),
-                                  QCoreApplication::translate("SoundIntake", "sounds"))));
+    const bool ready
+        = std::all_of(prepared.begin(), prepared.end(),
+                      [](const PreparedPiece &piece) { return piece && piece->done(); })
+        && prepared.size() == sounds.size();
+    if (!ready)
+        ui.setStatus(QCoreApplication::translate("SoundIntake", "Converting %1")
+                         .arg(Counted(total, QCoreApplication::translate("SoundIntake", "sound"),
+                                      QCoreApplication::translate("SoundIntake", "sounds"))));
     audio::ConvertOptions stoppable = options;
     stoppable.stop = ui.stopToken();
     std::vector<audio::Conversion> conversions
-        = audio::ConvertAll(sounds, sizeLimit, stoppable, [&](int finished) {
-              if (stoppable.stop.stop_requested())
+        = convertOrTake(sounds, prepared, sizeLimit, stoppable, [&](int finished) {
+              if (ready || stoppable.stop.stop_requested())
                   return; // they end without being done
               ui.setStatus(QCoreApplication::translate("SoundIntake", "Converting %1 of %2 - %3%")
                                .arg(finished)
@@ -367,6 +427,35 @@ convertAll(const std::vector<audio::SoundSource> &sounds, qint64 sizeLimit,
     if (stopped)
         return std::nullopt;
     return conversions;
+}
+
+// The conversions begun ahead of the job on the same terms, of the same bytes
+// as each of the sounds: a piece for each sound, or nothing.
+std::vector<PreparedPiece> findPrepared(const Probed &probed,
+                                        const std::vector<audio::SoundSource> &sources,
+                                        qint64 sizeLimit, const audio::ConvertOptions &convert,
+                                        const IntakeOptions &options, UiServices &ui)
+{
+    std::vector<PreparedPiece> pieces(sources.size());
+    if (!options.prepared)
+        return pieces;
+    const QByteArray terms = ConversionTerms(sizeLimit, convert);
+    for (size_t k = 0; k < sources.size(); ++k) {
+        const size_t index = probed.converting[k];
+        if (index >= options.preparedNames.size() || options.preparedNames[index].isEmpty())
+            continue;
+        // The bytes this job has checked, as it would convert them.
+        const audio::SoundSource &source = sources[k];
+        std::optional<QByteArray> digest;
+        if (source.file)
+            digest = SoundDigest(*source.file, ui.stopToken());
+        else if (source.path.isEmpty())
+            digest = SoundDigest(source.bytes);
+        if (digest)
+            pieces[k] = options.prepared->find(options.preparedNames[index], terms, *digest,
+                                               ui.stopToken());
+    }
+    return pieces;
 }
 
 // The refusal of a sound that cannot be converted.
@@ -392,7 +481,8 @@ Outcome convertSounds(const Probed &probed, qint64 sizeLimit, const IntakeOption
     for (size_t index : probed.converting)
         sources.push_back(sounds[index].source);
     std::optional<std::vector<audio::Conversion>> conversions
-        = convertAll(sources, sizeLimit, convert, ui);
+        = convertAll(sources, findPrepared(probed, sources, sizeLimit, convert, options, ui),
+                     sizeLimit, convert, ui);
     if (!conversions)
         return Outcome::cancelled();
 
@@ -424,11 +514,15 @@ Outcome convertSounds(const Probed &probed, qint64 sizeLimit, const IntakeOption
             return notConverted(sounds[probed.converting[k]], (*conversions)[k]);
         }
         std::vector<audio::SoundSource> cutSources;
-        for (size_t k : tooLong)
+        Probed cutProbed;
+        for (size_t k : tooLong) {
             cutSources.push_back(sources[k]);
+            cutProbed.converting.push_back(probed.converting[k]);
+        }
         convert.cutToFit = true;
-        std::optional<std::vector<audio::Conversion>> cut
-            = convertAll(cutSources, sizeLimit, convert, ui);
+        std::optional<std::vector<audio::Conversion>> cut = convertAll(
+            cutSources, findPrepared(cutProbed, cutSources, sizeLimit, convert, options, ui),
+            sizeLimit, convert, ui);
         if (!cut)
             return Outcome::cancelled();
         for (size_t c = 0; c < tooLong.size(); ++c) {

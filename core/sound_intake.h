@@ -9,6 +9,7 @@
 
 #include "audio.h"
 #include "outcome.h"
+#include "prepared_work.h"
 #include "shaping.h"
 
 #include <QByteArray>
@@ -90,6 +91,12 @@ struct IntakeOptions {
     // How files that are not sounds, or empty, can be mended instead of being
     // put in as they are: said in the question before it asks.
     QString mending;
+    // Conversions begun ahead of the job (by the window, as the sounds were
+    // chosen): one of the same bytes on the same terms, under the choice's
+    // name in preparedNames, is taken instead of converting again, and
+    // waited for while it is still being made. Empty names look up nothing.
+    const PreparedWork<audio::Conversion> *prepared = nullptr;
+    std::vector<QString> preparedNames;
 };
 
 struct IntakeResult {

@@ -165,6 +165,7 @@ private slots:
     void closingStopsTheAnalysesAtOnce();
     void closingWithUnsavedReplacements_data();
     void closingWithUnsavedReplacements();
+    void endingBySignalDropsUnsavedReplacements();
     void quitWithUnsavedReplacements();
     void playingRowStops_data();
     void playingRowStops();
@@ -1327,6 +1328,38 @@ void ContentsWindowTest::closingWithUnsavedReplacements_data()
                                                      << "cancel" << false << false;
     QTest::newRow("Close, Save writes the new voice, then closes") << "close button"
                                                                    << "save" << true << true;
+}
+
+// The program ending by a signal closes the window without a question: the
+// replacements not saved are dropped, nothing is written, and that is said.
+void ContentsWindowTest::endingBySignalDropsUnsavedReplacements()
+{
+    const QString source = writeVoice();
+    const QString ogg = path(QStringLiteral("new.ogg"));
+    WriteFile(ogg, sounds[2].bytes);
+    QPointer<ContentsWindow> window = openContents(source);
+    QVERIFY(window);
+    choose(window, 1);
+    SetBrowseForFileHook([&ogg](const QString &, const QString &) { return ogg; });
+    window->replaceSample();
+    SetBrowseForFileHook(nullptr);
+    QCOMPARE(window->model()->replacedCount(), 1);
+    const QStringList entries = FolderEntries(dir->path());
+    int asked = 0;
+    auto *timer = new QTimer(window);
+    timer->setInterval(5);
+    connect(timer, &QTimer::timeout, timer, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ++asked;
+            box->reject();
+        }
+    });
+    timer->start();
+
+    QVERIFY(window->closeDroppingReplacements());
+    QTRY_VERIFY(!window || !window->isVisible());
+    QCOMPARE(asked, 0);
+    QCOMPARE(FolderEntries(dir->path()), entries);
 }
 
 void ContentsWindowTest::closingWithUnsavedReplacements()

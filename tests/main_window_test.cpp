@@ -167,6 +167,7 @@ private slots:
     void resultGoesWhenItNoLongerApplies();
     void chosenSoundShowsWhatItIs_data();
     void chosenSoundShowsWhatItIs();
+    void soundConvertedAheadOfGenerate();
     void saveDialogAddsItsExtension_data();
     void saveDialogAddsItsExtension();
     void jobIgnoresClicksAndEditsWhileItRuns();
@@ -2178,6 +2179,77 @@ void MainWindowTest::chosenSoundShowsWhatItIs()
     control<QLineEdit>("txtSound(3)")->clear();
     QCOMPARE(control<QLineEdit>("txtSound(3)")->toolTip(), QString());
     QVERIFY(!markWidget->isVisible());
+}
+
+// A sound that needs converting is converted as soon as it is chosen: its
+// box says what it becomes, and Generate asks at once with those figures,
+// writing what it writes without the work done ahead. A change of choice
+// drops the work on the sound chosen before, and a file changed under its
+// name since is converted again.
+void MainWindowTest::soundConvertedAheadOfGenerate()
+{
+    const QString sourcePath = writeSource(140);
+    const QString sound = path("chosen.wav");
+    WriteSound(path("first.wav"),
+               {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 1.0, Signal::Tone, -1});
+    WriteSound(sound, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 2.0, Signal::Tone, -1});
+    showForm();
+    control<QLineEdit>("txtDatachk")->setText(sourcePath);
+    QSignalSpy converted(form.get(), &Form1::slotConverted);
+    chooseSound(2, path("first.wav"));
+    chooseSound(2, sound); // before the first has been converted, or after
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return !converted.isEmpty()
+                && converted.last().at(1).toString().contains(QString::fromUtf8("2.0 s → "));
+        },
+        30000));
+    QTest::qWait(100); // the first sound's work, had it not been dropped, would show meanwhile
+    QCOMPARE(converted.last().at(0).toInt(), 2);
+    const QString tooltip = control<QLineEdit>("txtSound(2)")->toolTip();
+    QCOMPARE(converted.last().at(1).toString(), tooltip);
+    const QString becomes = tooltip.section(QStringLiteral(", and becomes "), 1);
+    QVERIFY2(becomes.startsWith(QString::fromUtf8("2.0 s → ")), qPrintable(tooltip));
+    QVERIFY2(tooltip.contains("; it will be converted to Ogg Vorbis, mono, and becomes "),
+             qPrintable(tooltip));
+    QWidget *mark = control(indexed("txtSound", 2))->findChild<QWidget *>("slotMark");
+    QCOMPARE(mark->accessibleName(),
+             QStringLiteral("will be converted to Ogg Vorbis, mono, and becomes ") + becomes);
+    QCOMPARE(control("txtSound(2)")->accessibleDescription(), "chosen: chosen.wav; " + tooltip);
+
+    // Generate asks at once: nothing is converted before the question.
+    QTest::mouseClick(control("cmdGenerate"), Qt::LeftButton);
+    QVERIFY(waitForJob());
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].title, QStringLiteral("Convert sounds"));
+    QVERIFY2(messages[0].text.contains("    becomes " + becomes + "\n"),
+             qPrintable(messages[0].text));
+    QCOMPARE(statuses().filter("Converting"), QStringList());
+    const QByteArray ahead = ReadFile(path("new_data.chk"));
+
+    // The same file as the job writes by itself (each encoding's stream has
+    // a serial number of its own).
+    struct OkToAll : QuietServices {
+        Answer showMessage(Box, const QString &, const QString &) override { return Answer::Ok; }
+    } ok;
+    GenerateInputs inputs;
+    inputs.sourcePath = sourcePath;
+    inputs.soundPaths[2] = sound;
+    QVERIFY(GenerateNewFile(inputs, ok).ok());
+    const QByteArray byItself = ReadFile(path("new_data.chk"));
+    QCOMPARE(ahead.size(), byItself.size());
+    QCOMPARE(WithoutOggSerials(ahead), WithoutOggSerials(byItself));
+
+    // Changed under its name since: converted again, and so said.
+    WriteSound(sound, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 3.0, Signal::Tone, -1});
+    messages.clear();
+    statusSpy->clear();
+    QTest::mouseClick(control("cmdGenerate"), Qt::LeftButton);
+    QVERIFY(waitForJob(2));
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].text.contains(QString::fromUtf8("    becomes 3.0 s → ")),
+             qPrintable(messages[0].text));
+    QCOMPARE(statuses().filter("Converting").first(), QStringLiteral("Converting 1 sound"));
 }
 
 // Ctrl+N, and Build Voice's context menu, open the voice studio on the folder

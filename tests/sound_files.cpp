@@ -192,3 +192,17 @@ SpeechAndFloor MeasureSpeechAndFloor(const std::vector<float> &take, int rate,
     };
     return {rms(said.words), rms(said.pauses)};
 }
+
+QByteArray WithoutOggSerials(QByteArray bytes)
+{
+    constexpr qsizetype SerialAt = 14;
+    constexpr qsizetype ChecksumAt = 22;
+    constexpr qsizetype FieldSize = 4;
+    for (qsizetype at = bytes.indexOf("OggS"); at >= 0 && at + 27 <= bytes.size();
+         at = bytes.indexOf("OggS", at + 4)) {
+        std::fill(bytes.begin() + at + SerialAt, bytes.begin() + at + SerialAt + FieldSize, '\0');
+        std::fill(bytes.begin() + at + ChecksumAt, bytes.begin() + at + ChecksumAt + FieldSize,
+                  '\0');
+    }
+    return bytes;
+}

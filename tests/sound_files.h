@@ -88,3 +88,8 @@ struct SpeechAndFloor {
 };
 SpeechAndFloor MeasureSpeechAndFloor(const std::vector<float> &take, int rate,
                                      const NoisySpeech &said);
+
+// The bytes with the serial number and checksum of every Ogg page in them
+// (wherever it starts, inside a container too) set to zero: what two
+// encodings of the same sound share, each stream drawing a serial of its own.
+QByteArray WithoutOggSerials(QByteArray bytes);

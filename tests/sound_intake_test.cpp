@@ -26,6 +26,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <thread>
 
 using namespace tollmere;
 
@@ -305,6 +306,174 @@ TEST(SoundLevels, DevicesOwnSoundLevelled)
                 1.0);
     EXPECT_EQ(FolderEntries(dir.path()), QStringList({"data.chk", "new_data.chk"}));
 }
+
+// ------------------------------------------------ work done ahead of the job
+
+// What the window did ahead of Generate, as the job finds it.
+enum class Ahead {
+    Converted, // the chosen sound converted on the job's level from its bytes
+    ConvertedOfOtherBytes, // ... from bytes the file no longer holds
+    ConvertedOnOtherLevel,
+    Abandoned, // begun, then dropped: the choice changed
+    StillBeingMade, // begun, and read and finished only while the job goes on
+    DeviceSoundConverted, // the device's own sound, levelled
+    TargetMeasured, // the data file's level from its own sounds (set here to -12)
+    TargetOfOtherSounds, // ... measured from other sounds
+};
+
+struct AheadCase {
+    std::string name;
+    Ahead ahead;
+    double seconds; // the chosen sound's length: a 0.5 s one is held whole, a 1 s one is not
+    bool taken; // the conversion made ahead is what goes in
+    std::optional<double> lufs; // else, when set: the loudness of what goes in
+};
+
+void PrintTo(const AheadCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class WorkAhead : public testing::TestWithParam<AheadCase> { };
+
+// A conversion (or the level) made ahead is used only when it was made from
+// the very bytes the job reads, on the job's own terms; otherwise the job
+// converts, and writes exactly what it writes without any work ahead. One
+// still being made is waited for.
+TEST_P(WorkAhead, IsTakenOnlyWhenItIsOfTheBytesTheJobReads)
+{
+    const AheadCase &c = GetParam();
+    QTemporaryDir dir;
+    const QString data = dir.filePath("data.chk");
+    WriteFile(data, DataFileWithSounds(dir.path()));
+    GenerateInputs inputs;
+    inputs.sourcePath = data;
+    for (size_t slot = 0; slot < SoundSlotCount; ++slot)
+        inputs.soundNames[slot] = QString::fromLatin1(SoundSlotNames[slot]);
+    const QString chosen = dir.filePath("chosen.wav");
+    const bool deviceSound = c.ahead == Ahead::DeviceSoundConverted;
+    if (deviceSound) {
+        inputs.level[0] = true;
+    } else {
+        WriteSound(chosen,
+                   {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, c.seconds, Signal::Tone, -1});
+        inputs.soundPaths[0] = chosen;
+    }
+    const QString output = dir.filePath("new_data.chk");
+    const auto generate = [&](RecordingUi &ui) {
+        ui.letBytesIn = false;
+        ui.answers.push_back(UiServices::Answer::Ok);
+        EXPECT_TRUE(Shown(GenerateNewFile(inputs, ui), ui));
+        const QByteArray written = ReadFile(output);
+        QFile::remove(output);
+        return written;
+    };
+    RecordingUi alone;
+    const QByteArray byItself = generate(alone);
+
+    // The level and the bytes as the window reads them ahead of the job.
+    ChkContainer container;
+    QuietServices quiet;
+    ASSERT_TRUE(OpenContainer(data, quiet, container, SlotRowsRequest()).ok());
+    const std::vector<QByteArray> deviceSounds = SlotSounds(container, DeviceType::Go);
+    const double target = MedianLoudnessOf(deviceSounds);
+    const QByteArray bytes
+        = deviceSound ? ReadSlotSound(container, 0, DeviceType::Go).bytes : ReadFile(chosen);
+    const QString name = deviceSound ? PreparedDeviceSoundName(data, 0) : chosen;
+    audio::ConvertOptions options;
+    options.targetLufs = c.ahead == Ahead::ConvertedOnOtherLevel ? target + 3 : target;
+    // What is made ahead here stands out: a sound of its own, 3 s long.
+    const QString other = dir.filePath("other.wav");
+    WriteSound(other, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 3.0, Signal::Rich, -1});
+    const audio::Conversion standIn = audio::ConvertToOggVorbis(other, audio::SlotSizeLimit);
+    ASSERT_TRUE(standIn.ok());
+
+    auto prepared = std::make_shared<PreparedSounds>();
+    inputs.prepared = prepared;
+    std::optional<std::thread> lateWorker;
+    RecordingUi ui;
+    switch (c.ahead) {
+    case Ahead::TargetMeasured:
+    case Ahead::TargetOfOtherSounds: {
+        auto piece = prepared->targets.begin(data, DeviceTerms(DeviceType::Go));
+        piece->setDigest(SoundsDigest(c.ahead == Ahead::TargetMeasured
+                                          ? deviceSounds
+                                          : std::vector<QByteArray>{"other sounds"}));
+        piece->finish(-12.0);
+        break;
+    }
+    case Ahead::StillBeingMade: {
+        auto piece = prepared->conversions.begin(
+            name, ConversionTerms(audio::SlotSizeLimit, options));
+        // Read and finished by another thread once the job looks at the sound.
+        ui.onStatus = [&, piece](const QString &text) {
+            if (text == "Verifying " + chosen && !lateWorker)
+                lateWorker.emplace([&, piece] {
+                    piece->setDigest(SoundDigest(bytes));
+                    piece->finish(standIn);
+                });
+        };
+        break;
+    }
+    default: {
+        auto piece
+            = prepared->conversions.begin(name, ConversionTerms(audio::SlotSizeLimit, options));
+        piece->setDigest(SoundDigest(c.ahead == Ahead::ConvertedOfOtherBytes
+                                         ? bytes + QByteArray("changed")
+                                         : bytes));
+        if (c.ahead == Ahead::Abandoned)
+            prepared->conversions.drop(piece);
+        else
+            piece->finish(standIn);
+    }
+    }
+    const QByteArray written = generate(ui);
+    if (lateWorker)
+        lateWorker->join();
+
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "Convert sounds");
+    const bool saysStandIn = ui.messages[0].text.contains(
+        "becomes " + audio::DescribeConversion(standIn));
+    EXPECT_EQ(saysStandIn, c.taken) << ui.messages[0].text.toStdString();
+    QTemporaryDir again;
+    WriteFile(again.filePath("new.chk"), written);
+    const QByteArray inside = SlotZero(again.filePath("new.chk"));
+    if (c.taken) {
+        EXPECT_EQ(inside, standIn.ogg);
+        // Done ahead: the question comes at once, with no conversion before it.
+        if (c.ahead != Ahead::StillBeingMade) {
+            EXPECT_EQ(ui.statuses.filter("Converting"), QStringList());
+        }
+    } else if (c.lufs) {
+        EXPECT_NEAR(audio::MeasureLoudness(inside).integratedLufs, *c.lufs, 1.0);
+    } else {
+        // What the job writes by itself (each encoding's stream has a serial
+        // number of its own).
+        EXPECT_EQ(written.size(), byItself.size());
+        EXPECT_EQ(WithoutOggSerials(written), WithoutOggSerials(byItself));
+        EXPECT_EQ(ui.statuses, alone.statuses);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ahead, WorkAhead,
+    testing::Values(
+        AheadCase{"converted_ahead_from_the_bytes_read", Ahead::Converted, 1.0, true, {}},
+        AheadCase{"converted_ahead_from_a_file_held_whole", Ahead::Converted, 0.5, true, {}},
+        AheadCase{"converted_from_bytes_since_changed_converted_again",
+                  Ahead::ConvertedOfOtherBytes, 1.0, false, {}},
+        AheadCase{"converted_on_another_level_converted_again", Ahead::ConvertedOnOtherLevel,
+                  1.0, false, {}},
+        AheadCase{"dropped_when_the_choice_changed_converted_again", Ahead::Abandoned, 1.0,
+                  false, {}},
+        AheadCase{"still_being_made_waited_for", Ahead::StillBeingMade, 1.0, true, {}},
+        AheadCase{"device_sound_levelled_ahead", Ahead::DeviceSoundConverted, 0, true, {}},
+        AheadCase{"level_measured_ahead_from_the_same_sounds", Ahead::TargetMeasured, 1.0, false,
+                  -12.0},
+        AheadCase{"level_measured_from_other_sounds_measured_again", Ahead::TargetOfOtherSounds,
+                  1.0, false, {}}),
+    RowName());
 
 // While converting, the status line counts the sounds done; a stop ends the
 // conversion, and nothing is written.

@@ -668,7 +668,8 @@ void ContentsWindow::closeEvent(QCloseEvent *event)
 {
     // Replacements not saved are not thrown away without a word. (A close
     // while the new voice is written stops that job, as before.)
-    if (!m_jobs->running() && !m_jobs->closing() && hasUnsavedReplacements()) {
+    if (!m_jobs->running() && !m_jobs->closing() && !m_dropReplacements
+        && hasUnsavedReplacements()) {
         switch (askToSaveReplacements()) {
         case SaveAnswer::Save:
             saveAsNewVoice();
@@ -690,6 +691,14 @@ void ContentsWindow::closeEvent(QCloseEvent *event)
         return;
     }
     QWidget::closeEvent(event);
+}
+
+bool ContentsWindow::closeDroppingReplacements()
+{
+    const bool unsaved = hasUnsavedReplacements();
+    m_dropReplacements = true;
+    close();
+    return unsaved;
 }
 
 bool ContentsWindow::eventFilter(QObject *watched, QEvent *event)

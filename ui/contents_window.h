@@ -68,6 +68,10 @@ public:
     // before replacing files of other contents) and opens the voice studio on it.
     void openInVoiceStudio();
     bool jobRunning() const;
+    // Closes the window without asking about replacements not saved (the
+    // program is ending by a signal): they are dropped. True when there were
+    // any.
+    bool closeDroppingReplacements();
 
 signals:
     // A new container is shown: the model has been replaced.
@@ -140,6 +144,7 @@ private:
     QString m_playingText;
     bool m_unsaved = false; // replacements changed since the voice was shown or saved
     bool m_closeWhenSaved = false;
+    bool m_dropReplacements = false; // closing drops what is not saved, without asking
 };
 
 } // namespace tollmere

@@ -7,6 +7,7 @@
 #include "icons.h"
 #include "job_runner.h"
 #include "qt_ui_services.h"
+#include "sounds_ahead.h"
 #include "window_layout.h"
 
 #include "atomic_output.h"
@@ -37,14 +38,17 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace tollmere {
 
 namespace {
 
-const QString ChkFilter = QStringLiteral("chk files (*.chk)|*.chk|All files (*.*)|*.*");
-const QString OggFilter = QStringLiteral("ogg sound files (*.ogg)|*.ogg|All files (*.*)|*.*");
+const char *const ChkFilter
+    = QT_TRANSLATE_NOOP("Form1", "chk files (*.chk)|*.chk|All files (*.*)|*.*");
+const char *const OggFilter
+    = QT_TRANSLATE_NOOP("Form1", "ogg sound files (*.ogg)|*.ogg|All files (*.*)|*.*");
 
 constexpr quint32 EmptySlotColour = 0x000000FF; // red
 constexpr quint32 ChosenSlotColour = 0x0000FFFF; // yellow
@@ -71,6 +75,63 @@ void setBackground(QLabel *label, quint32 bgr)
     palette.setColor(QPalette::Window, BgrColour(bgr));
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
+}
+
+// What becomes of a slot's sound that Generate converts: converted, or
+// levelled like the other sounds (the chosen one, or the device's own); with
+// what it becomes once it has been converted ahead, or why it cannot be.
+enum class Becomes { Converted, Levelled, DeviceSoundLevelled };
+
+QString becomes(Becomes how, const std::optional<audio::Conversion> &conversion)
+{
+    if (!conversion) {
+        switch (how) {
+        case Becomes::Converted:
+            return QCoreApplication::translate("Form1", "will be converted to Ogg Vorbis, mono");
+        case Becomes::Levelled:
+            return QCoreApplication::translate("Form1", "will be levelled like the other sounds");
+        case Becomes::DeviceSoundLevelled:
+            return QCoreApplication::translate(
+                "Form1", "the device's own sound will be levelled like the other sounds");
+        }
+    }
+    if (!conversion->ok()) {
+        switch (how) {
+        case Becomes::Converted:
+            return QCoreApplication::translate(
+                       "Form1", "will be converted to Ogg Vorbis, mono, but cannot be: %1")
+                .arg(conversion->error);
+        case Becomes::Levelled:
+            return QCoreApplication::translate(
+                       "Form1", "will be levelled like the other sounds, but cannot be: %1")
+                .arg(conversion->error);
+        case Becomes::DeviceSoundLevelled:
+            return QCoreApplication::translate(
+                       "Form1",
+                       "the device's own sound will be levelled like the other sounds, but "
+                       "cannot be: %1")
+                .arg(conversion->error);
+        }
+    }
+    const QString figures = audio::DescribeConversion(*conversion);
+    switch (how) {
+    case Becomes::Converted:
+        //: %1: what the sound becomes, e.g. "60.0 s → 58.7 s, 16 kHz, quality −1, 118 KB"
+        return QCoreApplication::translate("Form1",
+                                           "will be converted to Ogg Vorbis, mono, and becomes %1")
+            .arg(figures);
+    case Becomes::Levelled:
+        return QCoreApplication::translate("Form1",
+                                           "will be levelled like the other sounds, and becomes %1")
+            .arg(figures);
+    case Becomes::DeviceSoundLevelled:
+        return QCoreApplication::translate(
+                   "Form1",
+                   "the device's own sound will be levelled like the other sounds, and "
+                   "becomes %1")
+            .arg(figures);
+    }
+    return {};
 }
 
 } // namespace
@@ -178,6 +239,7 @@ Form1::Form1(QWidget *parent) :
     QWidget(parent), m_services(new QtUiServices(this)), m_player(new SoundPlayer(this))
 {
     m_jobs = new JobRunner(*m_services, this);
+    m_ahead = new SoundsAhead(*m_jobs, this);
     InstallAccessibleWidgets();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tollmere"));
@@ -228,22 +290,21 @@ void Form1::separator(int index, const QRect &geometry)
 // 1. The source file.
 void Form1::createSourceSection()
 {
-    heading(0, QStringLiteral("1. Select your original data.chk file name or voice file*"),
+    heading(0, tr("1. Select your original data.chk file name or voice file*"),
             Twips(0, 120, 9135, 375));
-    Label1 = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Source .chk file"),
+    Label1 = MakeLabel(this, QStringLiteral("Label1"), tr("Source .chk file"),
                        Twips(120, 720, 1335, 255));
     txtDatachk = makeTextBox(this, QStringLiteral("txtDatachk"), Twips(1680, 600, 4935, 375));
     txtDatachk->installEventFilter(this);
-    cmdBrowse = MakeButton(this, QStringLiteral("cmdBrowse"), QStringLiteral("&Browse"),
-                           Twips(6720, 600, 975, 375), QStringLiteral("Browse for a data file"));
+    cmdBrowse = MakeButton(this, QStringLiteral("cmdBrowse"), tr("&Browse"),
+                           Twips(6720, 600, 975, 375), tr("Browse for a data file"));
     // Enter presses Browse wherever the focus is not on a button (see
     // keyPressEvent), yet Browse does not wear the default button's ring: only
     // the control that has the focus looks focused.
-    Label4 = MakeLabel(
-        this, QStringLiteral("Label4"),
-        QStringLiteral("* only tested with V5.0 English voices -  I don't speak German, "
-                       "French etc, so can't check if the voice extraction is correct."),
-        Twips(0, 1080, 8655, 255));
+    Label4 = MakeLabel(this, QStringLiteral("Label4"),
+                       tr("* only tested with V5.0 English voices -  I don't speak German, "
+                          "French etc, so can't check if the voice extraction is correct."),
+                       Twips(0, 1080, 8655, 255));
     // One line high: a footnote, a little smaller than the text it belongs to.
     Label4->setWordWrap(false);
     QFont footnote = font();
@@ -255,23 +316,21 @@ void Form1::createSourceSection()
 // 2. The device.
 void Form1::createDeviceSection()
 {
-    heading(4, QStringLiteral("2. Is your device a TomTomGO?"), Twips(0, 1560, 9135, 375));
-    chkTTG
-        = new QCheckBox(QStringLiteral("&YES, my device is a TomTom GO (Go/300/500 etc.) -"), this);
+    heading(4, tr("2. Is your device a TomTomGO?"), Twips(0, 1560, 9135, 375));
+    chkTTG = new QCheckBox(tr("&YES, my device is a TomTom GO (Go/300/500 etc.) -"), this);
     chkTTG->setObjectName(QStringLiteral("chkTTG"));
     chkTTG->setGeometry(Twips(240, 2040, 4455, 375));
     chkTTG->setChecked(true);
-    Label3 = MakeLabel(
-        this, QStringLiteral("Label3"),
-        QStringLiteral("If you use TomTom Mobile rather than a TomTom GO uncheck this box"),
-        Twips(5160, 2040, 3255, 495));
+    Label3 = MakeLabel(this, QStringLiteral("Label3"),
+                       tr("If you use TomTom Mobile rather than a TomTom GO uncheck this box"),
+                       Twips(5160, 2040, 3255, 495));
     separator(1, Twips(0, 2640, 8655, 135));
 }
 
 // 3. The sounds: slots 0 to 7 on the left, 8 to 14 on the right.
 void Form1::createSoundsSection()
 {
-    heading(2, QStringLiteral("3. Select your new sounds (click name)"), Twips(0, 2880, 9135, 375));
+    heading(2, tr("3. Select your new sounds (click name)"), Twips(0, 2880, 9135, 375));
     for (int i = 0; i < SoundSlotCount; ++i) {
         const int column = i < 8 ? 0 : 4440;
         const int top = 3360 + 360 * (i < 8 ? i : i - 8);
@@ -284,7 +343,7 @@ void Form1::createSoundsSection()
         // top-aligned name down past its frame.
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setGeometry(Twips(120 + column, top, 1215, 255));
-        label->setToolTip(QStringLiteral("Click to browse"));
+        label->setToolTip(tr("Click to browse"));
         label->installEventFilter(this);
         label->setAcceptDrops(true);
         lblSound[slot] = label;
@@ -299,30 +358,28 @@ void Form1::createSoundsSection()
 // 4. The jobs.
 void Form1::createJobsSection()
 {
-    heading(3, QStringLiteral("4. Generate your new file"), Twips(0, 6480, 9015, 375));
-    Command2 = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("&Quit"),
-                          Twips(120, 6960, 855, 495), QStringLiteral("Exit the application"));
-    cmdGenerate
-        = MakeButton(this, QStringLiteral("cmdGenerate"), QStringLiteral("&Generate new file"),
-                     Twips(1440, 6960, 2415, 495), QStringLiteral("Generate patched data.chk"));
-    Command3
-        = MakeButton(this, QStringLiteral("Command3"), QStringLiteral("Extract Voice"),
-                     Twips(4560, 6960, 1335, 495), QStringLiteral("Break a voice into its parts"));
-    cmdBuild = MakeButton(this, QStringLiteral("cmdBuild"), QStringLiteral("Build Voice"),
+    heading(3, tr("4. Generate your new file"), Twips(0, 6480, 9015, 375));
+    Command2 = MakeButton(this, QStringLiteral("Command2"), tr("&Quit"), Twips(120, 6960, 855, 495),
+                          tr("Exit the application"));
+    cmdGenerate = MakeButton(this, QStringLiteral("cmdGenerate"), tr("&Generate new file"),
+                             Twips(1440, 6960, 2415, 495), tr("Generate patched data.chk"));
+    Command3 = MakeButton(this, QStringLiteral("Command3"), tr("Extract Voice"),
+                          Twips(4560, 6960, 1335, 495), tr("Break a voice into its parts"));
+    cmdBuild = MakeButton(this, QStringLiteral("cmdBuild"), tr("Build Voice"),
                           Twips(6000, 6960, 1335, 495),
-                          QStringLiteral("Create a new voice from individual files\n"
-                                         "Make a new voice... (Ctrl+N, or the right button): "
-                                         "record or speak one in the voice studio"));
-    Command1 = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("&Info"),
-                          Twips(7440, 6960, 1095, 495), QStringLiteral("About this application"));
+                          tr("Create a new voice from individual files\n"
+                             "Make a new voice... (Ctrl+N, or the right button): "
+                             "record or speak one in the voice studio"));
+    Command1 = MakeButton(this, QStringLiteral("Command1"), tr("&Info"),
+                          Twips(7440, 6960, 1095, 495), tr("About this application"));
     separator(3, Twips(0, 7440, 8655, 135));
 }
 
 // The status line.
 void Form1::createStatusSection()
 {
-    lblStatus = MakeLabel(this, QStringLiteral("lblStatus"), QStringLiteral("Status"),
-                          Twips(0, 7680, 615, 255));
+    lblStatus
+        = MakeLabel(this, QStringLiteral("lblStatus"), tr("Status"), Twips(0, 7680, 615, 255));
     lblLog = new StatusLine(this);
     lblLog->setObjectName(QStringLiteral("lblLog"));
     lblLog->setWordWrap(true);
@@ -349,7 +406,7 @@ void Form1::nameControls()
              cmdBrowse, chkTTG, Command2, cmdGenerate, Command3, cmdBuild, Command1})
         button->setAccessibleName(PlainCaption(button->text()));
     for (size_t slot = 0; slot < SoundSlotCount; ++slot) {
-        txtSound[slot]->setAccessibleName(lblSound[slot]->text() + QStringLiteral(" sound file"));
+        txtSound[slot]->setAccessibleName(tr("%1 sound file").arg(lblSound[slot]->text()));
         describeSlot(slot);
     }
 }
@@ -380,6 +437,10 @@ void Form1::connectControls()
     connect(m_jobs, &JobRunner::finished, this, &Form1::jobFinished);
     connect(m_jobs, &JobRunner::readyToClose, this, &QWidget::close);
     connect(m_player, &SoundPlayer::finished, this, &Form1::playingEnded);
+    // A change of device is a change of the sounds that set the level.
+    connect(chkTTG, &QCheckBox::toggled, this,
+            [this] { m_ahead->setSource(txtDatachk->text(), deviceType()); });
+    connect(m_ahead, &SoundsAhead::slotConverted, this, &Form1::showConversion);
 }
 
 bool Form1::jobRunning() const
@@ -532,7 +593,10 @@ void Form1::closeEvent(QCloseEvent *event)
     }
     if (m_about)
         m_about->close();
-    if (!m_jobs->closeWhenStopped()) {
+    const bool closeNow = m_jobs->closeWhenStopped();
+    // The work ahead of a next job is of no use any more.
+    m_ahead->stop();
+    if (!closeNow) {
         // The window closes once the job has stopped.
         hide();
         event->ignore();
@@ -540,6 +604,17 @@ void Form1::closeEvent(QCloseEvent *event)
     }
     event->accept();
     QCoreApplication::quit();
+}
+
+QString Form1::endBySignal()
+{
+    QString dropped;
+    if (m_contents && m_contents->closeDroppingReplacements())
+        dropped = tr("the replacements not saved as a new voice were dropped");
+    if (!dropped.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(tr("tollmere: %1").arg(dropped)));
+    close();
+    return dropped;
 }
 
 void Form1::showEvent(QShowEvent *event)
@@ -594,18 +669,18 @@ void Form1::showSlotMenu(int slot, QWidget *widget, const QPoint &pos)
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("slotMenu"));
     const bool haveSource = !txtDatachk->text().isEmpty();
-    QAction *playChosen = menu->addAction(QStringLiteral("Play chosen sound"), this,
-                                          [this, slot] { playChosenSound(slot); });
+    QAction *playChosen
+        = menu->addAction(tr("Play chosen sound"), this, [this, slot] { playChosenSound(slot); });
     playChosen->setEnabled(!txtSound[index]->text().isEmpty());
-    QAction *playDevice = menu->addAction(QStringLiteral("Play the device's sound"), this,
+    QAction *playDevice = menu->addAction(tr("Play the device's sound"), this,
                                           [this, slot] { playDeviceSound(slot); });
     playDevice->setEnabled(haveSource);
-    QAction *stop = menu->addAction(QStringLiteral("Stop playing"), this, &Form1::stopPlaying);
+    QAction *stop = menu->addAction(tr("Stop playing"), this, &Form1::stopPlaying);
     stop->setEnabled(m_player->isPlaying());
-    QAction *exportDevice = menu->addAction(QStringLiteral("Export the device's sound..."), this,
+    QAction *exportDevice = menu->addAction(tr("Export the device's sound..."), this,
                                             [this, slot] { exportDeviceSound(slot); });
     exportDevice->setEnabled(haveSource);
-    QAction *level = menu->addAction(QStringLiteral("Level like the other sounds"), this,
+    QAction *level = menu->addAction(tr("Level like the other sounds"), this,
                                      [this, slot](bool checked) { levelSlotSound(slot, checked); });
     level->setCheckable(true);
     level->setChecked(m_level[index]);
@@ -626,17 +701,21 @@ void Form1::levelSlotSound(int slot, bool level)
 {
     const auto index = static_cast<size_t>(slot);
     m_level[index] = level;
+    m_converted[index].reset();
+    prepareSlot(index);
+    showSlotState(index);
+    describeSlot(index);
     if (!level) {
-        setStatus(QStringLiteral("%1 keeps its level").arg(lblSound[index]->text()));
+        setStatus(tr("%1 keeps its level").arg(lblSound[index]->text()));
         return;
     }
     // Said now, and shown again with the figures before anything is written.
-    const QString sound = txtSound[index]->text().isEmpty()
-        ? QStringLiteral("the device's own sound")
-        : QStringLiteral("the chosen sound");
-    setStatus(QStringLiteral("%1: %2 will be converted to the loudness of the "
-                             "device's other sounds")
-                  .arg(lblSound[index]->text(), sound));
+    setStatus((txtSound[index]->text().isEmpty()
+                   ? tr("%1: the device's own sound will be converted to the loudness of the "
+                        "device's other sounds")
+                   : tr("%1: the chosen sound will be converted to the loudness of the "
+                        "device's other sounds"))
+                  .arg(lblSound[index]->text()));
 }
 
 void Form1::showSourceMenu(const QPoint &pos)
@@ -646,8 +725,7 @@ void Form1::showSourceMenu(const QPoint &pos)
     QMenu *menu = txtDatachk->createStandardContextMenu();
     menu->setObjectName(QStringLiteral("sourceMenu"));
     menu->addSeparator();
-    QAction *contents
-        = menu->addAction(QStringLiteral("Show contents..."), this, &Form1::showContents);
+    QAction *contents = menu->addAction(tr("Show contents..."), this, &Form1::showContents);
     contents->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     contents->setEnabled(!txtDatachk->text().isEmpty());
     popUp(menu, txtDatachk, pos);
@@ -659,8 +737,7 @@ void Form1::showBuildMenu(const QPoint &pos)
         return;
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("buildMenu"));
-    QAction *newVoice
-        = menu->addAction(QStringLiteral("Make a new voice..."), this, &Form1::makeNewVoice);
+    QAction *newVoice = menu->addAction(tr("Make a new voice..."), this, &Form1::makeNewVoice);
     newVoice->setShortcut(QKeySequence::New);
     popUp(menu, cmdBuild, pos);
 }
@@ -710,20 +787,20 @@ void Form1::playChosenSound(int slot)
     QString error;
     if (!m_player->playFile(path, &error)) {
         showError(lblSound[index]->text(),
-                  QStringLiteral("%1 cannot be played: %2").arg(QFileInfo(path).fileName(), error));
+                  tr("%1 cannot be played: %2").arg(QFileInfo(path).fileName(), error));
         return;
     }
-    showPlaying(QFileInfo(path).fileName());
+    showPlaying(tr("Playing %1").arg(QFileInfo(path).fileName()));
 }
 
 // While a sound plays, the status line names it (unless a job's texts are
 // there), until the sound has ended or been stopped.
-void Form1::showPlaying(const QString &name)
+void Form1::showPlaying(const QString &text)
 {
     m_playingText.clear();
     if (m_jobs->running())
         return;
-    m_playingText = QStringLiteral("Playing %1").arg(name);
+    m_playingText = text;
     setStatus(m_playingText);
 }
 
@@ -746,9 +823,8 @@ std::optional<QByteArray> Form1::readDeviceSound(int slot)
     const QString slotName = lblSound[static_cast<size_t>(slot)]->text();
     const QString sourcePath = txtDatachk->text();
     if (sourcePath.isEmpty()) {
-        showError(
-            slotName,
-            QStringLiteral("Choose the source .chk file first: the device's sounds are in it."));
+        showError(slotName,
+                  tr("Choose the source .chk file first: the device's sounds are in it."));
         return std::nullopt;
     }
     SlotSound sound = ReadSlotSound(sourcePath, slot, deviceType(), *m_services);
@@ -771,10 +847,10 @@ void Form1::playDeviceSound(int slot)
     QString error;
     if (!m_player->playBytes(*sound, &error)) {
         showError(lblSound[static_cast<size_t>(slot)]->text(),
-                  QStringLiteral("The device's sound cannot be played: %1").arg(error));
+                  tr("The device's sound cannot be played: %1").arg(error));
         return;
     }
-    showPlaying(QStringLiteral("the device's %1").arg(lblSound[static_cast<size_t>(slot)]->text()));
+    showPlaying(tr("Playing the device's %1").arg(lblSound[static_cast<size_t>(slot)]->text()));
 }
 
 void Form1::exportDeviceSound(int slot)
@@ -787,9 +863,9 @@ void Form1::exportDeviceSound(int slot)
     const QString suggested = QFileInfo(sourcePath)
                                   .absoluteDir()
                                   .filePath(lblSound[index]->text() + QStringLiteral(".ogg"));
-    const QString target = ChooseSaveFile(
-        this, QStringLiteral("Export the device's sound"), suggested,
-        QStringLiteral("ogg sound files (*.ogg);;All files (*)"), QStringLiteral("ogg"));
+    const QString target
+        = ChooseSaveFile(this, tr("Export the device's sound"), suggested,
+                         tr("ogg sound files (*.ogg);;All files (*)"), QStringLiteral("ogg"));
     if (target.isEmpty())
         return;
     Outcome written = CheckNotSource(target, sourcePath);
@@ -800,7 +876,7 @@ void Form1::exportDeviceSound(int slot)
         return;
     }
     if (!m_jobs->running())
-        setStatus(QStringLiteral("%1: the device's sound saved as %2")
+        setStatus(tr("%1: the device's sound saved as %2")
                       .arg(lblSound[index]->text(), QDir::toNativeSeparators(target)));
 }
 
@@ -826,18 +902,17 @@ void Form1::cmdBrowse_Click()
     const QFileInfo folder(QFileInfo(current).absolutePath());
     const QString start
         = !current.isEmpty() && folder.isDir() ? folder.absoluteFilePath() : QString();
-    const QString chosen = BrowseForFile(ChkFilter, QStringLiteral("chk"), start, {}, nullptr,
-                                         QStringLiteral("Choose the source .chk file"));
+    const QString chosen = BrowseForFile(tr(ChkFilter), QStringLiteral("chk"), start, {}, nullptr,
+                                         tr("Choose the source .chk file"));
     if (!chosen.isEmpty())
         txtDatachk->setText(chosen);
 }
 
 void Form1::lblSound_Click(int index)
 {
-    const QString chosen
-        = BrowseForFile(SoundFileFilter(), QStringLiteral("ogg"), QString(), {}, nullptr,
-                        QStringLiteral("Choose the sound for %1")
-                            .arg(lblSound[static_cast<size_t>(index)]->text()));
+    const QString chosen = BrowseForFile(
+        SoundFileFilter(), QStringLiteral("ogg"), QString(), {}, nullptr,
+        tr("Choose the sound for %1").arg(lblSound[static_cast<size_t>(index)]->text()));
     if (!chosen.isEmpty())
         txtSound[static_cast<size_t>(index)]->setText(chosen);
 }
@@ -848,6 +923,7 @@ void Form1::txtDatachk_Change()
     cmdGenerate->setEnabled(haveSource);
     Command3->setEnabled(haveSource);
     forgetResult();
+    m_ahead->setSource(txtDatachk->text(), deviceType());
 }
 
 void Form1::txtSound_Change(int index)
@@ -864,8 +940,10 @@ void Form1::probeSlot(size_t slot)
 {
     const QString path = txtSound[slot]->text();
     const quint64 number = ++m_probeNumber[slot];
-    txtSound[slot]->setToolTip(QString());
-    slotMark[slot]->setState(SlotMark::State::None, QString());
+    m_probes[slot].reset();
+    m_converted[slot].reset();
+    prepareSlot(slot);
+    showSlotState(slot);
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     m_jobs->runTask<audio::SoundProbe>(
@@ -876,7 +954,9 @@ void Form1::probeSlot(size_t slot)
         [this, slot, number](const audio::SoundProbe &probe) {
             if (number != m_probeNumber[slot])
                 return; // the slot has changed since
-            const QString text = showVerdict(slot, probe);
+            m_probes[slot] = probe;
+            prepareSlot(slot);
+            const QString text = showSlotState(slot);
             describeSlot(slot);
             if (!m_jobs->running())
                 setStatus(QStringLiteral("%1: %2").arg(lblSound[slot]->text(), text));
@@ -884,24 +964,70 @@ void Form1::probeSlot(size_t slot)
         });
 }
 
-// The probe's verdict as the slot's mark, and in words in the box's tooltip:
-// what the sound is and, for the mark, what becomes of it. An empty file is
-// not "ready" to the user: it silences the slot's warning.
-QString Form1::showVerdict(size_t slot, const audio::SoundProbe &probe)
+void Form1::prepareSlot(size_t slot)
 {
-    QString text = DescribeProbe(probe);
-    if (probe.bytes == 0 && probe.verdict != audio::Verdict::NotASound) {
-        const QString words = QStringLiteral("empty: silences this warning");
-        slotMark[slot]->setState(SlotMark::State::Empty, words);
-        text = QStringLiteral("0 bytes: ") + words;
-    } else if (probe.verdict == audio::Verdict::Ready) {
-        slotMark[slot]->setState(SlotMark::State::Ready, QStringLiteral("ready"));
-    } else if (probe.verdict == audio::Verdict::NeedsConversion) {
-        const QString words = QStringLiteral("will be converted to Ogg Vorbis, mono");
-        slotMark[slot]->setState(SlotMark::State::Converted, words);
-        text += QStringLiteral("; it ") + words;
+    const QString path = txtSound[slot]->text();
+    const std::optional<audio::SoundProbe> &probe = m_probes[slot];
+    SoundsAhead::From from = SoundsAhead::From::Nothing;
+    if (path.isEmpty()) {
+        if (m_level[slot])
+            from = SoundsAhead::From::DeviceSound;
+    } else if (probe
+               && (probe->verdict == audio::Verdict::NeedsConversion
+                   || (probe->verdict == audio::Verdict::Ready && probe->bytes > 0
+                       && m_level[slot]))) {
+        from = SoundsAhead::From::File;
+    }
+    m_ahead->setSlot(static_cast<int>(slot), from, path);
+}
+
+void Form1::showConversion(int slot, const audio::Conversion &conversion)
+{
+    const auto index = static_cast<size_t>(slot);
+    m_converted[index] = conversion;
+    const QString text = showSlotState(index);
+    describeSlot(index);
+    emit slotConverted(slot, text);
+}
+
+// The slot's state as its mark, and in words in the box's tooltip: what the
+// chosen sound is and, for the mark, what becomes of it. An empty file is
+// not "ready" to the user: it silences the slot's warning; a ready sound to
+// be levelled is converted like one that needs it.
+QString Form1::showSlotState(size_t slot)
+{
+    SlotMark *mark = slotMark[slot];
+    const std::optional<audio::SoundProbe> &probe = m_probes[slot];
+    QString text;
+    if (txtSound[slot]->text().isEmpty()) {
+        // The device's own sound stays, levelled when asked.
+        if (m_level[slot]) {
+            text = becomes(Becomes::DeviceSoundLevelled, m_converted[slot]);
+            mark->setState(SlotMark::State::Converted, text);
+        } else {
+            mark->setState(SlotMark::State::None, QString());
+        }
+    } else if (!probe) {
+        mark->setState(SlotMark::State::None, QString());
+    } else if (probe->bytes == 0 && probe->verdict != audio::Verdict::NotASound) {
+        const QString words = tr("empty: silences this warning");
+        mark->setState(SlotMark::State::Empty, words);
+        text = tr("0 bytes: %1").arg(words);
+    } else if (probe->verdict == audio::Verdict::Ready && m_level[slot]) {
+        const QString words = becomes(Becomes::Levelled, m_converted[slot]);
+        mark->setState(SlotMark::State::Converted, words);
+        //: %1 is what the sound is, %2 what becomes of it
+        text = tr("%1; it %2").arg(DescribeProbe(*probe), words);
+    } else if (probe->verdict == audio::Verdict::Ready) {
+        mark->setState(SlotMark::State::Ready, tr("ready"));
+        text = DescribeProbe(*probe);
+    } else if (probe->verdict == audio::Verdict::NeedsConversion) {
+        const QString words = becomes(Becomes::Converted, m_converted[slot]);
+        mark->setState(SlotMark::State::Converted, words);
+        text = tr("%1; it %2").arg(DescribeProbe(*probe), words);
     } else {
-        slotMark[slot]->setState(SlotMark::State::NotASound, QStringLiteral("not a sound"));
+        mark->setState(SlotMark::State::NotASound, tr("not a sound"));
+        text = DescribeProbe(*probe);
     }
     txtSound[slot]->setToolTip(text);
     return text;
@@ -914,12 +1040,12 @@ void Form1::describeSlot(size_t slot)
 {
     const QString path = txtSound[slot]->text();
     const QString fileName = QFileInfo(path).fileName();
-    QString state = path.isEmpty()
-        ? QStringLiteral("device's own sound")
-        : QStringLiteral("chosen: ") + (fileName.isEmpty() ? path : fileName);
+    QString state = path.isEmpty() ? tr("device's own sound")
+                                   : tr("chosen: %1").arg(fileName.isEmpty() ? path : fileName);
     const QString verdict = txtSound[slot]->toolTip();
-    if (!path.isEmpty() && !verdict.isEmpty())
-        state += QStringLiteral("; ") + verdict;
+    if (!verdict.isEmpty())
+        //: a slot's state, then what its sound is
+        state = tr("%1; %2").arg(state, verdict);
     // Setting it tells assistive technology (DescriptionChanged).
     txtSound[slot]->setAccessibleDescription(state);
     lblSound[slot]->setAccessibleDescription(state);
@@ -935,6 +1061,7 @@ void Form1::cmdGenerate_Click()
         inputs.soundNames[slot] = lblSound[slot]->text();
     }
     inputs.level = m_level;
+    inputs.prepared = m_ahead->prepared();
     m_jobs->run([inputs](UiServices &ui) { return GenerateNewFile(inputs, ui); });
 }
 
@@ -942,10 +1069,10 @@ void Form1::Command3_Click()
 {
     if (m_jobs->running())
         return;
-    m_services->showMessage(UiServices::Box::Ok, QStringLiteral("Voice Extraction"),
-                            QStringLiteral("Voice files will be saved in the same folder\n"
-                                           "as the data file. They will be named with shortnames\n"
-                                           "of their content - eg: 100.ogg"));
+    m_services->showMessage(UiServices::Box::Ok, tr("Voice Extraction"),
+                            tr("Voice files will be saved in the same folder\n"
+                               "as the data file. They will be named with shortnames\n"
+                               "of their content - eg: 100.ogg"));
     const QString sourcePath = txtDatachk->text();
     m_jobs->run([sourcePath](UiServices &ui) { return ExtractVoice(sourcePath, ui); });
 }
@@ -959,12 +1086,12 @@ void Form1::cmdBuild_Click()
         return;
     }
     txtDatachk->setText(QString());
-    m_services->showMessage(UiServices::Box::Ok, QStringLiteral("Voice Builder"),
-                            QStringLiteral("Select one of the OGG files used to build a Voice.\n"
-                                           "Te resulting folder will be used to search for the\n"
-                                           "required OGG files."));
-    const QString sample = BrowseForFile(OggFilter, QStringLiteral("ogg"), QString(), {}, nullptr,
-                                         QStringLiteral("Choose one of the voice's OGG files"));
+    m_services->showMessage(UiServices::Box::Ok, tr("Voice Builder"),
+                            tr("Select one of the OGG files used to build a Voice.\n"
+                               "Te resulting folder will be used to search for the\n"
+                               "required OGG files."));
+    const QString sample = BrowseForFile(tr(OggFilter), QStringLiteral("ogg"), QString(), {},
+                                         nullptr, tr("Choose one of the voice's OGG files"));
     const auto clearSource = [this] { txtDatachk->setText(QString()); };
     const auto clearSourceAfter = [clearSource](const Outcome &) { clearSource(); };
     if (!sample.isEmpty() && m_jobs->running()) {
@@ -984,10 +1111,9 @@ void Form1::cmdBuild_Click()
 
 void Form1::tellJobRunning()
 {
-    m_services->showMessage(
-        UiServices::Box::Ok, QStringLiteral("Job running"),
-        QStringLiteral("Another job is still running, so Build Voice was not started.\n"
-                       "Wait until it has ended, or press Escape to stop it."));
+    m_services->showMessage(UiServices::Box::Ok, tr("Job running"),
+                            tr("Another job is still running, so Build Voice was not started.\n"
+                               "Wait until it has ended, or press Escape to stop it."));
 }
 
 void Form1::Command1_Click()
@@ -1021,9 +1147,10 @@ void Form1::forgetResult()
 void Form1::showProgress(int percent)
 {
     // "Writing CHK file " ends in its own blank: the figure follows it.
-    const QString dash
-        = m_statusText.endsWith(QLatin1Char(' ')) ? QStringLiteral("- ") : QStringLiteral(" - ");
-    lblLog->showText(m_statusText + dash + QStringLiteral("%1%").arg(percent));
+    //: a job's status text, then how far it has come in percent
+    lblLog->showText((m_statusText.endsWith(QLatin1Char(' ')) ? tr("%1- %2%") : tr("%1 - %2%"))
+                         .arg(m_statusText)
+                         .arg(percent));
 }
 
 } // namespace tollmere

@@ -10,6 +10,7 @@
 // Shift+F10) that plays the chosen sound or the device's own, or exports the
 // device's own; the source box's menu and Ctrl+I show the source's contents.
 
+#include "audio.h"
 #include "jobs.h"
 
 #include <QPointer>
@@ -30,10 +31,6 @@ class QThread;
 
 namespace tollmere {
 
-namespace audio {
-struct SoundProbe;
-}
-
 class ClickableLabel;
 class ContentsWindow;
 class DesignedLayoutFit;
@@ -42,6 +39,7 @@ class JobRunner;
 class SoundPlayer;
 class QtUiServices;
 class SlotMark;
+class SoundsAhead;
 class StatusLine;
 class VoiceStudioWindow;
 
@@ -59,6 +57,12 @@ public:
     ContentsWindow *contentsWindow() const;
     // The voice studio (Ctrl+N, or Build Voice's context menu), while it is open.
     VoiceStudioWindow *voiceStudio() const;
+    // The program ends by a signal (SIGTERM, SIGHUP, Ctrl+C...): every window
+    // closes as Quit closes it, but nothing is asked and nothing more is
+    // saved; replacements not saved in the Contents window are dropped.
+    // Returns what was dropped, in words (empty: nothing), also said on
+    // standard error.
+    QString endBySignal();
 
 signals:
     // Each text the status line shows, in order.
@@ -67,6 +71,9 @@ signals:
     void jobFinished();
     // A chosen sound has been probed: what it is, as its tooltip says.
     void slotProbed(int slot, const QString &description);
+    // A slot's sound has been converted ahead of Generate: what it is and
+    // what it becomes, as its tooltip now says.
+    void slotConverted(int slot, const QString &description);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -111,9 +118,14 @@ private:
     void forgetResult();
     void showProgress(int percent);
     void describeSlot(size_t slot);
-    // Shows what the probe found in the slot's mark and tooltip; returns the
-    // tooltip's text.
-    QString showVerdict(size_t slot, const audio::SoundProbe &probe);
+    // Shows the slot's state in its mark and tooltip: what its probe found,
+    // whether it is to be levelled, and what it becomes once converted ahead;
+    // returns the tooltip's text.
+    QString showSlotState(size_t slot);
+    // Has the slot's sound converted in the background when Generate would
+    // convert it, and nothing done for it otherwise.
+    void prepareSlot(size_t slot);
+    void showConversion(int slot, const audio::Conversion &conversion);
     // Probes the slot's sound off the window's thread and shows what it is
     // in the box's tooltip and on the status line.
     void probeSlot(size_t slot);
@@ -128,7 +140,7 @@ private:
     void playChosenSound(int slot);
     std::optional<QByteArray> readDeviceSound(int slot);
     void playDeviceSound(int slot);
-    void showPlaying(const QString &name);
+    void showPlaying(const QString &text);
     void playingEnded();
     void stopPlaying();
     void exportDeviceSound(int slot);
@@ -170,6 +182,11 @@ private:
     JobRunner *m_jobs;
     std::array<quint64, SoundSlotCount> m_probeNumber{}; // the latest probe of each slot
     std::array<bool, SoundSlotCount> m_level{}; // the slots whose sound is to be levelled
+    // What the latest probe of each slot's chosen sound found, once it has.
+    std::array<std::optional<audio::SoundProbe>, SoundSlotCount> m_probes;
+    // What each slot's sound becomes, once converted ahead.
+    std::array<std::optional<audio::Conversion>, SoundSlotCount> m_converted;
+    SoundsAhead *m_ahead;
     QPointer<Form2> m_about;
     SoundPlayer *m_player;
     QPointer<ContentsWindow> m_contents;

@@ -14,7 +14,7 @@ Form2::Form2(QWidget *parent) : QWidget(parent)
 {
     InstallAccessibleWidgets();
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("App Info"));
+    setWindowTitle(tr("App Info"));
     setWindowIcon(AboutWindowIcon());
     // Title bar with its menu and close box, no minimise or maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -25,29 +25,25 @@ Form2::Form2(QWidget *parent) : QWidget(parent)
 
     const auto centred = Qt::AlignHCenter | Qt::AlignTop;
     const auto left = Qt::AlignLeft | Qt::AlignTop;
-    lblver = MakeLabel(this, QStringLiteral("lblver"), QStringLiteral("Tollmere V"),
-                       Twips(0, 240, 5535, 255), centred);
-    Label2 = MakeLabel(
-        this, QStringLiteral("Label2"),
-        QStringLiteral("Written by the Tollmere developers, alias Kestrelwick and Quillon"),
-        Twips(0, 720, 5535, 255), centred);
-    Label3 = MakeLabel(
-        this, QStringLiteral("Label3"),
-        QStringLiteral("Based on code that Orla Fenmarch posted on the Wayside Tinkerers "
-                       "message board"),
-        Twips(240, 1200, 5055, 375), left);
-    Label5 = MakeLabel(
-        this, QStringLiteral("Label5"),
-        QStringLiteral("This version has been tested on the TomTom Go Classic ONLY, its "
-                       "use is entirely at your own risk."),
-        Twips(360, 1800, 4695, 495), left);
+    lblver = MakeLabel(this, QStringLiteral("lblver"), tr("Tollmere V"), Twips(0, 240, 5535, 255),
+                       centred);
+    Label2 = MakeLabel(this, QStringLiteral("Label2"),
+                       tr("Written by the Tollmere developers, alias Kestrelwick and Quillon"),
+                       Twips(0, 720, 5535, 255), centred);
+    Label3 = MakeLabel(this, QStringLiteral("Label3"),
+                       tr("Based on code that Orla Fenmarch posted on the Wayside Tinkerers "
+                          "message board"),
+                       Twips(240, 1200, 5055, 375), left);
+    Label5 = MakeLabel(this, QStringLiteral("Label5"),
+                       tr("This version has been tested on the TomTom Go Classic ONLY, its "
+                          "use is entirely at your own risk."),
+                       Twips(360, 1800, 4695, 495), left);
     colourWarning();
-    Label6 = MakeLabel(this, QStringLiteral("Label6"),
-                       QStringLiteral("ALWAYS BACKUP YOUR FILES FIRST"),
+    Label6 = MakeLabel(this, QStringLiteral("Label6"), tr("ALWAYS BACKUP YOUR FILES FIRST"),
                        Twips(960, 2640, 3255, 255), centred);
 
-    Command1 = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("&Ok"),
-                          Twips(4080, 3240, 1215, 375));
+    Command1
+        = MakeButton(this, QStringLiteral("Command1"), tr("&Ok"), Twips(4080, 3240, 1215, 375));
     // Not a default button, but Enter presses it while it has the focus.
     Command1->setAutoDefault(true);
     Command1->setAccessibleName(PlainCaption(Command1->text()));
@@ -61,7 +57,8 @@ Form2::Form2(QWidget *parent) : QWidget(parent)
 void Form2::Form_Load()
 {
     // Major, minor and revision: the file version's first, second and fourth numbers.
-    lblver->setText(lblver->text() + QStringLiteral(TOLLMERE_VERSION_TEXT));
+    //: %1 is the program's version, e.g. 0.3.12
+    lblver->setText(tr("Tollmere V%1").arg(QStringLiteral(TOLLMERE_VERSION_TEXT)));
 }
 
 // The warning is red: the designed dark red on a light window, a light red on

@@ -94,9 +94,22 @@ void JobRunner::forgetFinishedTasks()
     std::erase_if(m_tasks, [](const QFuture<void> &task) { return task.isFinished(); });
 }
 
+std::stop_source JobRunner::taskStopSource()
+{
+    std::erase_if(m_taskStops, [](const std::stop_source &stop) { return stop.stop_requested(); });
+    std::stop_source stop;
+    if (m_tasksStop.stop_requested())
+        stop.request_stop();
+    m_taskStops.push_back(stop);
+    return stop;
+}
+
 void JobRunner::stopTasks()
 {
     m_tasksStop.request_stop();
+    for (std::stop_source &stop : m_taskStops)
+        stop.request_stop();
+    m_taskStops.clear();
     for (QFuture<void> &task : m_tasks)
         task.waitForFinished();
     m_tasks.clear();

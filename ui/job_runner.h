@@ -81,6 +81,9 @@ public:
         watcher->setFuture(future);
     }
     std::stop_token tasksStopToken() const { return m_tasksStop.get_token(); }
+    // A stop signal for one task (or a few) to be stopped on its own, which
+    // is also set when the tasks are stopped: give its token to runTask.
+    std::stop_source taskStopSource();
     // Stops the tasks still running and waits for them; their done never runs.
     void stopTasks();
 
@@ -102,6 +105,7 @@ private:
     std::optional<QFuture<void>> m_job;
     QFutureWatcher<void> m_jobWatcher;
     std::stop_source m_tasksStop;
+    std::vector<std::stop_source> m_taskStops; // the tasks' own, not yet stopped
     std::vector<QFuture<void>> m_tasks;
     quint64 m_jobNumber = 0;
     Outcome m_outcome = Outcome::cancelled(); // written by the job's thread before it ends

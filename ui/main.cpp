@@ -34,7 +34,7 @@ int main(int argc, char *argv[])
         endedBy = signal;
         std::fprintf(stderr, "tollmere: ended by signal %d; no file was left half-written\n",
                      signal);
-        window.close();
+        window.endBySignal();
     });
 
     window.show();
