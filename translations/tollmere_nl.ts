@@ -837,6 +837,54 @@ bevat geen van de 15 NP-geluiden van een %2: geen enkele module waar een %2 ze b
         </message>
     </context>
     <context>
+        <name>Form1</name>
+        <message>
+            <source>chk files (*.chk)|*.chk|All files (*.*)|*.*</source>
+            <translation>chk-bestanden (*.chk)|*.chk|Alle bestanden (*.*)|*.*</translation>
+        </message>
+        <message>
+            <source>ogg sound files (*.ogg)|*.ogg|All files (*.*)|*.*</source>
+            <translation>Ogg-geluidsbestanden (*.ogg)|*.ogg|Alle bestanden (*.*)|*.*</translation>
+        </message>
+        <message>
+            <source>will be converted to Ogg Vorbis, mono</source>
+            <translation>wordt naar Ogg Vorbis mono geconverteerd</translation>
+        </message>
+        <message>
+            <source>will be levelled like the other sounds</source>
+            <translation>wordt even luid gemaakt als de andere geluiden</translation>
+        </message>
+        <message>
+            <source>the device's own sound will be levelled like the other sounds</source>
+            <translation>het eigen geluid van het apparaat wordt even luid gemaakt als de andere geluiden</translation>
+        </message>
+        <message>
+            <source>will be converted to Ogg Vorbis, mono, but cannot be: %1</source>
+            <translation>wordt naar Ogg Vorbis mono geconverteerd, maar dat kan niet: %1</translation>
+        </message>
+        <message>
+            <source>will be levelled like the other sounds, but cannot be: %1</source>
+            <translation>wordt even luid gemaakt als de andere geluiden, maar dat kan niet: %1</translation>
+        </message>
+        <message>
+            <source>the device's own sound will be levelled like the other sounds, but cannot be: %1</source>
+            <translation>het eigen geluid van het apparaat wordt even luid gemaakt als de andere geluiden, maar dat kan niet: %1</translation>
+        </message>
+        <message>
+            <source>will be converted to Ogg Vorbis, mono, and becomes %1</source>
+            <extracomment>%1: what the sound becomes, e.g. "60.0 s → 58.7 s, 16 kHz, quality −1, 118 KB"</extracomment>
+            <translation>wordt naar Ogg Vorbis mono geconverteerd, resultaat: %1</translation>
+        </message>
+        <message>
+            <source>will be levelled like the other sounds, and becomes %1</source>
+            <translation>wordt even luid gemaakt als de andere geluiden, resultaat: %1</translation>
+        </message>
+        <message>
+            <source>the device's own sound will be levelled like the other sounds, and becomes %1</source>
+            <translation>het eigen geluid van het apparaat wordt even luid gemaakt als de andere geluiden, resultaat: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>GenerateNewFile</name>
         <message>
             <source>it has %1; a data file has at least %2.</source>
@@ -2087,6 +2135,308 @@ Show %2 and drop the replacements?</source>
             <translation>%1 vervangen en niet als nieuwe stem opgeslagen.
 
 %2 tonen en de vervangingen verwerpen?</translation>
+        </message>
+    </context>
+    <context>
+        <name>tollmere::Form1</name>
+        <message>
+            <source>1. Select your original data.chk file name or voice file*</source>
+            <translation>1. Kies uw originele data.chk-bestand of stembestand*</translation>
+        </message>
+        <message>
+            <source>Source .chk file</source>
+            <translation>Bronbestand</translation>
+        </message>
+        <message>
+            <source>&amp;Browse</source>
+            <translation>&amp;Bladeren</translation>
+        </message>
+        <message>
+            <source>Browse for a data file</source>
+            <translation>Een gegevensbestand zoeken</translation>
+        </message>
+        <message>
+            <source>* only tested with V5.0 English voices -  I don't speak German, French etc, so can't check if the voice extraction is correct.</source>
+            <translation>* alleen getest met Engelse stemmen V5.0 - ik spreek geen Duits, Frans enz. en kan het uitpakken dus niet controleren.</translation>
+        </message>
+        <message>
+            <source>2. Is your device a TomTomGO?</source>
+            <translation>2. Is uw apparaat een TomTom GO?</translation>
+        </message>
+        <message>
+            <source>&amp;YES, my device is a TomTom GO (Go/300/500 etc.) -</source>
+            <translation>&amp;JA, mijn apparaat is een TomTom GO (Go/300/500 enz.) -</translation>
+        </message>
+        <message>
+            <source>If you use TomTom Mobile rather than a TomTom GO uncheck this box</source>
+            <translation>Vink dit uit als u TomTom Mobile gebruikt en geen TomTom GO</translation>
+        </message>
+        <message>
+            <source>3. Select your new sounds (click name)</source>
+            <translation>3. Kies uw nieuwe geluiden (klik op de naam)</translation>
+        </message>
+        <message>
+            <source>Click to browse</source>
+            <translation>Klik om te bladeren</translation>
+        </message>
+        <message>
+            <source>4. Generate your new file</source>
+            <translation>4. Maak uw nieuwe bestand</translation>
+        </message>
+        <message>
+            <source>&amp;Quit</source>
+            <translation>&amp;Afsluiten</translation>
+        </message>
+        <message>
+            <source>Exit the application</source>
+            <translation>Het programma afsluiten</translation>
+        </message>
+        <message>
+            <source>&amp;Generate new file</source>
+            <translation>&amp;Nieuw bestand maken</translation>
+        </message>
+        <message>
+            <source>Generate patched data.chk</source>
+            <translation>Aangepast data.chk-bestand maken</translation>
+        </message>
+        <message>
+            <source>Extract Voice</source>
+            <translation>Stem uitpakken</translation>
+        </message>
+        <message>
+            <source>Break a voice into its parts</source>
+            <translation>Een stem in fragmenten opsplitsen</translation>
+        </message>
+        <message>
+            <source>Build Voice</source>
+            <translation>Stem maken</translation>
+        </message>
+        <message>
+            <source>Create a new voice from individual files
+Make a new voice... (Ctrl+N, or the right button): record or speak one in the voice studio</source>
+            <translation>Een nieuwe stem maken uit losse bestanden
+Nieuwe stem maken... (Ctrl+N, of de rechtermuisknop): een stem opnemen of laten uitspreken in de stemstudio</translation>
+        </message>
+        <message>
+            <source>&amp;Info</source>
+            <translation>&amp;Info</translation>
+        </message>
+        <message>
+            <source>About this application</source>
+            <translation>Over dit programma</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>%1 sound file</source>
+            <translation>Geluidsbestand voor %1</translation>
+        </message>
+        <message>
+            <source>the replacements not saved as a new voice were dropped</source>
+            <translation>de vervangingen die niet als nieuwe stem waren opgeslagen, zijn verworpen</translation>
+        </message>
+        <message>
+            <source>tollmere: %1</source>
+            <translation>tollmere: %1</translation>
+        </message>
+        <message>
+            <source>Play chosen sound</source>
+            <translation>Gekozen geluid afspelen</translation>
+        </message>
+        <message>
+            <source>Play the device's sound</source>
+            <translation>Geluid van het apparaat afspelen</translation>
+        </message>
+        <message>
+            <source>Stop playing</source>
+            <translation>Afspelen stoppen</translation>
+        </message>
+        <message>
+            <source>Export the device's sound...</source>
+            <translation>Geluid van het apparaat exporteren...</translation>
+        </message>
+        <message>
+            <source>Level like the other sounds</source>
+            <translation>Even luid maken als de andere geluiden</translation>
+        </message>
+        <message>
+            <source>%1 keeps its level</source>
+            <translation>%1 houdt zijn volume</translation>
+        </message>
+        <message>
+            <source>%1: the device's own sound will be converted to the loudness of the device's other sounds</source>
+            <translation>%1: het eigen geluid van het apparaat krijgt de luidheid van de andere geluiden van het apparaat</translation>
+        </message>
+        <message>
+            <source>%1: the chosen sound will be converted to the loudness of the device's other sounds</source>
+            <translation>%1: het gekozen geluid krijgt de luidheid van de andere geluiden van het apparaat</translation>
+        </message>
+        <message>
+            <source>Show contents...</source>
+            <translation>Inhoud tonen...</translation>
+        </message>
+        <message>
+            <source>Make a new voice...</source>
+            <translation>Nieuwe stem maken...</translation>
+        </message>
+        <message>
+            <source>%1 cannot be played: %2</source>
+            <translation>%1 kan niet worden afgespeeld: %2</translation>
+        </message>
+        <message>
+            <source>Playing %1</source>
+            <translation>%1 wordt afgespeeld</translation>
+        </message>
+        <message>
+            <source>Choose the source .chk file first: the device's sounds are in it.</source>
+            <translation>Kies eerst het .chk-bronbestand: daarin staan de geluiden van het apparaat.</translation>
+        </message>
+        <message>
+            <source>The device's sound cannot be played: %1</source>
+            <translation>Het geluid van het apparaat kan niet worden afgespeeld: %1</translation>
+        </message>
+        <message>
+            <source>Playing the device's %1</source>
+            <translation>%1 van het apparaat wordt afgespeeld</translation>
+        </message>
+        <message>
+            <source>Export the device's sound</source>
+            <translation>Geluid van het apparaat exporteren</translation>
+        </message>
+        <message>
+            <source>ogg sound files (*.ogg);;All files (*)</source>
+            <translation>Ogg-geluidsbestanden (*.ogg);;Alle bestanden (*)</translation>
+        </message>
+        <message>
+            <source>%1: the device's sound saved as %2</source>
+            <translation>%1: geluid van het apparaat opgeslagen als %2</translation>
+        </message>
+        <message>
+            <source>Choose the source .chk file</source>
+            <translation>Kies het .chk-bronbestand</translation>
+        </message>
+        <message>
+            <source>Choose the sound for %1</source>
+            <translation>Kies het geluid voor %1</translation>
+        </message>
+        <message>
+            <source>empty: silences this warning</source>
+            <translation>leeg: maakt deze waarschuwing stil</translation>
+        </message>
+        <message>
+            <source>0 bytes: %1</source>
+            <translation>0 bytes: %1</translation>
+        </message>
+        <message>
+            <source>%1; it %2</source>
+            <extracomment>%1 is what the sound is, %2 what becomes of it</extracomment>
+            <translation>%1; het %2</translation>
+        </message>
+        <message>
+            <source>ready</source>
+            <translation>gereed</translation>
+        </message>
+        <message>
+            <source>not a sound</source>
+            <translation>geen geluid</translation>
+        </message>
+        <message>
+            <source>device's own sound</source>
+            <translation>eigen geluid van het apparaat</translation>
+        </message>
+        <message>
+            <source>chosen: %1</source>
+            <translation>gekozen: %1</translation>
+        </message>
+        <message>
+            <source>%1; %2</source>
+            <extracomment>a slot's state, then what its sound is</extracomment>
+            <translation>%1; %2</translation>
+        </message>
+        <message>
+            <source>Voice Extraction</source>
+            <translation>Stem uitpakken</translation>
+        </message>
+        <message>
+            <source>Voice files will be saved in the same folder
+as the data file. They will be named with shortnames
+of their content - eg: 100.ogg</source>
+            <translation>De stembestanden worden opgeslagen in dezelfde map
+als het gegevensbestand. Ze krijgen een korte naam
+naar hun inhoud - bijv.: 100.ogg</translation>
+        </message>
+        <message>
+            <source>Voice Builder</source>
+            <translation>Stem maken</translation>
+        </message>
+        <message>
+            <source>Select one of the OGG files used to build a Voice.
+Te resulting folder will be used to search for the
+required OGG files.</source>
+            <translation>Kies een van de OGG-bestanden waaruit de stem wordt gemaakt.
+In die map worden de benodigde
+OGG-bestanden gezocht.</translation>
+        </message>
+        <message>
+            <source>Choose one of the voice's OGG files</source>
+            <translation>Kies een van de OGG-bestanden van de stem</translation>
+        </message>
+        <message>
+            <source>Job running</source>
+            <translation>Taak bezig</translation>
+        </message>
+        <message>
+            <source>Another job is still running, so Build Voice was not started.
+Wait until it has ended, or press Escape to stop it.</source>
+            <translation>Er loopt nog een andere taak, dus Stem maken is niet gestart.
+Wacht tot die klaar is, of druk op Esc om die te stoppen.</translation>
+        </message>
+        <message>
+            <source>%1- %2%</source>
+            <extracomment>a job's status text, then how far it has come in percent</extracomment>
+            <translation>%1- %2%</translation>
+        </message>
+        <message>
+            <source>%1 - %2%</source>
+            <translation>%1 - %2%</translation>
+        </message>
+    </context>
+    <context>
+        <name>tollmere::Form2</name>
+        <message>
+            <source>App Info</source>
+            <translation>Programma-info</translation>
+        </message>
+        <message>
+            <source>Tollmere V</source>
+            <translation>Tollmere V</translation>
+        </message>
+        <message>
+            <source>Written by the Tollmere developers, alias Kestrelwick and Quillon</source>
+            <translation>Door de Tollmere-ontwikkelaars, alias Kestrelwick en Quillon</translation>
+        </message>
+        <message>
+            <source>Based on code that Orla Fenmarch posted on the Wayside Tinkerers message board</source>
+            <translation>Op basis van code van Orla Fenmarch op het forum van de Wayside Tinkerers</translation>
+        </message>
+        <message>
+            <source>This version has been tested on the TomTom Go Classic ONLY, its use is entirely at your own risk.</source>
+            <translation>Deze versie is ALLEEN getest op de TomTom Go Classic; gebruik is geheel op eigen risico.</translation>
+        </message>
+        <message>
+            <source>ALWAYS BACKUP YOUR FILES FIRST</source>
+            <translation>MAAK ALTIJD EERST EEN BACK-UP</translation>
+        </message>
+        <message>
+            <source>&amp;Ok</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>Tollmere V%1</source>
+            <extracomment>%1 is the program's version, e.g. 0.3.12</extracomment>
+            <translation>Tollmere V%1</translation>
         </message>
     </context>
     <context>
