@@ -6,13 +6,13 @@
 #include "audio.h"
 #include "browse_for_file.h"
 #include "form1.h"
-#include "qt_ui_services.h"
 #include "level_meter.h"
+#include "qt_ui_services.h"
 #include "save_dialogs.h"
 #include "session_panel.h"
 #include "settings.h"
-#include "sound_input_box.h"
 #include "sound_files.h"
+#include "sound_input_box.h"
 #include "sound_player.h"
 #include "sound_recorder.h"
 #include "take_phrases.h"
@@ -32,14 +32,13 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMediaDevices>
+#include <QMenu>
 #include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QMenu>
 #include <QScopeGuard>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -464,8 +463,10 @@ void VoiceStudioTest::fitsTheScreen()
     // The long phrase is cut short in its column, whole in its tooltip.
     const int departRow = sampleNamed("Depart.ogg");
     const QModelIndex depart = window->model()->index(departRow, VoiceStudioModel::Phrase);
-    QVERIFY(window->model()->data(depart, Qt::ToolTipRole).toString().endsWith(
-        QStringLiteral("third exit there")));
+    QVERIFY(window->model()
+                ->data(depart, Qt::ToolTipRole)
+                .toString()
+                .endsWith(QStringLiteral("third exit there")));
     QVERIFY(window->table()->columnWidth(VoiceStudioModel::Phrase)
             < window->table()->fontMetrics().horizontalAdvance(window->model()->phrase(departRow)));
     window->recordMissing();
@@ -480,7 +481,8 @@ void VoiceStudioTest::levelMeterSaysItInWords_data()
     QTest::addColumn<int>("shown");
     QTest::addColumn<QString>("words");
     QTest::addRow("speech at -12 dBFS") << QList<float>{0.25f} << -12 << "Good level";
-    QTest::addRow("a peak at -0.5 dBFS clips") << QList<float>{0.944f} << -1 << "Too loud: it clips";
+    QTest::addRow("a peak at -0.5 dBFS clips")
+        << QList<float>{0.944f} << -1 << "Too loud: it clips";
     QTest::addRow("a clip stays said over the next blocks")
         << QList<float>{1.0f, 0.25f, 0.25f} << -12 << "Too loud: it clips";
     QTest::addRow("-40 dBFS is too quiet") << QList<float>{0.01f} << -40 << "Too quiet";
@@ -962,16 +964,19 @@ void VoiceStudioTest::closeWhileRecordingAsks_data()
 {
     QTest::addColumn<bool>("stop");
     QTest::addColumn<bool>("quitMainWindow");
-    QTest::newRow("cancel keeps recording") << false << false;
-    QTest::newRow("ok stops and closes") << true << false;
-    QTest::newRow("Quit in the main window, cancel keeps both") << false << true;
-    QTest::newRow("Quit in the main window, ok stops and closes") << true << true;
+    QTest::addColumn<bool>("bySignal");
+    QTest::newRow("cancel keeps recording") << false << false << false;
+    QTest::newRow("ok stops and closes") << true << false << false;
+    QTest::newRow("Quit in the main window, cancel keeps both") << false << true << false;
+    QTest::newRow("Quit in the main window, ok stops and closes") << true << true << false;
+    QTest::newRow("a signal ends both without asking, the take dropped") << true << true << true;
 }
 
 void VoiceStudioTest::closeWhileRecordingAsks()
 {
     QFETCH(bool, stop);
     QFETCH(bool, quitMainWindow);
+    QFETCH(bool, bySignal);
     if (!haveInput())
         QSKIP("no sound input");
     std::unique_ptr<Form1> main;
@@ -999,6 +1004,17 @@ void VoiceStudioTest::closeWhileRecordingAsks()
         press(Qt::Key_R);
     QVERIFY(window->recording());
     QTest::qWait(300);
+    if (bySignal) {
+        // What the program does on SIGTERM or SIGINT: no question, and it says
+        // what it dropped.
+        QVERIFY(
+            main->endBySignal().contains(QStringLiteral("the take being recorded was dropped")));
+        QVERIFY(messages.isEmpty());
+        QTRY_VERIFY(studio.isNull());
+        QTRY_VERIFY(!main->isVisible());
+        QVERIFY(!QFileInfo::exists(SamplePath(dir->filePath(QStringLiteral("voice")), 0)));
+        return;
+    }
     answers.push_back(stop ? Answer::Ok : Answer::Cancel);
     if (quitMainWindow)
         main->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
@@ -1072,9 +1088,10 @@ void VoiceStudioTest::everyControlNamed()
         press(Qt::Key_Tab);
         order.append(QApplication::focusWidget()->objectName());
     }
-    QCOMPARE(order, QStringList({"lblExample", "cmdRecord", "cmdSpeak", "cmdUseFile",
-                                 "cboInput", "chkReduceNoise", "cboLanguage", "spnRate",
-                                 "spnPitch", "cmdRecordMissing"}));
+    QCOMPARE(
+        order,
+        QStringList({"lblExample", "cmdRecord", "cmdSpeak", "cmdUseFile", "cboInput",
+                     "chkReduceNoise", "cboLanguage", "spnRate", "spnPitch", "cmdRecordMissing"}));
     // Backwards from the table: the recent folders, the folder's button, the folder.
     window->table()->setFocus();
     for (int i = 0; i < 3; ++i)
@@ -1144,8 +1161,9 @@ void VoiceStudioTest::inputChosenAndKept()
     QStringList items;
     for (int k = 0; k < input->count(); ++k)
         items.append(input->itemText(k));
-    QCOMPARE(items, QStringList({"Default: Sine source at 440 Hz", "Sine source at 440 Hz",
-                                 "Sine source at 1000 Hz"}));
+    QCOMPARE(items,
+             QStringList({"Default: Sine source at 440 Hz", "Sine source at 440 Hz",
+                          "Sine source at 1000 Hz"}));
     QCOMPARE(input->currentIndex(), 0);
 
     // Chosen by the keys (Alt+N goes to it): the 1000 Hz input.

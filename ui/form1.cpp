@@ -608,13 +608,15 @@ void Form1::closeEvent(QCloseEvent *event)
 
 QString Form1::endBySignal()
 {
-    QString dropped;
+    QStringList dropped;
     if (m_contents && m_contents->closeDroppingReplacements())
-        dropped = tr("the replacements not saved as a new voice were dropped");
-    if (!dropped.isEmpty())
-        std::fprintf(stderr, "%s\n", qPrintable(tr("tollmere: %1").arg(dropped)));
+        dropped << tr("the replacements not saved as a new voice were dropped");
+    if (m_studio && m_studio->closeDroppingRecording())
+        dropped << tr("the take being recorded was dropped");
+    for (const QString &said : dropped)
+        std::fprintf(stderr, "%s\n", qPrintable(tr("tollmere: %1").arg(said)));
     close();
-    return dropped;
+    return dropped.join(QLatin1String("; "));
 }
 
 void Form1::showEvent(QShowEvent *event)

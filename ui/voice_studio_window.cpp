@@ -1100,6 +1100,17 @@ void VoiceStudioWindow::playVoice()
     updateControls();
 }
 
+bool VoiceStudioWindow::closeDroppingRecording()
+{
+    const bool dropped = recording();
+    if (dropped) {
+        m_discardRecording = true;
+        m_recorder->stop();
+    }
+    close();
+    return dropped;
+}
+
 void VoiceStudioWindow::closeEvent(QCloseEvent *event)
 {
     if (recording() && !m_discardRecording) {

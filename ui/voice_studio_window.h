@@ -93,6 +93,10 @@ public:
     SessionPanel *sessionPanel() const { return m_sessionPanel; }
 
     bool recording() const;
+    // Closes the studio without asking, as a signal that ends the program
+    // does: a take still being recorded is dropped (the sample keeps what it
+    // held). Whether one was.
+    bool closeDroppingRecording();
     bool busy() const; // a take is being made or saved, or a job runs
     bool jobRunning() const;
     // From the end of the latest recording to its take saved, in milliseconds.
