@@ -2402,6 +2402,10 @@ Wacht tot die klaar is, of druk op Esc om die te stoppen.</translation>
             <source>%1 - %2%</source>
             <translation>%1 - %2%</translation>
         </message>
+        <message>
+            <source>the take being recorded was dropped</source>
+            <translation>de opname die bezig was, is verworpen</translation>
+        </message>
     </context>
     <context>
         <name>tollmere::Form2</name>
