@@ -536,15 +536,21 @@ void WindowTextFitTest::stopQuestionSaysWhatItDoes()
         for (QAbstractButton *button : box->buttons())
             names.append(button->text().remove(QLatin1Char('&')));
         names.sort();
-        QCOMPARE(names, QStringList({"Go on", "Stop"}));
-        QCOMPARE(box->defaultButton()->text().remove(QLatin1Char('&')), QStringLiteral("Go on"));
+        // In the language the windows are shown in.
+        const QString goOn = QtUiServices::tr("&Go on").remove(QLatin1Char('&'));
+        QStringList expected({goOn, QtUiServices::tr("&Stop", "the running job")});
+        expected.replaceInStrings(QStringLiteral("&"), QString());
+        expected.sort();
+        QCOMPARE(names, expected);
+        QCOMPARE(box->defaultButton()->text().remove(QLatin1Char('&')), goOn);
         services.endJob(); // the job ends meanwhile
     });
     QCOMPARE(services.askToStop(), UiServices::Answer::Cancel);
     QVERIFY(checked);
-    QVERIFY2(statuses.last().startsWith(QStringLiteral("Writing CHK file"))
-                 && statuses.last().contains(QStringLiteral("ended while you were asked")),
-             qPrintable(statuses.join(QLatin1Char('|'))));
+    const QString ended
+        = QtUiServices::tr("%1 (The job ended while you were asked; nothing was stopped.)")
+              .arg(QStringLiteral("Writing CHK file"));
+    QVERIFY2(statuses.last().startsWith(ended), qPrintable(statuses.join(QLatin1Char('|'))));
 }
 
 void WindowTextFitTest::savePictures()
