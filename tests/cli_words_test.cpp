@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTranslator>
@@ -282,5 +283,63 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"german_nein", "nein", true, false},
                       AnswerCase{"german_ja_without_the_translation", "ja", false, false}),
     [](const ::testing::TestParamInfo<AnswerCase> &row) { return row.param.rowName; });
+
+// The command line speaks the first language the user reads that it has,
+// as the C library orders LC_ALL, LC_MESSAGES and LANG, and LANGUAGE before
+// them; under LC_ALL=C, as in a script, English whatever LANGUAGE says.
+struct LanguageCase {
+    const char *rowName;
+    std::vector<std::pair<const char *, const char *>> environment;
+    const char *language; // whose words it speaks
+};
+
+class SpokenLanguage : public ::testing::TestWithParam<LanguageCase> { };
+
+TEST_P(SpokenLanguage, FollowsTheUsersLocale)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        environment.remove(QString::fromLatin1(name));
+    for (const auto &[name, value] : GetParam().environment)
+        environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TOLLMERE_CLI), {"info", "--bogus"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QString said = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(process.exitCode(), 2) << said.toStdString();
+
+    QString expected = QStringLiteral("unknown option '%1'");
+    const QString language = QString::fromLatin1(GetParam().language);
+    if (language != QLatin1String("en")) {
+        // The words of the translation built into the program.
+        QTranslator translation;
+        ASSERT_TRUE(translation.load(QStringLiteral(":/i18n/tollmere_") + language));
+        const QString translated = translation.translate("Cli", "unknown option '%1'");
+        ASSERT_FALSE(translated.isEmpty());
+        ASSERT_NE(translated, expected);
+        expected = translated;
+    }
+    EXPECT_TRUE(said.contains(expected.arg(QStringLiteral("--bogus")))) << said.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, SpokenLanguage,
+    ::testing::Values(
+        LanguageCase{"lang_german", {{"LANG", "de_DE.UTF-8"}}, "de"},
+        LanguageCase{"language_before_lang", {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "fr"}}, "fr"},
+        LanguageCase{
+            "lc_all_over_lang", {{"LANG", "fr_FR.UTF-8"}, {"LC_ALL", "nl_NL.UTF-8"}}, "nl"},
+        LanguageCase{"lc_messages_over_lang",
+                     {{"LANG", "en_GB.UTF-8"}, {"LC_MESSAGES", "nl_BE.UTF-8"}},
+                     "nl"},
+        LanguageCase{"a_language_without_words_gives_way",
+                     {{"LANG", "es_ES.UTF-8"}, {"LANGUAGE", "es:de"}},
+                     "de"},
+        LanguageCase{"english_first", {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "en:de"}}, "en"},
+        LanguageCase{
+            "c_in_a_script", {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "de"}, {"LC_ALL", "C"}}, "en"},
+        LanguageCase{"nothing_set", {}, "en"}),
+    [](const ::testing::TestParamInfo<LanguageCase> &row) { return row.param.rowName; });
 
 } // namespace
