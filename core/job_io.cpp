@@ -8,8 +8,10 @@
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tollmere {
 
@@ -139,6 +141,17 @@ QString Counted(qint64 count, const QString &one, const QString &many)
 {
     //: a count and its noun, e.g. "3 sounds"
     return QCoreApplication::translate("JobIO", "%1 %2").arg(count).arg(count == 1 ? one : many);
+}
+
+QString SizeText(qint64 bytes)
+{
+    if (bytes < 1000)
+        return QCoreApplication::translate("JobIO", "%1 bytes").arg(bytes);
+    if (bytes < 999500) // what would round to 1000 KB is 1.0 MB
+        return QCoreApplication::translate("JobIO", "%1 KB")
+            .arg(QLocale().toString(std::llround(double(bytes) / 1000)));
+    return QCoreApplication::translate("JobIO", "%1 MB")
+        .arg(QLocale().toString(double(bytes) / (1000 * 1000), 'f', 1));
 }
 
 QString CannotReadMessage(const QString &path, const QString &reason)

@@ -50,6 +50,9 @@ QString CannotReadMessage(const QString &path, const QString &reason);
 // A count with its noun: "1 sound", "2 sounds". The nouns are translated
 // texts: QCoreApplication::translate("Context", "sound").
 QString Counted(qint64 count, const QString &one, const QString &many);
+// A file's size as a user reads it: "303 bytes", "118 KB", "1.2 MB" (units
+// of 1000, the decimal point of the locale).
+QString SizeText(qint64 bytes);
 QString CannotWriteMessage(const QString &path, const QString &reason);
 QString DamagedMessage(const QString &path, const QString &reason);
 // A container larger than the 2 GiB its offsets can address.

@@ -479,11 +479,17 @@ Outcome BuildVoice(const QString &folder, UiServices &ui, bool keepLevel)
     std::vector<VoicePart> parts;
     for (const SoundIntake &sample : intake.sounds)
         parts.push_back({sample, nullptr, 0});
-    const Outcome written = writeVoice(folder + QLatin1String(VoiceFileName), parts, whose, ui);
+    const QString outputPath = folder + QLatin1String(VoiceFileName);
+    const Outcome written = writeVoice(outputPath, parts, whose, ui);
     if (!written.ok())
         return written;
+    // The result names the voice, to find it by, and its size.
+    const QFileInfo voice(outputPath);
+    //: %1: how many samples (59); %2: the voice file written; %3: its size, e.g. "1.2 MB"
     return Outcome::done(
-        QCoreApplication::translate("Voice", "Done - %1 compiled.").arg(VoiceSampleCount));
+        QCoreApplication::translate("Voice", "Done - %1 compiled. Written to %2 (%3).")
+            .arg(VoiceSampleCount)
+            .arg(QDir::toNativeSeparators(voice.absoluteFilePath()), SizeText(voice.size())));
 }
 
 Outcome EditVoice(const VoiceEdit &edit, UiServices &ui)

@@ -3,13 +3,13 @@
 
 Starts the real program (its path is the only argument) on the accessibility
 bus of the session it runs in, and checks: every focusable control has its
-name and role; the decoration is not a control; the window lies inside the
-screen, and every control that takes the focus is inside the window and the
-screen then, and is the only one that looks focused; the sound slots' names
-can be pressed; a slot's state and its sound's verdict reach the bus as they
-change; and a whole Extract Voice job can be run through the bus alone, from
-typing the source to the last status, each status heard once through the
-status bar's text.
+name and role; the decoration is not a control; the window, and its frame
+with the title bar, lie inside the screen, and every control that takes the
+focus is inside the window and the screen then, and is the only one that looks
+focused; the sound slots' names can be pressed; a slot's state and its sound's
+verdict reach the bus as they change; and a whole Extract Voice job can be run
+through the bus alone, from typing the source to the last status, each status
+that stands heard once through the status bar's text, in one event.
 Run it through accessibility_tree.sh, which provides the session.
 """
 
@@ -133,6 +133,28 @@ def press_keys(names):
     x11.XCloseDisplay(display)
 
 
+def frame_of(title):
+    """The frame the window manager put around the window of that title, title
+    bar included, in the screen's pixels: x, y, width, height and the title
+    bar's height; None while the window is not framed. The window's place is
+    xwininfo's; the frame's sides are the window manager's _NET_FRAME_EXTENTS."""
+    info = subprocess.run(["xwininfo", "-name", title], capture_output=True, text=True).stdout
+    extents = subprocess.run(["xprop", "-name", title, "_NET_FRAME_EXTENTS"],
+                             capture_output=True, text=True).stdout
+    if "=" not in extents:
+        return None
+    place = {}
+    for line in info.splitlines():
+        key, _, value = line.strip().partition(":")
+        if key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
+            place[key] = int(value)
+    if len(place) != 4:
+        return None
+    left, right, top, bottom = (int(n) for n in extents.split("=")[1].split(","))
+    return (place["Absolute upper-left X"] - left, place["Absolute upper-left Y"] - top,
+            place["Width"] + left + right, place["Height"] + top + bottom, top)
+
+
 def write_container(path, modules):
     header = struct.pack(">I", len(modules))
     offset = 4 * (len(modules) + 2)
@@ -198,6 +220,23 @@ def main():
               and box.y + box.height <= height,
               "the window, at %d,%d %dx%d, lies inside the screen of %dx%d at scale %g"
               % (box.x, box.y, box.width, box.height, width, height, scale))
+
+        # The frame too, its title bar included, on the screen's pixels.
+        screen_width, screen_height = (int(n) for n in os.environ["TOLLMERE_SCREEN"].split("x"))
+        frame = None
+
+        def framed():
+            nonlocal frame
+            frame = frame_of("Tollmere")
+            return frame is not None
+        check(pump(10, framed), "the window manager frames the main window")
+        if frame is not None:
+            x, y, frame_width, frame_height, title_bar = frame
+            check(title_bar > 0 and x >= 0 and y >= 0 and x + frame_width <= screen_width
+                  and y + frame_height <= screen_height,
+                  "the window's frame, at %d,%d %dx%d with a title bar of %d, lies inside the "
+                  "screen of %dx%d" % (x, y, frame_width, frame_height, title_bar, screen_width,
+                                       screen_height))
 
         nodes = list(descendants(window))
         focusable = [n for n in nodes if n.getState().contains(pyatspi.STATE_FOCUSABLE)]
@@ -314,8 +353,13 @@ def main():
         check(bar.name == "Status", "the status bar keeps its name: %s" % bar.name)
         inserted = [e[3] for e in events if e[0] == "object:text-changed:insert"
                     and e[1] == pyatspi.ROLE_STATUS_BAR]
-        check(len(inserted) >= 65 and inserted[-1] == done,
-              "each status text reaches the bus as inserted text (%d)" % len(inserted))
+        check(len(inserted) >= 1 and inserted[-1] == done,
+              "the status texts reach the bus as inserted text, the last one told (%d)"
+              % len(inserted))
+        # A change is one event: the new text inserted, no deletion of the old before it.
+        deleted = [e[3] for e in events if e[0] == "object:text-changed:delete"
+                   and e[1] == pyatspi.ROLE_STATUS_BAR]
+        check(not deleted, "no status text is told as deleted (%d)" % len(deleted))
         repeated = [a for a, b in zip(inserted, inserted[1:]) if a == b]
         renamed = [e for e in events if e[0].endswith("accessible-name")
                    and e[1] == pyatspi.ROLE_STATUS_BAR]

@@ -3,6 +3,7 @@
 // dialog, and the jobs run from the window, one at a time, with Quit or
 // Escape in the middle of one.
 
+#include "accessible_widgets.h"
 #include "browse_for_file.h"
 #include "ending_signals.h"
 #include "form1.h"
@@ -153,6 +154,8 @@ private slots:
     void slotStateInWords_data();
     void slotStateInWords();
     void statusLineTellsTheScreenReader();
+    void statusToldOnceItStands_data();
+    void statusToldOnceItStands();
     void progressOnTheStatusLine();
     void longStatusElidedInTheMiddle_data();
     void longStatusElidedInTheMiddle();
@@ -1842,6 +1845,63 @@ void MainWindowTest::statusLineTellsTheScreenReader()
     QCOMPARE(named, statuses());
     QCOMPARE(accessible(control("lblLog"))->text(QAccessible::Name), QStringLiteral("Status"));
     QCOMPARE(accessible(control("lblLog"))->role(), QAccessible::StatusBar);
+}
+
+void MainWindowTest::statusToldOnceItStands_data()
+{
+    // Bursts of status texts, each set without the event loop running in
+    // between (so far quicker than StatusLine::AnnounceAfter), and left to
+    // stand after each burst: what a screen reader is told.
+    QTest::addColumn<QList<QStringList>>("bursts");
+    QTest::addColumn<QStringList>("expected");
+    QStringList verifying;
+    for (int k = 1; k <= 15; ++k)
+        verifying.append(QStringLiteral("Verifying Beep %1.ogg").arg(k));
+    QTest::newRow("one text: told once") << QList<QStringList>{{"File size confirmed"}}
+                                         << QStringList{"File size confirmed"};
+    QTest::newRow("15 texts at once: the last only")
+        << QList<QStringList>{verifying} << QStringList{"Verifying Beep 15.ogg"};
+    QTest::newRow("texts that stand: each once")
+        << QList<QStringList>{{"Calculating offsets"}, {"Merging After.ogg"}}
+        << QStringList{"Calculating offsets", "Merging After.ogg"};
+    QTest::newRow("back where it was: nothing new")
+        << QList<QStringList>{{"Calculating offsets"}, {"Merging After.ogg", "Calculating offsets"}}
+        << QStringList{"Calculating offsets"};
+    QTest::newRow("emptied: told once")
+        << QList<QStringList>{{"Calculating offsets"}, {""}}
+        << QStringList{"Calculating offsets", ""};
+}
+
+void MainWindowTest::statusToldOnceItStands()
+{
+    // (Under the offscreen platform no accessibility bridge is active, so
+    // that Qt drops the events themselves: what a change sends over AT-SPI,
+    // one inserted text and no deletion, is checked by accessibility_tree.py.)
+    QFETCH(QList<QStringList>, bursts);
+    QFETCH(QStringList, expected);
+
+    showForm();
+    auto *line = control<StatusLine>("lblLog");
+    auto *services = form->findChild<QtUiServices *>();
+    QVERIFY(services);
+    QTRY_VERIFY(line->settled());
+    QStringList told;
+    connect(line, &StatusLine::told, this, [&](const QString &text) { told.append(text); });
+    QStringList shown;
+    for (const QStringList &burst : bursts) {
+        for (const QString &text : burst) {
+            services->setStatus(text);
+            // Every text is shown and read as it comes.
+            QCOMPARE(line->fullText(), text);
+            QAccessibleTextInterface *read = accessible(line)->textInterface();
+            QCOMPARE(read->text(0, read->characterCount()), text);
+            shown.append(text);
+        }
+        // A guard against a hang only: the wait ends as soon as the text stood.
+        QTRY_VERIFY_WITH_TIMEOUT(line->settled(), 10000);
+    }
+    QCOMPARE(statuses(), shown);
+    QCOMPARE(told, expected);
 }
 
 // A text too long for the status line's two lines loses the middle of its

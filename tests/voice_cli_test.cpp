@@ -13,6 +13,7 @@
 #include "test_files.h"
 
 #include "audio.h"
+#include "job_io.h"
 #include "shaping.h"
 #include "take_phrases.h"
 #include "voice_phrases.h"
@@ -216,8 +217,11 @@ TEST(Speak, AWholeVoiceIsSpokenBuiltAndKeptWhereItStands)
     // The result, then each file written: every file of the new folder.
     QStringList printed = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_FALSE(printed.isEmpty());
+    const QFileInfo built(QDir(folder).filePath(QStringLiteral("myvoice.chk")));
     EXPECT_EQ(printed.takeFirst(),
-              QStringLiteral("Done - 59 samples spoken, 0 kept. Done - 59 compiled."));
+              QStringLiteral("Done - 59 samples spoken, 0 kept. Done - 59 compiled. Written to ")
+                  + QDir::toNativeSeparators(built.absoluteFilePath()) + QStringLiteral(" (")
+                  + SizeText(built.size()) + QStringLiteral(")."));
     printed.sort();
     QStringList files;
     for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name))

@@ -1,6 +1,7 @@
 #include "recording_ui.h"
 #include "test_files.h"
 
+#include "job_io.h"
 #include "jobs.h"
 #include "voice_layout.h"
 
@@ -164,10 +165,37 @@ TEST_F(VoiceTest, BuildFromOneByteSamples)
     QStringList expected = {"Calculating offsets"};
     for (int k = 0; k < VoiceSampleCount; ++k)
         expected.append("Merging " + SampleName(k));
-    expected.append("Done - 59 compiled.");
+    // The design's text, then where the voice is and its size.
+    expected.append("Done - 59 compiled. Written to " + QDir::toNativeSeparators(path("myvoice.chk"))
+                    + " (303 bytes).");
+    EXPECT_EQ(ui.statuses.last(), expected.last());
     EXPECT_EQ(ui.statuses, expected);
     EXPECT_EQ(ui.beeps, 1);
 }
+
+struct SizeCase {
+    const char *name;
+    qint64 bytes;
+    const char *text;
+};
+
+class SizeInWords : public testing::TestWithParam<SizeCase> { };
+
+TEST_P(SizeInWords, ReadsAsAUserWould)
+{
+    EXPECT_EQ(SizeText(GetParam().bytes).toStdString(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Voice, SizeInWords,
+                         testing::Values(SizeCase{"no_bytes", 0, "0 bytes"},
+                                         SizeCase{"below_a_kilobyte", 999, "999 bytes"},
+                                         SizeCase{"a_kilobyte", 1000, "1 KB"},
+                                         SizeCase{"kilobytes_rounded", 118499, "118 KB"},
+                                         SizeCase{"just_below_a_megabyte", 999499, "999 KB"},
+                                         SizeCase{"rounds_to_a_megabyte", 999500, "1.0 MB"},
+                                         SizeCase{"megabytes_one_decimal", 1249999, "1.2 MB"},
+                                         SizeCase{"large", 123456789, "123.5 MB"}),
+                         RowName());
 
 TEST_F(VoiceTest, RoundTripGivesTheSameBytes)
 {

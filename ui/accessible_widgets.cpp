@@ -186,19 +186,40 @@ StatusLine::StatusLine(QWidget *parent) : QLabel(parent)
     // A name of its own: QLabel then no longer renames it with each text.
     setAccessibleName(tr("Status"));
     setTextFormat(Qt::PlainText);
+    m_standing.setSingleShot(true);
+    m_standing.setInterval(AnnounceAfter);
+    connect(&m_standing, &QTimer::timeout, this, &StatusLine::announce);
 }
 
 void StatusLine::showText(const QString &text)
 {
     if (text == m_text)
         return;
-    const QString old = m_text;
     m_text = text;
     showFitted();
-    // One event for the change, which the AT-SPI bridge sends as the old
-    // text deleted and the new one inserted: a screen reader speaks the new.
-    QAccessibleTextUpdateEvent event(this, 0, old, text);
-    QAccessible::updateAccessibility(&event);
+    // Each new text starts the wait again: one replaced sooner is never told.
+    m_standing.start();
+}
+
+void StatusLine::announce()
+{
+    if (m_text == m_announced)
+        return;
+    const QString old = m_announced;
+    m_announced = m_text;
+    // One event for the change. An update event would reach the AT-SPI bus as
+    // two (the old text deleted, then the new one inserted), and a screen
+    // reader may speak both; the new text inserted is what it is to say. The
+    // text interface reads the whole new text; an emptied line tells of the
+    // old text removed.
+    if (m_announced.isEmpty()) {
+        QAccessibleTextRemoveEvent event(this, 0, old);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleTextInsertEvent event(this, 0, m_announced);
+        QAccessible::updateAccessibility(&event);
+    }
+    emit told(m_announced);
 }
 
 void StatusLine::resizeEvent(QResizeEvent *event)

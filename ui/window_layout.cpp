@@ -82,8 +82,14 @@ void FitInsideAvailableArea(QWidget *window)
         window->resize(window->size().boundedTo(room));
     const QRect frame = window->geometry().marginsAdded(margins);
     const QPoint inside = PlaceInside(frame, available);
-    if (inside != frame.topLeft())
-        window->move(inside); // places the frame's top left corner
+    if (inside == frame.topLeft())
+        return;
+    // The window's own area is placed, inside the frame's place: move() would
+    // place the frame's corner only once the window manager has framed the
+    // window, and as a window is shown it has not yet, so that its title bar
+    // would go above the area's top. With the frame's room left around it
+    // (its own, or the allowance), the title bar lies inside the area.
+    window->setGeometry(QRect(inside + QPoint(margins.left(), margins.top()), window->size()));
 }
 
 DesignedLayoutFit::DesignedLayoutFit(QWidget *window, QSize designed) :
