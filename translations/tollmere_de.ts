@@ -1114,6 +1114,18 @@ Ich muss abbrechen</translation>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
 </context>
 <context>
     <name>Playback</name>
@@ -1753,10 +1765,6 @@ Abbruch</translation>
         <translation>Die Ansagen in %1</translation>
     </message>
     <message>
-        <source>Done - %1 compiled.</source>
-        <translation>Fertig - %1 Ansagen zusammengestellt.</translation>
-    </message>
-    <message>
         <source>Verifying %1</source>
         <translation>Prüfe %1</translation>
     </message>
@@ -1775,6 +1783,11 @@ Abbruch</translation>
     <message>
         <source>%1 is not a voice: its last 59 modules are not all Ogg sounds.</source>
         <translation>%1 ist keine Stimme: ihre letzten 59 Module sind nicht alle Ogg-Töne.</translation>
+    </message>
+    <message>
+        <source>Done - %1 compiled. Written to %2 (%3).</source>
+        <extracomment>%1: how many samples (59); %2: the voice file written; %3: its size, e.g. &quot;1.2 MB&quot;</extracomment>
+        <translation>Fertig - %1 Ansagen zusammengestellt. Geschrieben nach %2 (%3).</translation>
     </message>
 </context>
 <context>

@@ -1114,6 +1114,18 @@ Je dois abandonner</translation>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
 </context>
 <context>
     <name>Playback</name>
@@ -1753,10 +1765,6 @@ Abandon</translation>
         <translation>Les fragments dans %1</translation>
     </message>
     <message>
-        <source>Done - %1 compiled.</source>
-        <translation>Terminé - %1 assemblés.</translation>
-    </message>
-    <message>
         <source>Verifying %1</source>
         <translation>Vérification de %1</translation>
     </message>
@@ -1775,6 +1783,11 @@ Abandon</translation>
     <message>
         <source>%1 is not a voice: its last 59 modules are not all Ogg sounds.</source>
         <translation>%1 n&apos;est pas une voix&#xa0;: ses 59 derniers modules ne sont pas tous des sons Ogg.</translation>
+    </message>
+    <message>
+        <source>Done - %1 compiled. Written to %2 (%3).</source>
+        <extracomment>%1: how many samples (59); %2: the voice file written; %3: its size, e.g. &quot;1.2 MB&quot;</extracomment>
+        <translation>Terminé - %1 assemblés. Écrit dans %2 (%3).</translation>
     </message>
 </context>
 <context>
