@@ -169,8 +169,8 @@ Conversion ConvertToOggVorbis(const SoundSource &sound, qint64 maxBytes,
 Conversion ConvertToOggVorbis(const Pcm &pcm, qint64 maxBytes, const ConvertOptions &options = {});
 // Several at once on all cores; the results in the order of the sounds.
 // progress, when given, is called on the calling thread once per sound
-// finished, with the count so far (1, 2, ... up to every sound). options.stop ends every conversion still
-// running within a block (stopped set).
+// finished, with the count so far (1, 2, ... up to every sound). options.stop ends every conversion
+// still running within a block (stopped set).
 std::vector<Conversion> ConvertAll(const std::vector<SoundSource> &sounds, qint64 maxBytes,
                                    const ConvertOptions &options = {},
                                    const std::function<void(int finished)> &progress = {});
