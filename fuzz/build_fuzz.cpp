@@ -13,6 +13,8 @@
 
 #include "jobs.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 using namespace tollmere;
@@ -65,8 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Require(fuzz::ReadBytes(voicePath) == fuzz::Container(samples),
                 "the voice holds exactly the samples");
         Require(ui.beeps == 1 && ui.errors == 0, "a finished job beeps and shows no error");
-        Require(ui.lastStatus == QLatin1String("Done - 59 compiled."),
-                "the count of samples is shown last");
+        Require(ui.lastStatus.startsWith(QStringLiteral("Done - 59 compiled. Written to ")
+                                         + QFileInfo(voicePath).absoluteFilePath() + QStringLiteral(" (")),
+                "the count of samples is shown last, and where the voice went");
         std::vector<QString> entriesAfter = entriesBefore;
         if (!earlierVoice) {
             entriesAfter.push_back(QStringLiteral("myvoice.chk"));
