@@ -22,7 +22,7 @@ test_packages=(
     libgtest-dev libgmock-dev
     clang-14 libclang-rt-14-dev clang-format-14
     desktop-file-utils appstream dpkg-dev file strace
-    pulseaudio pulseaudio-utils xvfb xauth at-spi2-core python3-pyatspi dbus-x11 openbox x11-utils
+    python3 pulseaudio pulseaudio-utils xvfb xauth at-spi2-core python3-pyatspi dbus-x11 openbox x11-utils
     vorbis-tools sox mpg123 espeak-ng
     fonts-dejavu-core fonts-cantarell fonts-noto-core
 )
