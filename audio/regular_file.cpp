@@ -68,7 +68,8 @@ QString InputName(const QFileDevice &file)
     return file.fileName().isEmpty() ? file.objectName() : file.fileName();
 }
 
-bool ReadOpenFile(QFile &file, qint64 maxBytes, QByteArray &bytes, QString &reason)
+bool ReadOpenFile(QFile &file, qint64 maxBytes, QByteArray &bytes, QString &reason,
+                  std::stop_token stop)
 {
     bytes.clear();
     const auto tooLarge = [&] {
@@ -99,6 +100,11 @@ bool ReadOpenFile(QFile &file, qint64 maxBytes, QByteArray &bytes, QString &reas
             return true;
         if (bytes.size() > maxBytes)
             return tooLarge();
+        if (stop.stop_requested()) {
+            reason = QStringLiteral("stopped");
+            bytes.clear();
+            return false;
+        }
     }
 }
 

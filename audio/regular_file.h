@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QString>
 
+#include <stop_token>
+
 namespace tollmere::audio {
 
 // How opening a file for reading went.
@@ -38,7 +40,9 @@ QString InputName(const QFileDevice &file);
 // may hold", "it cannot be opened: ...").
 bool ReadRegularFile(const QString &path, qint64 maxBytes, QByteArray &bytes, QString &reason);
 
-// The same through a file already open, from its current position.
-bool ReadOpenFile(QFile &file, qint64 maxBytes, QByteArray &bytes, QString &reason);
+// The same through a file already open, from its current position. A stop
+// asked is seen between blocks: false, reason "stopped".
+bool ReadOpenFile(QFile &file, qint64 maxBytes, QByteArray &bytes, QString &reason,
+                  std::stop_token stop = {});
 
 } // namespace tollmere::audio

@@ -2,6 +2,7 @@
 
 #include "job_runner.h"
 #include "jobs.h"
+#include "regular_file.h"
 
 #include <QFileInfo>
 
@@ -12,27 +13,18 @@ namespace {
 // A chosen file up to this size is read into memory and converted ahead;
 // a larger one is left to Generate, which converts it through its own handle.
 constexpr qint64 AheadReadLimit = 128 * 1024 * 1024;
-constexpr qint64 ReadBlock = 1024 * 1024;
 
 // The whole of the regular file at path, read through one handle; nothing
 // when it cannot be read, is larger than AheadReadLimit, or the stop came.
 std::optional<QByteArray> readWhole(const QString &path, std::stop_token stop)
 {
     QFile file;
-    if (!OpenInput(file, path).ok())
-        return std::nullopt;
     QByteArray bytes;
-    for (;;) {
-        const QByteArray block = file.read(ReadBlock);
-        if (block.isEmpty()) {
-            if (file.error() != QFileDevice::NoError)
-                return std::nullopt;
-            return bytes;
-        }
-        bytes += block;
-        if (bytes.size() > AheadReadLimit || stop.stop_requested())
-            return std::nullopt;
-    }
+    QString reason;
+    if (!OpenInput(file, path).ok()
+        || !audio::ReadOpenFile(file, AheadReadLimit, bytes, reason, stop))
+        return std::nullopt;
+    return bytes;
 }
 
 // The device's own sound of the slot in the data file at sourcePath; nothing
