@@ -1,6 +1,5 @@
 #include "prepared_work.h"
 
-#include <QCryptographicHash>
 #include <QtEndian>
 
 #include <bit>
@@ -8,9 +7,6 @@
 namespace tollmere {
 
 namespace {
-
-constexpr auto DigestAlgorithm = QCryptographicHash::Blake2b_256;
-constexpr qint64 DigestBlock = 256 * 1024;
 
 void appendNumber(QByteArray &to, quint64 number)
 {
@@ -23,16 +19,16 @@ void appendNumber(QByteArray &to, quint64 number)
 
 QByteArray SoundDigest(const QByteArray &bytes)
 {
-    return QCryptographicHash::hash(bytes, DigestAlgorithm);
+    return QCryptographicHash::hash(bytes, SoundDigestAlgorithm);
 }
 
 std::optional<QByteArray> SoundDigest(QFile &file, std::stop_token stop)
 {
     if (!file.seek(0))
         return std::nullopt;
-    QCryptographicHash hash(DigestAlgorithm);
+    QCryptographicHash hash(SoundDigestAlgorithm);
     for (;;) {
-        const QByteArray block = file.read(DigestBlock);
+        const QByteArray block = file.read(SoundDigestBlock);
         if (block.isEmpty()) {
             if (file.error() != QFileDevice::NoError)
                 return std::nullopt;
@@ -47,7 +43,7 @@ std::optional<QByteArray> SoundDigest(QFile &file, std::stop_token stop)
 
 QByteArray SoundsDigest(const std::vector<QByteArray> &sounds)
 {
-    QCryptographicHash hash(DigestAlgorithm);
+    QCryptographicHash hash(SoundDigestAlgorithm);
     for (const QByteArray &sound : sounds) {
         QByteArray length;
         appendNumber(length, quint64(sound.size()));

@@ -93,10 +93,6 @@ constexpr size_t ProbesAhead = 2;
 // probed in memory; a larger one is probed from its file and then read to
 // its digest.
 constexpr qint64 SampleReadWhole = 64 * 1024 * 1024;
-constexpr qint64 DigestBlock = 256 * 1024;
-// The digest of what was checked. BLAKE2b: as sure as SHA-256 that a changed
-// file shows, and five times as fast here (600 MB/s against 130).
-constexpr auto DigestAlgorithm = QCryptographicHash::Blake2b_256;
 
 // The probe of a file that starts as an Ogg page, through the handle it was
 // opened by; nothing for any other file.
@@ -178,7 +174,8 @@ Outcome readUpTo(QFile &file, const QString &path, qint64 limit, QByteArray &byt
 {
     bytes.clear();
     while (bytes.size() <= limit) {
-        const QByteArray block = file.read(std::min<qint64>(DigestBlock, limit + 1 - bytes.size()));
+        const QByteArray block
+            = file.read(std::min<qint64>(SoundDigestBlock, limit + 1 - bytes.size()));
         if (block.isEmpty()) {
             if (file.error() != QFileDevice::NoError)
                 return Outcome::failed(CannotReadMessage(path, file.errorString()));
@@ -194,10 +191,10 @@ Outcome readUpTo(QFile &file, const QString &path, qint64 limit, QByteArray &byt
 Outcome digestRest(QFile &file, const QString &path, const QByteArray &head, UiServices &ui,
                    QByteArray &digest)
 {
-    QCryptographicHash hash(DigestAlgorithm);
+    QCryptographicHash hash(SoundDigestAlgorithm);
     hash.addData(head);
     for (;;) {
-        const QByteArray block = file.read(DigestBlock);
+        const QByteArray block = file.read(SoundDigestBlock);
         if (block.isEmpty()) {
             if (file.error() != QFileDevice::NoError)
                 return Outcome::failed(CannotReadMessage(path, file.errorString()));
@@ -287,7 +284,7 @@ Outcome probeChoices(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
             else if (ogg && probe->verdict == audio::Verdict::Ready)
                 sound.vorbis = CheckedVorbis{probe->channels, probe->sampleRate, probe->frames};
             else if (whole)
-                sound.digest = QCryptographicHash::hash(bytes, DigestAlgorithm);
+                sound.digest = SoundDigest(bytes);
             else if (!file->seek(bytes.size())) // the digest goes on from the bytes read
                 return Outcome::failed(CannotReadMessage(choice.path, file->errorString()));
             else if (!(step = digestRest(*file, choice.path, bytes, ui, sound.digest)).ok())
@@ -642,7 +639,7 @@ Outcome WriteTakenSound(const SoundIntake &sound, QIODevice &output, UiServices 
         return copyCheckedVorbis(sound, file, output, ui);
     // Copied block by block while its digest is taken again; the output is
     // not committed unless the digest is the one checked.
-    QCryptographicHash hash(DigestAlgorithm);
+    QCryptographicHash hash(SoundDigestAlgorithm);
     step = CopyBytes(
         file, std::nullopt, sound.length, output, ui,
         [&hash](const char *data, qint64 size) { hash.addData(QByteArrayView(data, size)); });
