@@ -161,13 +161,20 @@ QString scaleName()
     return factor.isEmpty() ? QStringLiteral("1") : factor;
 }
 
+// The translation the test runs in, "de", "fr" or "nl" from LANG; empty for
+// English.
+QString translatedLanguage()
+{
+    const QString language = qEnvironmentVariable("LANG").left(2);
+    return QStringList({"de", "fr", "nl"}).contains(language) ? language : QString();
+}
+
 // "@1.5x", or "-de@1.5x" for the windows in German.
 QString pictureSuffix()
 {
-    const QString language = qEnvironmentVariable("LANG").left(2);
-    const bool translated = QStringList({"de", "fr", "nl"}).contains(language);
-    return (translated ? QLatin1Char('-') + language : QString()) + QLatin1Char('@') + scaleName()
-        + QLatin1Char('x');
+    const QString language = translatedLanguage();
+    return (language.isEmpty() ? QString() : QLatin1Char('-') + language) + QLatin1Char('@')
+        + scaleName() + QLatin1Char('x');
 }
 
 } // namespace
@@ -205,9 +212,8 @@ void WindowTextFitTest::initTestCase()
 {
     // Under LANG=de_DE.UTF-8 (or fr, nl) the windows speak that language:
     // its texts must fit the same boxes.
-    const QString asked = qEnvironmentVariable("LANG").left(2);
     const QString shown = InstallTranslations(*qApp);
-    if (QStringList({"de", "fr", "nl"}).contains(asked))
+    if (const QString asked = translatedLanguage(); !asked.isEmpty())
         QCOMPARE(shown, asked);
     m_form = std::make_unique<Form1>();
     m_form->show();
