@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -102,6 +103,12 @@ struct Conversion {
     bool tooLong = false; // refused: it fits at no setting (error says so)
     double fitSeconds = 0; // when too long: the longest part that fits
     bool stopped = false; // refused: the conversion was asked to stop
+    // The loudness the sound was levelled to (LUFS; the encoder moves it by
+    // a few hundredths of a LU) and its true peak (dBTP): as the check of the
+    // encoded result found it where the sound came near the ceiling, else as
+    // levelled. -inf where not known (silence, a sound too short to measure).
+    double loudnessLufs = -std::numeric_limits<double>::infinity();
+    double truePeakDbtp = -std::numeric_limits<double>::infinity();
     bool ok() const { return error.isEmpty(); }
 };
 // What a conversion made of the sound, in a line: "60.0 s → 58.7 s, 16 kHz,

@@ -643,10 +643,21 @@ Conversion levelAndEncode(Pcm &mono, qint64 maxBytes, detail::Leveller &leveller
     const double target = options.targetLufs.value_or(leveller.loudnessLufs());
     const double ceiling
         = shapedCeilingDbtp(limited ? expectedLevel(mono, maxBytes) : UnlimitedLevel);
+    Loudness levelled;
     const auto level = [&] {
         if (leveller.measured())
-            leveller.level(target, ceiling, mono.samples, options.stop);
+            levelled = leveller.level(target, ceiling, mono.samples, options.stop);
     };
+    // What the chain knows of the result, so that it need not be decoded
+    // again to be described.
+    const auto described
+        = [&levelled](Conversion conversion, const std::vector<double> &checkedPeaks) {
+              conversion.loudnessLufs = levelled.integratedLufs;
+              conversion.truePeakDbtp = checkedPeaks.empty()
+                  ? levelled.truePeakDbtp
+                  : *std::max_element(checkedPeaks.begin(), checkedPeaks.end());
+              return conversion;
+          };
     level();
     if (stopped(options))
         return stoppedConversion();
@@ -659,7 +670,7 @@ Conversion levelAndEncode(Pcm &mono, qint64 maxBytes, detail::Leveller &leveller
         const std::vector<detail::LoudStretch> near = leveller.stretchesAbove(
             MaxTruePeakDbtp - encoderOvershootDb(levelOf(conversion.quality)) - CheckRoomDb);
         if (near.empty())
-            return conversion;
+            return described(std::move(conversion), {});
         std::optional<std::vector<double>> peaks = detail::EncodedPeaks(
             conversion.ogg, atRate(near, mono.sampleRate, conversion.sampleRate));
         if (!peaks) {
@@ -683,7 +694,7 @@ Conversion levelAndEncode(Pcm &mono, qint64 maxBytes, detail::Leveller &leveller
                 leveller.lowerCeiling(near[i].frames, lower);
         }
         if (!over)
-            return conversion;
+            return described(std::move(conversion), *peaks);
         level();
         if (stopped(options))
             return stoppedConversion();

@@ -566,7 +566,8 @@ Take ShapeTake(const Pcm &pcm, double targetLufs, const TakeShaping &shaping)
     take.ogg = std::move(conversion.ogg);
     take.secondsAfter = conversion.secondsAfter;
     take.sampleRate = conversion.sampleRate;
-    take.loudness = MeasureLoudness(take.ogg);
+    take.loudness.integratedLufs = conversion.loudnessLufs;
+    take.loudness.truePeakDbtp = conversion.truePeakDbtp;
     return take;
 }
 

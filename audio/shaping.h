@@ -114,7 +114,7 @@ struct Take {
     double secondsBefore = 0; // the take as given
     double secondsAfter = 0; // after trimming
     int sampleRate = 0;
-    Loudness loudness; // of the encoded result
+    Loudness loudness; // as the chain levelled and checked it (Conversion::loudnessLufs)
     QString error; // set when there is nothing to keep: silence, a failed encoder
     bool ok() const { return error.isEmpty(); }
 };

@@ -421,7 +421,11 @@ TEST_P(Level, ReachesTheTargetBelowTheCeiling)
 
     const Take take = ShapeTake(Mono(Rate, row.sound()), row.targetLufs);
     ASSERT_TRUE(take.ok()) << take.error.toStdString();
-    EXPECT_NEAR(take.loudness.integratedLufs, row.targetLufs, 1.0);
+    const Loudness encoded = MeasureLoudness(take.ogg);
+    EXPECT_NEAR(encoded.integratedLufs, row.targetLufs, 1.0);
+    EXPECT_LE(encoded.truePeakDbtp, MaxTruePeakDbtp);
+    // The take's loudness as the chain tells it, without decoding it again.
+    EXPECT_NEAR(take.loudness.integratedLufs, encoded.integratedLufs, 0.1);
     EXPECT_LE(take.loudness.truePeakDbtp, MaxTruePeakDbtp);
 }
 
@@ -514,7 +518,7 @@ TEST(Take, IsTrimmedLevelledMonoVorbis)
     EXPECT_EQ(decoded.sampleRate, Rate);
     EXPECT_NEAR(decoded.seconds(), take.secondsAfter, 1e-3);
     const Loudness measured = MeasureLoudness(decoded);
-    EXPECT_DOUBLE_EQ(measured.integratedLufs, take.loudness.integratedLufs);
+    EXPECT_NEAR(measured.integratedLufs, take.loudness.integratedLufs, 0.1);
     EXPECT_NEAR(measured.integratedLufs, DefaultTargetLufs, 1.0);
     EXPECT_LE(measured.truePeakDbtp, MaxTruePeakDbtp);
 }
