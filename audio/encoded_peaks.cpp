@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace tollmere::audio::detail {
 
@@ -30,28 +31,40 @@ struct Packet {
     qint64 end = 0; // the frame after its last sample
 };
 
+// A decoder's set-up: the stream's headers read, and its codebooks
+// unpacked and sorted the first time a decoder starts on it (libvorbis keeps
+// them in the vorbis_info and does not make them again). That costs about as
+// much as decoding a second of sound, and sounds encoded at the same
+// settings carry the same headers: the last set-up made on a thread serves
+// the next stream there with the same identification and setup headers.
+struct DecoderSetup {
+    DecoderSetup() { vorbis_info_init(&info); }
+    ~DecoderSetup() { vorbis_info_clear(&info); }
+    DecoderSetup(const DecoderSetup &) = delete;
+    DecoderSetup &operator=(const DecoderSetup &) = delete;
+
+    QByteArray headers; // the identification and setup headers, each after its length
+    vorbis_info info{};
+};
+
+thread_local std::shared_ptr<DecoderSetup> lastSetup;
+
 // The stream's headers and packets, the decoder set up for it.
 class PacketStream {
 public:
-    PacketStream()
-    {
-        vorbis_info_init(&m_info);
-        vorbis_comment_init(&m_comment);
-    }
+    PacketStream() = default;
     ~PacketStream()
     {
         if (m_started) {
             vorbis_block_clear(&m_block);
             vorbis_dsp_clear(&m_dsp);
         }
-        vorbis_comment_clear(&m_comment);
-        vorbis_info_clear(&m_info);
     }
     PacketStream(const PacketStream &) = delete;
     PacketStream &operator=(const PacketStream &) = delete;
 
     bool read(const QByteArray &ogg);
-    int rate() const { return int(m_info.rate); }
+    int rate() const { return int(m_setup->info.rate); }
 
     // The packets first..last decoded from a fresh start, appended to out;
     // the first gives no samples of its own.
@@ -72,13 +85,44 @@ private:
         return op;
     }
 
-    vorbis_info m_info{};
-    vorbis_comment m_comment{};
+    // The three header packets, as they came.
+    bool setUp(const std::vector<QByteArray> &headers);
+
+    std::shared_ptr<DecoderSetup> m_setup;
     vorbis_dsp_state m_dsp{};
     vorbis_block m_block{};
     bool m_started = false;
     QByteArray m_bytes;
 };
+
+bool PacketStream::setUp(const std::vector<QByteArray> &headers)
+{
+    QByteArray key;
+    for (const size_t index : {size_t(0), size_t(2)}) {
+        const auto length = quint32(headers[index].size());
+        key.append(reinterpret_cast<const char *>(&length), sizeof length);
+        key.append(headers[index]);
+    }
+    if (lastSetup && lastSetup->headers == key) {
+        m_setup = lastSetup;
+        return true;
+    }
+    m_setup = std::make_shared<DecoderSetup>();
+    m_setup->headers = key;
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    bool ok = true;
+    for (size_t index = 0; ok && index < headers.size(); ++index) {
+        ogg_packet op{};
+        op.packet = reinterpret_cast<unsigned char *>(const_cast<char *>(headers[index].data()));
+        op.bytes = long(headers[index].size());
+        op.b_o_s = index == 0 ? 1 : 0;
+        op.packetno = ogg_int64_t(index);
+        ok = vorbis_synthesis_headerin(&m_setup->info, &comment, &op) == 0;
+    }
+    vorbis_comment_clear(&comment);
+    return ok;
+}
 
 bool PacketStream::read(const QByteArray &ogg)
 {
@@ -86,7 +130,7 @@ bool PacketStream::read(const QByteArray &ogg)
     ogg_sync_init(&sync);
     ogg_stream_state stream;
     bool streamStarted = false;
-    int headers = 0;
+    std::vector<QByteArray> headers;
     bool ok = true;
     char *buffer = ogg_sync_buffer(&sync, long(ogg.size()));
     std::copy(ogg.begin(), ogg.end(), buffer);
@@ -108,9 +152,11 @@ bool PacketStream::read(const QByteArray &ogg)
                 ok = false;
                 break;
             }
-            if (headers < 3) {
-                ok = vorbis_synthesis_headerin(&m_info, &m_comment, &op) == 0;
-                ++headers;
+            if (headers.size() < 3) {
+                // The first packet must begin the stream.
+                ok = headers.empty() == (op.b_o_s != 0);
+                headers.emplace_back(reinterpret_cast<const char *>(op.packet),
+                                     qsizetype(op.bytes));
                 if (!ok)
                     break;
                 continue;
@@ -127,7 +173,8 @@ bool PacketStream::read(const QByteArray &ogg)
     if (streamStarted)
         ogg_stream_clear(&stream);
     ogg_sync_clear(&sync);
-    if (!ok || headers < 3 || m_info.channels != 1 || packets.empty() || !packets.back().last)
+    if (!ok || headers.size() < 3 || !setUp(headers) || m_setup->info.channels != 1
+        || packets.empty() || !packets.back().last)
         return false;
 
     // Each packet's end from the block sizes, the first ending at 0; every
@@ -137,7 +184,7 @@ bool PacketStream::read(const QByteArray &ogg)
     qint64 end = 0;
     for (size_t i = 0; i < packets.size(); ++i) {
         ogg_packet op = packetAt(i);
-        const long block = vorbis_packet_blocksize(&m_info, &op);
+        const long block = vorbis_packet_blocksize(&m_setup->info, &op);
         if (block <= 0)
             return false;
         if (i > 0)
@@ -154,10 +201,11 @@ bool PacketStream::read(const QByteArray &ogg)
             packet.end = end;
         }
     }
-    if (vorbis_synthesis_init(&m_dsp, &m_info) != 0)
+    if (vorbis_synthesis_init(&m_dsp, &m_setup->info) != 0)
         return false;
     vorbis_block_init(&m_dsp, &m_block);
     m_started = true;
+    lastSetup = m_setup;
     return true;
 }
 

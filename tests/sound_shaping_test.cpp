@@ -1013,6 +1013,20 @@ TEST(EncodedPeaks, PacketsAroundFramesDecodeAsTheWholeStream)
                 peak = std::max(peak, Largest(phases[p]));
             EXPECT_NEAR((*peaks)[i], Db(peak), 1e-4) << rate << " Hz, range " << i;
         }
+        // Another sound at the same settings has the same headers, and the
+        // decoder's set-up made for the first serves it: it still decodes
+        // exactly as a whole decoding does.
+        const Pcm other = Mono(rate, AtLoudness(SpeechLike(rate, 2.0, 0.3), rate, -20));
+        const detail::Encoding otherEncoding = detail::EncodeVorbis(other, 0.0, NoSizeLimit);
+        ASSERT_TRUE(otherEncoding.error.isEmpty());
+        const Pcm otherWhole = Decoded(otherEncoding.ogg);
+        const auto m = qint64(otherWhole.samples.size());
+        const std::optional<std::vector<float>> otherPart
+            = detail::DecodeFrames(otherEncoding.ogg, {m / 4, m - 100});
+        ASSERT_TRUE(otherPart.has_value()) << rate << " Hz";
+        EXPECT_EQ(*otherPart, std::vector<float>(otherWhole.samples.begin() + m / 4,
+                                                 otherWhole.samples.begin() + (m - 100)))
+            << rate << " Hz";
     }
     EXPECT_FALSE(detail::EncodedPeaks(QByteArray("not a stream"), {{0, 10}}).has_value());
 }
