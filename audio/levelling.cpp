@@ -240,14 +240,15 @@ void limiterGain(const std::vector<float> &allowed, qint64 look, double release,
     // Each sample's gain is the mean of the held gains of the look samples
     // from it on; every one of them has seen the sample.
     gain.resize(size_t(n));
+    const double mean = 1.0 / double(look);
     double sum = 0;
-    for (qint64 j = 0; j < n + look - 1; ++j) {
+    for (qint64 j = 0; j < look - 1; ++j)
+        sum += double(held[size_t(j)]);
+    for (qint64 j = look - 1; j < n + look - 1; ++j) {
         sum += double(held[size_t(j)]);
         if (j >= look)
             sum -= double(held[size_t(j - look)]);
-        const qint64 sample = j - (look - 1);
-        if (sample >= 0)
-            gain[size_t(sample)] = float(sum / double(look));
+        gain[size_t(j - (look - 1))] = float(sum * mean);
     }
 }
 
@@ -457,12 +458,17 @@ Loudness Leveller::level(double targetLufs, double ceilingDbtp, std::vector<floa
             limiterGain(allowed, look, release, gains.back());
             // What the gain takes from each 100 ms.
             const std::vector<float> &g = gains.back();
-            for (qint64 i = region.begin; i < region.end; ++i) {
-                const size_t block = size_t(i / m_subBlockFrames);
-                if (block >= subBlocks.size())
-                    break;
-                const double kept = double(g[size_t(i - region.begin)]);
-                subBlocks[block] -= (1.0 - kept * kept) * double(m_weighted[size_t(i)]);
+            for (qint64 block = region.begin / m_subBlockFrames;
+                 block < qint64(subBlocks.size()) && block * m_subBlockFrames < region.end;
+                 ++block) {
+                const qint64 from = std::max(region.begin, block * m_subBlockFrames);
+                const qint64 to = std::min(region.end, (block + 1) * m_subBlockFrames);
+                double taken = 0;
+                for (qint64 i = from; i < to; ++i) {
+                    const double kept = double(g[size_t(i - region.begin)]);
+                    taken += (1.0 - kept * kept) * double(m_weighted[size_t(i)]);
+                }
+                subBlocks[size_t(block)] -= taken;
             }
         }
         loudness = loudnessOf(subBlocks) + gainDb + makeUpDb;
