@@ -80,6 +80,10 @@ struct DecodeResult {
                    // after 1.2 s"
     bool ok() const { return error.isEmpty(); }
 };
+// The most samples a sound may decode to (96 MiB of floats, over four
+// minutes of CD stereo): a short compressed stream can declare, or hold,
+// hours of silence.
+inline constexpr qint64 MaxDecodedSamples = qint64(24) << 20;
 DecodeResult DecodeSound(const QString &path);
 DecodeResult DecodeSound(const QByteArray &bytes);
 

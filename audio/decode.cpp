@@ -12,11 +12,6 @@ using detail::SoundReader;
 
 namespace {
 
-// The most samples a sound may decode to (96 MiB of floats, over four
-// minutes of CD stereo): a short compressed stream can declare, or hold,
-// hours of silence.
-constexpr qint64 MaxDecodedSamples = qint64(24) << 20;
-
 QString tooLongText(double seconds)
 {
     return QCoreApplication::translate("SoundProbe", "the sound is too long: it lasts more than %1")

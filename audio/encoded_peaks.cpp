@@ -68,7 +68,15 @@ public:
 
     // The packets first..last decoded from a fresh start, appended to out;
     // the first gives no samples of its own.
-    bool decode(size_t first, size_t last, std::vector<float> &out);
+    bool decode(size_t first, size_t last, std::vector<float> &out)
+    {
+        return decode(first, last, [&out](const float *samples, qint64 count) {
+            out.insert(out.end(), samples, samples + count);
+            return true;
+        });
+    }
+    // The same, each run of samples handed to take (false from it stops).
+    bool decode(size_t first, size_t last, const SamplesTaken &take);
 
     std::vector<Packet> packets;
 
@@ -209,7 +217,7 @@ bool PacketStream::read(const QByteArray &ogg)
     return true;
 }
 
-bool PacketStream::decode(size_t first, size_t last, std::vector<float> &out)
+bool PacketStream::decode(size_t first, size_t last, const SamplesTaken &take)
 {
     vorbis_synthesis_restart(&m_dsp);
     for (size_t i = first; i <= last; ++i) {
@@ -219,7 +227,8 @@ bool PacketStream::decode(size_t first, size_t last, std::vector<float> &out)
         float **pcm = nullptr;
         int count = 0;
         while ((count = vorbis_synthesis_pcmout(&m_dsp, &pcm)) > 0) {
-            out.insert(out.end(), pcm[0], pcm[0] + count);
+            if (!take(pcm[0], count))
+                return false;
             vorbis_synthesis_read(&m_dsp, count);
         }
     }
@@ -315,6 +324,16 @@ std::optional<std::vector<double>> EncodedPeaks(const QByteArray &ogg,
         }
     }
     return peaks;
+}
+
+bool DecodeStream(const QByteArray &ogg, const std::function<void(int rate)> &begin,
+                  const SamplesTaken &take)
+{
+    PacketStream stream;
+    if (!stream.read(ogg))
+        return false;
+    begin(stream.rate());
+    return stream.decode(0, stream.packets.size() - 1, take);
 }
 
 std::optional<std::vector<float>> DecodeFrames(const QByteArray &ogg, FrameRange frames)

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,16 @@ namespace tollmere::audio::detail {
 // of one channel whose packets' positions agree with its pages.
 std::optional<std::vector<double>> EncodedPeaks(const QByteArray &ogg,
                                                 const std::vector<FrameRange> &ranges);
+
+// A run of decoded samples, in the order of the sound; false stops the
+// decoding.
+using SamplesTaken = std::function<bool(const float *samples, qint64 count)>;
+
+// The whole stream decoded packet by packet, never held whole: begin is
+// told its rate, then take is handed every run of samples. False when the
+// stream is not as above, or take stopped it.
+bool DecodeStream(const QByteArray &ogg, const std::function<void(int rate)> &begin,
+                  const SamplesTaken &take);
 
 // The samples a decoder gives for the frames from..to, decoding only the
 // packets that make them (for tests); nullopt as above.

@@ -5,6 +5,7 @@
 #include "shaping.h"
 
 #include "convert_steps.h"
+#include "encoded_peaks.h"
 #include "levelling.h"
 #include "sound_input.h"
 #include "true_peak.h"
@@ -412,8 +413,43 @@ Loudness MeasureLoudness(const Pcm &pcm)
     return measure(pcm.samples.data(), pcm.frames(), pcm.channels, pcm.sampleRate);
 }
 
+// The highest rate a sound is measured at as it is decoded.
+constexpr int MaxStreamedRate = 384000;
+
 Loudness MeasureLoudness(const QByteArray &soundFile)
 {
+    // A sound of one channel in Ogg Vorbis, as the program writes them and
+    // the devices hold them, goes packet by packet into the meters; any
+    // other through the decoder of its format.
+    Meter meter;
+    std::optional<TruePeakMeter> peaks;
+    qint64 samplesDecoded = 0; // no more than DecodeSound decodes
+    const bool streamed = detail::DecodeStream(
+        soundFile,
+        [&](int rate) {
+            // The meter keeps 400 ms of the sound: a rate no sound has is
+            // left to the other decoder's checks.
+            if (rate > MaxStreamedRate)
+                return;
+            meter.reset(ebur128_init(1, static_cast<unsigned long>(rate), EBUR128_MODE_I));
+            peaks.emplace(1, rate);
+        },
+        [&](const float *samples, qint64 count) {
+            if ((samplesDecoded += count) > MaxDecodedSamples)
+                return false;
+            if (!meter)
+                return false;
+            peaks->add(samples, count);
+            return ebur128_add_frames_float(meter.get(), samples, size_t(count)) == EBUR128_SUCCESS;
+        });
+    if (samplesDecoded > MaxDecodedSamples)
+        return {};
+    if (streamed) {
+        Loudness loudness;
+        loudness.integratedLufs = integratedOf(meter.get());
+        loudness.truePeakDbtp = peaks->peakDbtp();
+        return loudness;
+    }
     const DecodeResult decoded = DecodeSound(soundFile);
     if (!decoded.ok())
         return {};

@@ -156,6 +156,23 @@ TEST(Loudness, MeasuresTheReferenceSine)
     const Loudness file = MeasureLoudness(ReadFile(path));
     EXPECT_NEAR(file.integratedLufs, mono.integratedLufs, 0.01);
     EXPECT_NEAR(file.truePeakDbtp, mono.truePeakDbtp, 0.01);
+
+    // An Ogg Vorbis file measures exactly as its whole decoding does: one
+    // channel decoded packet by packet into the meters, two through
+    // libsndfile, and one after another at the same settings.
+    for (const int channels : {1, 1, 2}) {
+        const QString ogg = folder.filePath(QStringLiteral("speech%1.ogg").arg(channels));
+        std::vector<float> interleaved;
+        for (const float sample : AtLoudness(SpeechLike(48000, 2.0, 0.4), 48000, -18))
+            interleaved.insert(interleaved.end(), size_t(channels), sample);
+        WriteSamples(ogg, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 48000, channels, interleaved);
+        const QByteArray bytes = ReadFile(ogg);
+        const Loudness whole = MeasureLoudness(Decoded(bytes));
+        const Loudness measured = MeasureLoudness(bytes);
+        EXPECT_TRUE(measured.measured()) << channels << " channels";
+        EXPECT_DOUBLE_EQ(measured.integratedLufs, whole.integratedLufs) << channels << " channels";
+        EXPECT_DOUBLE_EQ(measured.truePeakDbtp, whole.truePeakDbtp) << channels << " channels";
+    }
 }
 
 // A sound shorter than the 400 ms the gated measure needs is summarised at
