@@ -100,16 +100,26 @@ Outcome ForgetTakePhrases(const QString &folder)
 Outcome CommitTakeWithPhrase(const QString &folder, int sample, const QString &phrase,
                              std::unique_ptr<AtomicOutput> take)
 {
-    if (sample < 0 || sample >= VoiceSampleCount)
-        return Outcome::refused(
-            QCoreApplication::translate("VoicePhrases", "There is no voice sample %1.")
-                .arg(sample));
+    std::vector<TakeToCommit> takes;
+    takes.push_back({sample, phrase, std::move(take)});
+    return CommitTakesWithPhrases(folder, std::move(takes));
+}
+
+Outcome CommitTakesWithPhrases(const QString &folder, std::vector<TakeToCommit> takes)
+{
+    for (const TakeToCommit &take : takes) {
+        if (take.sample < 0 || take.sample >= VoiceSampleCount)
+            return Outcome::refused(
+                QCoreApplication::translate("VoicePhrases", "There is no voice sample %1.")
+                    .arg(take.sample));
+    }
     const std::lock_guard lock(TakesFileMutex);
     TakePhrases phrases;
     // A file that cannot be read is written anew.
     if (!ReadTakePhrases(folder, phrases).ok())
         phrases = {};
-    phrases[static_cast<size_t>(sample)] = asKept(phrase);
+    for (const TakeToCommit &take : takes)
+        phrases[static_cast<size_t>(take.sample)] = asKept(take.phrase);
     QByteArray bytes = "# The words each sample was made from; phrases.tsv has the words it is "
                        "to say.\n";
     for (int each = 0; each < VoiceSampleCount; ++each) {
@@ -125,8 +135,10 @@ Outcome CommitTakeWithPhrase(const QString &folder, int sample, const QString &p
     if (!step.ok())
         return step;
     std::vector<std::unique_ptr<AtomicOutput>> outputs;
-    if (take)
-        outputs.push_back(std::move(take));
+    for (TakeToCommit &take : takes) {
+        if (take.file)
+            outputs.push_back(std::move(take.file));
+    }
     outputs.push_back(std::move(output));
     return CommitTogether(outputs).outcome;
 }

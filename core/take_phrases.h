@@ -13,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace tollmere {
 
@@ -38,6 +39,16 @@ Outcome RememberTakePhrase(const QString &folder, int sample, const QString &phr
 // written): both are replaced, or neither.
 Outcome CommitTakeWithPhrase(const QString &folder, int sample, const QString &phrase,
                              std::unique_ptr<AtomicOutput> take);
+
+// A sample's new file (open and written) and the words it was made from.
+struct TakeToCommit {
+    int sample = 0;
+    QString phrase;
+    std::unique_ptr<AtomicOutput> file;
+};
+// The same for several samples at once: every file and takes.tsv are
+// replaced together, or none of them, and the folder is synced once.
+Outcome CommitTakesWithPhrases(const QString &folder, std::vector<TakeToCommit> takes);
 
 // Forgets the words of every sample: for samples put in the folder whole
 // (a voice taken apart into it), which were made from nothing kept here.

@@ -100,38 +100,67 @@ double VoiceTargetLufs(const QString &folder)
     return audio::MedianLoudness(loudness);
 }
 
+namespace {
+
+// A take shaped for a sample, not yet written.
+struct ShapedTake {
+    int sample = 0;
+    QString phrase; // the words it was made from
+    audio::Take take;
+};
+
+ShapedTake shapeForSample(int sample, const audio::Pcm &pcm, double targetLufs,
+                          const TakeOrigin &origin)
+{
+    return {sample, origin.phrase, audio::ShapeTake(pcm, targetLufs, origin.shaping)};
+}
+
+// The takes written as their samples' files, with the words they were made
+// from: all of them, or none.
+Outcome keepTakes(const QString &folder, std::vector<ShapedTake> &shaped)
+{
+    for (const ShapedTake &each : shaped) {
+        if (!each.take.ok())
+            return Outcome::refused(
+                QCoreApplication::translate("SpeakVoice", "The take of %1 cannot be kept: %2")
+                    .arg(sampleName(each.sample), each.take.error));
+    }
+    Outcome step = makeFolder(folder);
+    if (!step.ok())
+        return step;
+    std::vector<TakeToCommit> takes;
+    for (ShapedTake &each : shaped) {
+        auto output = std::make_unique<AtomicOutput>(SamplePath(folder, each.sample));
+        step = output->open();
+        if (!step.ok())
+            return step;
+        step = output->write(each.take.ogg);
+        if (!step.ok())
+            return step;
+        if (each.phrase.trimmed().isEmpty()) {
+            // Where the phrase file cannot be read, the words stay unknown.
+            VoicePhrases phrases = DefaultPhrases(VoiceLanguage({}, folder));
+            if (ReadPhrases(folder, phrases).ok())
+                each.phrase = phrases[static_cast<size_t>(each.sample)];
+        }
+        takes.push_back({each.sample, each.phrase, std::move(output)});
+    }
+    // The takes and the words they were made from: both, or neither.
+    return CommitTakesWithPhrases(folder, std::move(takes));
+}
+
+} // namespace
+
 Outcome SaveTake(const QString &folder, int sample, const audio::Pcm &pcm, double targetLufs,
                  audio::Take *take, const TakeOrigin &origin)
 {
     if (sample < 0 || sample >= VoiceSampleCount)
         return Outcome::refused(
             QCoreApplication::translate("SpeakVoice", "There is no voice sample %1.").arg(sample));
-    audio::Take shaped = audio::ShapeTake(pcm, targetLufs, origin.shaping);
+    std::vector<ShapedTake> shaped{shapeForSample(sample, pcm, targetLufs, origin)};
     if (take)
-        *take = shaped;
-    if (!shaped.ok())
-        return Outcome::refused(
-            QCoreApplication::translate("SpeakVoice", "The take of %1 cannot be kept: %2")
-                .arg(sampleName(sample), shaped.error));
-    Outcome step = makeFolder(folder);
-    if (!step.ok())
-        return step;
-    auto output = std::make_unique<AtomicOutput>(SamplePath(folder, sample));
-    step = output->open();
-    if (!step.ok())
-        return step;
-    step = output->write(shaped.ogg);
-    if (!step.ok())
-        return step;
-    QString phrase = origin.phrase;
-    if (phrase.trimmed().isEmpty()) {
-        // Where the phrase file cannot be read, the words stay unknown.
-        VoicePhrases phrases = DefaultPhrases(VoiceLanguage({}, folder));
-        if (ReadPhrases(folder, phrases).ok())
-            phrase = phrases[static_cast<size_t>(sample)];
-    }
-    // The take and the words it was made from: both, or neither.
-    return CommitTakeWithPhrase(folder, sample, phrase, std::move(output));
+        *take = shaped.front().take;
+    return keepTakes(folder, shaped);
 }
 
 Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &ui)
@@ -256,14 +285,34 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
                                             : audio::DefaultTargetLufs;
 
     // The engine speaks one phrase at a time; while it speaks the next, the
-    // takes before it are shaped, encoded and written on the other cores.
+    // takes before it are shaped and encoded on the other cores, and this
+    // thread writes those that are ready, together (so that the cores never
+    // wait for the disk).
     const qsizetype maxPending = std::max(1, QThread::idealThreadCount());
-    std::deque<QFuture<Outcome>> pending;
+    std::deque<QFuture<ShapedTake>> pending;
     Outcome failure = Outcome::done();
-    const auto waitOldest = [&pending, &failure] {
-        Outcome saved = pending.front().result();
-        pending.pop_front();
-        if (!saved.ok() && failure.ok())
+    // Takes on their way are written after a stop too, until one cannot be.
+    bool writing = true;
+    int takesWritten = 0;
+    // The oldest take when wait says so, and every take after it that is
+    // ready, written.
+    const auto keepReady = [&](bool wait) {
+        std::vector<ShapedTake> ready;
+        while (!pending.empty() && ((wait && ready.empty()) || pending.front().isFinished())) {
+            ready.push_back(pending.front().result());
+            pending.pop_front();
+        }
+        if (ready.empty())
+            return;
+        if (!writing)
+            return;
+        const Outcome saved = keepTakes(folder, ready);
+        if (saved.ok()) {
+            takesWritten += static_cast<int>(ready.size());
+            return;
+        }
+        writing = false;
+        if (failure.ok())
             failure = saved;
     };
 
@@ -310,19 +359,18 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
         TakeOrigin origin;
         origin.phrase = phrases[static_cast<size_t>(sample)];
         pending.push_back(QtConcurrent::run(
-            &WorkPool(), [folder, sample, target, origin, pcm = std::move(spokenTake.pcm)] {
-                return SaveTake(folder, sample, pcm, target, nullptr, origin);
+            &WorkPool(), [sample, target, origin, pcm = std::move(spokenTake.pcm)] {
+                return shapeForSample(sample, pcm, target, origin);
             }));
         ++spoken;
-        while (static_cast<qsizetype>(pending.size()) > maxPending
-               || (!pending.empty() && pending.front().isFinished()))
-            waitOldest();
+        keepReady(static_cast<qsizetype>(pending.size()) > maxPending);
         if (!failure.ok())
             break;
     }
     // Every take on its way is written (or not) before the job ends.
     while (!pending.empty())
-        waitOldest();
+        keepReady(true);
+    spoken = takesWritten;
     if (failure.kind() == Outcome::Kind::Cancelled && spoken > 0)
         return Outcome::cancelled(
             (spoken == 1

@@ -1,6 +1,7 @@
 // Takes kept as a voice folder's samples: the level new takes are set to,
 // a take saved (or refused), and a spoken voice stopped between samples.
 
+#include "atomic_output.h"
 #include "chk_builder.h"
 #include "jobs.h"
 #include "recording_ui.h"
@@ -239,6 +240,39 @@ TEST(TakePhrases, WhereTheWordsCannotBeKeptTheEarlierTakeStays)
     EXPECT_EQ(ReadFile(SamplePath(folder, 0)), earlier);
     EXPECT_EQ(FolderEntries(folder),
               (QStringList{QStringLiteral("After.ogg"), QLatin1String(TakePhrasesFileName)}));
+}
+
+// Takes written together (as a spoken voice writes those that are ready at
+// once): every file and the words of each, or, where the words cannot be
+// kept, none of them.
+TEST(TakePhrases, TakesCommittedTogetherAreAllKeptOrNone)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    const auto takesOf = [&](const QByteArray &first, const QByteArray &second) {
+        std::vector<TakeToCommit> takes;
+        for (const auto &[sample, bytes] : {std::pair{3, first}, std::pair{40, second}}) {
+            auto file = std::make_unique<AtomicOutput>(SamplePath(folder, sample));
+            EXPECT_TRUE(file->open().ok());
+            EXPECT_TRUE(file->write(bytes).ok());
+            takes.push_back({sample, QStringLiteral("words of %1").arg(sample), std::move(file)});
+        }
+        return takes;
+    };
+    ASSERT_TRUE(CommitTakesWithPhrases(folder, takesOf("first", "second")).ok());
+    EXPECT_EQ(ReadFile(SamplePath(folder, 3)), QByteArray("first"));
+    EXPECT_EQ(ReadFile(SamplePath(folder, 40)), QByteArray("second"));
+    TakePhrases kept;
+    ASSERT_TRUE(ReadTakePhrases(folder, kept).ok());
+    EXPECT_EQ(kept[3], QStringLiteral("words of 3"));
+    EXPECT_EQ(kept[40], QStringLiteral("words of 40"));
+
+    const QString takes = QDir(folder).filePath(QLatin1String(TakePhrasesFileName));
+    ASSERT_TRUE(QFile::remove(takes));
+    ASSERT_TRUE(QDir().mkdir(takes));
+    EXPECT_FALSE(CommitTakesWithPhrases(folder, takesOf("later", "later")).ok());
+    EXPECT_EQ(ReadFile(SamplePath(folder, 3)), QByteArray("first"));
+    EXPECT_EQ(ReadFile(SamplePath(folder, 40)), QByteArray("second"));
 }
 
 // takes.tsv is read only where it is an ordinary file of a sensible size: a
