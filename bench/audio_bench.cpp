@@ -28,12 +28,19 @@
 // vector registers are marked in use; that row shows it if anything in the
 // start-up leaves them so.
 //
+// After the table, whether the converted sounds land on their target: the
+// patched data file of the first WAV row and of the first MP3 row is read
+// back slot by slot, each sound decoded and measured (integrated loudness,
+// true peak) with the program's own meters, against the target the job
+// itself finds for that data file, within ±1 LU and at most -1 dBTP.
+//
 // --quick: tiny inputs and one pair, to check that the benchmark still runs.
 
 #include "audio.h"
 #include "bench_inputs.h"
 #include "jobs.h"
 #include "report.h"
+#include "shaping.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -58,7 +65,9 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 using namespace tollmere;
@@ -439,12 +448,145 @@ QString chosenSummary(const std::vector<audio::Conversion> &conversions)
     return parts.join(QStringLiteral(", "));
 }
 
+// --- on target ------------------------------------------------------------------
+
+// The loudness a sound converted for a slot of the data file is set to, found
+// as the patch job finds it (the median of the device's own sounds in it), and
+// how many sounds of its own the data file holds.
+struct SlotTarget {
+    double lufs = audio::DefaultTargetLufs;
+    size_t ownSounds = 0;
+};
+
+std::optional<SlotTarget> slotTarget(const QString &dataFile, QString &error)
+{
+    ChkContainer container;
+    QuietServices quiet;
+    const Outcome opened = OpenContainer(dataFile, quiet, container, SlotRowsRequest());
+    if (!opened.ok()) {
+        error = opened.message();
+        return std::nullopt;
+    }
+    SlotTarget target;
+    target.ownSounds = SlotSounds(container, DeviceType::Go).size();
+    target.lufs = SlotSoundsTargetLufs(container, DeviceType::Go);
+    return target;
+}
+
+// What one slot of a patched data file holds, measured: its loudness, or why
+// there is none to measure.
+struct SlotLevel {
+    int slot = 0;
+    audio::Loudness loudness;
+    QString absence;
+};
+
+// The sounds of the first count slots of the patched data file, each read as
+// the program reads a slot's sound and measured with its own meters.
+std::optional<std::vector<SlotLevel>> slotLevels(const QString &patched, qsizetype count,
+                                                 QString &error)
+{
+    ChkContainer container;
+    QuietServices quiet;
+    const Outcome opened = OpenContainer(patched, quiet, container, SlotRowsRequest());
+    if (!opened.ok()) {
+        error = opened.message();
+        return std::nullopt;
+    }
+    std::vector<SlotLevel> levels;
+    for (int slot = 0; slot < count; ++slot) {
+        SlotSound sound = ReadSlotSound(container, slot, DeviceType::Go);
+        if (!sound.outcome.ok()) {
+            error = sound.outcome.message();
+            return std::nullopt;
+        }
+        SlotLevel level{slot, {}, sound.absence};
+        if (sound.present) {
+            level.loudness = audio::MeasureLoudness(sound.bytes);
+            if (!level.loudness.measured())
+                level.absence = QStringLiteral("its sound does not decode or is silent");
+        }
+        levels.push_back(level);
+    }
+    return levels;
+}
+
+constexpr double TargetToleranceLu = 1.0;
+
+bool onTarget(const SlotLevel &level, double targetLufs)
+{
+    return level.loudness.measured()
+        && std::abs(level.loudness.integratedLufs - targetLufs) <= TargetToleranceLu
+        && level.loudness.truePeakDbtp <= audio::MaxTruePeakDbtp;
+}
+
+// A figure with one decimal, or two where one would hide that it is off the
+// bound (a true peak of -0.96 dBTP is not "-1.0").
+QString figure(double value, double bound, bool above)
+{
+    const QString one = fixed(value, 1);
+    const bool off = above ? value > bound : value < bound;
+    const bool looksOn = above ? one.toDouble() <= bound : one.toDouble() >= bound;
+    return off && looksOn ? fixed(value, 2) : one;
+}
+
+// "WAVs 15 of 15 (loudness -16.3 to -15.8 LUFS, true peak at most -1.2 dBTP)",
+// the slots off target named after it with their figures.
+QString onTargetSummary(const QString &name, const std::vector<SlotLevel> &levels,
+                        double targetLufs)
+{
+    qsizetype hits = 0;
+    double lowest = std::numeric_limits<double>::infinity();
+    double highest = -lowest;
+    double peak = -lowest;
+    QStringList misses;
+    for (const SlotLevel &level : levels) {
+        const QString slot = QStringLiteral("slot %1 (%2)")
+                                 .arg(level.slot + 1)
+                                 .arg(QLatin1String(SoundSlotNames[size_t(level.slot)]));
+        if (!level.loudness.measured()) {
+            misses << slot + QLatin1Char(' ') + level.absence;
+            continue;
+        }
+        const double lufs = level.loudness.integratedLufs;
+        const double dbtp = level.loudness.truePeakDbtp;
+        lowest = std::min(lowest, lufs);
+        highest = std::max(highest, lufs);
+        peak = std::max(peak, dbtp);
+        if (onTarget(level, targetLufs)) {
+            ++hits;
+            continue;
+        }
+        const bool low = lufs < targetLufs;
+        misses << QStringLiteral("%1 at %2 LUFS and %3 dBTP")
+                      .arg(slot,
+                           figure(lufs, targetLufs + (low ? -1 : 1) * TargetToleranceLu, !low),
+                           figure(dbtp, audio::MaxTruePeakDbtp, true));
+    }
+    QStringList details;
+    if (lowest <= highest) {
+        const QString range = fixed(lowest, 1) == fixed(highest, 1)
+            ? fixed(lowest, 1)
+            : QStringLiteral("%1 to %2").arg(fixed(lowest, 1), fixed(highest, 1));
+        details << QStringLiteral("loudness %1 LUFS, true peak at most %2 dBTP")
+                       .arg(range, figure(peak, audio::MaxTruePeakDbtp, true));
+    }
+    if (!misses.isEmpty())
+        details << QStringLiteral("off target: ") + misses.join(QStringLiteral(", "));
+    return QStringLiteral("%1 %2 of %3 (%4)")
+        .arg(name)
+        .arg(hits)
+        .arg(levels.size())
+        .arg(details.join(QStringLiteral("; ")));
+}
+
 int help()
 {
     out() << Usage
           << "\nThe sound jobs of tollmere-cli, each a whole process, against peers doing the\n"
              "same work at the same settings (oggenc --downmix one and two at a time, mpg123 |\n"
-             "oggenc, soxi, cp + sync); ratios are medians of alternating pairs.\n\n"
+             "oggenc, soxi, cp + sync); ratios are medians of alternating pairs. Then how\n"
+             "many converted sounds land within 1 LU of the target and at most -1 dBTP.\n\n"
              "  --folder FOLDER  where the inputs are made (default /var/tmp)\n"
              "  --pairs N        measured pairs of each row (default 5)\n"
              "  --probes N       in-process probes of the 5 s Ogg (default 200)\n"
@@ -633,6 +775,18 @@ int main(int argc, char **argv)
         }
     }
 
+    // The level the job sets the converted sounds to, found as it finds it.
+    const std::optional<SlotTarget> target = slotTarget(inputs.dataFile, error);
+    if (!target) {
+        out() << "cannot find the data file's loudness target: " << error << '\n';
+        return 1;
+    }
+    // The converted sounds as the job leaves them in the patched data file,
+    // read back after the first row of each job (its last run is the program's).
+    std::optional<std::vector<SlotLevel>> wavLevels, mp3Levels;
+    const std::tuple<const QString &, const QStringList &, std::optional<std::vector<SlotLevel>> *>
+        readBack[] = {{wavJob, inputs.wavs, &wavLevels}, {mp3Job, inputs.mp3s, &mp3Levels}};
+
     const QString startLoad = loadAverage();
     QList<QStringList> table{{QStringLiteral("Job"), QStringLiteral("Peer"),
                               QStringLiteral("Tollmere"), QStringLiteral("Peer time"),
@@ -647,6 +801,15 @@ int main(int argc, char **argv)
         if (!result) {
             out() << "failed: " << error << '\n';
             return 1;
+        }
+        for (auto &[job, sounds, levels] : readBack) {
+            if (row.job != job || *levels)
+                continue;
+            *levels = slotLevels(NewFilePath(inputs.dataFile), sounds.size(), error);
+            if (!*levels) {
+                out() << "cannot read the converted sounds back: " << error << '\n';
+                return 1;
+            }
         }
         const double ratio = median(result->ratios);
         table.append(
@@ -713,6 +876,15 @@ int main(int argc, char **argv)
     out() << "\nChosen settings (the peers encode at them): WAVs " << chosenSummary(wavChosen)
           << "; MP3s " << chosenSummary(mp3Chosen) << "; the long sound "
           << chosenSummary(longChosen) << ".\n";
+    out() << "On target: within ±" << fixed(TargetToleranceLu, 0) << " LU of "
+          << fixed(target->lufs, 1) << " LUFS ("
+          << (target->ownSounds > 0
+                  ? QStringLiteral("the median of the data file's %1 own sounds")
+                        .arg(target->ownSounds)
+                  : QStringLiteral("the default level: the data file holds no sounds of its own"))
+          << ") and at most " << fixed(audio::MaxTruePeakDbtp, 0)
+          << " dBTP: " << onTargetSummary(QStringLiteral("WAVs"), *wavLevels, target->lufs) << "; "
+          << onTargetSummary(QStringLiteral("MP3s"), *mp3Levels, target->lufs) << ".\n";
     if (!haveFfmpeg)
         out() << "ffmpeg is not installed: the rows of its chain (silenceremove + loudnorm + "
                  "libvorbis) are left out (apt-get install ffmpeg).\n";
