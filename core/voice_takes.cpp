@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFuture>
@@ -101,6 +102,11 @@ double VoiceTargetLufs(const QString &folder)
 }
 
 namespace {
+
+// A spoken voice writes its takes this many at a time, or those ready after
+// this long: a take is kept within half a second of being spoken.
+constexpr qsizetype TakesWrittenTogether = 8;
+constexpr qint64 TakesWrittenAfterMs = 500;
 
 // A take shaped for a sample, not yet written.
 struct ShapedTake {
@@ -286,34 +292,47 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
 
     // The engine speaks one phrase at a time; while it speaks the next, the
     // takes before it are shaped and encoded on the other cores, and this
-    // thread writes those that are ready, together (so that the cores never
-    // wait for the disk).
+    // thread writes those that are ready, several at a time: the cores never
+    // wait for the disk, and the disk syncs once for several takes.
     const qsizetype maxPending = std::max(1, QThread::idealThreadCount());
-    std::deque<QFuture<ShapedTake>> pending;
+    std::deque<QFuture<ShapedTake>> pending; // being shaped, in the order spoken
+    std::vector<ShapedTake> ready; // shaped, not yet written
+    QElapsedTimer sinceWritten;
+    sinceWritten.start();
     Outcome failure = Outcome::done();
     // Takes on their way are written after a stop too, until one cannot be.
     bool writing = true;
     int takesWritten = 0;
-    // The oldest take when wait says so, and every take after it that is
-    // ready, written.
-    const auto keepReady = [&](bool wait) {
-        std::vector<ShapedTake> ready;
-        while (!pending.empty() && ((wait && ready.empty()) || pending.front().isFinished())) {
+    // The takes shaped by now (and the oldest one, when wait says so).
+    const auto collect = [&](bool wait) {
+        while (!pending.empty() && (wait || pending.front().isFinished())) {
             ready.push_back(pending.front().result());
             pending.pop_front();
+            wait = false;
         }
-        if (ready.empty())
-            return;
+    };
+    const auto writeReady = [&] {
+        std::vector<ShapedTake> batch;
+        batch.swap(ready);
+        sinceWritten.restart();
         if (!writing)
             return;
-        const Outcome saved = keepTakes(folder, ready);
-        if (saved.ok()) {
-            takesWritten += static_cast<int>(ready.size());
+        // A take that cannot be kept (spoken as silence) ends the job; the
+        // others are kept.
+        const auto unkept = std::stable_partition(
+            batch.begin(), batch.end(), [](const ShapedTake &each) { return each.take.ok(); });
+        std::vector<ShapedTake> refused(std::make_move_iterator(unkept),
+                                        std::make_move_iterator(batch.end()));
+        batch.erase(unkept, batch.end());
+        const Outcome saved = batch.empty() ? Outcome::done() : keepTakes(folder, batch);
+        if (saved.ok())
+            takesWritten += static_cast<int>(batch.size());
+        const Outcome ended = saved.ok() && !refused.empty() ? keepTakes(folder, refused) : saved;
+        if (ended.ok())
             return;
-        }
         writing = false;
         if (failure.ok())
-            failure = saved;
+            failure = ended;
     };
 
     int spoken = 0;
@@ -363,13 +382,17 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
                 return shapeForSample(sample, pcm, target, origin);
             }));
         ++spoken;
-        keepReady(static_cast<qsizetype>(pending.size()) > maxPending);
+        collect(static_cast<qsizetype>(pending.size()) > maxPending);
+        if (std::ssize(ready) >= TakesWrittenTogether
+            || (!ready.empty() && sinceWritten.elapsed() >= TakesWrittenAfterMs))
+            writeReady();
         if (!failure.ok())
             break;
     }
     // Every take on its way is written (or not) before the job ends.
     while (!pending.empty())
-        keepReady(true);
+        collect(true);
+    writeReady();
     spoken = takesWritten;
     if (failure.kind() == Outcome::Kind::Cancelled && spoken > 0)
         return Outcome::cancelled(

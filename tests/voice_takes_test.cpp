@@ -620,3 +620,31 @@ INSTANTIATE_TEST_SUITE_P(
                                "Stopped - the 2 samples spoken before the stop are kept.",
                                true}),
     RowName());
+
+// Speech that says nothing for "eighty" and a tone for every other phrase.
+audio::SpeechResult SilentForEighty(const QString &text, const audio::SpeechSettings &)
+{
+    audio::Pcm pcm = Tone(0.8, 0.3f);
+    if (text == QStringLiteral("eighty"))
+        std::fill(pcm.samples.begin(), pcm.samples.end(), 0.0f);
+    return {pcm, {}};
+}
+
+// A take that cannot be kept ends the job with its reason; the takes spoken
+// with it, written together with it, are kept all the same.
+TEST(SpeakVoice, ATakeThatCannotBeKeptEndsTheJobAndTheOthersAreKept)
+{
+    QTemporaryDir dir;
+    RecordingUi ui;
+    SpeakInputs inputs;
+    inputs.folder = dir.filePath(QStringLiteral("voice"));
+    inputs.speech.language = QStringLiteral("en");
+    inputs.samples = {0, 1, 2, 3, 4}; // After, 50, 80, 100, 200
+    const Outcome spoken = SpeakVoice(inputs, &SilentForEighty, ui);
+    EXPECT_EQ(spoken.kind(), Outcome::Kind::Refused);
+    EXPECT_EQ(spoken.message(),
+              QStringLiteral("The take of 80 cannot be kept: the take is silence: nothing was heard"));
+    EXPECT_FALSE(QFileInfo::exists(SamplePath(inputs.folder, 2)));
+    for (const int sample : {0, 1})
+        EXPECT_TRUE(QFileInfo::exists(SamplePath(inputs.folder, sample))) << sample;
+}
