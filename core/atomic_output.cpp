@@ -249,14 +249,25 @@ void AtomicOutput::startWriteback()
     platform::StartWriteBack(m_file.handle(), 0, 0);
 }
 
+void AtomicOutput::takeOwnerAndMode()
+{
+    if (m_ownerAndModeTaken)
+        return;
+    platform::CopyOwnerAndMode(m_file.handle(), m_path);
+    m_ownerAndModeTaken = true;
+}
+
 Outcome AtomicOutput::finish()
 {
     if (m_finished)
         return Outcome::done();
+    // The owner and mode first: the sync then makes them lasting with the
+    // bytes, and nothing of the file changes after it (a change after the
+    // sync waits for the file system's journal to be written).
+    takeOwnerAndMode();
     const QString reason = platform::SyncFile(m_file.handle());
     if (!reason.isEmpty())
         return failed(reason);
-    platform::CopyOwnerAndMode(m_file.handle(), m_path);
     // Stays open, and so marked in use, until it has replaced its file.
     m_finished = true;
     return Outcome::done();
@@ -298,6 +309,13 @@ Outcome OpenOutputOverNoInput(AtomicOutput &output, const QStringList &inputs)
 CommitResult CommitTogether(const std::vector<std::unique_ptr<AtomicOutput>> &outputs)
 {
     CommitResult result;
+    // Every file settled and on its way to the disk before the first sync:
+    // one commit of the file system's journal then carries them all, and
+    // the syncs after the first find their files written.
+    for (const auto &output : outputs) {
+        output->takeOwnerAndMode();
+        output->startWriteback();
+    }
     for (const auto &output : outputs) {
         result.outcome = output->finish();
         if (!result.outcome.ok())

@@ -47,8 +47,11 @@ public:
     // Starts writing the data to disk without waiting for it, so that a job
     // with many outputs can finish them all before it waits.
     void startWriteback();
-    // Waits until the data is on disk and gives the file the earlier file's
-    // owner and mode. Nothing has been replaced yet.
+    // Gives the file the earlier file's owner and mode (finish() does, where
+    // this was not called before).
+    void takeOwnerAndMode();
+    // Waits until the data is on disk, with the earlier file's owner and
+    // mode. Nothing has been replaced yet.
     Outcome finish();
     // Moves the finished file into place. The folder is not synced.
     Outcome replace();
@@ -109,6 +112,7 @@ private:
     QString m_temporaryPath;
     File m_file;
     bool m_finished = false;
+    bool m_ownerAndModeTaken = false;
     bool m_replaced = false;
     // After replaceKeepingOld(): how the earlier file can be put back.
     enum class Earlier { Lost, KeptAtTemporaryName, None };

@@ -294,7 +294,9 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
     // takes before it are shaped and encoded on the other cores, and this
     // thread writes those that are ready, several at a time: the cores never
     // wait for the disk, and the disk syncs once for several takes.
-    const qsizetype maxPending = std::max(1, QThread::idealThreadCount());
+    // Twice as many in hand as there are cores, so that none waits while
+    // this thread writes.
+    const qsizetype maxPending = 2 * std::max(1, QThread::idealThreadCount());
     std::deque<QFuture<ShapedTake>> pending; // being shaped, in the order spoken
     std::vector<ShapedTake> ready; // shaped, not yet written
     QElapsedTimer sinceWritten;
