@@ -9,15 +9,14 @@
 #include <QString>
 #include <QStringList>
 
+#include "speech_like.h"
+
 #include <vector>
 
 namespace tollmere::bench {
 
-// Something like speech, interleaved: voiced syllables at a pitch that
-// drifts (harmonics shaped by two moving formants), short hisses between
-// them, pauses, and a little room noise. index picks another voice and
-// another text. Peaks stay below full scale.
-std::vector<float> SpeechLike(int index, double seconds, int sampleRate, int channels);
+// Something like speech (see testkit/speech_like.h).
+using testkit::SpeechLike;
 
 // Writes the samples with libsndfile in the format (SF_FORMAT_...); quality,
 // 0 to 1, is the Vorbis quality where the format takes one (libsndfile's
