@@ -244,14 +244,15 @@ constexpr double SpareBelowShare = 0.9;
 // a thread that is waiting itself). Dropped, it is stopped and waited for.
 class SpareEncoding {
 public:
-    static std::unique_ptr<SpareEncoding> start(const Pcm &sound, double quality, qint64 budget,
-                                                std::stop_token stop)
+    static std::unique_ptr<SpareEncoding> start(const Pcm &sound,
+                                                const detail::FramesWritten *written,
+                                                double quality, qint64 budget, std::stop_token stop)
     {
         auto spare = std::unique_ptr<SpareEncoding>(new SpareEncoding(stop));
         SpareEncoding *self = spare.get();
-        QRunnable *task = QRunnable::create([self, &sound, quality, budget] {
+        QRunnable *task = QRunnable::create([self, &sound, written, quality, budget] {
             self->m_result.set_value(
-                detail::EncodeVorbis(sound, quality, budget, self->m_stop.get_token()));
+                detail::EncodeVorbis(sound, quality, budget, self->m_stop.get_token(), written));
         });
         if (!WorkPool().tryStart(task)) {
             delete task;
@@ -289,6 +290,72 @@ private:
     bool m_taken = false;
 };
 
+// The sound at a rate, for the encodings at that rate. When asked, and
+// when a thread of the pool is free now (a sound converted alone has a
+// core to spare), it is resampled there while the encoder takes the samples
+// as they come: the very samples resampling here first gives. Dropped, the
+// resampling is stopped and waited for.
+class SoundAtRate {
+public:
+    SoundAtRate(const Pcm &mono, int rate, bool ahead, std::stop_token stop) :
+        m_mono(mono), m_callback(stop, [this] { m_stop.request_stop(); })
+    {
+        if (rate == mono.sampleRate)
+            return;
+        if (ahead && ConvertingAlone()) {
+            m_ahead = std::make_unique<detail::ResamplingSound>(mono, rate);
+            QRunnable *task = QRunnable::create([this] {
+                m_ahead->run(m_stop.get_token());
+                m_done.set_value();
+            });
+            if (WorkPool().tryStart(task)) {
+                m_started = true;
+                return;
+            }
+            delete task;
+            m_ahead.reset();
+        }
+        m_resampled = detail::Resample(mono, rate, stop);
+        m_atRate = true;
+    }
+    ~SoundAtRate()
+    {
+        if (m_started) {
+            m_stop.request_stop();
+            m_finished.wait();
+        }
+    }
+    SoundAtRate(const SoundAtRate &) = delete;
+    SoundAtRate &operator=(const SoundAtRate &) = delete;
+
+    const Pcm &sound() const
+    {
+        if (m_ahead)
+            return m_ahead->sound();
+        return m_atRate ? m_resampled : m_mono;
+    }
+    // While it is being resampled: how far it is written.
+    const detail::FramesWritten *written() const { return m_ahead ? &m_ahead->written() : nullptr; }
+    // The sound once it is all written (of no use when stop is set).
+    const Pcm &whole(std::stop_token stop) const
+    {
+        if (m_ahead)
+            m_ahead->written().waitFor(m_ahead->sound().frames(), stop);
+        return sound();
+    }
+
+private:
+    const Pcm &m_mono;
+    Pcm m_resampled;
+    bool m_atRate = false;
+    std::unique_ptr<detail::ResamplingSound> m_ahead;
+    std::stop_source m_stop;
+    std::promise<void> m_done;
+    std::future<void> m_finished = m_done.get_future();
+    std::stop_callback<std::function<void()>> m_callback;
+    bool m_started = false;
+};
+
 // The best quality level at which the sound fits in maxBytes, at its rate.
 struct QualityFit {
     int level = -1; // -1: not even the lowest quality fits
@@ -319,6 +386,20 @@ size_t firstRateExpectedToFit(const std::vector<int> &rates, const SizeModel &mo
     return index;
 }
 
+// The level encoded beside level on a core to spare, should level not fit
+// (the one below) or fit with room (the one above); -1 for none. fitLevel:
+// the best level known to fit, over: the lowest known not to.
+int spareLevelBeside(const SizeModel &model, int rate, qint64 maxBytes, int level, int fitLevel,
+                     int over)
+{
+    const auto expected = [&](int at) { return model.expectedBytes(rate, at); };
+    if (level - 1 > fitLevel && expected(level) > SpareBelowShare * double(maxBytes))
+        return level - 1;
+    if (level + 1 < over && expected(level + 1) <= SkipQualityShare * double(maxBytes))
+        return level + 1;
+    return -1;
+}
+
 // Keeps a bracket between the best level known to fit and the lowest known
 // not to, and tries the best level between them that the model expects to
 // fit (at first from the sound's length alone), until the two are
@@ -327,8 +408,8 @@ size_t firstRateExpectedToFit(const std::vector<int> &rates, const SizeModel &mo
 // level, unless measured is set: the size at the lowest level is then
 // encoded, should the rate not fit. An encoding that outgrows maxBytes
 // stops there, so a level that does not fit costs only the part encoded.
-QualityFit fitQuality(const Pcm &sound, qint64 maxBytes, SizeModel &model, bool measured,
-                      std::stop_token stop)
+QualityFit fitQuality(const Pcm &sound, const detail::FramesWritten *written, qint64 maxBytes,
+                      SizeModel &model, bool measured, std::stop_token stop)
 {
     const int rate = sound.sampleRate;
     const auto expected = [&](int level) { return model.expectedBytes(rate, level); };
@@ -370,15 +451,11 @@ QualityFit fitQuality(const Pcm &sound, qint64 maxBytes, SizeModel &model, bool 
         // A sound converted alone has a core to spare: the level the search
         // would try next, should this one not fit (or fit with room), is
         // encoded beside it.
-        int spareLevel = -1;
-        if (level - 1 > fit.level && expected(level) > SpareBelowShare * double(maxBytes))
-            spareLevel = level - 1;
-        else if (level + 1 < over && expected(level + 1) <= skip)
-            spareLevel = level + 1;
+        const int spareLevel = spareLevelBeside(model, rate, maxBytes, level, fit.level, over);
         std::unique_ptr<SpareEncoding> spare;
         if (spareLevel >= 0 && ConvertingAlone())
-            spare = SpareEncoding::start(sound, qualityAt(spareLevel), maxBytes, stop);
-        Encoding encoding = detail::EncodeVorbis(sound, qualityAt(level), maxBytes, stop);
+            spare = SpareEncoding::start(sound, written, qualityAt(spareLevel), maxBytes, stop);
+        Encoding encoding = detail::EncodeVorbis(sound, qualityAt(level), maxBytes, stop, written);
         if (!learn(level, encoding))
             return fit;
         if (spare && spareLevel > fit.level && spareLevel < over) {
@@ -456,12 +533,12 @@ struct FitHint {
 
 Conversion fitAtHint(const Pcm &mono, qint64 maxBytes, const FitHint &hint, std::stop_token stop)
 {
-    const Pcm resampled
-        = hint.rate == mono.sampleRate ? Pcm{} : detail::Resample(mono, hint.rate, stop);
+    const SoundAtRate atRate(mono, hint.rate, true, stop);
     if (stop.stop_requested())
         return stoppedConversion();
-    const Pcm &sound = hint.rate == mono.sampleRate ? mono : resampled;
-    Encoding encoding = detail::EncodeVorbis(sound, qualityAt(hint.level), maxBytes, stop);
+    const Pcm &sound = atRate.sound();
+    Encoding encoding
+        = detail::EncodeVorbis(sound, qualityAt(hint.level), maxBytes, stop, atRate.written());
     if (encoding.stopped)
         return stoppedConversion();
     if (!encoding.error.isEmpty())
@@ -503,12 +580,18 @@ Conversion fitToSize(const Pcm &mono, qint64 maxBytes, const ConvertOptions &opt
         if (stopped(options))
             return stoppedConversion();
         const int rate = rates[size_t(index)];
-        const Pcm resampled
-            = rate == mono.sampleRate ? Pcm{} : detail::Resample(mono, rate, options.stop);
+        // Resampled beside the first encoding at the rate, unless the core to
+        // spare is to encode a second level beside it.
+        const int first
+            = bestExpectedLevel(model, rate, AimShare * double(maxBytes), 0, QualityLevels);
+        const SoundAtRate atRate(
+            mono, rate, spareLevelBeside(model, rate, maxBytes, first, -1, QualityLevels) < 0,
+            options.stop);
         if (stopped(options))
             return stoppedConversion();
-        const Pcm &sound = rate == mono.sampleRate ? mono : resampled;
-        QualityFit fit = fitQuality(sound, maxBytes, model, index == last, options.stop);
+        const Pcm &sound = atRate.sound();
+        QualityFit fit
+            = fitQuality(sound, atRate.written(), maxBytes, model, index == last, options.stop);
         if (fit.stopped)
             return stoppedConversion();
         if (!fit.error.isEmpty())
@@ -548,15 +631,17 @@ Conversion encodeUnlimited(const Pcm &source, std::stop_token stop)
 {
     // A rate the device does not play is brought to the nearest it does.
     const int rate = std::clamp(source.sampleRate, LowestDeviceRate, HighestDeviceRate);
-    const Pcm mono = rate == source.sampleRate ? source : detail::Resample(source, rate, stop);
+    const SoundAtRate atRate(source, rate, true, stop);
     if (stop.stop_requested())
         return stoppedConversion();
-    Encoding encoding = detail::EncodeVorbis(mono, UnlimitedQuality, NoSizeLimit, stop);
+    const Pcm &mono = atRate.sound();
+    Encoding encoding
+        = detail::EncodeVorbis(mono, UnlimitedQuality, NoSizeLimit, stop, atRate.written());
     if (encoding.stopped)
         return stoppedConversion();
     if (encoding.error.isEmpty())
         return checked(std::move(encoding), mono, UnlimitedQuality);
-    const Pcm resampled = detail::Resample(mono, 44100, stop);
+    const Pcm resampled = detail::Resample(atRate.whole(stop), 44100, stop);
     if (stop.stop_requested())
         return stoppedConversion();
     encoding = detail::EncodeVorbis(resampled, UnlimitedQuality, NoSizeLimit, stop);
@@ -567,15 +652,22 @@ Conversion encodeUnlimited(const Pcm &source, std::stop_token stop)
     return checked(std::move(encoding), resampled, UnlimitedQuality);
 }
 
-// The quality level a sound is expected to fit at in maxBytes, before any
-// encoding: the level fitToSize tries first, at the rate it tries first.
-int expectedLevel(const Pcm &mono, qint64 maxBytes)
+// The rate and quality level a sound is expected to be encoded at.
+struct Setting {
+    int rate = 0;
+    int level = 0;
+};
+
+// The setting a sound is expected to fit at in maxBytes, before any
+// encoding: the rate fitToSize tries first, and the level it tries first
+// there.
+Setting expectedSetting(const Pcm &mono, qint64 maxBytes)
 {
     const std::vector<int> rates = ratesFor(mono.sampleRate);
     const SizeModel model(mono.seconds());
     const double aim = AimShare * double(maxBytes);
     const int rate = rates[firstRateExpectedToFit(rates, model, aim)];
-    return bestExpectedLevel(model, rate, aim, 0, QualityLevels);
+    return {rate, bestExpectedLevel(model, rate, aim, 0, QualityLevels)};
 }
 
 int levelOf(double quality)
@@ -583,32 +675,65 @@ int levelOf(double quality)
     return std::clamp(int(std::lround(quality / QualityStep)) + 1, 0, QualityLevels - 1);
 }
 
-// The encoder puts back part of what it takes away, the more the lower the
-// quality: the decoded peaks of speech stand up to this much above the
-// levelled sound's at each quality level (the most seen over hundreds of
-// loud stretches of speech-like sounds at 44.1 kHz; at lower rates and
-// quality -1 a few stand higher, and the check after the encoding catches
-// them). The limiter holds a sound expected to be encoded at a level that
-// far below the ceiling, so that a second encoding is rare, and its
-// loudness is given back with gain.
-double encoderOvershootDb(int level)
+// The setting an unlimited sound is encoded at (encodeUnlimited).
+Setting unlimitedSetting(const Pcm &mono)
 {
-    static constexpr double Overshoot[QualityLevels]
-        = {2.5, 1.6, 1.4, 1.2, 1.0, 0.8, 0.7, 0.6, 0.5, 0.5, 0.5, 0.5};
-    return Overshoot[std::clamp(level, 0, QualityLevels - 1)];
+    return {std::clamp(mono.sampleRate, LowestDeviceRate, HighestDeviceRate),
+            levelOf(UnlimitedQuality)};
 }
 
-double shapedCeilingDbtp(int level)
+// The encoder puts back part of what it takes away, the more the lower the
+// quality: the decoded true peak of speech stands up to this much above the
+// ceiling it was levelled to, at each rate step (from 48000 Hz down) and
+// quality level. Measured on 54 speech-like sounds of 20 and 40 s (voices
+// with moving formants, hisses and pauses, and a steady buzz) levelled to
+// -16 LUFS at 44.1, 48 and 22.05 kHz, resampled and encoded: the most seen,
+// 0.3 dB more, and never less than at a better quality. The low qualities
+// at 22.05 and 16 kHz add the most (3.4 dB); a sound levelled louder than
+// -16 LUFS, its peaks packed closer, sees up to 0.7 dB more there.
+// The limiter holds a sound that far below the ceiling for the setting it
+// is expected to be encoded at, so that it is encoded once, and its
+// loudness is given back with gain; the check after the encoding still
+// catches a peak that stands higher.
+double encoderOvershootDb(int rate, int level)
 {
-    return MaxTruePeakDbtp - encoderOvershootDb(level);
+    static constexpr int Rates[] = {48000, 44100, 32000, 22050, 16000, 11025, 8000};
+    static constexpr double Overshoot[][QualityLevels] = {
+        {2.5, 2.0, 1.9, 1.6, 1.4, 1.3, 1.1, 0.7, 0.7, 0.6, 0.5, 0.5},
+        {3.0, 2.6, 2.0, 1.9, 1.7, 1.7, 1.2, 0.8, 0.8, 0.7, 0.6, 0.5},
+        {2.9, 2.5, 2.3, 1.8, 1.7, 1.7, 1.5, 0.9, 0.9, 0.7, 0.7, 0.7},
+        {3.8, 2.2, 1.7, 1.4, 1.4, 1.3, 1.2, 0.9, 0.9, 0.8, 0.8, 0.8},
+        {3.7, 2.5, 2.4, 2.4, 2.4, 2.4, 1.7, 1.4, 1.2, 1.1, 0.9, 0.9},
+        {3.2, 2.1, 1.5, 1.5, 1.4, 1.2, 1.2, 1.2, 1.2, 1.2, 1.2, 1.2},
+        {2.8, 2.0, 2.0, 1.6, 1.6, 1.3, 1.3, 1.3, 1.3, 1.2, 1.2, 1.1},
+    };
+    const int column = std::clamp(level, 0, QualityLevels - 1);
+    // A rate between two steps is taken at the higher overshoot of the two.
+    size_t row = 0;
+    while (row + 1 < std::size(Rates) && rate < Rates[row])
+        ++row;
+    const size_t above = row > 0 && rate > Rates[row] ? row - 1 : row;
+    return std::max(Overshoot[row][column], Overshoot[above][column]);
+}
+
+double shapedCeilingDbtp(Setting setting)
+{
+    return MaxTruePeakDbtp - encoderOvershootDb(setting.rate, setting.level);
 }
 
 // The levelled sound is checked after its encoding wherever its peaks stand
 // within the encoder's overshoot and this much more of the ceiling.
 constexpr double CheckRoomDb = 0.5;
 
-// The quality level an unlimited sound is encoded at.
-const int UnlimitedLevel = levelOf(UnlimitedQuality);
+// Held that far below the ceiling, a sound whose loudness stands on its
+// peaks (a low voice, its pulses far above its mean) comes out short of its
+// target: the limiter pins its peaks, and gain cannot give back what that
+// takes. Such a sound is held only as low as keeps it within this of its
+// target (its encoding moves its loudness by less than half of the rest),
+// but at least by this share of the overshoot, and the check after the
+// encoding lowers the stretches that the encoder took past the ceiling.
+constexpr double LoudnessRoomLu = 0.5;
+constexpr double LeastOvershootShare = 0.5;
 
 // Encodings tried for one sound before the encoder's peaks are given up on.
 constexpr int OvershootAttempts = 5;
@@ -641,8 +766,7 @@ Conversion levelAndEncode(Pcm &mono, qint64 maxBytes, detail::Leveller &leveller
 {
     const bool limited = maxBytes != NoSizeLimit;
     const double target = options.targetLufs.value_or(leveller.loudnessLufs());
-    const double ceiling
-        = shapedCeilingDbtp(limited ? expectedLevel(mono, maxBytes) : UnlimitedLevel);
+    double ceiling = MaxTruePeakDbtp;
     Loudness levelled;
     const auto level = [&] {
         if (leveller.measured())
@@ -658,7 +782,20 @@ Conversion levelAndEncode(Pcm &mono, qint64 maxBytes, detail::Leveller &leveller
                   : *std::max_element(checkedPeaks.begin(), checkedPeaks.end());
               return conversion;
           };
-    level();
+    // Levelled for an encoding at the setting.
+    const auto levelFor = [&](Setting setting) {
+        const double overshoot = encoderOvershootDb(setting.rate, setting.level);
+        ceiling = MaxTruePeakDbtp - overshoot;
+        level();
+        const double shortLu = target - LoudnessRoomLu - levelled.integratedLufs;
+        if (leveller.measured() && shortLu > 0 && !stopped(options)) {
+            ceiling
+                = std::min(MaxTruePeakDbtp - LeastOvershootShare * overshoot, ceiling + shortLu);
+            level();
+        }
+    };
+    Setting expected = limited ? expectedSetting(mono, maxBytes) : unlimitedSetting(mono);
+    levelFor(expected);
     if (stopped(options))
         return stoppedConversion();
     FitHint hint;
@@ -667,8 +804,9 @@ Conversion levelAndEncode(Pcm &mono, qint64 maxBytes, detail::Leveller &leveller
                                         : encodeUnlimited(mono, options.stop);
         if (!conversion.ok())
             return conversion;
-        const std::vector<detail::LoudStretch> near = leveller.stretchesAbove(
-            MaxTruePeakDbtp - encoderOvershootDb(levelOf(conversion.quality)) - CheckRoomDb);
+        const Setting setting{conversion.sampleRate, levelOf(conversion.quality)};
+        const std::vector<detail::LoudStretch> near
+            = leveller.stretchesAbove(shapedCeilingDbtp(setting) - CheckRoomDb);
         if (near.empty())
             return described(std::move(conversion), {});
         std::optional<std::vector<double>> peaks = detail::EncodedPeaks(
@@ -695,12 +833,20 @@ Conversion levelAndEncode(Pcm &mono, qint64 maxBytes, detail::Leveller &leveller
         }
         if (!over)
             return described(std::move(conversion), *peaks);
-        level();
+        // Encoded at a setting that may add more than the one expected: the
+        // whole sound is levelled for that one.
+        if (encoderOvershootDb(setting.rate, setting.level)
+            > encoderOvershootDb(expected.rate, expected.level)) {
+            expected = setting;
+            levelFor(expected);
+        } else {
+            level();
+        }
         if (stopped(options))
             return stoppedConversion();
         // A cut sound is cut again, its length found anew.
         if (!conversion.cut)
-            hint = {conversion.sampleRate, levelOf(conversion.quality)};
+            hint = {setting.rate, setting.level};
     }
     return failed(QCoreApplication::translate(
                       "SoundConversion", "the Ogg Vorbis encoder keeps its peaks above %1 dBTP")

@@ -380,6 +380,73 @@ Pcm Resample(const Pcm &sound, int rate, std::stop_token stop)
     return out;
 }
 
+void FramesWritten::set(qint64 frames)
+{
+    {
+        const std::lock_guard lock(m_lock);
+        m_frames = std::max(m_frames, frames);
+    }
+    m_changed.notify_all();
+}
+
+void FramesWritten::waitFor(qint64 frames, std::stop_token stop) const
+{
+    std::unique_lock lock(m_lock);
+    m_changed.wait(lock, stop, [&] { return m_frames >= frames; });
+}
+
+ResamplingSound::ResamplingSound(const Pcm &source, int rate) :
+    m_source(source), m_sound(MonoPcm(rate))
+{
+    const qint64 frames = source.frames();
+    if (rate == source.sampleRate || source.sampleRate <= 0 || rate <= 0) {
+        m_sound.sampleRate = source.sampleRate;
+        m_sound.samples.resize(static_cast<size_t>(frames));
+    } else {
+        m_sound.samples.resize(static_cast<size_t>(
+            std::llround(double(frames) * double(rate) / double(source.sampleRate))));
+    }
+}
+
+// The same blocks and the same calls as ResampleInterleaved for one channel,
+// each block's samples put in their place as they come.
+void ResamplingSound::run(std::stop_token stop)
+{
+    const auto wanted = static_cast<size_t>(m_sound.frames());
+    const auto inFrames = static_cast<size_t>(m_source.frames());
+    float *out = m_sound.samples.data();
+    size_t made = 0;
+    const auto put = [&](const std::vector<float> &block) {
+        const size_t count = std::min(block.size(), wanted - made);
+        std::copy(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(count), out + made);
+        made += count;
+        m_written.set(qint64(made));
+    };
+    if (m_sound.sampleRate == m_source.sampleRate) {
+        std::copy(m_source.samples.begin(), m_source.samples.end(), out);
+    } else if (wanted > 0 && inFrames > 0) {
+        StreamResampler resampler(m_source.sampleRate, m_sound.sampleRate, 1);
+        constexpr size_t BlockFrames = 65536;
+        std::vector<float> block;
+        bool ok = resampler.ready();
+        for (size_t done = 0; ok && done < inFrames; done += BlockFrames) {
+            if (stop.stop_requested())
+                break;
+            const size_t count = std::min(BlockFrames, inFrames - done);
+            block.clear();
+            ok = resampler.process(m_source.samples.data() + done, qint64(count), block);
+            put(block);
+        }
+        if (ok && !stop.stop_requested()) {
+            block.clear();
+            resampler.process(nullptr, 0, block);
+            put(block);
+        }
+    }
+    // What libsoxr did not give is silence, as in Resample.
+    m_written.set(qint64(wanted));
+}
+
 } // namespace tollmere::audio::detail
 
 namespace tollmere::audio {

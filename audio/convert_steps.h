@@ -10,7 +10,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <stop_token>
 #include <vector>
 
@@ -105,6 +107,42 @@ MonoResult DecodeToMono(SoundReader &reader, double maxSeconds, std::stop_token 
 // with what it has (the sound is then of no use).
 Pcm Resample(const Pcm &sound, int rate, std::stop_token stop = {});
 
+// How many frames of a sound have been written so far, in order, by the
+// thread that makes it; others wait for the frames they need.
+class FramesWritten {
+public:
+    // From now on, frames are written (the count only grows).
+    void set(qint64 frames);
+    // Returns once at least `frames` are written, or stop is set.
+    void waitFor(qint64 frames, std::stop_token stop) const;
+
+private:
+    mutable std::mutex m_lock;
+    mutable std::condition_variable_any m_changed;
+    qint64 m_frames = 0;
+};
+
+// A mono sound being resampled while it is used: it holds (as silence) all
+// the frames that Resample gives from the start, and run() writes the very
+// samples Resample gives, in order, counting them in written() as it goes.
+// Every frame is counted once run() ends, also when it was stopped.
+class ResamplingSound {
+public:
+    // The source is read by run(), and must outlive it.
+    ResamplingSound(const Pcm &source, int rate);
+    ResamplingSound(const ResamplingSound &) = delete;
+    ResamplingSound &operator=(const ResamplingSound &) = delete;
+
+    const Pcm &sound() const { return m_sound; }
+    const FramesWritten &written() const { return m_written; }
+    void run(std::stop_token stop);
+
+private:
+    const Pcm &m_source;
+    Pcm m_sound;
+    FramesWritten m_written;
+};
+
 // The mono sound as an Ogg Vorbis stream at the given quality (LowestQuality to 1),
 // encoded by libvorbisenc. With a budget (not NoSizeLimit), encoding stops as soon as the
 // stream grows past it, or once past half the sound it is bound for a tenth
@@ -117,7 +155,9 @@ struct Encoding {
     QString error;
     bool stopped = false; // stop was set: nothing encoded
 };
-Encoding EncodeVorbis(const Pcm &mono, double quality, qint64 budget, std::stop_token stop = {});
+// With written, the sound is still being made: each block is waited for.
+Encoding EncodeVorbis(const Pcm &mono, double quality, qint64 budget, std::stop_token stop = {},
+                      const FramesWritten *written = nullptr);
 
 // libvorbisenc's nominal bitrate for one channel at the rate and quality, in
 // bytes a second (what its setting aims at; a sound takes more or less); 0

@@ -122,7 +122,8 @@ private:
 
 } // namespace
 
-Encoding EncodeVorbis(const Pcm &sound, double quality, qint64 budget, std::stop_token stop)
+Encoding EncodeVorbis(const Pcm &sound, double quality, qint64 budget, std::stop_token stop,
+                      const FramesWritten *written)
 {
     constexpr qint64 BlockFrames = 4096;
     Encoding result;
@@ -148,12 +149,14 @@ Encoding EncodeVorbis(const Pcm &sound, double quality, qint64 budget, std::stop
     const qint64 frames = sound.frames();
     qint64 done = 0;
     while (done < frames) {
+        const qint64 count = std::min(BlockFrames, frames - done);
+        if (written != nullptr)
+            written->waitFor(done + count, stop);
         if (stop.stop_requested()) {
             result.stopped = true;
             result.fits = false;
             return result;
         }
-        const qint64 count = std::min(BlockFrames, frames - done);
         stream.write(sound.samples.data() + done, count, ogg);
         done += count;
         work.frames += count;

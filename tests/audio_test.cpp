@@ -551,12 +551,44 @@ TEST_P(Resample, KeepsDurationAndLevel)
     EXPECT_NEAR(energy / double(resampled.frames()), 0.125, 0.01);
 }
 
+// Resampled on another thread while it is read, block by block as the
+// encoder reads it, it is the same to the bit, and so is its encoding.
+TEST_P(Resample, GivesTheSameSamplesWhileItIsUsed)
+{
+    const ResampleCase &row = GetParam();
+    const Pcm sound = detail::MonoPcm(
+        row.from, MakeSignal(Signal::Rich, row.from, 1, double(row.frames) / row.from));
+    const Pcm whole = detail::Resample(sound, row.to);
+    detail::ResamplingSound resampling(sound, row.to);
+    ASSERT_EQ(resampling.sound().frames(), whole.frames());
+    std::vector<float> read;
+    std::thread writer([&] { resampling.run({}); });
+    for (qint64 done = 0; done < whole.frames(); done += 4096) {
+        const qint64 end = std::min(whole.frames(), done + 4096);
+        resampling.written().waitFor(end, {});
+        read.insert(read.end(), resampling.sound().samples.begin() + done,
+                    resampling.sound().samples.begin() + end);
+    }
+    writer.join();
+    EXPECT_EQ(read, whole.samples);
+
+    detail::ResamplingSound again(sound, row.to);
+    std::thread writing([&] { again.run({}); });
+    const detail::Encoding encoding
+        = detail::EncodeVorbis(again.sound(), 0.2, NoSizeLimit, {}, &again.written());
+    writing.join();
+    // The same samples (each stream has a serial number of its own).
+    EXPECT_EQ(DecodeSound(encoding.ogg).pcm.samples,
+              DecodeSound(detail::EncodeVorbis(whole, 0.2, NoSizeLimit).ogg).pcm.samples);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Audio, Resample,
     testing::Values(ResampleCase{"down_by_half", 44100, 22050, 44101, 22051},
                     ResampleCase{"down_to_the_lowest", 44100, 8000, 88200, 16000},
                     ResampleCase{"up", 8000, 44100, 4000, 22050},
-                    ResampleCase{"between_families", 11025, 8000, 11025, 8000}),
+                    ResampleCase{"between_families", 11025, 8000, 11025, 8000},
+                    ResampleCase{"over_many_blocks", 48000, 22050, 480001, 220500}),
     RowName());
 
 // ---------------------------------------------------------------- convert
@@ -1063,8 +1095,8 @@ TEST(FitSearchLevelled, HotSpeechAtTheLowestQualityEndsBelowTheCeiling)
                   1, SpeechLike(44100, 43.0, 0.5));
     ConvertToOggVorbis(ToneVorbis(), SlotSizeLimit, AsItIs);
     const detail::EncoderWork before = detail::EncoderWorkOnThisThread();
-    const Conversion conversion
-        = ConvertToOggVorbis(path, SlotSizeLimit, ConvertOptions{.trim = true, .targetLufs = -10.0});
+    const Conversion conversion = ConvertToOggVorbis(
+        path, SlotSizeLimit, ConvertOptions{.trim = true, .targetLufs = -10.0});
     const detail::EncoderWork after = detail::EncoderWorkOnThisThread();
     ASSERT_TRUE(conversion.ok()) << conversion.error.toStdString();
     EXPECT_NEAR(conversion.quality, LowestQuality, 1e-9);
@@ -1156,6 +1188,16 @@ TEST(Audio, EveryStepLooksAtTheStop)
     const Pcm resampled = detail::Resample(mono, 22050, stop.get_token());
     EXPECT_TRUE(std::all_of(resampled.samples.begin(), resampled.samples.end(),
                             [](float sample) { return sample == 0.0f; }));
+    // Resampled while it is used: every frame is counted written, so that no
+    // one waits for it, and each one is silence; its encoder does not wait.
+    detail::ResamplingSound resampling(mono, 22050);
+    resampling.run(stop.get_token());
+    resampling.written().waitFor(resampling.sound().frames(), {});
+    EXPECT_EQ(resampling.sound().samples, resampled.samples);
+    const detail::ResamplingSound unwritten(mono, 22050);
+    EXPECT_TRUE(detail::EncodeVorbis(unwritten.sound(), 0.5, NoSizeLimit, stop.get_token(),
+                                     &unwritten.written())
+                    .stopped);
     std::vector<float> levelled = tone;
     LevelSound(levelled, 44100, -16.0, stop.get_token());
     EXPECT_EQ(levelled, tone);

@@ -8,6 +8,7 @@
 #include "shaping.h"
 #include "sound_files.h"
 #include "speech.h"
+#include "speech_like.h"
 #include "test_files.h"
 #include "true_peak.h"
 
@@ -1054,6 +1055,11 @@ struct OnTargetCase {
     double seconds = 20;
     double sourceLufs = -8; // loud: the limiter has work to do
     int level = 0; // the quality level the budget is set for: quality (level - 1) / 10
+    int sourceRate = 0; // when not 0: made at this rate, and resampled on its way
+    int voice = -1; // when not -1: testkit's speech in this voice instead of a buzz
+    // A slot's budget instead, which the sound's length alone says it fits
+    // at the row's rate and level: it is encoded once, at that setting.
+    bool once = false;
 };
 
 void PrintTo(const OnTargetCase &row, std::ostream *out)
@@ -1070,21 +1076,37 @@ class OnTarget : public testing::TestWithParam<OnTargetCase> { };
 TEST_P(OnTarget, LandsWithin1LuAndBelowTheCeiling)
 {
     const OnTargetCase &row = GetParam();
+    const int sourceRate = row.sourceRate != 0 ? row.sourceRate : row.rate;
     const std::vector<float> source
-        = AtLoudness(SpeechLike(row.rate, row.seconds, 0.5), row.rate, row.sourceLufs);
-    std::vector<float> levelled = source;
-    LevelSound(levelled, row.rate, DefaultTargetLufs);
-    const auto bytesAt = [&](int level) {
-        return detail::EncodeVorbis(Mono(row.rate, levelled), (level - 1) * QualityStep,
-                                    NoSizeLimit)
-            .bytes;
-    };
-    const qint64 at = bytesAt(row.level);
-    const qint64 budget = row.level + 1 < 12 ? (at + bytesAt(row.level + 1)) / 2 : at * 3 / 2;
-    const Conversion conversion = ConvertToOggVorbis(Mono(row.rate, source), budget);
+        = AtLoudness(row.voice >= 0 ? testkit::SpeechLike(row.voice, row.seconds, sourceRate, 1)
+                                    : SpeechLike(sourceRate, row.seconds, 0.5),
+                     sourceRate, row.sourceLufs);
+    qint64 budget = SlotSizeLimit;
+    if (!row.once) {
+        std::vector<float> levelled = source;
+        LevelSound(levelled, sourceRate, DefaultTargetLufs);
+        const Pcm atRate = detail::Resample(Mono(sourceRate, levelled), row.rate);
+        const auto bytesAt = [&](int level) {
+            return detail::EncodeVorbis(atRate, (level - 1) * QualityStep, NoSizeLimit).bytes;
+        };
+        const qint64 at = bytesAt(row.level);
+        budget = row.level + 1 < 12 ? (at + bytesAt(row.level + 1)) / 2 : at * 3 / 2;
+    }
+    // The headers of the lowest setting are measured once in a run, by an encoding.
+    ConvertToOggVorbis(Mono(Rate, SpeechLike(Rate, 1.0, 0.5)), SlotSizeLimit);
+    const detail::EncoderWork before = detail::EncoderWorkOnThisThread();
+    const Conversion conversion = ConvertToOggVorbis(Mono(sourceRate, source), budget);
+    const detail::EncoderWork after = detail::EncoderWorkOnThisThread();
     ASSERT_TRUE(conversion.ok()) << conversion.error.toStdString();
     EXPECT_EQ(conversion.sampleRate, row.rate);
-    EXPECT_NEAR(conversion.quality, (row.level - 1) * QualityStep, QualityStep + 0.01);
+    if (row.once) {
+        EXPECT_NEAR(conversion.quality, (row.level - 1) * QualityStep, 1e-9);
+        EXPECT_EQ(after.encodings - before.encodings, 1);
+        EXPECT_EQ(after.frames - before.frames,
+                  std::llround(conversion.secondsAfter * conversion.sampleRate));
+    } else {
+        EXPECT_NEAR(conversion.quality, (row.level - 1) * QualityStep, QualityStep + 0.01);
+    }
     const Pcm result = Decoded(conversion.ogg);
     ASSERT_EQ(result.channels, 1);
     const Loudness measured = Reference(result.samples, result.sampleRate);
@@ -1111,7 +1133,9 @@ INSTANTIATE_TEST_SUITE_P(
         OnTargetCase{"16_kHz_at_quality_minus_1", 16000, 8, -8, 0},
         OnTargetCase{"11_kHz_at_quality_0", 11025, 8, -8, 1},
         OnTargetCase{"8_kHz_at_quality_minus_1", 8000, 8, -8, 0},
-        OnTargetCase{"8_kHz_at_quality_10", 8000, 8, -8, 11}),
+        OnTargetCase{"8_kHz_at_quality_10", 8000, 8, -8, 11},
+        OnTargetCase{"40_s_of_speech_from_44_kHz_squeezed_to_22_kHz_at_quality_minus_1_once", 22050,
+                     40, -16, 0, 44100, 40, true}),
     RowName());
 
 // The options reach every conversion of a batch.
