@@ -685,27 +685,28 @@ Setting unlimitedSetting(const Pcm &mono)
 // The encoder puts back part of what it takes away, the more the lower the
 // quality: the decoded true peak of speech stands up to this much above the
 // ceiling it was levelled to, at each rate step (from 48000 Hz down) and
-// quality level. Measured on 54 speech-like sounds of 20 and 40 s (voices
+// quality level. Measured on 53 speech-like sounds of 20 and 40 s (voices
 // with moving formants, hisses and pauses, and a steady buzz) levelled to
-// -16 LUFS at 44.1, 48 and 22.05 kHz, resampled and encoded: the most seen,
-// 0.3 dB more, and never less than at a better quality. The low qualities
-// at 22.05 and 16 kHz add the most (3.4 dB); a sound levelled louder than
-// -16 LUFS, its peaks packed closer, sees up to 0.7 dB more there.
+// -16 LUFS at 48, 44.1 and 22.05 kHz, resampled and encoded: the most seen,
+// 0.3 dB more, and never less than at a better quality. Quality -1 at 22.05
+// and 16 kHz adds the most (3.4 and 3.8 dB seen). A sound levelled louder
+// (-10 LUFS), its peaks packed closer, sees up to 1.3 dB more at some
+// settings.
 // The limiter holds a sound that far below the ceiling for the setting it
 // is expected to be encoded at, so that it is encoded once, and its
-// loudness is given back with gain; the check after the encoding still
-// catches a peak that stands higher.
+// loudness is given back with gain (see LoudnessRoomLu); the check after
+// the encoding still catches a peak that stands higher.
 double encoderOvershootDb(int rate, int level)
 {
     static constexpr int Rates[] = {48000, 44100, 32000, 22050, 16000, 11025, 8000};
     static constexpr double Overshoot[][QualityLevels] = {
-        {2.5, 2.0, 1.9, 1.6, 1.4, 1.3, 1.1, 0.7, 0.7, 0.6, 0.5, 0.5},
+        {2.7, 2.3, 2.0, 1.6, 1.4, 1.3, 1.1, 0.8, 0.7, 0.6, 0.6, 0.5},
         {3.0, 2.6, 2.0, 1.9, 1.7, 1.7, 1.2, 0.8, 0.8, 0.7, 0.6, 0.5},
         {2.9, 2.5, 2.3, 1.8, 1.7, 1.7, 1.5, 0.9, 0.9, 0.7, 0.7, 0.7},
-        {3.8, 2.2, 1.7, 1.4, 1.4, 1.3, 1.2, 0.9, 0.9, 0.8, 0.8, 0.8},
-        {3.7, 2.5, 2.4, 2.4, 2.4, 2.4, 1.7, 1.4, 1.2, 1.1, 0.9, 0.9},
-        {3.2, 2.1, 1.5, 1.5, 1.4, 1.2, 1.2, 1.2, 1.2, 1.2, 1.2, 1.2},
-        {2.8, 2.0, 2.0, 1.6, 1.6, 1.3, 1.3, 1.3, 1.3, 1.2, 1.2, 1.1},
+        {3.8, 2.2, 1.7, 1.4, 1.4, 1.3, 1.2, 1.0, 0.9, 0.8, 0.8, 0.8},
+        {4.1, 2.5, 2.5, 2.4, 2.4, 2.4, 1.7, 1.4, 1.2, 1.1, 0.9, 0.9},
+        {3.4, 2.1, 1.5, 1.5, 1.4, 1.2, 1.2, 1.2, 1.2, 1.2, 1.2, 1.2},
+        {3.3, 2.0, 2.0, 1.6, 1.6, 1.3, 1.3, 1.3, 1.3, 1.2, 1.2, 1.1},
     };
     const int column = std::clamp(level, 0, QualityLevels - 1);
     // A rate between two steps is taken at the higher overshoot of the two.

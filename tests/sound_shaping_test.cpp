@@ -1058,8 +1058,9 @@ struct OnTargetCase {
     int sourceRate = 0; // when not 0: made at this rate, and resampled on its way
     int voice = -1; // when not -1: testkit's speech in this voice instead of a buzz
     // A slot's budget instead, which the sound's length alone says it fits
-    // at the row's rate and level: it is encoded once, at that setting.
-    bool once = false;
+    // at the row's rate and level.
+    bool slot = false;
+    int encodings = 0; // when not 0: the encodings it takes, each of the whole sound
 };
 
 void PrintTo(const OnTargetCase &row, std::ostream *out)
@@ -1072,7 +1073,9 @@ class OnTarget : public testing::TestWithParam<OnTargetCase> { };
 // Whatever quality and rate the sound fits at, the decoded result lands
 // within 1 LU of its target and its true peak at or below -1 dBTP, both as
 // libebur128 measures them. The budget is set between what the levelled
-// sound takes at the row's quality and at the next, so the fit picks it.
+// sound takes at the row's quality and at the next, so the fit picks it;
+// or it is a slot's, and the sound's length alone says where it fits: a
+// sound with room below its peaks is then encoded once, at that setting.
 TEST_P(OnTarget, LandsWithin1LuAndBelowTheCeiling)
 {
     const OnTargetCase &row = GetParam();
@@ -1082,7 +1085,7 @@ TEST_P(OnTarget, LandsWithin1LuAndBelowTheCeiling)
                                     : SpeechLike(sourceRate, row.seconds, 0.5),
                      sourceRate, row.sourceLufs);
     qint64 budget = SlotSizeLimit;
-    if (!row.once) {
+    if (!row.slot) {
         std::vector<float> levelled = source;
         LevelSound(levelled, sourceRate, DefaultTargetLufs);
         const Pcm atRate = detail::Resample(Mono(sourceRate, levelled), row.rate);
@@ -1099,13 +1102,12 @@ TEST_P(OnTarget, LandsWithin1LuAndBelowTheCeiling)
     const detail::EncoderWork after = detail::EncoderWorkOnThisThread();
     ASSERT_TRUE(conversion.ok()) << conversion.error.toStdString();
     EXPECT_EQ(conversion.sampleRate, row.rate);
-    if (row.once) {
-        EXPECT_NEAR(conversion.quality, (row.level - 1) * QualityStep, 1e-9);
-        EXPECT_EQ(after.encodings - before.encodings, 1);
+    EXPECT_NEAR(conversion.quality, (row.level - 1) * QualityStep,
+                row.slot ? 1e-9 : QualityStep + 0.01);
+    if (row.encodings != 0) {
+        EXPECT_EQ(after.encodings - before.encodings, row.encodings);
         EXPECT_EQ(after.frames - before.frames,
-                  std::llround(conversion.secondsAfter * conversion.sampleRate));
-    } else {
-        EXPECT_NEAR(conversion.quality, (row.level - 1) * QualityStep, QualityStep + 0.01);
+                  row.encodings * std::llround(conversion.secondsAfter * conversion.sampleRate));
     }
     const Pcm result = Decoded(conversion.ogg);
     ASSERT_EQ(result.channels, 1);
@@ -1135,7 +1137,10 @@ INSTANTIATE_TEST_SUITE_P(
         OnTargetCase{"8_kHz_at_quality_minus_1", 8000, 8, -8, 0},
         OnTargetCase{"8_kHz_at_quality_10", 8000, 8, -8, 11},
         OnTargetCase{"40_s_of_speech_from_44_kHz_squeezed_to_22_kHz_at_quality_minus_1_once", 22050,
-                     40, -16, 0, 44100, 40, true}),
+                     40, -16, 0, 44100, 40, true, 1},
+        // Its loudness on its peaks: held no lower than keeps it on target.
+        OnTargetCase{"40_s_of_a_low_voice_from_44_kHz_squeezed_to_22_kHz_at_quality_minus_1", 22050,
+                     40, -16, 0, 44100, 0, true}),
     RowName());
 
 // The options reach every conversion of a batch.
