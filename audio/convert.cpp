@@ -744,6 +744,34 @@ constexpr int OvershootAttempts = 5;
 constexpr double OvershootMarginDb = 0.3;
 constexpr double OvershootMarginStepDb = 0.3;
 
+// The true peak of the encoded sound within each range (EncodedPeaks). A
+// sound converted alone has a core to spare: the first half of the ranges
+// is measured there, the rest here (each range's peak is that of the whole
+// decoding, however the ranges are grouped).
+std::optional<std::vector<double>> encodedPeaks(const QByteArray &ogg,
+                                                const std::vector<detail::FrameRange> &ranges)
+{
+    if (ranges.size() < 2 || !ConvertingAlone())
+        return detail::EncodedPeaks(ogg, ranges);
+    const auto half = static_cast<std::ptrdiff_t>(ranges.size() / 2);
+    const std::vector<detail::FrameRange> first(ranges.begin(), ranges.begin() + half);
+    std::promise<std::optional<std::vector<double>>> firstPeaks;
+    std::future<std::optional<std::vector<double>>> measured = firstPeaks.get_future();
+    QRunnable *task = QRunnable::create(
+        [&ogg, &first, &firstPeaks] { firstPeaks.set_value(detail::EncodedPeaks(ogg, first)); });
+    if (!WorkPool().tryStart(task)) {
+        delete task;
+        return detail::EncodedPeaks(ogg, ranges);
+    }
+    const std::optional<std::vector<double>> rest
+        = detail::EncodedPeaks(ogg, {ranges.begin() + half, ranges.end()});
+    std::optional<std::vector<double>> peaks = measured.get();
+    if (!peaks || !rest)
+        return std::nullopt;
+    peaks->insert(peaks->end(), rest->begin(), rest->end());
+    return peaks;
+}
+
 // The stretches of the levelled sound at another rate.
 std::vector<detail::FrameRange> atRate(const std::vector<detail::LoudStretch> &stretches,
                                        int fromRate, int toRate)
@@ -810,8 +838,8 @@ Conversion levelAndEncode(Pcm &mono, qint64 maxBytes, detail::Leveller &leveller
             = leveller.stretchesAbove(shapedCeilingDbtp(setting) - CheckRoomDb);
         if (near.empty())
             return described(std::move(conversion), {});
-        std::optional<std::vector<double>> peaks = detail::EncodedPeaks(
-            conversion.ogg, atRate(near, mono.sampleRate, conversion.sampleRate));
+        std::optional<std::vector<double>> peaks
+            = encodedPeaks(conversion.ogg, atRate(near, mono.sampleRate, conversion.sampleRate));
         if (!peaks) {
             // Not a stream this check reads packet by packet: decoded whole.
             const DecodeResult decoded = DecodeSound(conversion.ogg);

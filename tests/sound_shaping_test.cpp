@@ -1045,6 +1045,12 @@ TEST(EncodedPeaks, PacketsAroundFramesDecodeAsTheWholeStream)
         EXPECT_EQ(*otherPart, std::vector<float>(otherWhole.samples.begin() + m / 4,
                                                  otherWhole.samples.begin() + (m - 100)))
             << rate << " Hz";
+        // Measured apart, each range has the same peak as measured together
+        // with the ranges whose packets it shares.
+        for (size_t i = 0; i < ranges.size(); ++i)
+            EXPECT_EQ(detail::EncodedPeaks(encoding.ogg, {ranges[i]}),
+                      std::vector<double>{(*peaks)[i]})
+                << rate << " Hz, range " << i;
     }
     EXPECT_FALSE(detail::EncodedPeaks(QByteArray("not a stream"), {{0, 10}}).has_value());
 }
