@@ -730,9 +730,9 @@ constexpr double CheckRoomDb = 0.5;
 // peaks (a low voice, its pulses far above its mean) comes out short of its
 // target: the limiter pins its peaks, and gain cannot give back what that
 // takes. Such a sound is held only as low as keeps it within this of its
-// target (its encoding moves its loudness by less than half of the rest),
-// but at least by this share of the overshoot, and the check after the
-// encoding lowers the stretches that the encoder took past the ceiling.
+// target (its encoding moves its loudness by about as much again, either
+// way), but at least by this share of the overshoot, and the check after
+// the encoding lowers the stretches that the encoder took past the ceiling.
 constexpr double LoudnessRoomLu = 0.5;
 constexpr double LeastOvershootShare = 0.5;
 
