@@ -108,7 +108,8 @@ struct Conversion {
     double fitSeconds = 0; // when too long: the longest part that fits
     bool stopped = false; // refused: the conversion was asked to stop
     // The loudness the sound was levelled to (LUFS; the encoder moves it by
-    // a few hundredths of a LU) and its true peak (dBTP): as the check of the
+    // a few hundredths of a LU at the quality of a take, by up to half a LU
+    // at the lowest qualities) and its true peak (dBTP): as the check of the
     // encoded result found it where the sound came near the ceiling, else as
     // levelled. -inf where not known (silence, a sound too short to measure).
     double loudnessLufs = -std::numeric_limits<double>::infinity();
