@@ -749,22 +749,24 @@ constexpr double OvershootMarginStepDb = 0.3;
 // is measured there, the rest here (each range's peak is that of the whole
 // decoding, however the ranges are grouped).
 std::optional<std::vector<double>> encodedPeaks(const QByteArray &ogg,
-                                                const std::vector<detail::FrameRange> &ranges)
+                                                const std::vector<detail::FrameRange> &ranges,
+                                                std::stop_token stop)
 {
     if (ranges.size() < 2 || !ConvertingAlone())
-        return detail::EncodedPeaks(ogg, ranges);
+        return detail::EncodedPeaks(ogg, ranges, stop);
     const auto half = static_cast<std::ptrdiff_t>(ranges.size() / 2);
     const std::vector<detail::FrameRange> first(ranges.begin(), ranges.begin() + half);
     std::promise<std::optional<std::vector<double>>> firstPeaks;
     std::future<std::optional<std::vector<double>>> measured = firstPeaks.get_future();
-    QRunnable *task = QRunnable::create(
-        [&ogg, &first, &firstPeaks] { firstPeaks.set_value(detail::EncodedPeaks(ogg, first)); });
+    QRunnable *task = QRunnable::create([&ogg, &first, &firstPeaks, stop] {
+        firstPeaks.set_value(detail::EncodedPeaks(ogg, first, stop));
+    });
     if (!WorkPool().tryStart(task)) {
         delete task;
-        return detail::EncodedPeaks(ogg, ranges);
+        return detail::EncodedPeaks(ogg, ranges, stop);
     }
     const std::optional<std::vector<double>> rest
-        = detail::EncodedPeaks(ogg, {ranges.begin() + half, ranges.end()});
+        = detail::EncodedPeaks(ogg, {ranges.begin() + half, ranges.end()}, stop);
     std::optional<std::vector<double>> peaks = measured.get();
     if (!peaks || !rest)
         return std::nullopt;
@@ -838,8 +840,10 @@ Conversion levelAndEncode(Pcm &mono, qint64 maxBytes, detail::Leveller &leveller
             = leveller.stretchesAbove(shapedCeilingDbtp(setting) - CheckRoomDb);
         if (near.empty())
             return described(std::move(conversion), {});
-        std::optional<std::vector<double>> peaks
-            = encodedPeaks(conversion.ogg, atRate(near, mono.sampleRate, conversion.sampleRate));
+        std::optional<std::vector<double>> peaks = encodedPeaks(
+            conversion.ogg, atRate(near, mono.sampleRate, conversion.sampleRate), options.stop);
+        if (stopped(options))
+            return stoppedConversion();
         if (!peaks) {
             // Not a stream this check reads packet by packet: decoded whole.
             const DecodeResult decoded = DecodeSound(conversion.ogg);

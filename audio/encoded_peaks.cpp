@@ -261,8 +261,8 @@ std::optional<PacketSpan> spanOf(const std::vector<Packet> &packets, FrameRange 
 
 } // namespace
 
-std::optional<std::vector<double>> EncodedPeaks(const QByteArray &ogg,
-                                                const std::vector<FrameRange> &ranges)
+std::optional<std::vector<double>>
+EncodedPeaks(const QByteArray &ogg, const std::vector<FrameRange> &ranges, std::stop_token stop)
 {
     PacketStream stream;
     if (!stream.read(ogg))
@@ -285,6 +285,8 @@ std::optional<std::vector<double>> EncodedPeaks(const QByteArray &ogg,
     };
     // Ranges whose packets meet or overlap are decoded in one go.
     for (size_t i = 0; i < ranges.size();) {
+        if (stop.stop_requested())
+            return std::nullopt;
         if (framesOf(i).end <= framesOf(i).begin) {
             ++i;
             continue;

@@ -12,15 +12,18 @@
 
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 namespace tollmere::audio::detail {
 
 // The true peak (dBTP) of the decoded stream within each range (frames at
 // the stream's rate); nullopt when the stream is not one whole Vorbis stream
-// of one channel whose packets' positions agree with its pages.
+// of one channel whose packets' positions agree with its pages, or when the
+// stop was asked for (looked at between the packets decoded for a range).
 std::optional<std::vector<double>> EncodedPeaks(const QByteArray &ogg,
-                                                const std::vector<FrameRange> &ranges);
+                                                const std::vector<FrameRange> &ranges,
+                                                std::stop_token stop = {});
 
 // A run of decoded samples, in the order of the sound; false stops the
 // decoding.

@@ -3,6 +3,7 @@
 
 #include "audio.h"
 #include "convert_steps.h"
+#include "encoded_peaks.h"
 #include "shaping.h"
 #include "sound_files.h"
 #include "sound_input.h"
@@ -1198,6 +1199,10 @@ TEST(Audio, EveryStepLooksAtTheStop)
     EXPECT_TRUE(detail::EncodeVorbis(unwritten.sound(), 0.5, NoSizeLimit, stop.get_token(),
                                      &unwritten.written())
                     .stopped);
+    // The check of an encoded sound's peaks decodes nothing once stopped.
+    const detail::Encoding encoded = detail::EncodeVorbis(mono, 0.5, NoSizeLimit);
+    ASSERT_TRUE(detail::EncodedPeaks(encoded.ogg, {{0, 1000}}).has_value());
+    EXPECT_FALSE(detail::EncodedPeaks(encoded.ogg, {{0, 1000}}, stop.get_token()).has_value());
     std::vector<float> levelled = tone;
     LevelSound(levelled, 44100, -16.0, stop.get_token());
     EXPECT_EQ(levelled, tone);
