@@ -10,7 +10,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cmath>
 #include <condition_variable>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <stop_token>
@@ -19,6 +21,16 @@
 struct soxr;
 
 namespace tollmere::audio::detail {
+
+// Decibels as a gain, and a gain in decibels (-inf for no gain).
+inline double DbToGain(double db)
+{
+    return std::pow(10.0, db / 20.0);
+}
+inline double GainToDb(double gain)
+{
+    return gain > 0 ? 20.0 * std::log10(gain) : -std::numeric_limits<double>::infinity();
+}
 
 class SoundReader;
 

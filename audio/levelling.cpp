@@ -5,6 +5,7 @@
 
 #include "levelling.h"
 
+#include "convert_steps.h"
 #include "true_peak.h"
 
 #include <algorithm>
@@ -56,16 +57,6 @@ constexpr double LoudnessOffset = -0.691;
 constexpr double RepeatedSeconds = 1.0;
 
 constexpr qint64 StopCheckFrames = 65536;
-
-double dbToGain(double db)
-{
-    return std::pow(10.0, db / 20.0);
-}
-
-double gainToDb(double gain)
-{
-    return gain > 0 ? 20.0 * std::log10(gain) : -Infinity;
-}
 
 // BS.1770's K-weighting, a shelf and a high-pass, each a biquad with the
 // coefficients libebur128 derives for the rate.
@@ -383,7 +374,7 @@ Loudness Leveller::level(double targetLufs, double ceilingDbtp, std::vector<floa
     Loudness result;
     if (!m_measured) {
         out = m_source;
-        result.truePeakDbtp = gainToDb(m_samplePeak);
+        result.truePeakDbtp = GainToDb(m_samplePeak);
         return result;
     }
     const auto n = static_cast<qint64>(m_source.size());
@@ -393,7 +384,7 @@ Loudness Leveller::level(double targetLufs, double ceilingDbtp, std::vector<floa
         lowestCeiling = std::min(lowestCeiling, ceilingDbtp - lowered.db);
     // The stretches cover every sample whose true peak, at the most gain
     // given, may come near the ceiling.
-    const auto threshold = float(dbToGain(std::min(lowestCeiling, MaxTruePeakDbtp - NearCeilingDb)
+    const auto threshold = float(DbToGain(std::min(lowestCeiling, MaxTruePeakDbtp - NearCeilingDb)
                                           - BetweenSamplesDb - gainDb - MaxMakeUpDb));
     if (m_threshold < 0 || threshold < m_threshold)
         findStretches(threshold);
@@ -409,14 +400,14 @@ Loudness Leveller::level(double targetLufs, double ceilingDbtp, std::vector<floa
     // Each stretch's ceiling (a magnitude), the limiter's margin taken off.
     std::vector<double> ceilings;
     for (const FrameRange &stretch : m_stretches)
-        ceilings.push_back(dbToGain(ceilingOver(stretch, ceilingDbtp) - LimiterMarginDb));
+        ceilings.push_back(DbToGain(ceilingOver(stretch, ceilingDbtp) - LimiterMarginDb));
     double makeUpDb = 0;
     double loudness = targetLufs;
     // The make-up and loudness of the attempt before, for the next guess.
     double lastMakeUpDb = 0;
     double lastLoudness = 0;
     for (int attempt = 0; attempt < LimitAttempts; ++attempt) {
-        const double gain = dbToGain(gainDb + makeUpDb);
+        const double gain = DbToGain(gainDb + makeUpDb);
         regions.clear();
         gains.clear();
         // The regions where some sample needs less gain, from the look-ahead
@@ -487,7 +478,7 @@ Loudness Leveller::level(double targetLufs, double ceilingDbtp, std::vector<floa
     }
 
     // The sound written at the gain, the limiter's gain in its regions.
-    const double gain = dbToGain(gainDb + makeUpDb);
+    const double gain = DbToGain(gainDb + makeUpDb);
     out.resize(m_source.size());
     const auto factor = float(gain);
     for (qint64 i = 0; i < n; ++i)
@@ -509,14 +500,14 @@ Loudness Leveller::level(double targetLufs, double ceilingDbtp, std::vector<floa
         if (stop.stop_requested())
             return result;
         const float stretchPeak = truePeakOf(meter, out, stretch.begin, stretch.end, phases);
-        m_levelled.push_back({stretch, gainToDb(stretchPeak)});
+        m_levelled.push_back({stretch, GainToDb(stretchPeak)});
         peak = std::max(peak, stretchPeak);
-        excessDb = std::max(excessDb, gainToDb(stretchPeak) - ceilingOver(stretch, ceilingDbtp));
+        excessDb = std::max(excessDb, GainToDb(stretchPeak) - ceilingOver(stretch, ceilingDbtp));
     }
     // Should a peak still stand out (by a hundredth of a decibel or so), the
     // whole sound comes down by as much.
     if (excessDb > 0) {
-        const auto down = float(dbToGain(-excessDb));
+        const auto down = float(DbToGain(-excessDb));
         for (float &sample : out)
             sample *= down;
         for (LoudStretch &stretch : m_levelled)
@@ -526,7 +517,7 @@ Loudness Leveller::level(double targetLufs, double ceilingDbtp, std::vector<floa
     }
     result.integratedLufs = loudness;
     result.truePeakDbtp
-        = m_stretches.empty() ? gainToDb(m_samplePeak * gain) + BetweenSamplesDb : gainToDb(peak);
+        = m_stretches.empty() ? GainToDb(m_samplePeak * gain) + BetweenSamplesDb : GainToDb(peak);
     return result;
 }
 

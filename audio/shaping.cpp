@@ -53,16 +53,6 @@ constexpr double LeadSeconds = 0.020;
 constexpr double TailSeconds = 0.050;
 constexpr double FadeSeconds = 0.005;
 
-double dbToGain(double db)
-{
-    return std::pow(10.0, db / 20.0);
-}
-
-double gainToDb(double gain)
-{
-    return gain > 0 ? 20.0 * std::log10(gain) : -Infinity;
-}
-
 struct MeterDeleter {
     void operator()(ebur128_state *state) const { ebur128_destroy(&state); }
 };
@@ -469,7 +459,7 @@ double TruePeakDbtp(const std::vector<float> &mono, int sampleRate, std::stop_to
         peak = std::max(peak, std::abs(sample));
     if (peak == 0 || sampleRate <= 0)
         return -Infinity;
-    const auto loud = float(peak * dbToGain(-BetweenSamplesDb));
+    const auto loud = float(peak * detail::DbToGain(-BetweenSamplesDb));
     const auto n = static_cast<qint64>(mono.size());
     std::vector<float> stretches;
     qint64 copiedTo = 0; // the end of what has been copied
@@ -499,7 +489,7 @@ double TruePeakDbtp(const std::vector<float> &mono, int sampleRate, std::stop_to
         const size_t count = std::min(size_t(StopCheckSamples), stretches.size() - done);
         meter.add(stretches.data() + done, qint64(count));
     }
-    return gainToDb(std::max(double(peak), meter.peak()));
+    return detail::GainToDb(std::max(double(peak), meter.peak()));
 }
 
 double MedianLoudness(const std::vector<Loudness> &sounds)
@@ -578,7 +568,7 @@ Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<doub
     detail::Leveller leveller(mono, sampleRate, stop);
     if (stopSet(stop) || !leveller.measured()) {
         Loudness before;
-        before.truePeakDbtp = gainToDb(leveller.samplePeak());
+        before.truePeakDbtp = detail::GainToDb(leveller.samplePeak());
         return before;
     }
     return leveller.level(targetLufs.value_or(leveller.loudnessLufs()), ShapedCeilingDbtp, mono,
