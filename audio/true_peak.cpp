@@ -83,6 +83,41 @@ fourPhasePeak(const float *taps, const float *work, qint64 windows)
     return peak;
 }
 
+// The values of the three phases of four times oversampling between the
+// samples of `window`, `count` of each, in the same order of sums as one
+// phase at a time, eight side by side.
+__attribute__((target_clones("avx2", "default"))) void fourPhaseValues(const float *taps,
+                                                                       const float *window,
+                                                                       qint64 count, float *first,
+                                                                       float *second, float *third)
+{
+    qint64 k = 0;
+    for (; k + 8 <= count; k += 8) {
+        Lanes one = {};
+        Lanes two = {};
+        Lanes three = {};
+        for (int t = 0; t < FourTaps; ++t) {
+            Lanes samples;
+            std::memcpy(&samples, window + k + t, sizeof samples);
+            one += taps[t] * samples;
+            two += taps[FourTaps + t] * samples;
+            three += taps[2 * FourTaps + t] * samples;
+        }
+        std::memcpy(first + k, &one, sizeof one);
+        std::memcpy(second + k, &two, sizeof two);
+        std::memcpy(third + k, &three, sizeof three);
+    }
+    for (; k < count; ++k) {
+        float *values[] = {first, second, third};
+        for (int phase = 0; phase < 3; ++phase) {
+            float sum = 0;
+            for (int t = 0; t < FourTaps; ++t)
+                sum += taps[phase * FourTaps + t] * window[k + t];
+            values[phase][k] = sum;
+        }
+    }
+}
+
 } // namespace
 
 TruePeakMeter::TruePeakMeter(int channels, int sampleRate) :
@@ -195,6 +230,13 @@ void TruePeakMeter::between(const std::vector<float> &samples, qint64 from, qint
     const qint64 last = std::min(n, to + after);
     std::copy(samples.begin() + first, samples.begin() + last,
               window.begin() + (first - (from - before)));
+    if (m_factor == 4 && m_tapsPerPhase == FourTaps) {
+        for (size_t p = 1; p < 4; ++p)
+            out[p].resize(size_t(count));
+        fourPhaseValues(m_taps.data(), window.data(), count, out[1].data(), out[2].data(),
+                        out[3].data());
+        return;
+    }
     for (size_t p = 1; p < size_t(m_factor); ++p) {
         const float *taps = m_taps.data() + (p - 1) * size_t(m_tapsPerPhase);
         std::vector<float> &values = out[p];
