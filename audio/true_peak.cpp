@@ -48,24 +48,47 @@ float phasePeakOf(const float *taps, qint64 count, const float *work, qint64 win
 constexpr int FourTaps = 12;
 using Lanes = float __attribute__((vector_size(32)));
 
+// The sums of the three phases over the eight windows that start at work,
+// taps in the order of one phase at a time. Inlined into each of the
+// functions below, and so made for the processor each is made for.
+inline __attribute__((always_inline)) void eightWindows(const float *taps, const float *work,
+                                                        Lanes *sums)
+{
+    // Three sums of their own, so that they stay in registers.
+    Lanes first = {};
+    Lanes second = {};
+    Lanes third = {};
+    for (int t = 0; t < FourTaps; ++t) {
+        Lanes samples;
+        std::memcpy(&samples, work + t, sizeof samples);
+        first += taps[t] * samples;
+        second += taps[FourTaps + t] * samples;
+        third += taps[2 * FourTaps + t] * samples;
+    }
+    sums[0] = first;
+    sums[1] = second;
+    sums[2] = third;
+}
+
+// The sum of the phase over the one window that starts at work.
+inline float oneWindow(const float *taps, int phase, const float *work)
+{
+    float sum = 0;
+    for (int t = 0; t < FourTaps; ++t)
+        sum += taps[phase * FourTaps + t] * work[t];
+    return sum;
+}
+
 __attribute__((target_clones("avx2", "default"))) float
 fourPhasePeak(const float *taps, const float *work, qint64 windows)
 {
     Lanes best = {};
     qint64 k = 0;
     for (; k + 8 <= windows; k += 8) {
-        Lanes first = {};
-        Lanes second = {};
-        Lanes third = {};
-        for (int t = 0; t < FourTaps; ++t) {
-            Lanes samples;
-            std::memcpy(&samples, work + k + t, sizeof samples);
-            first += taps[t] * samples;
-            second += taps[FourTaps + t] * samples;
-            third += taps[2 * FourTaps + t] * samples;
-        }
-        for (const Lanes sums : {first, second, third}) {
-            const Lanes magnitude = sums < 0 ? -sums : sums;
+        Lanes sums[3];
+        eightWindows(taps, work + k, sums);
+        for (const Lanes phase : sums) {
+            const Lanes magnitude = phase < 0 ? -phase : phase;
             best = best < magnitude ? magnitude : best;
         }
     }
@@ -73,12 +96,8 @@ fourPhasePeak(const float *taps, const float *work, qint64 windows)
     for (int lane = 0; lane < 8; ++lane)
         peak = std::max(peak, best[lane]);
     for (; k < windows; ++k) {
-        for (int phase = 0; phase < 3; ++phase) {
-            float sum = 0;
-            for (int t = 0; t < FourTaps; ++t)
-                sum += taps[phase * FourTaps + t] * work[k + t];
-            peak = std::max(peak, std::abs(sum));
-        }
+        for (int phase = 0; phase < 3; ++phase)
+            peak = std::max(peak, std::abs(oneWindow(taps, phase, work + k)));
     }
     return peak;
 }
@@ -86,35 +105,19 @@ fourPhasePeak(const float *taps, const float *work, qint64 windows)
 // The values of the three phases of four times oversampling between the
 // samples of `window`, `count` of each, in the same order of sums as one
 // phase at a time, eight side by side.
-__attribute__((target_clones("avx2", "default"))) void fourPhaseValues(const float *taps,
-                                                                       const float *window,
-                                                                       qint64 count, float *first,
-                                                                       float *second, float *third)
+__attribute__((target_clones("avx2", "default"))) void
+fourPhaseValues(const float *taps, const float *window, qint64 count, float *const values[3])
 {
     qint64 k = 0;
     for (; k + 8 <= count; k += 8) {
-        Lanes one = {};
-        Lanes two = {};
-        Lanes three = {};
-        for (int t = 0; t < FourTaps; ++t) {
-            Lanes samples;
-            std::memcpy(&samples, window + k + t, sizeof samples);
-            one += taps[t] * samples;
-            two += taps[FourTaps + t] * samples;
-            three += taps[2 * FourTaps + t] * samples;
-        }
-        std::memcpy(first + k, &one, sizeof one);
-        std::memcpy(second + k, &two, sizeof two);
-        std::memcpy(third + k, &three, sizeof three);
+        Lanes sums[3];
+        eightWindows(taps, window + k, sums);
+        for (int phase = 0; phase < 3; ++phase)
+            std::memcpy(values[phase] + k, &sums[phase], sizeof sums[phase]);
     }
     for (; k < count; ++k) {
-        float *values[] = {first, second, third};
-        for (int phase = 0; phase < 3; ++phase) {
-            float sum = 0;
-            for (int t = 0; t < FourTaps; ++t)
-                sum += taps[phase * FourTaps + t] * window[k + t];
-            values[phase][k] = sum;
-        }
+        for (int phase = 0; phase < 3; ++phase)
+            values[phase][k] = oneWindow(taps, phase, window + k);
     }
 }
 
@@ -233,8 +236,8 @@ void TruePeakMeter::between(const std::vector<float> &samples, qint64 from, qint
     if (m_factor == 4 && m_tapsPerPhase == FourTaps) {
         for (size_t p = 1; p < 4; ++p)
             out[p].resize(size_t(count));
-        fourPhaseValues(m_taps.data(), window.data(), count, out[1].data(), out[2].data(),
-                        out[3].data());
+        float *const values[] = {out[1].data(), out[2].data(), out[3].data()};
+        fourPhaseValues(m_taps.data(), window.data(), count, values);
         return;
     }
     for (size_t p = 1; p < size_t(m_factor); ++p) {
