@@ -15,6 +15,8 @@ run_packages=(
     libsndfile1-dev libsoxr-dev libvorbis-dev libogg-dev libebur128-dev libmpg123-dev
     libspeexdsp-dev
     libespeak-ng-dev espeak-ng-data
+    # Qt's translation tools: lrelease and lupdate (qt6-l10n-tools), CMake's
+    # Qt6 LinguistTools package (qt6-tools-dev), Qt's own translations
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     fonts-liberation
 )
@@ -22,6 +24,8 @@ test_packages=(
     libgtest-dev libgmock-dev
     clang-14 libclang-rt-14-dev clang-format-14
     desktop-file-utils appstream dpkg-dev file strace
+    # python3: CMake's Python3 Interpreter, for the translation check and
+    # the accessibility test
     python3 pulseaudio pulseaudio-utils xvfb xauth at-spi2-core python3-pyatspi dbus-x11 openbox x11-utils
     vorbis-tools sox mpg123 espeak-ng
     fonts-dejavu-core fonts-cantarell fonts-noto-core
