@@ -121,15 +121,21 @@ ShapedTake shapeForSample(int sample, const audio::Pcm &pcm, double targetLufs,
     return {sample, origin.phrase, audio::ShapeTake(pcm, targetLufs, origin.shaping)};
 }
 
+// Why a take the chain could not shape (spoken as silence) is not kept.
+Outcome notKept(const ShapedTake &shaped)
+{
+    return Outcome::refused(
+        QCoreApplication::translate("SpeakVoice", "The take of %1 cannot be kept: %2")
+            .arg(sampleName(shaped.sample), shaped.take.error));
+}
+
 // The takes written as their samples' files, with the words they were made
 // from: all of them, or none.
 Outcome keepTakes(const QString &folder, std::vector<ShapedTake> &shaped)
 {
     for (const ShapedTake &each : shaped) {
         if (!each.take.ok())
-            return Outcome::refused(
-                QCoreApplication::translate("SpeakVoice", "The take of %1 cannot be kept: %2")
-                    .arg(sampleName(each.sample), each.take.error));
+            return notKept(each);
     }
     Outcome step = makeFolder(folder);
     if (!step.ok())
@@ -323,13 +329,12 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
         // others are kept.
         const auto unkept = std::stable_partition(
             batch.begin(), batch.end(), [](const ShapedTake &each) { return each.take.ok(); });
-        std::vector<ShapedTake> refused(std::make_move_iterator(unkept),
-                                        std::make_move_iterator(batch.end()));
+        const Outcome refused = unkept == batch.end() ? Outcome::done() : notKept(*unkept);
         batch.erase(unkept, batch.end());
         const Outcome saved = batch.empty() ? Outcome::done() : keepTakes(folder, batch);
         if (saved.ok())
             takesWritten += static_cast<int>(batch.size());
-        const Outcome ended = saved.ok() && !refused.empty() ? keepTakes(folder, refused) : saved;
+        const Outcome ended = saved.ok() ? refused : saved;
         if (ended.ok())
             return;
         writing = false;
