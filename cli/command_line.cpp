@@ -24,6 +24,7 @@ QString needsDevice(const QCommandLineParser &parser, const CommandLine &command
 QString playRules(const QCommandLineParser &parser, const CommandLine &commandLine);
 QString voiceRules(const QCommandLineParser &parser, const CommandLine &commandLine);
 QString patchRules(const QCommandLineParser &parser, const CommandLine &commandLine);
+QString needsTo(const QCommandLineParser &parser, const CommandLine &commandLine);
 
 struct CommandName {
     const char *name;
@@ -44,6 +45,10 @@ constexpr CommandName CommandRulesTable[] = {
     {"play", Command::Play, "FILE", nullptr, playRules},
     {"speak", Command::Speak, "FOLDER"},
     {"record", Command::Record, "FOLDER", "NAME"},
+    {"device", Command::Device, "MOUNT"},
+    {"install", Command::Install, "FILE", nullptr, needsTo},
+    {"backups", Command::Backups, "MOUNT"},
+    {"restore", Command::Restore, "BACKUP"},
 };
 
 // The options of the commands as the parser takes them, and the commands
@@ -206,6 +211,18 @@ QString takeOperand(const QStringList &positional, const CommandName &command,
     const QString operand = QLatin1String(command.operand);
     const QString second = QLatin1String(command.second);
     const qsizetype wanted = command.second ? 3 : 2;
+    // device [MOUNT...] and backups [MOUNT]: the MOUNTs may be left out.
+    if (command.command == Command::Device) {
+        commandLine.mounts = positional.mid(1);
+        return {};
+    }
+    if (command.command == Command::Backups) {
+        if (positional.size() > 2)
+            return QCoreApplication::translate("Cli", "%1 takes one %2; '%3' is one too many")
+                .arg(positional.first(), operand, positional[2]);
+        commandLine.path = positional.value(1);
+        return {};
+    }
     for (qsizetype k = 1; k < wanted; ++k) {
         if (positional.size() <= k || positional[k].isEmpty())
             //: %1 is a command, %2 (and %3) what it works on: FILE, FOLDER; those stay as they are.
@@ -383,6 +400,15 @@ QString voiceRules(const QCommandLineParser &, const CommandLine &commandLine)
     return {};
 }
 
+// install puts FILE in place of a file on the device: --to names it.
+QString needsTo(const QCommandLineParser &parser, const CommandLine &)
+{
+    if (parser.values(QStringLiteral("to")).isEmpty())
+        return QCoreApplication::translate(
+            "Cli", "install needs --to DEVICE_FILE: the device's file that FILE replaces");
+    return {};
+}
+
 // A copy with no sound replaced would be the file itself again.
 QString patchRules(const QCommandLineParser &, const CommandLine &commandLine)
 {
@@ -475,6 +501,12 @@ QString takeOptionValues(const QCommandLineParser &parser, CommandLine &commandL
         },
         [&] { return takeOutput(parser, commandLine); },
         [&] {
+            QString error = takeOnce(parser, QStringLiteral("to"), commandLine.to);
+            if (error.isEmpty() && parser.isSet(QStringLiteral("to")) && commandLine.to.isEmpty())
+                error = QCoreApplication::translate("Cli", "--to names no file");
+            return error;
+        },
+        [&] {
             QString error = takeOnce(parser, QStringLiteral("into"), commandLine.into);
             if (error.isEmpty() && parser.isSet(QStringLiteral("into"))
                 && commandLine.into.isEmpty())
@@ -536,6 +568,7 @@ QString takeOptionValues(const QCommandLineParser &parser, CommandLine &commandL
     commandLine.consents.asIs = parser.isSet(QStringLiteral("as-is"));
     commandLine.consents.overwrite = parser.isSet(QStringLiteral("overwrite"));
     commandLine.consents.cut = parser.isSet(QStringLiteral("cut"));
+    commandLine.consents.inPlace = parser.isSet(QStringLiteral("in-place"));
     commandLine.keepLevel = parser.isSet(QStringLiteral("keep-level"));
     commandLine.quiet = parser.isSet(QStringLiteral("quiet"));
     commandLine.level = parser.isSet(QStringLiteral("level"));

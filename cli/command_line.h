@@ -28,7 +28,11 @@ enum class Command {
     Voice,
     Play,
     Speak,
-    Record
+    Record,
+    Device,
+    Install,
+    Backups,
+    Restore
 };
 
 struct CommandLine {
@@ -37,6 +41,8 @@ struct CommandLine {
     QString folder; // export's FOLDER
     QString output; // voice's --output
     QString into; // extract's --into: the folder the samples go into
+    QStringList mounts; // device's MOUNTs: the folders to look into; none: every FAT volume
+    QString to; // install's --to: the device's file the new one replaces
     int slot = -1; // play's --slot
     DeviceType device = DeviceType::Go;
     std::array<QString, SoundSlotCount> soundPaths; // empty: keep the device's sound

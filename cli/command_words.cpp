@@ -84,6 +84,29 @@ constexpr CommandWords Table[] = {
                                       "hum are filtered out and steady noise (a fan) is reduced")},
         {"record --list-inputs", "record --list-inputs",
          QT_TRANSLATE_NOOP("CliHelp", "list the sound inputs, the default marked")}}},
+    {"device", Command::Device, {
+        {"device [MOUNT...]", "device [MOUNT...]",
+         QT_TRANSLATE_NOOP("CliHelp", "list the devices: each mounted FAT volume (or each folder "
+                                      "MOUNT) that holds a data file or a voice, with its file "
+                                      "system, label and free space, and each data file and voice "
+                                      "on it, found by what it holds, not by its name")}}},
+    {"install", Command::Install, {
+        {"install FILE --to DEVICE_FILE [--in-place]", "install FILE --to DEVICE_FILE",
+         QT_TRANSLATE_NOOP("CliHelp", "put the data file or voice FILE on the device in place of "
+                                      "DEVICE_FILE, a file of the same kind: DEVICE_FILE is first "
+                                      "kept as a backup on the computer and checked, the new file "
+                                      "is written beside it, synced, renamed over it and read back "
+                                      "from the device to check it")}}},
+    {"backups", Command::Backups, {
+        {"backups [MOUNT]", "backups [MOUNT]",
+         QT_TRANSLATE_NOOP("CliHelp", "list the backups of device files kept on the computer (of "
+                                      "the device at MOUNT only): id, date, device, file and size")}}},
+    {"restore", Command::Restore, {
+        {"restore BACKUP [--in-place]", "restore BACKUP",
+         QT_TRANSLATE_NOOP("CliHelp", "write the backup BACKUP (its id, as backups lists it, or "
+                                      "the path of its copy) back where it came from on its "
+                                      "device, the same safe way as install, after keeping a "
+                                      "backup of what is there now")}}},
 };
 
 constexpr Commands Saving = Command::Patch | Command::Build | Command::Voice;
@@ -179,6 +202,12 @@ constexpr OptionWords Options[] = {
      QT_TRANSLATE_NOOP("CliHelp", "replace the sample if it exists")},
     {nullptr, "list-inputs", nullptr, Of(Command::Record),
      QT_TRANSLATE_NOOP("CliHelp", "list the sound inputs, the default marked")},
+    {nullptr, "to", "DEVICE_FILE", Of(Command::Install),
+     QT_TRANSLATE_NOOP("CliHelp", "the device's data file or voice that FILE replaces")},
+    {nullptr, "in-place", nullptr, Command::Install | Command::Restore,
+     QT_TRANSLATE_NOOP("CliHelp", "when the device has no room for the new file beside the old "
+                                  "one, remove the old one first, once its backup is checked; "
+                                  "without it such a device is refused")},
 };
 // clang-format on
 

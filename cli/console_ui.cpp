@@ -252,6 +252,12 @@ UiServices::Answer ConsoleUi::askConsent(Consent what, const QString &title, con
             return Answer::Cancel;
         rule = {true, "--cut", ""};
         break;
+    case Consent::RemoveOldFirst:
+        rule = {m_consents.inPlace, "--in-place",
+                QT_TRANSLATE_NOOP("CliAsk",
+                                  "nothing on the device was changed; give --in-place to "
+                                  "remove the old file first")};
+        break;
     }
     // The conversions are a note of what each sound becomes: the question's
     // list, without its last paragraph, which speaks of the window's buttons.

@@ -63,6 +63,7 @@ struct Consents {
     bool asIs = false; // --as-is: files that are not sounds, and empty ones
     bool overwrite = false; // --overwrite
     bool cut = false; // --cut: sounds that fit at no setting
+    bool inPlace = false; // --in-place: the device's old file removed first when room is short
 };
 
 // Status texts go to standard error as the job sets them; questions are

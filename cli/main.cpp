@@ -1,10 +1,12 @@
 // tollmere-cli: the jobs of the Tollmere window, from a terminal.
 
+#include "command_device.h"
 #include "command_line.h"
 #include "console_ui.h"
 #include "container_info.h"
 #include "platform.h"
 
+#include "device_install.h"
 #include "jobs.h"
 #include "regular_file.h"
 #include "sound_intake.h"
@@ -505,6 +507,12 @@ Outcome runJob(const CommandLine &commandLine, ConsoleUi &ui)
         inputs.voices = module->languages();
         return SpeakVoice(inputs, module->speak, ui);
     }
+    case Command::Install:
+        return InstallOnDevice({commandLine.path, commandLine.to}, ui);
+    case Command::Restore:
+        return RestoreBackup(commandLine.path, ui);
+    case Command::Device:
+    case Command::Backups:
     case Command::Help:
     case Command::Version:
     case Command::Manual:
@@ -587,6 +595,12 @@ int main(int argc, char *argv[])
     }
     case Command::Record:
         return commandLine.listInputs ? listInputs() : record(commandLine);
+    case Command::Device:
+        return ListDevices(commandLine);
+    case Command::Backups:
+        return ListBackups(commandLine);
+    case Command::Install:
+    case Command::Restore:
     case Command::Patch:
     case Command::Speak:
     case Command::Extract:

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <cerrno>
 #include <mutex>
 
 namespace tollmere {
@@ -98,7 +99,10 @@ void removeLeftTemporaryFiles(const QString &folder)
 
 qint64 AtomicOutput::File::writeData(const char *data, qint64 len)
 {
+    errno = 0;
     const qint64 written = QFile::writeData(data, len);
+    if (written < 0)
+        m_writeError = errno;
     if (written <= 0)
         return written;
     m_written += written;

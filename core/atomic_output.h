@@ -74,6 +74,9 @@ public:
 
     QIODevice &device() { return m_file; }
     QString path() const { return m_path; }
+    // The system's number for the last write that failed (ENOSPC for a full
+    // disk), or 0.
+    int writeError() const { return m_file.writeError(); }
 
 private:
     // Writes the data to disk behind the writer: each full window of the
@@ -91,6 +94,7 @@ private:
             m_before = before;
             m_total = total;
         }
+        int writeError() const { return m_writeError; }
 
     protected:
         qint64 writeData(const char *data, qint64 len) override;
@@ -103,6 +107,7 @@ private:
         UiServices *m_ui = nullptr;
         qint64 m_before = 0;
         qint64 m_total = 0;
+        int m_writeError = 0;
     };
 
     Outcome failed(const QString &reason);

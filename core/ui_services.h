@@ -34,6 +34,9 @@ public:
         Overwrite, // replacing files of other contents (--overwrite)
         CutToFit, // sounds that fit at no setting, cut to the part that fits (--cut)
         Empty, // empty sound files, which silence their warnings (--as-is)
+        // removing a device's file, once its backup is checked, to make room
+        // for the new one (--in-place)
+        RemoveOldFirst,
     };
     // ChooseFolder: only from a ReplaceOrElsewhere box.
     enum class Answer { Ok, Cancel, ChooseFolder };
@@ -49,7 +52,8 @@ public:
     virtual Answer askConsent(Consent what, const QString &title, const QString &text)
     {
         const bool harmful = what == Consent::IncludeAsIs || what == Consent::NotAVoice
-            || what == Consent::CutToFit || what == Consent::Empty || what == Consent::Overwrite;
+            || what == Consent::CutToFit || what == Consent::Empty || what == Consent::Overwrite
+            || what == Consent::RemoveOldFirst;
         return showMessage(harmful ? Box::OkCancelDefaultCancel : Box::OkCancel, title, text);
     }
     // Asks before replacing files of other contents where the job could write

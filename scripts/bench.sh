@@ -2,13 +2,14 @@
 # Installs what is missing, builds the benchmark programs (Release) and runs
 # them; each prints a Markdown table to paste into the README.
 #
-#   scripts/bench.sh [all|audio|contents|jobs] [OPTIONS]
+#   scripts/bench.sh [all|audio|contents|jobs|device] [OPTIONS]
 #
 #   audio     the sound jobs of tollmere-cli, whole processes, against
 #             oggenc, mpg123 | oggenc, soxi and cp + sync
 #   contents  the Contents window on a 1 GiB data file
 #   jobs      speed, memory and window liveness of the three jobs
-#   all       the three, one after the other (the default)
+#   device    a data file put on a FAT32 device, against cp + cp + sync + cmp
+#   all       the four, one after the other (the default)
 #
 # OPTIONS go to every program run: --folder FOLDER (where the inputs are
 # made, /var/tmp by default), --quick (small inputs: a check, not a
@@ -18,7 +19,7 @@ cd "$(dirname "$0")/.."
 
 which=all
 case "${1:-}" in
-all | audio | contents | jobs)
+all | audio | contents | jobs | device)
     which=$1
     shift
     ;;
@@ -36,4 +37,5 @@ echo
 [[ $which == all || $which == audio ]] && "$bench/tollmere_audio_bench" "$@"
 [[ $which == all || $which == contents ]] && "$bench/tollmere_contents_bench" "$@"
 [[ $which == all || $which == jobs ]] && "$bench/tollmere_bench" "$@"
+[[ $which == all || $which == device ]] && bench/device_bench.sh build/bench/cli/tollmere-cli "$@"
 exit 0

@@ -28,6 +28,9 @@ test_packages=(
     # the accessibility test
     python3 pulseaudio pulseaudio-utils xvfb xauth at-spi2-core python3-pyatspi dbus-x11 openbox x11-utils
     vorbis-tools sox mpg123 espeak-ng
+    # a real FAT32 device for the device tests: mkfs.vfat, and fusefat to
+    # mount it without root's mount (and to pull it out by ending it)
+    dosfstools fusefat
     fonts-dejavu-core fonts-cantarell fonts-noto-core
 )
 

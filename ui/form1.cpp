@@ -635,6 +635,8 @@ void Form1::createContextMenus()
     connect(cmdBuild, &QWidget::customContextMenuRequested, this, &Form1::showBuildMenu);
     auto *newVoice = new QShortcut(QKeySequence::New, this);
     connect(newVoice, &QShortcut::activated, this, &Form1::makeNewVoice);
+    auto *devices = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
+    connect(devices, &QShortcut::activated, this, [this] { showDevices(); });
     for (int i = 0; i < SoundSlotCount; ++i) {
         for (QWidget *widget : std::initializer_list<QWidget *>{lblSound[static_cast<size_t>(i)],
                                                                 txtSound[static_cast<size_t>(i)]}) {
@@ -730,6 +732,8 @@ void Form1::showSourceMenu(const QPoint &pos)
     QAction *contents = menu->addAction(tr("Show contents..."), this, &Form1::showContents);
     contents->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     contents->setEnabled(!txtDatachk->text().isEmpty());
+    QAction *devices = menu->addAction(tr("Devices..."), this, [this] { showDevices(); });
+    devices->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     popUp(menu, txtDatachk, pos);
 }
 
@@ -900,10 +904,7 @@ void Form1::showContents()
 // folder of the source the box names, when that folder is there.
 void Form1::cmdBrowse_Click()
 {
-    const QString current = txtDatachk->text();
-    const QFileInfo folder(QFileInfo(current).absolutePath());
-    const QString start
-        = !current.isEmpty() && folder.isDir() ? folder.absoluteFilePath() : QString();
+    const QString start = sourceBrowseStart();
     const QString chosen = BrowseForFile(tr(ChkFilter), QStringLiteral("chk"), start, {}, nullptr,
                                          tr("Choose the source .chk file"));
     if (!chosen.isEmpty())
@@ -1064,7 +1065,11 @@ void Form1::cmdGenerate_Click()
     }
     inputs.level = m_level;
     inputs.prepared = m_ahead->prepared();
-    m_jobs->run([inputs](UiServices &ui) { return GenerateNewFile(inputs, ui); });
+    m_jobs->run([inputs](UiServices &ui) { return GenerateNewFile(inputs, ui); },
+                [this, inputs](const Outcome &outcome) {
+                    if (outcome.ok())
+                        offerToDevice(NewFilePath(inputs.sourcePath), inputs.sourcePath, false);
+                });
 }
 
 void Form1::Command3_Click()
@@ -1104,8 +1109,12 @@ void Form1::cmdBuild_Click()
     }
     if (!sample.isEmpty()) {
         const QString folder = FolderOf(sample);
-        if (m_jobs->run([folder](UiServices &ui) { return BuildVoice(folder, ui); },
-                        clearSourceAfter))
+        const auto afterBuild = [this, folder, clearSourceAfter](const Outcome &outcome) {
+            clearSourceAfter(outcome);
+            if (outcome.ok())
+                offerToDevice(folder + QLatin1String(VoiceFileName), folder, true);
+        };
+        if (m_jobs->run([folder](UiServices &ui) { return BuildVoice(folder, ui); }, afterBuild))
             return;
     }
     clearSource();

@@ -33,6 +33,7 @@ namespace tollmere {
 
 class ClickableLabel;
 class ContentsWindow;
+class DeviceWindow;
 class DesignedLayoutFit;
 class Form2;
 class JobRunner;
@@ -57,6 +58,11 @@ public:
     ContentsWindow *contentsWindow() const;
     // The voice studio (Ctrl+N, or Build Voice's context menu), while it is open.
     VoiceStudioWindow *voiceStudio() const;
+    // The Devices window (Ctrl+D), while it is open.
+    DeviceWindow *deviceWindow() const;
+    // Opens the Devices window (or brings it up), offering the file to put on
+    // the device when one is given.
+    void showDevices(const QString &offer = {});
     // The program ends by a signal (SIGTERM, SIGHUP, Ctrl+C...): every window
     // closes as Quit closes it, but nothing is asked and nothing more is
     // saved; replacements not saved in the Contents window are dropped.
@@ -134,6 +140,13 @@ private:
     void showSourceMenu(const QPoint &pos);
     void showBuildMenu(const QPoint &pos);
     void makeNewVoice();
+    // After a job wrote newFile: where a device holds a file of that kind
+    // (the source itself, when it came from one), asks whether to put the
+    // new file on it in that file's place; where several do, offers it in
+    // the Devices window. Looked for in the background.
+    void offerToDevice(const QString &newFile, const QString &sourcePath, bool voice);
+    // The folder the source's Browse starts in.
+    QString sourceBrowseStart() const;
     // Where a menu asked for from the keyboard opens.
     static QPoint keyboardMenuPosition(QWidget *widget);
     void popUp(QMenu *menu, QWidget *widget, const QPoint &pos);
@@ -191,6 +204,7 @@ private:
     SoundPlayer *m_player;
     QPointer<ContentsWindow> m_contents;
     QPointer<VoiceStudioWindow> m_studio;
+    QPointer<DeviceWindow> m_devices;
     QPointer<QMenu> m_menu; // the context menu while it is open
     DesignedLayoutFit *m_fit;
 };
