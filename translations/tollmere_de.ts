@@ -201,6 +201,14 @@
         <source>the sound module %1 is not installed</source>
         <translation>das Tonmodul %1 ist nicht installiert</translation>
     </message>
+    <message>
+        <source>install needs --to DEVICE_FILE: the device&apos;s file that FILE replaces</source>
+        <translation>install braucht --to DEVICE_FILE: die Datei des Geräts, die FILE ersetzt</translation>
+    </message>
+    <message>
+        <source>--to names no file</source>
+        <translation>--to nennt keine Datei</translation>
+    </message>
 </context>
 <context>
     <name>CliAsk</name>
@@ -268,6 +276,61 @@
     <message>
         <source>cancelled; nothing was written</source>
         <translation>abgebrochen; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>nothing on the device was changed; give --in-place to remove the old file first</source>
+        <translation>auf dem Gerät wurde nichts geändert; geben Sie --in-place an, um die alte Datei zuerst zu entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>CliDevice</name>
+    <message>
+        <source>label %1</source>
+        <translation>Bezeichnung %1</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translation>Seriennummer %1</translation>
+    </message>
+    <message>
+        <source>%1 free</source>
+        <translation>%1 frei</translation>
+    </message>
+    <message>
+        <source>free space unknown</source>
+        <translation>freier Platz unbekannt</translation>
+    </message>
+    <message>
+        <source>read-only</source>
+        <translation>schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>  %1: %2, %3 modules, %4</source>
+        <translation>  %1: %2, %3 Module, %4</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 holds no data file or voice</source>
+        <translation>%1 enthält keine Datendatei und keine Stimme</translation>
+    </message>
+    <message>
+        <source>no device found: no mounted FAT volume holds a data file or a voice</source>
+        <translation>kein Gerät gefunden: kein eingehängtes FAT-Laufwerk enthält eine Datendatei oder eine Stimme</translation>
+    </message>
+    <message>
+        <source>No backups are kept in %1.</source>
+        <translation>In %1 sind keine Sicherungen abgelegt.</translation>
+    </message>
+    <message>
+        <source>No backups of %1 are kept in %2.</source>
+        <translation>In %2 sind keine Sicherungen von %1 abgelegt.</translation>
+    </message>
+    <message>
+        <source>Backups in %1:</source>
+        <translation>Sicherungen in %1:</translation>
     </message>
 </context>
 <context>
@@ -559,6 +622,30 @@
         <extracomment>An option&apos;s text and what holds without it.</extracomment>
         <translation>%1 (Standard: %2)</translation>
     </message>
+    <message>
+        <source>list the devices: each mounted FAT volume (or each folder MOUNT) that holds a data file or a voice, with its file system, label and free space, and each data file and voice on it, found by what it holds, not by its name</source>
+        <translation>die Geräte auflisten: jedes eingehängte FAT-Laufwerk (oder jeden Ordner MOUNT), das eine Datendatei oder eine Stimme enthält, mit Dateisystem, Bezeichnung und freiem Platz, und jede Datendatei und Stimme darauf, erkannt an ihrem Inhalt, nicht an ihrem Namen</translation>
+    </message>
+    <message>
+        <source>put the data file or voice FILE on the device in place of DEVICE_FILE, a file of the same kind: DEVICE_FILE is first kept as a backup on the computer and checked, the new file is written beside it, synced, renamed over it and read back from the device to check it</source>
+        <translation>die Datendatei oder Stimme FILE anstelle von DEVICE_FILE, einer Datei derselben Art, auf das Gerät bringen: DEVICE_FILE wird zuerst als Sicherung auf dem Computer abgelegt und geprüft, die neue Datei daneben geschrieben, auf das Gerät geschrieben, über sie umbenannt und zur Prüfung vom Gerät zurückgelesen</translation>
+    </message>
+    <message>
+        <source>list the backups of device files kept on the computer (of the device at MOUNT only): id, date, device, file and size</source>
+        <translation>die auf dem Computer abgelegten Sicherungen von Gerätedateien auflisten (nur die des Geräts bei MOUNT): Kennung, Datum, Gerät, Datei und Größe</translation>
+    </message>
+    <message>
+        <source>write the backup BACKUP (its id, as backups lists it, or the path of its copy) back where it came from on its device, the same safe way as install, after keeping a backup of what is there now</source>
+        <translation>die Sicherung BACKUP (ihre Kennung, wie backups sie zeigt, oder der Pfad ihrer Kopie) auf dieselbe sichere Weise wie install dorthin auf ihr Gerät zurückschreiben, woher sie stammt, nachdem das, was jetzt dort liegt, gesichert wurde</translation>
+    </message>
+    <message>
+        <source>the device&apos;s data file or voice that FILE replaces</source>
+        <translation>die Datendatei oder Stimme des Geräts, die FILE ersetzt</translation>
+    </message>
+    <message>
+        <source>when the device has no room for the new file beside the old one, remove the old one first, once its backup is checked; without it such a device is refused</source>
+        <translation>wenn das Gerät neben der alten Datei keinen Platz für die neue hat, die alte zuerst entfernen, sobald ihre Sicherung geprüft ist; ohne diese Option wird ein solches Gerät abgelehnt</translation>
+    </message>
 </context>
 <context>
     <name>CliInfo</name>
@@ -808,6 +895,205 @@
     <message>
         <source>Module %1 of %2, where the device keeps %3, is not a wrapped sound (%4).</source>
         <translation>Modul %1 von %2, in dem das Gerät %3 ablegt, ist kein verpackter Ton (%4).</translation>
+    </message>
+</context>
+<context>
+    <name>Device</name>
+    <message>
+        <source>data file</source>
+        <translation>Datendatei</translation>
+    </message>
+    <message>
+        <source>voice</source>
+        <translation>Stimme</translation>
+    </message>
+    <message>
+        <source>there is no backup %1 (tollmere-cli backups lists them)</source>
+        <translation>es gibt keine Sicherung %1 (tollmere-cli backups listet sie auf)</translation>
+    </message>
+    <message>
+        <source>%1 names %2 backups; give more of its digits, or the backup&apos;s path</source>
+        <translation>%1 passt auf %2 Sicherungen; geben Sie mehr Ziffern an oder den Pfad der Sicherung</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file.</source>
+        <translation>sie ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>Backing up %1 into %2</source>
+        <translation>%1 wird in %2 gesichert</translation>
+    </message>
+    <message>
+        <source>The backup %1 did not read back as it was written (%2). Nothing on the device was changed.</source>
+        <translation>Die Sicherung %1 ließ sich nicht so zurücklesen, wie sie geschrieben wurde (%2). Auf dem Gerät wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>its bytes differ</source>
+        <translation>ihre Bytes weichen ab</translation>
+    </message>
+    <message>
+        <source>The backup of the earlier file is %1.</source>
+        <translation>Die Sicherung der bisherigen Datei ist %1.</translation>
+    </message>
+    <message>
+        <source>The device %1 went away after the new file was put in place as %2, before it could be read back and checked.</source>
+        <translation>Das Gerät %1 wurde getrennt, nachdem die neue Datei als %2 an ihren Platz gesetzt war, bevor sie zurückgelesen und geprüft werden konnte.</translation>
+    </message>
+    <message>
+        <source>The device %1 went away while the new file was written. %2 on it was not changed: the new file never took its place.</source>
+        <translation>Das Gerät %1 wurde getrennt, während die neue Datei geschrieben wurde. %2 darauf wurde nicht geändert: die neue Datei hat ihren Platz nie eingenommen.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 long; a FAT device holds files of at most 4 GB.</source>
+        <translation>%1 ist %2 groß; ein FAT-Gerät fasst Dateien von höchstens 4 GB.</translation>
+    </message>
+    <message>
+        <source>The device %1 has no room for %2 (%3).</source>
+        <translation>Das Gerät %1 hat keinen Platz für %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The device %1 has no room for the new file beside the old one.
+
+The old file %2 can be removed first: its backup is kept, checked, at %3, and is put back should the new file fail.
+
+Remove the old file first?</source>
+        <translation>Das Gerät %1 hat neben der alten Datei keinen Platz für die neue.
+
+Die alte Datei %2 kann zuerst entfernt werden: ihre geprüfte Sicherung liegt in %3 und wird zurückgeschrieben, falls die neue Datei scheitert.
+
+Die alte Datei zuerst entfernen?</translation>
+    </message>
+    <message>
+        <source>No room on the device</source>
+        <translation>Kein Platz auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>Removing the old %1 (its backup is %2)</source>
+        <translation>Die alte %1 wird entfernt (ihre Sicherung ist %2)</translation>
+    </message>
+    <message>
+        <source>The old file was put back from its backup.</source>
+        <translation>Die alte Datei wurde aus ihrer Sicherung zurückgeschrieben.</translation>
+    </message>
+    <message>
+        <source>The old file could not be put back (%1); its backup is %2.</source>
+        <translation>Die alte Datei konnte nicht zurückgeschrieben werden (%1); ihre Sicherung ist %2.</translation>
+    </message>
+    <message>
+        <source>Writing %1 onto the device as %2</source>
+        <translation>%1 wird als %2 auf das Gerät geschrieben</translation>
+    </message>
+    <message>
+        <source>The device %1 has no room for %2 (%3), even without the old file.</source>
+        <translation>Das Gerät %1 hat selbst ohne die alte Datei keinen Platz für %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 is not what was kept: its digest differs from the one the backup&apos;s manifest lists. Nothing on the device was changed.</source>
+        <translation>%1 ist nicht das, was gesichert wurde: seine Prüfsumme weicht von der im Verzeichnis der Sicherung ab. Auf dem Gerät wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Reading %1 back from the device</source>
+        <translation>%1 wird vom Gerät zurückgelesen</translation>
+    </message>
+    <message>
+        <source>its bytes differ from those written</source>
+        <translation>ihre Bytes weichen von den geschriebenen ab</translation>
+    </message>
+    <message>
+        <source>The device did not keep what was written: %1 read back is not the file that was written (%2).</source>
+        <translation>Das Gerät hat nicht behalten, was geschrieben wurde: %1 ist zurückgelesen nicht die Datei, die geschrieben wurde (%2).</translation>
+    </message>
+    <message>
+        <source>The earlier file was put back from its backup %1; the device may be failing.</source>
+        <translation>Die bisherige Datei wurde aus ihrer Sicherung %1 zurückgeschrieben; das Gerät ist womöglich defekt.</translation>
+    </message>
+    <message>
+        <source>The earlier file could not be put back (%1); its backup is %2.</source>
+        <translation>Die bisherige Datei konnte nicht zurückgeschrieben werden (%1); ihre Sicherung ist %2.</translation>
+    </message>
+    <message>
+        <source>%1 is on a device that is read-only (a write-protected card, or mounted read-only). Nothing was changed.</source>
+        <translation>%1 liegt auf einem schreibgeschützten Gerät (eine Karte mit Schreibschutz oder schreibgeschützt eingehängt). Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The device %1 went away while %2 was backed up. Nothing on it was changed.</source>
+        <translation>Das Gerät %1 wurde getrennt, während %2 gesichert wurde. Darauf wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>its backup was kept already: %1</source>
+        <translation>seine Sicherung war schon abgelegt: %1</translation>
+    </message>
+    <message>
+        <source>its backup is %1</source>
+        <translation>seine Sicherung ist %1</translation>
+    </message>
+    <message>
+        <source>%1 is neither a data file nor a voice that a device takes; nothing was changed.</source>
+        <translation>%1 ist weder eine Datendatei noch eine Stimme, die ein Gerät annimmt; es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>%1 is not whole: its header says %2 bytes and it holds %3; nothing was changed.</source>
+        <translation>%1 ist nicht vollständig: sein Kopf nennt %2 Bytes, es enthält %3; es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file on the device (a data file or a voice to replace); nothing was changed.</source>
+        <translation>%1 ist keine Datei auf dem Gerät (eine zu ersetzende Datendatei oder Stimme); es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are the same file; nothing was changed.</source>
+        <translation>%1 und %2 sind dieselbe Datei; es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a data file nor a voice; a file goes on the device only in place of one of its kind. Nothing was changed.</source>
+        <translation>%1 ist weder eine Datendatei noch eine Stimme; eine Datei kommt nur anstelle einer Datei ihrer Art auf das Gerät. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>%1 is a %2 and %3 is a %4; a file goes on the device only in place of one of its kind. Nothing was changed.</source>
+        <translation>%1 ist eine %2 und %3 eine %4; eine Datei kommt nur anstelle einer Datei ihrer Art auf das Gerät. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Done - %1 is on the device as %2, read back and checked; %3.</source>
+        <translation>Fertig - %1 ist als %2 auf dem Gerät, zurückgelesen und geprüft; %3.</translation>
+    </message>
+    <message>
+        <source>The device %1 that the backup %2 came from is not mounted; nothing was changed.</source>
+        <translation>Das Gerät %1, von dem die Sicherung %2 stammt, ist nicht eingehängt; es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The backup %1 names no place on its device (%2); nothing was changed.</source>
+        <translation>Die Sicherung %1 nennt keinen Ort auf ihrem Gerät (%2); es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is not on the device any more; nothing was changed.</source>
+        <translation>Der Ordner von %1 ist nicht mehr auf dem Gerät; es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file; nothing was changed.</source>
+        <translation>%1 ist keine gewöhnliche Datei; es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Done - the backup %1 is on the device again as %2, read back and checked.</source>
+        <translation>Fertig - die Sicherung %1 ist wieder als %2 auf dem Gerät, zurückgelesen und geprüft.</translation>
+    </message>
+    <message>
+        <source>What it replaced: %1.</source>
+        <translation>Was sie ersetzt hat: %1.</translation>
+    </message>
+    <message>
+        <source>kept already</source>
+        <translation>schon gesichert</translation>
+    </message>
+    <message>
+        <source>%1 is not a file on the device; nothing was kept.</source>
+        <translation>%1 ist keine Datei auf dem Gerät; es wurde nichts gesichert.</translation>
+    </message>
+    <message>
+        <source>Done - %1 was kept already: %2</source>
+        <translation>Fertig - %1 war schon gesichert: %2</translation>
+    </message>
+    <message>
+        <source>Done - %1 is kept at %2</source>
+        <translation>Fertig - %1 ist gesichert in %2</translation>
     </message>
 </context>
 <context>
@@ -2151,6 +2437,145 @@ Show %2 and drop the replacements?</source>
     </message>
 </context>
 <context>
+    <name>tollmere::DeviceWindow</name>
+    <message>
+        <source>&amp;Devices:</source>
+        <translation>&amp;Geräte:</translation>
+    </message>
+    <message>
+        <source>&amp;Put on device...</source>
+        <translation>Auf das Gerät &amp;bringen...</translation>
+    </message>
+    <message>
+        <source>&amp;Back up now</source>
+        <translation>Jetzt &amp;sichern</translation>
+    </message>
+    <message>
+        <source>Look a&amp;gain</source>
+        <translation>Erneut s&amp;uchen</translation>
+    </message>
+    <message>
+        <source>Bac&amp;kups on this computer:</source>
+        <translation>Sicherungen auf diesem &amp;Computer:</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <source>Device or file</source>
+        <translation>Gerät oder Datei</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Modules</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Put a file in place of the chosen device file</source>
+        <translation>Eine Datei anstelle der gewählten Gerätedatei aufspielen</translation>
+    </message>
+    <message>
+        <source>Keep a backup of the chosen device file</source>
+        <translation>Eine Sicherung der gewählten Gerätedatei ablegen</translation>
+    </message>
+    <message>
+        <source>Write the chosen backup back onto its device</source>
+        <translation>Die gewählte Sicherung auf ihr Gerät zurückschreiben</translation>
+    </message>
+    <message>
+        <source>Choose the device file that %1 is to replace, then Put on device.</source>
+        <translation>Wählen Sie die Gerätedatei, die %1 ersetzen soll, dann Auf das Gerät bringen.</translation>
+    </message>
+    <message>
+        <source>Looking for devices...</source>
+        <translation>Geräte werden gesucht...</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>%1, read-only</source>
+        <translation>%1, schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>%1 free</source>
+        <translation>%1 frei</translation>
+    </message>
+    <message>
+        <source>free space unknown</source>
+        <translation>freier Platz unbekannt</translation>
+    </message>
+    <message>
+        <source>No device found. Plug the device in (or put its card in), and it shows here.</source>
+        <translation>Kein Gerät gefunden. Schließen Sie das Gerät an (oder stecken Sie seine Karte ein), dann erscheint es hier.</translation>
+    </message>
+    <message>
+        <source>1 device found.</source>
+        <translation>1 Gerät gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 devices found.</source>
+        <translation>%1 Geräte gefunden.</translation>
+    </message>
+    <message>
+        <source>chk files (*.chk)|*.chk|All files (*.*)|*.*</source>
+        <translation>chk-Dateien (*.chk)|*.chk|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Choose the file to put on the device</source>
+        <translation>Die Datei wählen, die auf das Gerät soll</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Write the backup %1 back onto its device as %2?
+
+What the device holds there now is kept as a backup first.</source>
+        <translation>Die Sicherung %1 als %2 auf ihr Gerät zurückschreiben?
+
+Was das Gerät dort jetzt enthält, wird zuerst gesichert.</translation>
+    </message>
+</context>
+<context>
     <name>tollmere::Form1</name>
     <message>
         <source>1. Select your original data.chk file name or voice file*</source>
@@ -2418,6 +2843,22 @@ Warten Sie, bis er beendet ist, oder drücken Sie Esc, um ihn zu stoppen.</trans
     <message>
         <source>the take being recorded was dropped</source>
         <translation>die laufende Aufnahme wurde verworfen</translation>
+    </message>
+    <message>
+        <source>Devices...</source>
+        <translation>Geräte...</translation>
+    </message>
+    <message>
+        <source>Put %1 on the device as %2?
+
+The device&apos;s %2 is kept as a backup on this computer first, and the new file is read back from the device and checked.</source>
+        <translation>%1 als %2 auf das Gerät bringen?
+
+%2 des Geräts wird zuerst auf diesem Computer gesichert, und die neue Datei wird vom Gerät zurückgelesen und geprüft.</translation>
+    </message>
+    <message>
+        <source>Put on the device</source>
+        <translation>Auf das Gerät bringen</translation>
     </message>
 </context>
 <context>

@@ -201,6 +201,14 @@
         <source>the sound module %1 is not installed</source>
         <translation>le module audio %1 n&apos;est pas installé</translation>
     </message>
+    <message>
+        <source>install needs --to DEVICE_FILE: the device&apos;s file that FILE replaces</source>
+        <translation>install demande --to DEVICE_FILE&#xa0;: le fichier de l&apos;appareil que FILE remplace</translation>
+    </message>
+    <message>
+        <source>--to names no file</source>
+        <translation>--to ne nomme aucun fichier</translation>
+    </message>
 </context>
 <context>
     <name>CliAsk</name>
@@ -268,6 +276,61 @@
     <message>
         <source>cancelled; nothing was written</source>
         <translation>annulé&#xa0;; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>nothing on the device was changed; give --in-place to remove the old file first</source>
+        <translation>rien n&apos;a été modifié sur l&apos;appareil&#xa0;; ajoutez --in-place pour supprimer d&apos;abord l&apos;ancien fichier</translation>
+    </message>
+</context>
+<context>
+    <name>CliDevice</name>
+    <message>
+        <source>label %1</source>
+        <translation>nom %1</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translation>numéro de série %1</translation>
+    </message>
+    <message>
+        <source>%1 free</source>
+        <translation>%1 libres</translation>
+    </message>
+    <message>
+        <source>free space unknown</source>
+        <translation>espace libre inconnu</translation>
+    </message>
+    <message>
+        <source>read-only</source>
+        <translation>en lecture seule</translation>
+    </message>
+    <message>
+        <source>  %1: %2, %3 modules, %4</source>
+        <translation>  %1&#xa0;: %2, %3 modules, %4</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>%1 holds no data file or voice</source>
+        <translation>%1 ne contient ni fichier de données ni voix</translation>
+    </message>
+    <message>
+        <source>no device found: no mounted FAT volume holds a data file or a voice</source>
+        <translation>aucun appareil trouvé&#xa0;: aucun volume FAT monté ne contient de fichier de données ni de voix</translation>
+    </message>
+    <message>
+        <source>No backups are kept in %1.</source>
+        <translation>Aucune sauvegarde n&apos;est conservée dans %1.</translation>
+    </message>
+    <message>
+        <source>No backups of %1 are kept in %2.</source>
+        <translation>Aucune sauvegarde de %1 n&apos;est conservée dans %2.</translation>
+    </message>
+    <message>
+        <source>Backups in %1:</source>
+        <translation>Sauvegardes dans %1&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -559,6 +622,30 @@
         <extracomment>An option&apos;s text and what holds without it.</extracomment>
         <translation>%1 (par défaut&#xa0;: %2)</translation>
     </message>
+    <message>
+        <source>list the devices: each mounted FAT volume (or each folder MOUNT) that holds a data file or a voice, with its file system, label and free space, and each data file and voice on it, found by what it holds, not by its name</source>
+        <translation>lister les appareils&#xa0;: chaque volume FAT monté (ou chaque dossier MOUNT) qui contient un fichier de données ou une voix, avec son système de fichiers, son nom et son espace libre, et chaque fichier de données et voix qu&apos;il contient, reconnus à leur contenu et non à leur nom</translation>
+    </message>
+    <message>
+        <source>put the data file or voice FILE on the device in place of DEVICE_FILE, a file of the same kind: DEVICE_FILE is first kept as a backup on the computer and checked, the new file is written beside it, synced, renamed over it and read back from the device to check it</source>
+        <translation>mettre le fichier de données ou la voix FILE sur l&apos;appareil à la place de DEVICE_FILE, un fichier de même nature&#xa0;: DEVICE_FILE est d&apos;abord sauvegardé sur l&apos;ordinateur et vérifié, le nouveau fichier est écrit à côté, enregistré sur le support, renommé par-dessus et relu depuis l&apos;appareil pour le vérifier</translation>
+    </message>
+    <message>
+        <source>list the backups of device files kept on the computer (of the device at MOUNT only): id, date, device, file and size</source>
+        <translation>lister les sauvegardes de fichiers d&apos;appareils conservées sur l&apos;ordinateur (seulement celles de l&apos;appareil en MOUNT)&#xa0;: identifiant, date, appareil, fichier et taille</translation>
+    </message>
+    <message>
+        <source>write the backup BACKUP (its id, as backups lists it, or the path of its copy) back where it came from on its device, the same safe way as install, after keeping a backup of what is there now</source>
+        <translation>réécrire la sauvegarde BACKUP (son identifiant, tel que backups l&apos;affiche, ou le chemin de sa copie) là d&apos;où elle vient sur son appareil, de la même manière sûre qu&apos;install, après avoir sauvegardé ce qui s&apos;y trouve maintenant</translation>
+    </message>
+    <message>
+        <source>the device&apos;s data file or voice that FILE replaces</source>
+        <translation>le fichier de données ou la voix de l&apos;appareil que FILE remplace</translation>
+    </message>
+    <message>
+        <source>when the device has no room for the new file beside the old one, remove the old one first, once its backup is checked; without it such a device is refused</source>
+        <translation>quand l&apos;appareil n&apos;a pas la place pour le nouveau fichier à côté de l&apos;ancien, supprimer d&apos;abord l&apos;ancien, une fois sa sauvegarde vérifiée&#xa0;; sans cette option, un tel appareil est refusé</translation>
+    </message>
 </context>
 <context>
     <name>CliInfo</name>
@@ -808,6 +895,205 @@
     <message>
         <source>Module %1 of %2, where the device keeps %3, is not a wrapped sound (%4).</source>
         <translation>Le module %1 sur %2, où l&apos;appareil garde %3, n&apos;est pas un son emballé (%4).</translation>
+    </message>
+</context>
+<context>
+    <name>Device</name>
+    <message>
+        <source>data file</source>
+        <translation>fichier de données</translation>
+    </message>
+    <message>
+        <source>voice</source>
+        <translation>voix</translation>
+    </message>
+    <message>
+        <source>there is no backup %1 (tollmere-cli backups lists them)</source>
+        <translation>il n&apos;y a pas de sauvegarde %1 (tollmere-cli backups les liste)</translation>
+    </message>
+    <message>
+        <source>%1 names %2 backups; give more of its digits, or the backup&apos;s path</source>
+        <translation>%1 désigne %2 sauvegardes&#xa0;; donnez davantage de chiffres, ou le chemin de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file.</source>
+        <translation>ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Backing up %1 into %2</source>
+        <translation>Sauvegarde de %1 dans %2</translation>
+    </message>
+    <message>
+        <source>The backup %1 did not read back as it was written (%2). Nothing on the device was changed.</source>
+        <translation>La sauvegarde %1 ne s&apos;est pas relue telle qu&apos;elle a été écrite (%2). Rien n&apos;a été modifié sur l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>its bytes differ</source>
+        <translation>ses octets diffèrent</translation>
+    </message>
+    <message>
+        <source>The backup of the earlier file is %1.</source>
+        <translation>La sauvegarde du fichier précédent est %1.</translation>
+    </message>
+    <message>
+        <source>The device %1 went away after the new file was put in place as %2, before it could be read back and checked.</source>
+        <translation>L&apos;appareil %1 a disparu après la mise en place du nouveau fichier sous le nom %2, avant qu&apos;il puisse être relu et vérifié.</translation>
+    </message>
+    <message>
+        <source>The device %1 went away while the new file was written. %2 on it was not changed: the new file never took its place.</source>
+        <translation>L&apos;appareil %1 a disparu pendant l&apos;écriture du nouveau fichier. %2 n&apos;y a pas été modifié&#xa0;: le nouveau fichier n&apos;a jamais pris sa place.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 long; a FAT device holds files of at most 4 GB.</source>
+        <translation>%1 fait %2&#xa0;; un appareil FAT contient des fichiers de 4 Go au plus.</translation>
+    </message>
+    <message>
+        <source>The device %1 has no room for %2 (%3).</source>
+        <translation>L&apos;appareil %1 n&apos;a pas la place pour %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The device %1 has no room for the new file beside the old one.
+
+The old file %2 can be removed first: its backup is kept, checked, at %3, and is put back should the new file fail.
+
+Remove the old file first?</source>
+        <translation>L&apos;appareil %1 n&apos;a pas la place pour le nouveau fichier à côté de l&apos;ancien.
+
+L&apos;ancien fichier %2 peut être supprimé d&apos;abord&#xa0;: sa sauvegarde vérifiée est conservée dans %3 et sera remise en place si le nouveau fichier échoue.
+
+Supprimer d&apos;abord l&apos;ancien fichier&#xa0;?</translation>
+    </message>
+    <message>
+        <source>No room on the device</source>
+        <translation>Pas de place sur l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Removing the old %1 (its backup is %2)</source>
+        <translation>Suppression de l&apos;ancien %1 (sa sauvegarde est %2)</translation>
+    </message>
+    <message>
+        <source>The old file was put back from its backup.</source>
+        <translation>L&apos;ancien fichier a été remis en place depuis sa sauvegarde.</translation>
+    </message>
+    <message>
+        <source>The old file could not be put back (%1); its backup is %2.</source>
+        <translation>L&apos;ancien fichier n&apos;a pas pu être remis en place (%1)&#xa0;; sa sauvegarde est %2.</translation>
+    </message>
+    <message>
+        <source>Writing %1 onto the device as %2</source>
+        <translation>Écriture de %1 sur l&apos;appareil sous le nom %2</translation>
+    </message>
+    <message>
+        <source>The device %1 has no room for %2 (%3), even without the old file.</source>
+        <translation>L&apos;appareil %1 n&apos;a pas la place pour %2 (%3), même sans l&apos;ancien fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is not what was kept: its digest differs from the one the backup&apos;s manifest lists. Nothing on the device was changed.</source>
+        <translation>%1 n&apos;est pas ce qui a été conservé&#xa0;: son empreinte diffère de celle que liste le manifeste de la sauvegarde. Rien n&apos;a été modifié sur l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Reading %1 back from the device</source>
+        <translation>Relecture de %1 depuis l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>its bytes differ from those written</source>
+        <translation>ses octets diffèrent de ceux qui ont été écrits</translation>
+    </message>
+    <message>
+        <source>The device did not keep what was written: %1 read back is not the file that was written (%2).</source>
+        <translation>L&apos;appareil n&apos;a pas gardé ce qui a été écrit&#xa0;: %1 relu n&apos;est pas le fichier qui a été écrit (%2).</translation>
+    </message>
+    <message>
+        <source>The earlier file was put back from its backup %1; the device may be failing.</source>
+        <translation>Le fichier précédent a été remis en place depuis sa sauvegarde %1&#xa0;; l&apos;appareil est peut-être défaillant.</translation>
+    </message>
+    <message>
+        <source>The earlier file could not be put back (%1); its backup is %2.</source>
+        <translation>Le fichier précédent n&apos;a pas pu être remis en place (%1)&#xa0;; sa sauvegarde est %2.</translation>
+    </message>
+    <message>
+        <source>%1 is on a device that is read-only (a write-protected card, or mounted read-only). Nothing was changed.</source>
+        <translation>%1 se trouve sur un appareil en lecture seule (une carte protégée en écriture, ou monté en lecture seule). Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The device %1 went away while %2 was backed up. Nothing on it was changed.</source>
+        <translation>L&apos;appareil %1 a disparu pendant la sauvegarde de %2. Rien n&apos;y a été modifié.</translation>
+    </message>
+    <message>
+        <source>its backup was kept already: %1</source>
+        <translation>sa sauvegarde était déjà conservée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>its backup is %1</source>
+        <translation>sa sauvegarde est %1</translation>
+    </message>
+    <message>
+        <source>%1 is neither a data file nor a voice that a device takes; nothing was changed.</source>
+        <translation>%1 n&apos;est ni un fichier de données ni une voix qu&apos;un appareil accepte&#xa0;; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 is not whole: its header says %2 bytes and it holds %3; nothing was changed.</source>
+        <translation>%1 n&apos;est pas complet&#xa0;: son en-tête annonce %2 octets et il en contient %3&#xa0;; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file on the device (a data file or a voice to replace); nothing was changed.</source>
+        <translation>%1 n&apos;est pas un fichier de l&apos;appareil (un fichier de données ou une voix à remplacer)&#xa0;; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are the same file; nothing was changed.</source>
+        <translation>%1 et %2 sont le même fichier&#xa0;; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a data file nor a voice; a file goes on the device only in place of one of its kind. Nothing was changed.</source>
+        <translation>%1 n&apos;est ni un fichier de données ni une voix&#xa0;; un fichier ne va sur l&apos;appareil qu&apos;à la place d&apos;un fichier de même nature. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 is a %2 and %3 is a %4; a file goes on the device only in place of one of its kind. Nothing was changed.</source>
+        <translation>%1 est un(e) %2 et %3 un(e) %4&#xa0;; un fichier ne va sur l&apos;appareil qu&apos;à la place d&apos;un fichier de même nature. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Done - %1 is on the device as %2, read back and checked; %3.</source>
+        <translation>Terminé - %1 est sur l&apos;appareil sous le nom %2, relu et vérifié&#xa0;; %3.</translation>
+    </message>
+    <message>
+        <source>The device %1 that the backup %2 came from is not mounted; nothing was changed.</source>
+        <translation>L&apos;appareil %1 d&apos;où vient la sauvegarde %2 n&apos;est pas monté&#xa0;; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The backup %1 names no place on its device (%2); nothing was changed.</source>
+        <translation>La sauvegarde %1 ne désigne aucun emplacement sur son appareil (%2)&#xa0;; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is not on the device any more; nothing was changed.</source>
+        <translation>Le dossier de %1 n&apos;est plus sur l&apos;appareil&#xa0;; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file; nothing was changed.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire&#xa0;; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Done - the backup %1 is on the device again as %2, read back and checked.</source>
+        <translation>Terminé - la sauvegarde %1 est de nouveau sur l&apos;appareil sous le nom %2, relue et vérifiée.</translation>
+    </message>
+    <message>
+        <source>What it replaced: %1.</source>
+        <translation>Ce qu&apos;elle a remplacé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>kept already</source>
+        <translation>déjà conservé</translation>
+    </message>
+    <message>
+        <source>%1 is not a file on the device; nothing was kept.</source>
+        <translation>%1 n&apos;est pas un fichier de l&apos;appareil&#xa0;; rien n&apos;a été conservé.</translation>
+    </message>
+    <message>
+        <source>Done - %1 was kept already: %2</source>
+        <translation>Terminé - %1 était déjà conservé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Done - %1 is kept at %2</source>
+        <translation>Terminé - %1 est conservé dans %2</translation>
     </message>
 </context>
 <context>
@@ -2151,6 +2437,145 @@ Afficher %2 et abandonner les remplacements&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>tollmere::DeviceWindow</name>
+    <message>
+        <source>&amp;Devices:</source>
+        <translation>&amp;Appareils&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Put on device...</source>
+        <translation>&amp;Mettre sur l&apos;appareil...</translation>
+    </message>
+    <message>
+        <source>&amp;Back up now</source>
+        <translation>&amp;Sauvegarder maintenant</translation>
+    </message>
+    <message>
+        <source>Look a&amp;gain</source>
+        <translation>&amp;Chercher de nouveau</translation>
+    </message>
+    <message>
+        <source>Bac&amp;kups on this computer:</source>
+        <translation>Sau&amp;vegardes sur cet ordinateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Appareils</translation>
+    </message>
+    <message>
+        <source>Device or file</source>
+        <translation>Appareil ou fichier</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Nature</translation>
+    </message>
+    <message>
+        <source>Modules</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sauvegardes</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Identifiant</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Put a file in place of the chosen device file</source>
+        <translation>Mettre un fichier à la place du fichier choisi de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Keep a backup of the chosen device file</source>
+        <translation>Conserver une sauvegarde du fichier choisi de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Write the chosen backup back onto its device</source>
+        <translation>Réécrire la sauvegarde choisie sur son appareil</translation>
+    </message>
+    <message>
+        <source>Choose the device file that %1 is to replace, then Put on device.</source>
+        <translation>Choisissez le fichier de l&apos;appareil que %1 doit remplacer, puis Mettre sur l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Looking for devices...</source>
+        <translation>Recherche des appareils...</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 dans %2</translation>
+    </message>
+    <message>
+        <source>%1, read-only</source>
+        <translation>%1, en lecture seule</translation>
+    </message>
+    <message>
+        <source>%1 free</source>
+        <translation>%1 libres</translation>
+    </message>
+    <message>
+        <source>free space unknown</source>
+        <translation>espace libre inconnu</translation>
+    </message>
+    <message>
+        <source>No device found. Plug the device in (or put its card in), and it shows here.</source>
+        <translation>Aucun appareil trouvé. Branchez l&apos;appareil (ou insérez sa carte), il apparaîtra ici.</translation>
+    </message>
+    <message>
+        <source>1 device found.</source>
+        <translation>1 appareil trouvé.</translation>
+    </message>
+    <message>
+        <source>%1 devices found.</source>
+        <translation>%1 appareils trouvés.</translation>
+    </message>
+    <message>
+        <source>chk files (*.chk)|*.chk|All files (*.*)|*.*</source>
+        <translation>Fichiers chk (*.chk)|*.chk|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Choose the file to put on the device</source>
+        <translation>Choisir le fichier à mettre sur l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Write the backup %1 back onto its device as %2?
+
+What the device holds there now is kept as a backup first.</source>
+        <translation>Réécrire la sauvegarde %1 sur son appareil sous le nom %2&#xa0;?
+
+Ce que l&apos;appareil contient là maintenant est d&apos;abord sauvegardé.</translation>
+    </message>
+</context>
+<context>
     <name>tollmere::Form1</name>
     <message>
         <source>1. Select your original data.chk file name or voice file*</source>
@@ -2418,6 +2843,22 @@ Attendez qu&apos;elle se termine, ou appuyez sur Échap pour l&apos;arrêter.</t
     <message>
         <source>the take being recorded was dropped</source>
         <translation>la prise en cours d&apos;enregistrement a été abandonnée</translation>
+    </message>
+    <message>
+        <source>Devices...</source>
+        <translation>Appareils...</translation>
+    </message>
+    <message>
+        <source>Put %1 on the device as %2?
+
+The device&apos;s %2 is kept as a backup on this computer first, and the new file is read back from the device and checked.</source>
+        <translation>Mettre %1 sur l&apos;appareil sous le nom %2&#xa0;?
+
+Le %2 de l&apos;appareil est d&apos;abord sauvegardé sur cet ordinateur, et le nouveau fichier est relu depuis l&apos;appareil et vérifié.</translation>
+    </message>
+    <message>
+        <source>Put on the device</source>
+        <translation>Mettre sur l&apos;appareil</translation>
     </message>
 </context>
 <context>

@@ -201,6 +201,14 @@
         <source>the sound module %1 is not installed</source>
         <translation>de geluidsmodule %1 is niet geïnstalleerd</translation>
     </message>
+    <message>
+        <source>install needs --to DEVICE_FILE: the device&apos;s file that FILE replaces</source>
+        <translation>install verwacht --to DEVICE_FILE: het bestand op het apparaat dat FILE vervangt</translation>
+    </message>
+    <message>
+        <source>--to names no file</source>
+        <translation>--to noemt geen bestand</translation>
+    </message>
 </context>
 <context>
     <name>CliAsk</name>
@@ -268,6 +276,61 @@
     <message>
         <source>cancelled; nothing was written</source>
         <translation>geannuleerd; er is niets geschreven</translation>
+    </message>
+    <message>
+        <source>nothing on the device was changed; give --in-place to remove the old file first</source>
+        <translation>er is niets op het apparaat gewijzigd; geef --in-place op om eerst het oude bestand te verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>CliDevice</name>
+    <message>
+        <source>label %1</source>
+        <translation>label %1</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translation>serienummer %1</translation>
+    </message>
+    <message>
+        <source>%1 free</source>
+        <translation>%1 vrij</translation>
+    </message>
+    <message>
+        <source>free space unknown</source>
+        <translation>vrije ruimte onbekend</translation>
+    </message>
+    <message>
+        <source>read-only</source>
+        <translation>alleen-lezen</translation>
+    </message>
+    <message>
+        <source>  %1: %2, %3 modules, %4</source>
+        <translation>  %1: %2, %3 modules, %4</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 is geen map</translation>
+    </message>
+    <message>
+        <source>%1 holds no data file or voice</source>
+        <translation>%1 bevat geen gegevensbestand en geen stem</translation>
+    </message>
+    <message>
+        <source>no device found: no mounted FAT volume holds a data file or a voice</source>
+        <translation>geen apparaat gevonden: geen aangekoppeld FAT-volume bevat een gegevensbestand of een stem</translation>
+    </message>
+    <message>
+        <source>No backups are kept in %1.</source>
+        <translation>Er worden geen reservekopieën bewaard in %1.</translation>
+    </message>
+    <message>
+        <source>No backups of %1 are kept in %2.</source>
+        <translation>Er worden geen reservekopieën van %1 bewaard in %2.</translation>
+    </message>
+    <message>
+        <source>Backups in %1:</source>
+        <translation>Reservekopieën in %1:</translation>
     </message>
 </context>
 <context>
@@ -559,6 +622,30 @@
         <extracomment>An option&apos;s text and what holds without it.</extracomment>
         <translation>%1 (standaard: %2)</translation>
     </message>
+    <message>
+        <source>list the devices: each mounted FAT volume (or each folder MOUNT) that holds a data file or a voice, with its file system, label and free space, and each data file and voice on it, found by what it holds, not by its name</source>
+        <translation>de apparaten tonen: elk aangekoppeld FAT-volume (of elke map MOUNT) met een gegevensbestand of een stem, met bestandssysteem, label en vrije ruimte, en elk gegevensbestand en elke stem erop, herkend aan de inhoud, niet aan de naam</translation>
+    </message>
+    <message>
+        <source>put the data file or voice FILE on the device in place of DEVICE_FILE, a file of the same kind: DEVICE_FILE is first kept as a backup on the computer and checked, the new file is written beside it, synced, renamed over it and read back from the device to check it</source>
+        <translation>het gegevensbestand of de stem FILE op het apparaat zetten in plaats van DEVICE_FILE, een bestand van dezelfde soort: van DEVICE_FILE wordt eerst een gecontroleerde reservekopie op de computer bewaard, het nieuwe bestand wordt ernaast geschreven, naar het apparaat weggeschreven, eroverheen hernoemd en ter controle van het apparaat teruggelezen</translation>
+    </message>
+    <message>
+        <source>list the backups of device files kept on the computer (of the device at MOUNT only): id, date, device, file and size</source>
+        <translation>de reservekopieën van apparaatbestanden op de computer tonen (alleen die van het apparaat op MOUNT): id, datum, apparaat, bestand en grootte</translation>
+    </message>
+    <message>
+        <source>write the backup BACKUP (its id, as backups lists it, or the path of its copy) back where it came from on its device, the same safe way as install, after keeping a backup of what is there now</source>
+        <translation>de reservekopie BACKUP (haar id, zoals backups die toont, of het pad van de kopie) terugzetten waar ze vandaan kwam op haar apparaat, op dezelfde veilige manier als install, nadat van wat er nu staat een reservekopie is gemaakt</translation>
+    </message>
+    <message>
+        <source>the device&apos;s data file or voice that FILE replaces</source>
+        <translation>het gegevensbestand of de stem op het apparaat die FILE vervangt</translation>
+    </message>
+    <message>
+        <source>when the device has no room for the new file beside the old one, remove the old one first, once its backup is checked; without it such a device is refused</source>
+        <translation>als het apparaat naast het oude bestand geen ruimte heeft voor het nieuwe, eerst het oude verwijderen, zodra de reservekopie ervan is gecontroleerd; zonder deze optie wordt zo&apos;n apparaat geweigerd</translation>
+    </message>
 </context>
 <context>
     <name>CliInfo</name>
@@ -808,6 +895,205 @@
     <message>
         <source>Module %1 of %2, where the device keeps %3, is not a wrapped sound (%4).</source>
         <translation>Module %1 van %2, waar het apparaat %3 bewaart, is geen ingepakt geluid (%4).</translation>
+    </message>
+</context>
+<context>
+    <name>Device</name>
+    <message>
+        <source>data file</source>
+        <translation>gegevensbestand</translation>
+    </message>
+    <message>
+        <source>voice</source>
+        <translation>stem</translation>
+    </message>
+    <message>
+        <source>there is no backup %1 (tollmere-cli backups lists them)</source>
+        <translation>er is geen reservekopie %1 (tollmere-cli backups toont ze)</translation>
+    </message>
+    <message>
+        <source>%1 names %2 backups; give more of its digits, or the backup&apos;s path</source>
+        <translation>%1 past bij %2 reservekopieën; geef meer cijfers op, of het pad van de reservekopie</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file.</source>
+        <translation>het is geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>Backing up %1 into %2</source>
+        <translation>Reservekopie van %1 in %2</translation>
+    </message>
+    <message>
+        <source>The backup %1 did not read back as it was written (%2). Nothing on the device was changed.</source>
+        <translation>De reservekopie %1 werd niet teruggelezen zoals ze geschreven was (%2). Er is niets op het apparaat gewijzigd.</translation>
+    </message>
+    <message>
+        <source>its bytes differ</source>
+        <translation>de bytes verschillen</translation>
+    </message>
+    <message>
+        <source>The backup of the earlier file is %1.</source>
+        <translation>De reservekopie van het vorige bestand is %1.</translation>
+    </message>
+    <message>
+        <source>The device %1 went away after the new file was put in place as %2, before it could be read back and checked.</source>
+        <translation>Het apparaat %1 is weggevallen nadat het nieuwe bestand als %2 op zijn plaats stond, voordat het kon worden teruggelezen en gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>The device %1 went away while the new file was written. %2 on it was not changed: the new file never took its place.</source>
+        <translation>Het apparaat %1 is weggevallen terwijl het nieuwe bestand werd geschreven. %2 erop is niet gewijzigd: het nieuwe bestand heeft nooit zijn plaats ingenomen.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 long; a FAT device holds files of at most 4 GB.</source>
+        <translation>%1 is %2 groot; een FAT-apparaat bevat bestanden van hoogstens 4 GB.</translation>
+    </message>
+    <message>
+        <source>The device %1 has no room for %2 (%3).</source>
+        <translation>Het apparaat %1 heeft geen ruimte voor %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The device %1 has no room for the new file beside the old one.
+
+The old file %2 can be removed first: its backup is kept, checked, at %3, and is put back should the new file fail.
+
+Remove the old file first?</source>
+        <translation>Het apparaat %1 heeft naast het oude bestand geen ruimte voor het nieuwe.
+
+Het oude bestand %2 kan eerst worden verwijderd: de gecontroleerde reservekopie staat in %3 en wordt teruggezet als het nieuwe bestand mislukt.
+
+Eerst het oude bestand verwijderen?</translation>
+    </message>
+    <message>
+        <source>No room on the device</source>
+        <translation>Geen ruimte op het apparaat</translation>
+    </message>
+    <message>
+        <source>Removing the old %1 (its backup is %2)</source>
+        <translation>Het oude %1 wordt verwijderd (de reservekopie is %2)</translation>
+    </message>
+    <message>
+        <source>The old file was put back from its backup.</source>
+        <translation>Het oude bestand is teruggezet uit de reservekopie.</translation>
+    </message>
+    <message>
+        <source>The old file could not be put back (%1); its backup is %2.</source>
+        <translation>Het oude bestand kon niet worden teruggezet (%1); de reservekopie is %2.</translation>
+    </message>
+    <message>
+        <source>Writing %1 onto the device as %2</source>
+        <translation>%1 wordt als %2 naar het apparaat geschreven</translation>
+    </message>
+    <message>
+        <source>The device %1 has no room for %2 (%3), even without the old file.</source>
+        <translation>Het apparaat %1 heeft zelfs zonder het oude bestand geen ruimte voor %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 is not what was kept: its digest differs from the one the backup&apos;s manifest lists. Nothing on the device was changed.</source>
+        <translation>%1 is niet wat bewaard werd: de controlesom verschilt van die in het overzicht van de reservekopie. Er is niets op het apparaat gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Reading %1 back from the device</source>
+        <translation>%1 wordt van het apparaat teruggelezen</translation>
+    </message>
+    <message>
+        <source>its bytes differ from those written</source>
+        <translation>de bytes verschillen van de geschreven bytes</translation>
+    </message>
+    <message>
+        <source>The device did not keep what was written: %1 read back is not the file that was written (%2).</source>
+        <translation>Het apparaat heeft niet bewaard wat er geschreven is: %1 is na teruglezen niet het bestand dat geschreven werd (%2).</translation>
+    </message>
+    <message>
+        <source>The earlier file was put back from its backup %1; the device may be failing.</source>
+        <translation>Het vorige bestand is teruggezet uit de reservekopie %1; het apparaat is misschien defect.</translation>
+    </message>
+    <message>
+        <source>The earlier file could not be put back (%1); its backup is %2.</source>
+        <translation>Het vorige bestand kon niet worden teruggezet (%1); de reservekopie is %2.</translation>
+    </message>
+    <message>
+        <source>%1 is on a device that is read-only (a write-protected card, or mounted read-only). Nothing was changed.</source>
+        <translation>%1 staat op een apparaat dat alleen-lezen is (een beveiligde kaart, of alleen-lezen aangekoppeld). Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The device %1 went away while %2 was backed up. Nothing on it was changed.</source>
+        <translation>Het apparaat %1 is weggevallen terwijl van %2 een reservekopie werd gemaakt. Er is niets op gewijzigd.</translation>
+    </message>
+    <message>
+        <source>its backup was kept already: %1</source>
+        <translation>de reservekopie was al bewaard: %1</translation>
+    </message>
+    <message>
+        <source>its backup is %1</source>
+        <translation>de reservekopie is %1</translation>
+    </message>
+    <message>
+        <source>%1 is neither a data file nor a voice that a device takes; nothing was changed.</source>
+        <translation>%1 is geen gegevensbestand en geen stem die een apparaat aanneemt; er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 is not whole: its header says %2 bytes and it holds %3; nothing was changed.</source>
+        <translation>%1 is niet heel: de kop noemt %2 bytes en het bevat er %3; er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file on the device (a data file or a voice to replace); nothing was changed.</source>
+        <translation>%1 is geen bestand op het apparaat (een te vervangen gegevensbestand of stem); er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are the same file; nothing was changed.</source>
+        <translation>%1 en %2 zijn hetzelfde bestand; er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a data file nor a voice; a file goes on the device only in place of one of its kind. Nothing was changed.</source>
+        <translation>%1 is geen gegevensbestand en geen stem; een bestand komt alleen op het apparaat in plaats van een bestand van dezelfde soort. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 is a %2 and %3 is a %4; a file goes on the device only in place of one of its kind. Nothing was changed.</source>
+        <translation>%1 is een %2 en %3 een %4; een bestand komt alleen op het apparaat in plaats van een bestand van dezelfde soort. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Done - %1 is on the device as %2, read back and checked; %3.</source>
+        <translation>Klaar - %1 staat als %2 op het apparaat, teruggelezen en gecontroleerd; %3.</translation>
+    </message>
+    <message>
+        <source>The device %1 that the backup %2 came from is not mounted; nothing was changed.</source>
+        <translation>Het apparaat %1 waar de reservekopie %2 vandaan komt, is niet aangekoppeld; er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The backup %1 names no place on its device (%2); nothing was changed.</source>
+        <translation>De reservekopie %1 noemt geen plek op haar apparaat (%2); er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is not on the device any more; nothing was changed.</source>
+        <translation>De map van %1 staat niet meer op het apparaat; er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file; nothing was changed.</source>
+        <translation>%1 is geen gewoon bestand; er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Done - the backup %1 is on the device again as %2, read back and checked.</source>
+        <translation>Klaar - de reservekopie %1 staat weer als %2 op het apparaat, teruggelezen en gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>What it replaced: %1.</source>
+        <translation>Wat ze verving: %1.</translation>
+    </message>
+    <message>
+        <source>kept already</source>
+        <translation>al bewaard</translation>
+    </message>
+    <message>
+        <source>%1 is not a file on the device; nothing was kept.</source>
+        <translation>%1 is geen bestand op het apparaat; er is niets bewaard.</translation>
+    </message>
+    <message>
+        <source>Done - %1 was kept already: %2</source>
+        <translation>Klaar - %1 was al bewaard: %2</translation>
+    </message>
+    <message>
+        <source>Done - %1 is kept at %2</source>
+        <translation>Klaar - %1 is bewaard in %2</translation>
     </message>
 </context>
 <context>
@@ -2151,6 +2437,145 @@ Show %2 and drop the replacements?</source>
     </message>
 </context>
 <context>
+    <name>tollmere::DeviceWindow</name>
+    <message>
+        <source>&amp;Devices:</source>
+        <translation>&amp;Apparaten:</translation>
+    </message>
+    <message>
+        <source>&amp;Put on device...</source>
+        <translation>Op apparaat &amp;zetten...</translation>
+    </message>
+    <message>
+        <source>&amp;Back up now</source>
+        <translation>Nu &amp;reservekopie maken</translation>
+    </message>
+    <message>
+        <source>Look a&amp;gain</source>
+        <translation>Opnieuw zo&amp;eken</translation>
+    </message>
+    <message>
+        <source>Bac&amp;kups on this computer:</source>
+        <translation>Reservek&amp;opieën op deze computer:</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Terugzetten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Apparaten</translation>
+    </message>
+    <message>
+        <source>Device or file</source>
+        <translation>Apparaat of bestand</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Soort</translation>
+    </message>
+    <message>
+        <source>Modules</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Reservekopieën</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Apparaat</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Put a file in place of the chosen device file</source>
+        <translation>Een bestand in plaats van het gekozen apparaatbestand zetten</translation>
+    </message>
+    <message>
+        <source>Keep a backup of the chosen device file</source>
+        <translation>Een reservekopie van het gekozen apparaatbestand bewaren</translation>
+    </message>
+    <message>
+        <source>Write the chosen backup back onto its device</source>
+        <translation>De gekozen reservekopie terugzetten op haar apparaat</translation>
+    </message>
+    <message>
+        <source>Choose the device file that %1 is to replace, then Put on device.</source>
+        <translation>Kies het apparaatbestand dat %1 moet vervangen, dan Op apparaat zetten.</translation>
+    </message>
+    <message>
+        <source>Looking for devices...</source>
+        <translation>Apparaten zoeken...</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 op %2</translation>
+    </message>
+    <message>
+        <source>%1, read-only</source>
+        <translation>%1, alleen-lezen</translation>
+    </message>
+    <message>
+        <source>%1 free</source>
+        <translation>%1 vrij</translation>
+    </message>
+    <message>
+        <source>free space unknown</source>
+        <translation>vrije ruimte onbekend</translation>
+    </message>
+    <message>
+        <source>No device found. Plug the device in (or put its card in), and it shows here.</source>
+        <translation>Geen apparaat gevonden. Sluit het apparaat aan (of plaats de kaart), dan verschijnt het hier.</translation>
+    </message>
+    <message>
+        <source>1 device found.</source>
+        <translation>1 apparaat gevonden.</translation>
+    </message>
+    <message>
+        <source>%1 devices found.</source>
+        <translation>%1 apparaten gevonden.</translation>
+    </message>
+    <message>
+        <source>chk files (*.chk)|*.chk|All files (*.*)|*.*</source>
+        <translation>chk-bestanden (*.chk)|*.chk|Alle bestanden (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Choose the file to put on the device</source>
+        <translation>Kies het bestand voor op het apparaat</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Terugzetten</translation>
+    </message>
+    <message>
+        <source>Write the backup %1 back onto its device as %2?
+
+What the device holds there now is kept as a backup first.</source>
+        <translation>De reservekopie %1 als %2 terugzetten op haar apparaat?
+
+Van wat het apparaat daar nu bevat, wordt eerst een reservekopie gemaakt.</translation>
+    </message>
+</context>
+<context>
     <name>tollmere::Form1</name>
     <message>
         <source>1. Select your original data.chk file name or voice file*</source>
@@ -2418,6 +2843,22 @@ Wacht tot die klaar is, of druk op Esc om die te stoppen.</translation>
     <message>
         <source>the take being recorded was dropped</source>
         <translation>de opname die bezig was, is verworpen</translation>
+    </message>
+    <message>
+        <source>Devices...</source>
+        <translation>Apparaten...</translation>
+    </message>
+    <message>
+        <source>Put %1 on the device as %2?
+
+The device&apos;s %2 is kept as a backup on this computer first, and the new file is read back from the device and checked.</source>
+        <translation>%1 als %2 op het apparaat zetten?
+
+Van %2 op het apparaat wordt eerst een reservekopie op deze computer gemaakt, en het nieuwe bestand wordt van het apparaat teruggelezen en gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>Put on the device</source>
+        <translation>Op het apparaat zetten</translation>
     </message>
 </context>
 <context>
