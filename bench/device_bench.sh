@@ -2,8 +2,10 @@
 # Putting a data file on a FAT32 device, as tollmere-cli install does it
 # (backup kept and read back, new file written beside, synced, renamed over,
 # read back past the page cache), against what a careful user does by hand:
-# cp of the device's file to the computer, cp of the new one to the device,
-# sync, and cmp of what the device holds with the new file.
+# cp of the device's file to the computer, cp of the new one to the device
+# (beside the old one, then moved over it: fusefat cannot grow a file that
+# cp has just truncated), sync, and cmp of what the device holds with the
+# new file.
 #
 #   bench/device_bench.sh TOLLMERE_CLI [--quick] [--folder FOLDER] [--pairs N] [--mb N]
 #
@@ -97,8 +99,8 @@ run_tollmere() {
     XDG_DATA_HOME="$work/home" "$cli" install "$work/new.chk" --to "$card/data.chk" >/dev/null 2>&1
 }
 run_by_hand() {
-    cp "$card/data.chk" "$work/by-hand/data.chk" && cp "$work/new.chk" "$card/data.chk" && sync \
-        && cmp -s "$work/new.chk" "$card/data.chk"
+    cp "$card/data.chk" "$work/by-hand/data.chk" && cp "$work/new.chk" "$card/new_data.chk" \
+        && mv -f "$card/new_data.chk" "$card/data.chk" && sync && cmp -s "$work/new.chk" "$card/data.chk"
 }
 
 times_a=()

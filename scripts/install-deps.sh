@@ -31,6 +31,8 @@ test_packages=(
     # a real FAT32 device for the device tests: mkfs.vfat, and fusefat to
     # mount it without root's mount (and to pull it out by ending it)
     dosfstools fusefat
+    # a card that does not keep what is written to it: a small FUSE layer
+    python3-fusepy
     fonts-dejavu-core fonts-cantarell fonts-noto-core
 )
 

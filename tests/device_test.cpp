@@ -1,11 +1,11 @@
-// The device round trip on a real FAT32 file system: an image made with
-// mkfs.vfat and mounted with fusefat (a FUSE file system, so no root mount is
-// needed), tollmere-cli run as a user runs it. A device is pulled out by
-// ending its fusefat process.
+// The device round trip on a real FAT32 file system (fat_card.h),
+// tollmere-cli run as a user runs it. A device is pulled out by ending its
+// fusefat process.
 
 #include "cli_run.h"
 #include "device.h"
 #include "device_backups.h"
+#include "fat_card.h"
 #include "test_files.h"
 
 #include <QCryptographicHash>
@@ -25,119 +25,10 @@ using namespace tollmere;
 
 namespace {
 
-// A data file of 140 modules: its sound block, the last 31, holds 30 wrapped
-// sounds and a module of other data.
-QByteArray dataFile(int seed, qsizetype moduleSize = 1000)
-{
-    std::vector<QByteArray> modules;
-    for (int k = 0; k < 109; ++k)
-        modules.push_back(Pattern(moduleSize, seed + k));
-    for (int j = 0; j < 30; ++j)
-        modules.push_back(MakeWrappedSound("OggS" + Pattern(300, seed + j)));
-    modules.push_back(Pattern(moduleSize, seed - 1));
-    return MakeContainer(modules);
-}
-
-// A voice of 61 modules: its last 59 are Ogg sounds.
-QByteArray voiceFile(int seed)
-{
-    std::vector<QByteArray> modules = {Pattern(50, seed), Pattern(60, seed + 1)};
-    for (int k = 0; k < 59; ++k)
-        modules.push_back("OggS" + Pattern(400, seed + k));
-    return MakeContainer(modules);
-}
-
 QByteArray sha256(const QByteArray &bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
-
-bool mounted(const QString &mountPoint)
-{
-    QFile table(QStringLiteral("/proc/self/mountinfo"));
-    if (!table.open(QIODevice::ReadOnly))
-        return false;
-    for (const DeviceVolume &volume : ParseMountTable(table.readAll())) {
-        if (volume.mountPoint == mountPoint)
-            return true;
-    }
-    return false;
-}
-
-// A FAT32 card image, mounted with fusefat in the foreground so that the
-// test knows its process.
-class FatCard {
-public:
-    FatCard(const QString &folder, int megabytes, const QString &label = QStringLiteral("TOMTOM")) :
-        m_image(folder + QStringLiteral("/card.img")),
-        m_mountPoint(folder + QLatin1Char('/') + label)
-    {
-        QDir().mkpath(m_mountPoint);
-        QFile image(m_image);
-        EXPECT_TRUE(image.open(QIODevice::WriteOnly));
-        EXPECT_TRUE(image.resize(qint64(megabytes) * 1024 * 1024));
-        image.close();
-        EXPECT_EQ(
-            QProcess::execute(QStringLiteral("mkfs.vfat"),
-                              {QStringLiteral("-F"), QStringLiteral("32"), QStringLiteral("-n"),
-                               label, QStringLiteral("-i"), QStringLiteral("1A2B3C4D"), m_image}),
-            0);
-    }
-    ~FatCard() { unmount(); }
-
-    // Mounts it read-write, or read-only.
-    bool mount(bool readOnly = false)
-    {
-        m_process = std::make_unique<QProcess>();
-        // fusefat tells of every call it serves.
-        m_process->setStandardOutputFile(QProcess::nullDevice());
-        m_process->setStandardErrorFile(QProcess::nullDevice());
-        m_process->start(QStringLiteral("fusefat"),
-                         {QStringLiteral("-f"), QStringLiteral("-o"),
-                          (readOnly ? QStringLiteral("ro") : QStringLiteral("rw+"))
-                              + QStringLiteral(",subtype=fusefat,fsname=") + m_image,
-                          m_image, m_mountPoint});
-        if (!m_process->waitForStarted(10000))
-            return false;
-        QElapsedTimer waited;
-        waited.start();
-        while (!mounted(m_mountPoint) && waited.elapsed() < 20000)
-            QThread::msleep(20);
-        return mounted(m_mountPoint);
-    }
-    // Pulls the card out: its file system process ends at once.
-    void pullOut()
-    {
-        if (m_process)
-            ::kill(static_cast<pid_t>(m_process->processId()), SIGKILL);
-    }
-    void unmount()
-    {
-        if (!m_process)
-            return;
-        if (m_process->state() != QProcess::NotRunning)
-            QProcess::execute(QStringLiteral("fusermount"), {QStringLiteral("-u"), m_mountPoint});
-        if (!m_process->waitForFinished(10000))
-            m_process->kill();
-        m_process->waitForFinished(10000);
-        // A card pulled out leaves its mount behind.
-        if (mounted(m_mountPoint))
-            QProcess::execute(QStringLiteral("fusermount"),
-                              {QStringLiteral("-u"), QStringLiteral("-z"), m_mountPoint});
-        m_process.reset();
-    }
-
-    QString path(const QString &inVolume) const
-    {
-        return m_mountPoint + QLatin1Char('/') + inVolume;
-    }
-    QString mountPoint() const { return m_mountPoint; }
-
-private:
-    QString m_image;
-    QString m_mountPoint;
-    std::unique_ptr<QProcess> m_process;
-};
 
 class DeviceTest : public testing::Test {
 protected:
@@ -162,12 +53,12 @@ TEST_F(DeviceTest, FindsDataFilesAndVoicesByWhatTheyHold)
     FatCard card(folder(), 40);
     ASSERT_TRUE(card.mount());
     QDir(card.mountPoint()).mkpath(QStringLiteral("voices/a/b/c/d"));
-    WriteFile(card.path(QStringLiteral("DATA.CHK")), dataFile(1));
-    WriteFile(card.path(QStringLiteral("voices/Anna.chk")), voiceFile(2));
+    WriteFile(card.path(QStringLiteral("DATA.CHK")), DeviceDataFile(1));
+    WriteFile(card.path(QStringLiteral("voices/Anna.chk")), DeviceVoiceFile(2));
     // Not the program's: a text, a data file under another name, one too deep.
     WriteFile(card.path(QStringLiteral("notes.chk")), "shopping list\n");
-    WriteFile(card.path(QStringLiteral("data.bak")), dataFile(3));
-    WriteFile(card.path(QStringLiteral("voices/a/b/c/d/deep.chk")), voiceFile(4));
+    WriteFile(card.path(QStringLiteral("data.bak")), DeviceDataFile(3));
+    WriteFile(card.path(QStringLiteral("voices/a/b/c/d/deep.chk")), DeviceVoiceFile(4));
 
     for (const QStringList &arguments : {QStringList{QStringLiteral("device"), card.mountPoint()},
                                          QStringList{QStringLiteral("device")}}) {
@@ -197,8 +88,8 @@ TEST_F(DeviceTest, InstallKeepsACheckedBackupAndRestoreTakesItBack)
 {
     FatCard card(folder(), 40);
     ASSERT_TRUE(card.mount());
-    const QByteArray old = dataFile(10, 30000);
-    const QByteArray fresh = dataFile(20, 30000);
+    const QByteArray old = DeviceDataFile(10, 30000);
+    const QByteArray fresh = DeviceDataFile(20, 30000);
     WriteFile(card.path(QStringLiteral("DATA.CHK")), old);
     const QString newFile = folder() + QStringLiteral("/new_data.chk");
     WriteFile(newFile, fresh);
@@ -274,16 +165,17 @@ TEST_P(InstallRefusal, TouchesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Device, InstallRefusal,
-    testing::Values(Refusal{"voice_over_data_file", voiceFile(1), dataFile(2),
+    testing::Values(Refusal{"voice_over_data_file", DeviceVoiceFile(1), DeviceDataFile(2),
                             QStringLiteral("is a voice and")},
-                    Refusal{"data_file_over_voice", dataFile(1), voiceFile(2),
+                    Refusal{"data_file_over_voice", DeviceDataFile(1), DeviceVoiceFile(2),
                             QStringLiteral("is a data file and")},
-                    Refusal{"truncated_file", dataFile(1).chopped(100), dataFile(2),
+                    Refusal{"truncated_file", DeviceDataFile(1).chopped(100), DeviceDataFile(2),
                             QStringLiteral("module")},
-                    Refusal{"bytes_after_its_end", dataFile(1) + "tail", dataFile(2),
+                    Refusal{"bytes_after_its_end", DeviceDataFile(1) + "tail", DeviceDataFile(2),
                             QStringLiteral("is not whole")},
-                    Refusal{"not_a_container", "hello", dataFile(2), QStringLiteral("new.chk")},
-                    Refusal{"device_file_not_known", dataFile(1), "my notes, not a data file",
+                    Refusal{"not_a_container", "hello", DeviceDataFile(2),
+                            QStringLiteral("new.chk")},
+                    Refusal{"device_file_not_known", DeviceDataFile(1), "my notes, not a data file",
                             QStringLiteral("is neither a data file nor a voice")}),
     RowName());
 
@@ -291,16 +183,16 @@ TEST_F(DeviceTest, ReadOnlyDeviceIsRefusedBeforeAnythingIsWritten)
 {
     FatCard card(folder(), 40);
     ASSERT_TRUE(card.mount());
-    WriteFile(card.path(QStringLiteral("data.chk")), dataFile(1));
+    WriteFile(card.path(QStringLiteral("data.chk")), DeviceDataFile(1));
     card.unmount();
     ASSERT_TRUE(card.mount(true));
     const QString file = folder() + QStringLiteral("/new.chk");
-    WriteFile(file, dataFile(2));
+    WriteFile(file, DeviceDataFile(2));
     const CliRun run = RunCli({QStringLiteral("install"), file, QStringLiteral("--to"),
                                card.path(QStringLiteral("data.chk"))});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("read-only"))) << run.err.toStdString();
-    EXPECT_EQ(ReadFile(card.path(QStringLiteral("data.chk"))), dataFile(1));
+    EXPECT_EQ(ReadFile(card.path(QStringLiteral("data.chk"))), DeviceDataFile(1));
     EXPECT_FALSE(QFileInfo::exists(backupsFolder()));
 }
 
@@ -309,8 +201,8 @@ TEST_F(DeviceTest, FullDeviceGivesUpTheOldFileOnlyWhenAsked)
     FatCard card(folder(), 40);
     ASSERT_TRUE(card.mount());
     // About 6 MB each; the card is filled so that one fits and two do not.
-    const QByteArray old = dataFile(1, 54000);
-    const QByteArray fresh = dataFile(2, 54000);
+    const QByteArray old = DeviceDataFile(1, 54000);
+    const QByteArray fresh = DeviceDataFile(2, 54000);
     WriteFile(card.path(QStringLiteral("data.chk")), old);
     const qint64 filler = 38LL * 1024 * 1024 - 2 * old.size() + old.size() / 2;
     WriteFile(card.path(QStringLiteral("filler.bin")), Pattern(filler, 9));
@@ -334,12 +226,18 @@ TEST_F(DeviceTest, FullDeviceGivesUpTheOldFileOnlyWhenAsked)
     EXPECT_EQ(ReadFile(ListBackups()[0].filePath), old);
 }
 
-TEST_F(DeviceTest, PulledOutWhileWrittenLeavesTheOldFileWhole)
+// The program's new file begins to take shape beside the old one: then the
+// card is pulled out, or the user presses Ctrl+C.
+enum class Interruption { PulledOut, CtrlC };
+
+class InterruptedInstall : public DeviceTest, public testing::WithParamInterface<Interruption> { };
+
+TEST_P(InterruptedInstall, LeavesTheOldFileWhole)
 {
     FatCard card(folder(), 80);
     ASSERT_TRUE(card.mount());
-    const QByteArray old = dataFile(1, 100000);
-    const QByteArray fresh = dataFile(2, 100000);
+    const QByteArray old = DeviceDataFile(1, 100000);
+    const QByteArray fresh = DeviceDataFile(2, 100000);
     WriteFile(card.path(QStringLiteral("data.chk")), old);
     const QString file = folder() + QStringLiteral("/new.chk");
     WriteFile(file, fresh);
@@ -349,7 +247,6 @@ TEST_F(DeviceTest, PulledOutWhileWrittenLeavesTheOldFileWhole)
               {QStringLiteral("install"), file, QStringLiteral("--to"),
                card.path(QStringLiteral("data.chk"))});
     cli.closeWriteChannel();
-    // Pulled out once the new file has begun to take shape beside the old one.
     QElapsedTimer waited;
     waited.start();
     bool writing = false;
@@ -363,19 +260,74 @@ TEST_F(DeviceTest, PulledOutWhileWrittenLeavesTheOldFileWhole)
             QThread::msleep(2);
     }
     ASSERT_TRUE(writing) << "the new file was never seen being written";
-    card.pullOut();
-    ASSERT_TRUE(cli.waitForFinished(60000)) << "the job did not end once the device was gone";
-    EXPECT_EQ(cli.exitCode(), 1);
+    if (GetParam() == Interruption::PulledOut)
+        card.pullOut();
+    else
+        ::kill(static_cast<pid_t>(cli.processId()), SIGINT);
+    ASSERT_TRUE(cli.waitForFinished(60000)) << "the job did not end";
     const QString said = QString::fromUtf8(cli.readAllStandardError());
-    EXPECT_TRUE(said.contains(QStringLiteral("went away"))) << said.toStdString();
-    EXPECT_TRUE(said.contains(QStringLiteral("was not changed"))) << said.toStdString();
-
-    card.unmount();
-    ASSERT_TRUE(card.mount());
+    if (GetParam() == Interruption::PulledOut) {
+        EXPECT_EQ(cli.exitCode(), 1);
+        EXPECT_TRUE(said.contains(QStringLiteral("went away"))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("was not changed"))) << said.toStdString();
+        card.unmount();
+        ASSERT_TRUE(card.mount());
+    } else {
+        // Ended by the signal itself, the device's folder as it was.
+        EXPECT_EQ(cli.exitStatus(), QProcess::CrashExit) << said.toStdString();
+        EXPECT_EQ(FolderEntries(card.mountPoint()),
+                  QStringList({QStringLiteral("TOMTOM"), QStringLiteral("data.chk")}));
+    }
     EXPECT_EQ(ReadFile(card.path(QStringLiteral("data.chk"))), old);
     ASSERT_EQ(ListBackups().size(), 1U);
     EXPECT_EQ(ReadFile(ListBackups()[0].filePath), old);
-    EXPECT_TRUE(said.contains(ListBackups()[0].filePath)) << said.toStdString();
+    if (GetParam() == Interruption::PulledOut) {
+        EXPECT_TRUE(said.contains(ListBackups()[0].filePath)) << said.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Device, InterruptedInstall,
+                         testing::Values(Interruption::PulledOut, Interruption::CtrlC),
+                         [](const testing::TestParamInfo<Interruption> &row) {
+                             return row.param == Interruption::PulledOut ? "pulled_out" : "ctrl_c";
+                         });
+
+TEST_F(DeviceTest, CardThatDoesNotKeepWhatIsWrittenGetsTheOldFileBack)
+{
+    const QString backing = folder() + QStringLiteral("/backing");
+    const QString mountPoint = folder() + QStringLiteral("/LYING");
+    QDir().mkpath(backing);
+    QDir().mkpath(mountPoint);
+    const QByteArray old = DeviceDataFile(1, 1000);
+    const QByteArray fresh = DeviceDataFile(2, 2000);
+    WriteFile(backing + QStringLiteral("/data.chk"), old);
+    // Reads of a file of the new file's size come back with a byte changed.
+    QProcess card;
+    card.setProcessChannelMode(QProcess::ForwardedChannels);
+    card.start(QStringLiteral(TOLLMERE_LYING_CARD),
+               {backing, mountPoint, QString::number(fresh.size())});
+    ASSERT_TRUE(card.waitForStarted(10000));
+    QElapsedTimer waited;
+    waited.start();
+    while (!Mounted(mountPoint) && waited.elapsed() < 20000)
+        QThread::msleep(20);
+    ASSERT_TRUE(Mounted(mountPoint));
+    const QString file = folder() + QStringLiteral("/new.chk");
+    WriteFile(file, fresh);
+
+    const CliRun run = RunCli({QStringLiteral("install"), file, QStringLiteral("--to"),
+                               mountPoint + QStringLiteral("/data.chk")});
+    QProcess::execute(QStringLiteral("fusermount"), {QStringLiteral("-u"), mountPoint});
+    card.waitForFinished(10000);
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("The device did not keep what was written")))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("The earlier file was put back from its backup")))
+        << run.err.toStdString();
+    // What the card really holds: the old file, and nothing beside it.
+    EXPECT_EQ(ReadFile(backing + QStringLiteral("/data.chk")), old);
+    EXPECT_EQ(FolderEntries(backing), QStringList({QStringLiteral("data.chk")}));
 }
 
 TEST(DeviceMounts, TableReadsEscapesAndKinds)

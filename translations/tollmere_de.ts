@@ -1097,6 +1097,21 @@ Die alte Datei zuerst entfernen?</translation>
     </message>
 </context>
 <context>
+    <name>DeviceOffer</name>
+    <message>
+        <source>Put %1 on the device as %2?
+
+The device&apos;s %2 is kept as a backup on this computer first, and the new file is read back from the device and checked.</source>
+        <translation>%1 als %2 auf das Gerät bringen?
+
+%2 des Geräts wird zuerst auf diesem Computer gesichert, und die neue Datei wird vom Gerät zurückgelesen und geprüft.</translation>
+    </message>
+    <message>
+        <source>Put on the device</source>
+        <translation>Auf das Gerät bringen</translation>
+    </message>
+</context>
+<context>
     <name>ExportSounds</name>
     <message>
         <source>%1 Skipped.</source>
@@ -2847,18 +2862,6 @@ Warten Sie, bis er beendet ist, oder drücken Sie Esc, um ihn zu stoppen.</trans
     <message>
         <source>Devices...</source>
         <translation>Geräte...</translation>
-    </message>
-    <message>
-        <source>Put %1 on the device as %2?
-
-The device&apos;s %2 is kept as a backup on this computer first, and the new file is read back from the device and checked.</source>
-        <translation>%1 als %2 auf das Gerät bringen?
-
-%2 des Geräts wird zuerst auf diesem Computer gesichert, und die neue Datei wird vom Gerät zurückgelesen und geprüft.</translation>
-    </message>
-    <message>
-        <source>Put on the device</source>
-        <translation>Auf das Gerät bringen</translation>
     </message>
 </context>
 <context>

@@ -1097,6 +1097,21 @@ Supprimer d&apos;abord l&apos;ancien fichier&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>DeviceOffer</name>
+    <message>
+        <source>Put %1 on the device as %2?
+
+The device&apos;s %2 is kept as a backup on this computer first, and the new file is read back from the device and checked.</source>
+        <translation>Mettre %1 sur l&apos;appareil sous le nom %2&#xa0;?
+
+Le %2 de l&apos;appareil est d&apos;abord sauvegardé sur cet ordinateur, et le nouveau fichier est relu depuis l&apos;appareil et vérifié.</translation>
+    </message>
+    <message>
+        <source>Put on the device</source>
+        <translation>Mettre sur l&apos;appareil</translation>
+    </message>
+</context>
+<context>
     <name>ExportSounds</name>
     <message>
         <source>%1 Skipped.</source>
@@ -2847,18 +2862,6 @@ Attendez qu&apos;elle se termine, ou appuyez sur Échap pour l&apos;arrêter.</t
     <message>
         <source>Devices...</source>
         <translation>Appareils...</translation>
-    </message>
-    <message>
-        <source>Put %1 on the device as %2?
-
-The device&apos;s %2 is kept as a backup on this computer first, and the new file is read back from the device and checked.</source>
-        <translation>Mettre %1 sur l&apos;appareil sous le nom %2&#xa0;?
-
-Le %2 de l&apos;appareil est d&apos;abord sauvegardé sur cet ordinateur, et le nouveau fichier est relu depuis l&apos;appareil et vérifié.</translation>
-    </message>
-    <message>
-        <source>Put on the device</source>
-        <translation>Mettre sur l&apos;appareil</translation>
     </message>
 </context>
 <context>

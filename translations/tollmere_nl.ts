@@ -1097,6 +1097,21 @@ Eerst het oude bestand verwijderen?</translation>
     </message>
 </context>
 <context>
+    <name>DeviceOffer</name>
+    <message>
+        <source>Put %1 on the device as %2?
+
+The device&apos;s %2 is kept as a backup on this computer first, and the new file is read back from the device and checked.</source>
+        <translation>%1 als %2 op het apparaat zetten?
+
+Van %2 op het apparaat wordt eerst een reservekopie op deze computer gemaakt, en het nieuwe bestand wordt van het apparaat teruggelezen en gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>Put on the device</source>
+        <translation>Op het apparaat zetten</translation>
+    </message>
+</context>
+<context>
     <name>ExportSounds</name>
     <message>
         <source>%1 Skipped.</source>
@@ -2847,18 +2862,6 @@ Wacht tot die klaar is, of druk op Esc om die te stoppen.</translation>
     <message>
         <source>Devices...</source>
         <translation>Apparaten...</translation>
-    </message>
-    <message>
-        <source>Put %1 on the device as %2?
-
-The device&apos;s %2 is kept as a backup on this computer first, and the new file is read back from the device and checked.</source>
-        <translation>%1 als %2 op het apparaat zetten?
-
-Van %2 op het apparaat wordt eerst een reservekopie op deze computer gemaakt, en het nieuwe bestand wordt van het apparaat teruggelezen en gecontroleerd.</translation>
-    </message>
-    <message>
-        <source>Put on the device</source>
-        <translation>Op het apparaat zetten</translation>
     </message>
 </context>
 <context>

@@ -221,7 +221,9 @@ void DeviceWindow::showDevices(std::vector<FoundDevice> devices)
         m_deviceList->setCurrentItem(toChoose);
     for (int column = 1; column < m_deviceList->columnCount(); ++column)
         m_deviceList->resizeColumnToContents(column);
-    if (!jobRunning()) {
+    // A job's result stays on the status line; the look's own words come on
+    // the first look, and whenever there is no device.
+    if (!jobRunning() && (m_firstLook || m_devices.empty())) {
         if (m_devices.empty())
             m_status->showText(tr("No device found. Plug the device in (or put its card in), "
                                   "and it shows here."));
@@ -232,6 +234,7 @@ void DeviceWindow::showDevices(std::vector<FoundDevice> devices)
         else
             offerFile(m_offered);
     }
+    m_firstLook = false;
     updateButtons();
     emit devicesShown();
 }

@@ -95,6 +95,7 @@ private:
     QString m_offered;
     bool m_looking = false;
     bool m_lookAgain = false;
+    bool m_firstLook = true;
 };
 
 } // namespace tollmere

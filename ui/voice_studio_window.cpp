@@ -1,5 +1,8 @@
 #include "voice_studio_window.h"
 
+#include "device_offer.h"
+#include "device_window.h"
+
 #include "accessible_widgets.h"
 #include "browse_for_file.h"
 #include "job_io.h"
@@ -1053,6 +1056,12 @@ void VoiceStudioWindow::buildVoice()
                       //: %1 is what the build says it did, %2 the voice file's path
                       setStatus(tr("%1 The voice is %2").arg(outcome.result(), target));
                       m_openFolder->show();
+                      OfferToDevice(this, *m_runner, *m_services, target, QString(),
+                                    DeviceFileKind::Voice, [](const QString &file) {
+                                        auto *devices = new DeviceWindow;
+                                        devices->offerFile(file);
+                                        devices->show();
+                                    });
                   });
     updateControls();
 }
