@@ -104,19 +104,37 @@ QString backupSentence(const DeviceBackup *backup)
 }
 
 // What the device went away in the middle of, and what it holds.
-Outcome goneOutcome(const Target &target, bool renamed, const DeviceBackup *backup)
+// What the device holds now: the new file in place, the old file (the new one
+// never took its place), or neither (the old one was removed to make room).
+enum class Left { New, Old, Neither };
+
+Outcome goneOutcome(const Target &target, Left left, const DeviceBackup *backup)
 {
-    QString message = renamed
-        ? QCoreApplication::translate(
-              "Device",
-              "The device %1 went away after the new file was put in place as %2, before it "
-              "could be read back and checked.")
-              .arg(target.volume.displayName(), target.path)
-        : QCoreApplication::translate(
-              "Device",
-              "The device %1 went away while the new file was written. %2 on it was not "
-              "changed: the new file never took its place.")
-              .arg(target.volume.displayName(), target.path);
+    QString message;
+    switch (left) {
+    case Left::New:
+        message = QCoreApplication::translate(
+                      "Device",
+                      "The device %1 went away after the new file was put in place as %2, before "
+                      "it could be read back and checked.")
+                      .arg(target.volume.displayName(), target.path);
+        break;
+    case Left::Old:
+        message = QCoreApplication::translate(
+                      "Device",
+                      "The device %1 went away while the new file was written. %2 on it was not "
+                      "changed: the new file never took its place.")
+                      .arg(target.volume.displayName(), target.path);
+        break;
+    case Left::Neither:
+        message = QCoreApplication::translate(
+                      "Device",
+                      "The device %1 went away while the new file was written, after the old %2 "
+                      "had been removed to make room: the device holds neither. tollmere-cli "
+                      "restore puts the old one back, or Restore in the Devices window.")
+                      .arg(target.volume.displayName(), target.path);
+        break;
+    }
     if (backup)
         message += QLatin1Char('\n') + backupSentence(backup);
     return Outcome::failed(message);
@@ -225,7 +243,7 @@ Outcome putOnDevice(const PutRequest &request, Target &target, UiServices &ui)
         if (::unlink(QFile::encodeName(target.path).constData()) != 0) {
             const int error = errno;
             if (deviceGone(target, error))
-                return goneOutcome(target, false, request.backup);
+                return goneOutcome(target, Left::Old, request.backup);
             return Outcome::failed(CannotWriteMessage(target.path, systemText(error)));
         }
         oldRemoved = true;
@@ -275,7 +293,7 @@ Outcome putOnDevice(const PutRequest &request, Target &target, UiServices &ui)
         break;
     case Written::Gone:
         output.reset();
-        return goneOutcome(target, false, request.backup);
+        return goneOutcome(target, oldRemoved ? Left::Neither : Left::Old, request.backup);
     case Written::NoRoom:
         output.reset();
         return withOldBack(Outcome::refused(
@@ -308,20 +326,20 @@ Outcome putOnDevice(const PutRequest &request, Target &target, UiServices &ui)
         if (!replaced.ok()) {
             output.reset();
             if (deviceGone(target))
-                return goneOutcome(target, false, request.backup);
+                return goneOutcome(target, oldRemoved ? Left::Neither : Left::Old, request.backup);
             return withOldBack(replaced);
         }
     }
     output.reset();
     const Outcome synced = SyncFolderOf(target.path);
     if (!synced.ok() && deviceGone(target))
-        return goneOutcome(target, true, request.backup);
+        return goneOutcome(target, Left::New, request.backup);
 
     ui.setStatus(
         QCoreApplication::translate("Device", "Reading %1 back from the device").arg(target.path));
     const FileDigest check = DigestPastCache(target.path);
     if (check.sha256.isEmpty() && deviceGone(target, check.error))
-        return goneOutcome(target, true, request.backup);
+        return goneOutcome(target, Left::New, request.backup);
     if (check.sha256 != sha256 || !synced.ok()) {
         const QString why = !synced.ok() ? synced.message()
             : check.sha256.isEmpty()

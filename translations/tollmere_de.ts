@@ -1095,6 +1095,10 @@ Die alte Datei zuerst entfernen?</translation>
         <source>Done - %1 is kept at %2</source>
         <translation>Fertig - %1 ist gesichert in %2</translation>
     </message>
+    <message>
+        <source>The device %1 went away while the new file was written, after the old %2 had been removed to make room: the device holds neither. tollmere-cli restore puts the old one back, or Restore in the Devices window.</source>
+        <translation>Das Gerät %1 wurde getrennt, während die neue Datei geschrieben wurde, nachdem die alte %2 entfernt worden war, um Platz zu schaffen: das Gerät enthält keine von beiden. tollmere-cli restore schreibt die alte zurück, oder Wiederherstellen im Fenster Geräte.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceOffer</name>

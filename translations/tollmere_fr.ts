@@ -1095,6 +1095,10 @@ Supprimer d&apos;abord l&apos;ancien fichier&#xa0;?</translation>
         <source>Done - %1 is kept at %2</source>
         <translation>Terminé - %1 est conservé dans %2</translation>
     </message>
+    <message>
+        <source>The device %1 went away while the new file was written, after the old %2 had been removed to make room: the device holds neither. tollmere-cli restore puts the old one back, or Restore in the Devices window.</source>
+        <translation>L&apos;appareil %1 a disparu pendant l&apos;écriture du nouveau fichier, après la suppression de l&apos;ancien %2 pour faire de la place&#xa0;: l&apos;appareil ne contient ni l&apos;un ni l&apos;autre. tollmere-cli restore remet l&apos;ancien en place, ou Restaurer dans la fenêtre Appareils.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceOffer</name>

@@ -1095,6 +1095,10 @@ Eerst het oude bestand verwijderen?</translation>
         <source>Done - %1 is kept at %2</source>
         <translation>Klaar - %1 is bewaard in %2</translation>
     </message>
+    <message>
+        <source>The device %1 went away while the new file was written, after the old %2 had been removed to make room: the device holds neither. tollmere-cli restore puts the old one back, or Restore in the Devices window.</source>
+        <translation>Het apparaat %1 is weggevallen terwijl het nieuwe bestand werd geschreven, nadat het oude %2 was verwijderd om ruimte te maken: het apparaat bevat geen van beide. tollmere-cli restore zet het oude terug, of Terugzetten in het venster Apparaten.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceOffer</name>
