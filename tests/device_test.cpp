@@ -66,8 +66,8 @@ TEST_F(DeviceTest, FindsDataFilesAndVoicesByWhatTheyHold)
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         // Other tests' cards may be listed too.
         EXPECT_TRUE(run.out.contains(card.mountPoint()
-                                     + QStringLiteral(" (fuse.fusefat, label TOMTOM, serial "
-                                                      "1A2B-3C4D, free space unknown)\n")))
+                                     + QStringLiteral(" (fuse.fusefat, label TOMTOM, serial ")
+                                     + card.serial() + QStringLiteral(", free space unknown)\n")))
             << run.out.toStdString();
         EXPECT_TRUE(run.out.contains(QStringLiteral("  DATA.CHK: data file, 140 modules, ")));
         EXPECT_TRUE(run.out.contains(QStringLiteral("  voices/Anna.chk: voice, 61 modules, ")));
@@ -102,7 +102,7 @@ TEST_F(DeviceTest, InstallKeepsACheckedBackupAndRestoreTakesItBack)
               QStringList({QStringLiteral("DATA.CHK"), QStringLiteral("TOMTOM")}));
     EXPECT_EQ(ReadFile(card.path(QStringLiteral("DATA.CHK"))), fresh);
 
-    const QString kept = backupsFolder() + QStringLiteral("/1A2B-3C4D/")
+    const QString kept = backupsFolder() + QLatin1Char('/') + card.serial() + QLatin1Char('/')
         + QDate::currentDate().toString(Qt::ISODate) + QStringLiteral("/DATA.CHK");
     EXPECT_EQ(ReadFile(kept), old);
     EXPECT_TRUE(run.out.contains(kept)) << run.out.toStdString();

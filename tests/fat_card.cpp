@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QThread>
 
 #include <csignal>
@@ -48,7 +49,8 @@ bool Mounted(const QString &mountPoint)
 }
 
 FatCard::FatCard(const QString &folder, int megabytes, const QString &label) :
-    m_image(folder + QStringLiteral("/card.img")), m_mountPoint(folder + QLatin1Char('/') + label)
+    m_image(folder + QStringLiteral("/card.img")), m_mountPoint(folder + QLatin1Char('/') + label),
+    m_serial(QRandomGenerator::global()->generate())
 {
     QDir().mkpath(m_mountPoint);
     QFile image(m_image);
@@ -59,7 +61,8 @@ FatCard::FatCard(const QString &folder, int megabytes, const QString &label) :
     format.setProcessChannelMode(QProcess::MergedChannels);
     format.start(QStringLiteral("mkfs.vfat"),
                  {QStringLiteral("-F"), QStringLiteral("32"), QStringLiteral("-n"), label,
-                  QStringLiteral("-i"), QStringLiteral("1A2B3C4D"), m_image});
+                  QStringLiteral("-i"), QStringLiteral("%1").arg(m_serial, 8, 16, QLatin1Char('0')),
+                  m_image});
     if (!format.waitForFinished(60000) || format.exitCode() != 0)
         qWarning("mkfs.vfat failed: %s", format.readAll().constData());
 }
@@ -109,6 +112,14 @@ void FatCard::unmount()
         QProcess::execute(QStringLiteral("fusermount"),
                           {QStringLiteral("-u"), QStringLiteral("-z"), m_mountPoint});
     m_process.reset();
+}
+
+QString FatCard::serial() const
+{
+    return QStringLiteral("%1-%2")
+        .arg(m_serial >> 16, 4, 16, QLatin1Char('0'))
+        .arg(m_serial & 0xFFFF, 4, 16, QLatin1Char('0'))
+        .toUpper();
 }
 
 QString FatCard::path(const QString &inVolume) const

@@ -22,8 +22,9 @@ bool Mounted(const QString &mountPoint);
 
 class FatCard {
 public:
-    // An image of that many MiB in folder, labelled label, with the serial
-    // number 1A2B-3C4D, to be mounted at folder/label.
+    // An image of that many MiB in folder, labelled label, with a serial
+    // number of its own (cards of tests that run side by side differ), to
+    // be mounted at folder/label.
     FatCard(const QString &folder, int megabytes, const QString &label = QStringLiteral("TOMTOM"));
     ~FatCard();
     FatCard(const FatCard &) = delete;
@@ -37,9 +38,12 @@ public:
 
     QString path(const QString &inVolume) const;
     QString mountPoint() const { return m_mountPoint; }
+    // "1A2B-3C4D"
+    QString serial() const;
 
 private:
     QString m_image;
     QString m_mountPoint;
+    quint32 m_serial;
     std::unique_ptr<QProcess> m_process;
 };

@@ -8,6 +8,7 @@
 #include "device_offer.h"
 #include "device_window.h"
 #include "qt_ui_services.h"
+#include "window_layout.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -26,6 +27,8 @@ void Form1::showDevices(const QString &offer)
     if (!offer.isEmpty())
         m_devices->offerFile(offer);
     m_devices->show();
+    // On a small screen the window shrinks to fit, its buttons in view.
+    FitInsideAvailableArea(m_devices);
     m_devices->raise();
     m_devices->activateWindow();
 }

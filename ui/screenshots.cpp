@@ -1,14 +1,18 @@
 // Saves pictures of the main window and the About window, as they look when
-// the program starts, and of the Contents window of a container when one is
+// the program starts, of the Devices window once it has looked for the
+// devices mounted now, and of the Contents window of a container when one is
 // given: tollmere_screenshots FOLDER [CONTAINER]
 
 #include "contents_window.h"
+#include "device_window.h"
 #include "form1.h"
 #include "qt_ui_services.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QTextStream>
@@ -18,6 +22,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // In the user's language, as the program shows them.
+    tollmere::InstallTranslations(app);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() != 2 && arguments.size() != 3) {
         QTextStream(stderr) << "usage: tollmere_screenshots FOLDER [CONTAINER]\n";
@@ -56,11 +62,19 @@ int main(int argc, char *argv[])
         contentsWindow = contents;
     }
 
+    // The Devices window once it has looked.
+    auto *devicesWindow = new tollmere::DeviceWindow;
+    QSignalSpy looked(devicesWindow, &tollmere::DeviceWindow::devicesShown);
+    devicesWindow->show();
+    looked.wait(30000);
+    QApplication::processEvents();
+
     const struct {
         QWidget *window;
         const char *file;
     } shots[] = {{&mainWindow, "main-window.png"},
                  {aboutWindow, "about-window.png"},
+                 {devicesWindow, "devices-window.png"},
                  {contentsWindow, "contents-window.png"}};
     for (const auto &shot : shots) {
         if (shot.window == contentsWindow && arguments.size() == 2)
