@@ -9,6 +9,9 @@
 #include "test_files.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,6 +76,40 @@ private slots:
         QCOMPARE(itemFor(window->deviceList(), card.path(QStringLiteral("DATA.CHK")))->text(1),
                  QStringLiteral("data file"));
         window->close();
+    }
+
+    void opensAtOnceBesideASlowCard()
+    {
+        // A FAT device whose every answer takes a fifth of a second.
+        const QString backing = m_folder.filePath(QStringLiteral("slow-backing"));
+        const QString mountPoint = m_folder.filePath(QStringLiteral("SLOW"));
+        QDir().mkpath(backing + QStringLiteral("/a/b"));
+        QDir().mkpath(mountPoint);
+        WriteFile(backing + QStringLiteral("/a/b/data.chk"), DeviceDataFile(1));
+        QProcess card;
+        card.start(QStringLiteral(TOLLMERE_LYING_CARD),
+                   {backing, mountPoint, QStringLiteral("-1"), QStringLiteral("0.2"),
+                    QStringLiteral("fusefat")});
+        QVERIFY(card.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(Mounted(mountPoint), 20000);
+
+        QElapsedTimer opening;
+        opening.start();
+        auto *window = new DeviceWindow;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const qint64 openedMs = opening.elapsed();
+        // Shown while the card is still being looked at, and it answers keys.
+        QVERIFY(window->looking());
+        QCOMPARE(window->statusText(), QStringLiteral("Looking for devices..."));
+        qInfo("the Devices window was on the screen %lld ms after it was asked for, beside a card "
+              "that answers in 200 ms",
+              openedMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            itemFor(window->deviceList(), mountPoint + QStringLiteral("/a/b/data.chk")), 60000);
+        window->close();
+        QProcess::execute(QStringLiteral("fusermount"), {QStringLiteral("-u"), mountPoint});
+        card.waitForFinished(10000);
     }
 
     void putsAFileOnTheDeviceAndRestoresIt()

@@ -1,25 +1,34 @@
 #!/usr/bin/python3
 """A card that does not keep what is written to it, for the device tests.
 
-lying_card.py BACKING_FOLDER MOUNT_POINT SIZE
+lying_card.py BACKING_FOLDER MOUNT_POINT SIZE [DELAY [SUBTYPE]]
 
 Mounts BACKING_FOLDER at MOUNT_POINT (FUSE, in the foreground). Every file
 passes through as it is, except that a read of a file of exactly SIZE bytes
 returns its first byte changed: as a fake or failing card returns other bytes
-than it was given. Ends when unmounted.
+than it was given. With DELAY, every call waits that many seconds first, as
+a slow card answers; SUBTYPE names the file system (fuse.SUBTYPE in the
+table of mounts; "fusefat" makes it a FAT device). Ends when unmounted.
 """
 
 import errno
 import os
 import sys
+import time
 
 from fusepy import FUSE, FuseOSError, Operations
 
 
 class LyingCard(Operations):
-    def __init__(self, root, lie_size):
+    def __init__(self, root, lie_size, delay):
         self.root = root
         self.lie_size = lie_size
+        self.delay = delay
+
+    def __call__(self, op, *args):
+        if self.delay:
+            time.sleep(self.delay)
+        return super().__call__(op, *args)
 
     def _path(self, path):
         return os.path.join(self.root, path.lstrip("/"))
@@ -97,5 +106,7 @@ class LyingCard(Operations):
 
 
 if __name__ == "__main__":
-    FUSE(LyingCard(sys.argv[1], int(sys.argv[3])), sys.argv[2], foreground=True,
-         direct_io=True, subtype="lyingcard")
+    delay = float(sys.argv[4]) if len(sys.argv) > 4 else 0.0
+    subtype = sys.argv[5] if len(sys.argv) > 5 else "lyingcard"
+    FUSE(LyingCard(sys.argv[1], int(sys.argv[3]), delay), sys.argv[2], foreground=True,
+         direct_io=True, subtype=subtype, nothreads=False)
