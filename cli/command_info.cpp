@@ -35,7 +35,7 @@ bool headerFits(const QString &path)
 }
 
 // A voice folder: its language, a line per sample (its length and loudness,
-// or that it is missing or no sound), then the samples still to make.
+// or that it is missing, empty or no sound), then the samples still to make.
 int folderInfo(const QString &folder)
 {
     const QString kept = FolderLanguage(folder);
@@ -43,55 +43,68 @@ int folderInfo(const QString &folder)
     // A phrase file that cannot be used is said, and the samples listed all
     // the same; then no phrase is taken for changed.
     VoicePhrases phrases = DefaultPhrases(VoiceLanguage({}, folder));
-    std::array<bool, VoiceSampleCount> changed{};
-    if (const Outcome read = ReadPhrases(folder, phrases); !read.ok())
+    const Outcome read = ReadPhrases(folder, phrases);
+    if (!read.ok())
         PrintError(read.message());
-    else
-        changed = ChangedSamples(folder, phrases);
+    const SampleConditions samples
+        = ReadSampleConditions(folder, read.ok() ? &phrases : nullptr, true, InterruptToken());
+    if (samples.stopped)
+        return Finish(Outcome::cancelled());
     QStringList phraseChanged;
     PrintResult(kept.isEmpty()
                     ? QCoreApplication::translate("CliInfo", "Language: none kept (speak takes en)")
                     : QCoreApplication::translate("CliInfo", "Language: %1").arg(kept));
     QStringList toMake;
     for (int sample = 0; sample < VoiceSampleCount; ++sample) {
-        const QString name = QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(sample)]);
-        const QString path = SamplePath(folder, sample);
+        const auto k = static_cast<size_t>(sample);
+        const QString name = QString::fromLatin1(VoiceSampleNames[k]);
+        const SampleCondition found = samples.conditions[k];
+        const audio::SoundProbe &probe = samples.probes[k];
         QString state;
-        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
-            state = QStringLiteral("missing");
-            toMake.append(name);
-        } else {
-            const audio::SoundProbe probe
-                = audio::ProbeSound(path, audio::NoSizeLimit, InterruptToken());
-            if (probe.stopped)
-                return Finish(Outcome::cancelled());
-            const audio::SoundSummary summary = probe.verdict == audio::Verdict::NotASound
-                ? audio::SoundSummary{}
-                : audio::SummariseSound(path, 1, InterruptToken());
+        switch (found) {
+        case SampleCondition::Missing:
+            //: A voice sample's state: there is no file for it
+            state = QCoreApplication::translate("CliInfo", "missing");
+            break;
+        case SampleCondition::Empty:
+            //: A voice sample's state: its file is empty
+            state = QCoreApplication::translate("CliInfo", "empty");
+            break;
+        case SampleCondition::NotOrdinary:
+        case SampleCondition::NotASound:
+            state = QCoreApplication::translate("CliInfo", "not a sound: %1").arg(probe.reason);
+            break;
+        case SampleCondition::PhraseChanged:
+        case SampleCondition::Present: {
+            const audio::SoundSummary summary
+                = audio::SummariseSound(SamplePath(folder, sample), 1, InterruptToken());
             if (summary.stopped)
                 return Finish(Outcome::cancelled());
-            if (probe.verdict == audio::Verdict::NotASound || !summary.ok()) {
-                state = QCoreApplication::translate("CliInfo", "not a sound: %1")
-                            .arg(probe.verdict == audio::Verdict::NotASound ? probe.reason
-                                                                            : summary.error);
-                toMake.append(name);
-            } else {
-                state = QCoreApplication::translate("CliInfo", "%1 s, %2")
-                            .arg(summary.seconds(), 0, 'f', 1)
-                            .arg(summary.loudness.measured()
-                                     ? QCoreApplication::translate("CliInfo", "%1 LUFS")
-                                           .arg(summary.loudness.integratedLufs, 0, 'f', 1)
-                                     : QCoreApplication::translate(
-                                         "CliInfo", "too short to measure its loudness"));
-                if (probe.verdict == audio::Verdict::NeedsConversion)
-                    state += QCoreApplication::translate("CliInfo", "; needs conversion: %1")
-                                 .arg(probe.reason);
-                if (changed[static_cast<size_t>(sample)]) {
-                    state += QCoreApplication::translate("CliInfo", "; phrase changed");
-                    phraseChanged.append(name);
-                }
+            if (!summary.ok()) {
+                state
+                    = QCoreApplication::translate("CliInfo", "not a sound: %1").arg(summary.error);
+                break;
             }
+            state = QCoreApplication::translate("CliInfo", "%1 s, %2")
+                        .arg(summary.seconds(), 0, 'f', 1)
+                        .arg(summary.loudness.measured()
+                                 ? QCoreApplication::translate("CliInfo", "%1 LUFS")
+                                       .arg(summary.loudness.integratedLufs, 0, 'f', 1)
+                                 : QCoreApplication::translate(
+                                     "CliInfo", "too short to measure its loudness"));
+            if (probe.verdict == audio::Verdict::NeedsConversion)
+                state += QCoreApplication::translate("CliInfo", "; needs conversion: %1")
+                             .arg(probe.reason);
+            if (found == SampleCondition::PhraseChanged) {
+                state += QCoreApplication::translate("CliInfo", "; phrase changed");
+                phraseChanged.append(name);
+            }
+            PrintResult(QStringLiteral("  %1 %2").arg(name, -16).arg(state));
+            continue;
         }
+        }
+        // No sound for the sample: it is still to make.
+        toMake.append(name);
         PrintResult(QStringLiteral("  %1 %2").arg(name, -16).arg(state));
     }
     if (!phraseChanged.isEmpty())
