@@ -7,6 +7,7 @@
 #include "device.h"
 #include "device_backups.h"
 #include "job_io.h"
+#include "outcome_print.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -68,31 +69,28 @@ int ListDevices(const CommandLine &commandLine)
         }
     }
     if (InterruptSignal())
-        return 1;
-    if (devices.empty()) {
-        if (commandLine.mounts.isEmpty())
-            PrintError(QCoreApplication::translate(
-                "CliDevice",
-                "no device found: no mounted FAT volume holds a data file or a voice"));
-        return 1;
-    }
+        return Finish(Outcome::cancelled());
+    // Each folder given that holds none has been named already.
+    if (devices.empty())
+        return commandLine.mounts.isEmpty() ? Finish(ErrorLine(QCoreApplication::translate(
+                   "CliDevice",
+                   "no device found: no mounted FAT volume holds a data file or a voice")))
+                                            : ExitFailed;
     for (const FoundDevice &device : devices) {
         PrintResult(volumeLine(device.volume.mountPoint, device.volume));
         for (const DeviceFile &file : device.files)
             PrintResult(fileLine(file));
     }
-    return 0;
+    return ExitDone;
 }
 
 int ListBackups(const CommandLine &commandLine)
 {
     QString deviceName;
     if (!commandLine.path.isEmpty()) {
-        if (!QFileInfo(commandLine.path).isDir()) {
-            PrintError(QCoreApplication::translate("CliDevice", "%1 is not a folder")
-                           .arg(commandLine.path));
-            return 1;
-        }
+        if (!QFileInfo(commandLine.path).isDir())
+            return Finish(ErrorLine(QCoreApplication::translate("CliDevice", "%1 is not a folder")
+                                        .arg(commandLine.path)));
         deviceName = VolumeHolding(QDir(commandLine.path).absolutePath()).backupName();
     }
     const std::vector<DeviceBackup> backups = tollmere::ListBackups(deviceName);
@@ -114,7 +112,7 @@ int ListBackups(const CommandLine &commandLine)
                         .arg(backup.deviceName, -10)
                         .arg(backup.pathInVolume)
                         .arg(SizeText(backup.size)));
-    return 0;
+    return ExitDone;
 }
 
 } // namespace tollmere::cli

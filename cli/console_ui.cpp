@@ -2,7 +2,6 @@
 
 #include "atomic_output.h"
 #include "platform.h"
-#include "show_outcome.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -167,13 +166,18 @@ void WrittenFilesList::print() const
 
 void ConsoleUi::setStatus(const QString &text)
 {
-    if (IsLastingWarning(text)) {
+    if (!m_quiet)
+        PrintStatus(text);
+}
+
+void ConsoleUi::setWarning(const QString &text)
+{
+    {
         const std::lock_guard lock(m_warningsMutex);
         if (!m_warnings.contains(text))
             m_warnings.append(text);
     }
-    if (!m_quiet)
-        PrintStatus(text);
+    setStatus(text);
 }
 
 QStringList ConsoleUi::warnings() const

@@ -78,8 +78,8 @@ public:
     { }
 
     void setStatus(const QString &text) override;
-    // The warnings among the status texts so far (IsLastingWarning), each
-    // once: the job's result repeats them.
+    void setWarning(const QString &text) override;
+    // The warnings set so far, each once: the job's result repeats them.
     QStringList warnings() const;
     Answer showMessage(Box form, const QString &title, const QString &text) override;
     Answer askConsent(Consent what, const QString &title, const QString &text) override;

@@ -1,5 +1,8 @@
 #include "sound_module.h"
 
+#include "commands.h"
+#include "outcome_print.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -44,6 +47,16 @@ const SoundModule *LoadSoundModule(QString *error)
             *error = reason;
     }
     return nullptr;
+}
+
+const SoundModule *SoundDevices(Outcome *why)
+{
+    QString error;
+    const SoundModule *module = LoadSoundModule(&error);
+    if (!module)
+        *why = ErrorLine(
+            QCoreApplication::translate("Cli", "the sound devices cannot be used: %1").arg(error));
+    return module;
 }
 
 } // namespace tollmere::cli

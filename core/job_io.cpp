@@ -270,7 +270,12 @@ Outcome OpenContainer(const QString &path, UiServices &ui, ChkContainer &contain
     }
     if (reading->stopped)
         return Outcome::cancelled();
-    ui.setStatus(CheckFileSize(reading->endOffset, container.actualSize));
+    // A mismatch is only reported, and the job goes on: its warning lasts.
+    const QString sizeCheck = CheckFileSize(reading->endOffset, container.actualSize);
+    if (reading->endOffset == container.actualSize)
+        ui.setStatus(sizeCheck);
+    else
+        ui.setWarning(sizeCheck);
     if (!reading->damage.isEmpty() && reading->beyondAddressable && container.actualSize > MaxLong)
         return Outcome::refused(TooLargeMessage(path, container.actualSize));
     if (!reading->damage.isEmpty())

@@ -9,6 +9,7 @@
 #include "chk_format.h"
 #include "file_names.h"
 #include "job_io.h"
+#include "matching_loudness.h"
 #include "outcome.h"
 #include "prepared_work.h"
 #include "sound_block.h"
@@ -112,9 +113,6 @@ double SlotSoundsTargetLufs(ChkContainer &source, DeviceType device,
 // The sounds the slots hold in an opened data file on that device: those
 // present, in slot order.
 std::vector<QByteArray> SlotSounds(ChkContainer &source, DeviceType device);
-// The median loudness of such sounds (audio::DefaultTargetLufs when none can
-// be measured); a stop ends it early.
-double MedianLoudnessOf(const std::vector<QByteArray> &sounds, std::stop_token stop = {});
 // The terms a data file's loudness is prepared on: its device.
 QByteArray DeviceTerms(DeviceType device);
 

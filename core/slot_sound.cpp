@@ -74,17 +74,6 @@ std::vector<QByteArray> SlotSounds(ChkContainer &source, DeviceType device)
     return sounds;
 }
 
-double MedianLoudnessOf(const std::vector<QByteArray> &sounds, std::stop_token stop)
-{
-    std::vector<audio::Loudness> loudness;
-    for (const QByteArray &sound : sounds) {
-        if (stop.stop_requested())
-            break;
-        loudness.push_back(audio::MeasureLoudness(sound));
-    }
-    return audio::MedianLoudness(loudness);
-}
-
 QByteArray DeviceTerms(DeviceType device)
 {
     return QByteArray(DeviceName(device));

@@ -152,13 +152,10 @@ bool PhraseChanged(const QString &takenFrom, const QString &phrase)
 std::array<bool, VoiceSampleCount> ChangedSamples(const QString &folder,
                                                   const VoicePhrases &phrases)
 {
+    const SampleConditions read = ReadSampleConditions(folder, &phrases, false);
     std::array<bool, VoiceSampleCount> changed{};
-    TakePhrases takenFrom;
-    if (!ReadTakePhrases(folder, takenFrom).ok())
-        return changed;
-    const std::array<bool, VoiceSampleCount> present = SamplesPresent(folder);
     for (size_t sample = 0; sample < changed.size(); ++sample)
-        changed[sample] = present[sample] && PhraseChanged(takenFrom[sample], phrases[sample]);
+        changed[sample] = read.conditions[sample] == SampleCondition::PhraseChanged;
     return changed;
 }
 

@@ -45,6 +45,11 @@ public:
 
     // Replaces the whole text of the status line.
     virtual void setStatus(const QString &text) = 0;
+    // A status text that warns of something the user must still see once the
+    // job has ended (the source's header disagrees with its size): shown as
+    // setStatus shows it, and said again with the job's result by those that
+    // keep it. By default only shown.
+    virtual void setWarning(const QString &text) { setStatus(text); }
     // A modal message box; returns once it is closed. Lines are separated by '\n'.
     virtual Answer showMessage(Box form, const QString &title, const QString &text) = 0;
     // Asks for the user's consent, OK meaning yes. By default an OK/Cancel

@@ -4,6 +4,7 @@
 #include "atomic_output.h"
 #include "job_io.h"
 #include "jobs.h"
+#include "matching_loudness.h"
 #include "module_contents.h"
 #include "regular_file.h"
 #include "shaping.h"
@@ -341,24 +342,29 @@ Outcome checkSamplesFit(const std::array<QString, VoiceSampleCount> &samples, co
     return Outcome::done();
 }
 
-// Writes the 59 samples as a voice at outputPath: the header of 59 offsets,
-// then the samples back to back. A voice too large for the format is
-// refused with `whose` ("The samples in FOLDER") at the head of its text.
+// Writes the 59 samples (parts, in sample order) as a voice at outputPath:
+// a voice of nothing but its samples, laid out as VoiceLayout says, the
+// header and then the samples back to back. A voice too large for the
+// format is refused with `whose` ("The samples in FOLDER") at the head of
+// its text.
 Outcome writeVoice(const QString &outputPath, const std::vector<VoicePart> &parts,
                    const QString &whose, UiServices &ui)
 {
     ui.setStatus(QCoreApplication::translate("Voice", "Calculating offsets"));
-    ModuleTable table(VoiceSampleCount);
-    qint64 offset = HeaderSize(VoiceSampleCount);
-    for (int n = 1; n <= VoiceSampleCount; ++n) {
-        const qint64 length = parts[static_cast<size_t>(n - 1)].sample.length;
+    const VoiceLayout layout(VoiceSampleCount);
+    ModuleTable table(layout.moduleCount());
+    qint64 offset = HeaderSize(layout.moduleCount());
+    for (int k = 0; k < VoiceSampleCount; ++k) {
+        const qint64 length = parts[static_cast<size_t>(k)].sample.length;
         offset += length;
         if (offset > MaxLong)
             return voiceTooLarge(whose);
-        table.row(n).length = static_cast<qint32>(length);
-        table.row(n).offset = static_cast<qint32>(offset - length);
+        ModuleEntry &module = table.row(layout.module(k));
+        module.length = static_cast<qint32>(length);
+        module.offset = static_cast<qint32>(offset - length);
     }
-    table.row(VoiceSampleCount + 1).offset = static_cast<qint32>(offset);
+    const qint64 endRow = qint64{layout.moduleCount()} + 1;
+    table.row(endRow).offset = static_cast<qint32>(offset);
 
     QStringList inputs;
     for (const VoicePart &part : parts) {
@@ -370,16 +376,15 @@ Outcome writeVoice(const QString &outputPath, const std::vector<VoicePart> &part
     if (!step.ok())
         return step;
     QByteArray header;
-    WriteLongBE(header, VoiceSampleCount);
-    for (int n = 1; n <= VoiceSampleCount + 1; ++n)
-        WriteLongBE(header, static_cast<quint32>(table.row(n).offset));
+    WriteLongBE(header, static_cast<quint32>(layout.moduleCount()));
+    for (qint64 row = 1; row <= endRow; ++row)
+        WriteLongBE(header, static_cast<quint32>(table.row(row).offset));
     output.reportProgress(ui, 0, offset);
     step = output.write(header);
     if (!step.ok())
         return step;
 
-    for (int n = 1; n <= VoiceSampleCount; ++n) {
-        const VoicePart &part = parts[static_cast<size_t>(n - 1)];
+    for (const VoicePart &part : parts) {
         ui.setStatus(QCoreApplication::translate("Voice", "Merging %1").arg(part.sample.label));
         if (part.voice) {
             step = CopyBytes(*part.voice, part.offset, part.sample.length, output.device(), ui);
@@ -401,14 +406,12 @@ namespace {
 double ownSamplesTargetLufs(ChkContainer &voice)
 {
     const VoiceLayout layout(voice.moduleCount);
-    std::vector<audio::Loudness> loudness;
-    for (int k = 0; k < VoiceSampleCount; ++k) {
+    return MedianLoudnessOf(VoiceSampleCount, [&](int k) -> std::optional<audio::Loudness> {
         const ModuleEntry &module = voice.table.row(layout.module(k));
         if (!voice.file.seek(module.sourceOffset))
-            continue;
-        loudness.push_back(audio::MeasureLoudness(voice.file.read(module.length)));
-    }
-    return audio::MedianLoudness(loudness);
+            return std::nullopt;
+        return audio::MeasureLoudness(voice.file.read(module.length));
+    });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "atomic_output.h"
 #include "job_io.h"
 #include "jobs.h"
+#include "matching_loudness.h"
 #include "regular_file.h"
 #include "take_phrases.h"
 #include "work_pool.h"
@@ -36,32 +37,6 @@ Outcome makeFolder(const QString &folder)
 
 } // namespace
 
-QString SamplePath(const QString &folder, int sample)
-{
-    return QDir(folder).filePath(
-        QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(sample)]));
-}
-
-SampleFile SampleFileAt(const QString &path)
-{
-    // Looked at without opening it: a fifo is never opened here.
-    const QFileInfo info(path);
-    if (!info.exists())
-        return SampleFile::Missing; // nothing there, or a link to nothing
-    if (!info.isFile())
-        return SampleFile::NotOrdinary;
-    return info.size() == 0 ? SampleFile::Empty : SampleFile::Present;
-}
-
-std::array<bool, VoiceSampleCount> SamplesPresent(const QString &folder)
-{
-    std::array<bool, VoiceSampleCount> present{};
-    for (int sample = 0; sample < VoiceSampleCount; ++sample)
-        present[static_cast<size_t>(sample)]
-            = SampleFileAt(SamplePath(folder, sample)) == SampleFile::Present;
-    return present;
-}
-
 QString VoiceLanguage(const QString &given, const QString &folder)
 {
     if (!given.trimmed().isEmpty())
@@ -86,19 +61,18 @@ QString SpeechVoiceFor(const QString &language, const QStringList &voices)
 
 double VoiceTargetLufs(const QString &folder)
 {
-    std::vector<audio::Loudness> loudness;
-    for (int sample = 0; sample < VoiceSampleCount; ++sample) {
-        // Only a regular file, read whole only up to the bound; anything
-        // else is no sample to match.
+    // Only a regular file, read whole only up to the bound; anything else is
+    // no sample to match.
+    const auto loudnessOf = [&folder](int sample) -> std::optional<audio::Loudness> {
         QByteArray bytes;
         QString reason;
         if (SampleFileAt(SamplePath(folder, sample)) != SampleFile::Present
             || !audio::ReadRegularFile(SamplePath(folder, sample), MaxSampleReadBytes, bytes,
                                        reason))
-            continue;
-        loudness.push_back(audio::MeasureLoudness(bytes));
-    }
-    return audio::MedianLoudness(loudness);
+            return std::nullopt;
+        return audio::MeasureLoudness(bytes);
+    };
+    return MedianLoudnessOf(VoiceSampleCount, loudnessOf);
 }
 
 namespace {
@@ -225,23 +199,26 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
 
     // A sample file that is empty is no sample, and is spoken; one that is
     // not a sound stays only without overwrite, and is named; a fifo, a
-    // device or a folder under a sample's name ends the job here.
+    // device or a folder under a sample's name ends the job here. Only
+    // samples that may stay are probed.
+    const bool keepingAll = inputs.samples.empty() && !inputs.changed && !inputs.overwrite;
+    const SampleConditions samples
+        = ReadSampleConditions(folder, &phrases, keepingAll, ui.stopToken());
+    if (samples.stopped)
+        return Outcome::cancelled();
     std::vector<int> toSpeak;
     QStringList notSounds;
-    std::array<SampleFile, VoiceSampleCount> files{};
     for (int sample = 0; sample < VoiceSampleCount; ++sample) {
-        const QString path = SamplePath(folder, sample);
-        files[static_cast<size_t>(sample)] = SampleFileAt(path);
-        if (files[static_cast<size_t>(sample)] == SampleFile::NotOrdinary)
+        if (samples.conditions[static_cast<size_t>(sample)] == SampleCondition::NotOrdinary)
             return Outcome::refused(
                 QCoreApplication::translate(
                     "SpeakVoice",
                     "The file %1\nis not an ordinary file: it is a pipe, a socket, a "
                     "device or a folder; nothing was spoken.")
-                    .arg(path));
+                    .arg(SamplePath(folder, sample)));
     }
-    const auto present = [&files](int sample) {
-        return files[static_cast<size_t>(sample)] == SampleFile::Present;
+    const auto present = [&samples](int sample) {
+        return HasSampleFile(samples.conditions[static_cast<size_t>(sample)]);
     };
     if (!inputs.samples.empty()) {
         // The samples named, and no other.
@@ -261,23 +238,19 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
                 toSpeak.push_back(sample);
         }
     } else if (inputs.changed) {
-        const std::array<bool, VoiceSampleCount> changed = ChangedSamples(folder, phrases);
         for (int sample = 0; sample < VoiceSampleCount; ++sample)
-            if (changed[static_cast<size_t>(sample)])
+            if (samples.conditions[static_cast<size_t>(sample)] == SampleCondition::PhraseChanged)
                 toSpeak.push_back(sample);
     } else {
         // A sample file that is empty is no sample, and is spoken; one that
         // is not a sound stays only without overwrite, and is named.
         for (int sample = 0; sample < VoiceSampleCount; ++sample) {
-            if (!present(sample) || inputs.overwrite) {
+            const SampleCondition state = samples.conditions[static_cast<size_t>(sample)];
+            if (!HasSampleFile(state) || inputs.overwrite)
                 toSpeak.push_back(sample);
-            } else if (audio::ProbeSound(SamplePath(folder, sample), audio::NoSizeLimit,
-                                         ui.stopToken())
-                           .verdict
-                       == audio::Verdict::NotASound) {
+            else if (state == SampleCondition::NotASound)
                 notSounds.append(
                     QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(sample)]));
-            }
         }
     }
     if (ui.stopToken().stop_requested())

@@ -6,6 +6,7 @@
 
 #include "audio.h"
 #include "outcome.h"
+#include "sample_state.h"
 #include "shaping.h"
 #include "speech.h"
 #include "voice_phrases.h"
@@ -19,23 +20,9 @@ namespace tollmere {
 
 class UiServices;
 
-// The path of sample (0 to 58) in the folder: folder/<name>.ogg.
-QString SamplePath(const QString &folder, int sample);
-// What stands under a sample's name, looked at without opening it.
-enum class SampleFile {
-    Missing, // nothing, or a link to nothing
-    Empty, // an empty regular file: no sample
-    Present, // a regular file with bytes (a sound, or not)
-    NotOrdinary, // a fifo, a socket, a device or a folder
-};
-SampleFile SampleFileAt(const QString &path);
-
 // The most bytes of a sample that are read whole (to measure its loudness):
 // a sample takes a few hundred KB; a larger file is not read whole.
 inline constexpr qint64 MaxSampleReadBytes = 64 * 1024 * 1024;
-
-// Which samples the folder holds a file with bytes for.
-std::array<bool, VoiceSampleCount> SamplesPresent(const QString &folder);
 
 // The level new takes are set to: the median loudness of the samples the
 // folder holds, or audio::DefaultTargetLufs when it holds none.

@@ -194,11 +194,24 @@ TEST_P(BytesAfterTheEnd, AreReportedAndLeftOut)
               QStringLiteral("File size mismatch!  Reported:%1 Actual:%2")
                   .arg(QString::number(container.size(), 16).toUpper())
                   .arg(container.size() + 4));
+    // The mismatch is a warning that lasts to the job's end, as the only one.
+    EXPECT_EQ(ui.warnings, QStringList{ui.statuses[1]});
     for (const auto &[path, bytes] : job.outputs)
         EXPECT_EQ(ReadFile(path), bytes) << path.toStdString();
     EXPECT_EQ(ReadFile(job.source), container + "tail");
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(ui.beeps, 1);
+}
+
+TEST_P(BytesAfterTheEnd, WithoutThemNoWarningLasts)
+{
+    const JobFolder job = LayOutJob(GetParam(), dir.path(), 4096);
+
+    EXPECT_TRUE(RunJob(job, ui));
+
+    ASSERT_GE(ui.statuses.size(), 2);
+    EXPECT_EQ(ui.statuses[1], "File size confirmed");
+    EXPECT_EQ(ui.warnings, QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, BytesAfterTheEnd,

@@ -9,6 +9,12 @@ void RecordingUi::setStatus(const QString &text)
         onStatus(text);
 }
 
+void RecordingUi::setWarning(const QString &text)
+{
+    warnings.append(text);
+    setStatus(text);
+}
+
 tollmere::UiServices::Answer RecordingUi::showMessage(Box form, const QString &title,
                                                       const QString &text)
 {

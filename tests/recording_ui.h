@@ -24,6 +24,8 @@ struct RecordedMessage {
 class RecordingUi : public tollmere::UiServices {
 public:
     void setStatus(const QString &text) override;
+    // Recorded among the statuses, and among the warnings.
+    void setWarning(const QString &text) override;
     Answer showMessage(Box form, const QString &title, const QString &text) override;
     Answer askConsent(Consent what, const QString &title, const QString &text) override;
     Answer askReplaceOrElsewhere(const QString &title, const QString &text) override;
@@ -36,6 +38,7 @@ public:
     void requestStop() { m_stop.request_stop(); }
 
     QStringList statuses;
+    QStringList warnings; // the statuses set as lasting warnings, in order
     std::vector<RecordedMessage> messages;
     int beeps = 0;
     int keepLiveCalls = 0;

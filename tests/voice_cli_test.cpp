@@ -448,6 +448,27 @@ TEST(Info, AVoiceFolderSaysWhatIsMadeAndWhatIsStillToMake)
     EXPECT_EQ(run.err, QString());
 }
 
+// An empty sample file is no sample: info says so and lists it as still to
+// make, as speak makes it and the studio shows it missing; it is not a
+// sound of no length that counts as made.
+TEST(Info, AnEmptySampleIsStillToMake)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("voice"));
+    ASSERT_TRUE(SaveTake(folder, 0, Tone(1.5), -20.0).ok());
+    WriteFile(SamplePath(folder, 1), QByteArray());
+    const CliRun run = RunCli({"info", folder});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2 + VoiceSampleCount + 2) << run.out.toStdString();
+    EXPECT_EQ(lines[2 + 1], QStringLiteral("  %1 empty").arg(SampleFile(1), -16));
+    QStringList toMake;
+    for (int sample = 1; sample < VoiceSampleCount; ++sample)
+        toMake.append(SampleFile(sample));
+    EXPECT_EQ(lines[2 + VoiceSampleCount],
+              QStringLiteral("Still to make: 58 of 59: ") + toMake.join(QStringLiteral(", ")));
+}
+
 // Two samples recorded from a file; one phrase edited afterwards: info marks
 // that sample, speak --changed makes it again and nothing else, and
 // speak NAME replaces a sample only with --overwrite.

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -189,6 +190,115 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"only_the_spacing_differs", "turn right", "  turn   right ", false, false},
         ChangeCase{"made_by_a_build_that_kept_no_words", "", "turn right now", false, false},
         ChangeCase{"sample_removed_since", "turn right", "turn right now", true, false}),
+    RowName());
+
+// --- a sample's state ---------------------------------------------------------
+
+// What stands under TurnRight's name in a folder whose phrase for it is
+// "turn right", and the state every part of the program reads from it: the
+// studio and speak NAME look without probing, info and speak probe. An empty
+// file is still to make, as a missing one is.
+struct SampleStateCase {
+    std::string name;
+    std::function<void(const QString &folder, int sample)> make;
+    SampleCondition looked; // without probing
+    SampleCondition probed; // with probing
+};
+
+class SampleStateOf : public testing::TestWithParam<SampleStateCase> { };
+
+TEST_P(SampleStateOf, ReadsTheSameForEveryoneWhoAsks)
+{
+    const SampleStateCase &row = GetParam();
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("voice"));
+    const int sample = SampleNamed("TurnRight");
+    const auto k = static_cast<size_t>(sample);
+    VoicePhrases phrases = DefaultPhrases(QStringLiteral("en"));
+    phrases[k] = QStringLiteral("turn right");
+    ASSERT_TRUE(WritePhrases(folder, phrases, QStringLiteral("en")).ok());
+    row.make(folder, sample);
+
+    const SampleConditions looked = ReadSampleConditions(folder, &phrases, false);
+    const SampleConditions probed = ReadSampleConditions(folder, &phrases, true);
+    EXPECT_EQ(looked.conditions[k], row.looked);
+    EXPECT_EQ(probed.conditions[k], row.probed);
+    EXPECT_FALSE(probed.stopped);
+    // What is no sound says why, as info shows it.
+    if (row.probed == SampleCondition::NotASound || row.probed == SampleCondition::NotOrdinary) {
+        EXPECT_FALSE(probed.probes[k].reason.isEmpty());
+    }
+    // Every other sample is missing, and a sample without a file counts
+    // nowhere: not as present, not as changed, not in the level of new takes.
+    for (size_t other = 0; other < k; ++other)
+        EXPECT_EQ(probed.conditions[other], SampleCondition::Missing) << other;
+    const bool hasFile = HasSampleFile(row.looked);
+    EXPECT_EQ(SamplesPresent(folder)[k], hasFile);
+    EXPECT_EQ(ChangedSamples(folder, phrases)[k], row.looked == SampleCondition::PhraseChanged);
+    if (!hasFile) {
+        EXPECT_EQ(VoiceTargetLufs(folder), audio::DefaultTargetLufs);
+    }
+}
+
+void MakeTake(const QString &folder, int sample, const QString &words)
+{
+    TakeOrigin origin;
+    origin.phrase = words;
+    ASSERT_TRUE(SaveTake(folder, sample, Tone(1.0, 0.3f), -16, nullptr, origin).ok());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SampleStateOf,
+    testing::Values(
+        SampleStateCase{"nothing_there", [](const QString &, int) {}, SampleCondition::Missing,
+                        SampleCondition::Missing},
+        SampleStateCase{"an_empty_file",
+                        [](const QString &folder, int sample) {
+                            WriteFile(SamplePath(folder, sample), QByteArray());
+                        },
+                        SampleCondition::Empty, SampleCondition::Empty},
+        SampleStateCase{"an_empty_file_made_from_other_words",
+                        [](const QString &folder, int sample) {
+                            ASSERT_TRUE(RememberTakePhrase(folder, sample, "bear right").ok());
+                            WriteFile(SamplePath(folder, sample), QByteArray());
+                        },
+                        SampleCondition::Empty, SampleCondition::Empty},
+        SampleStateCase{"a_link_to_nothing",
+                        [](const QString &folder, int sample) {
+                            ASSERT_TRUE(QFile::link(QDir(folder).filePath("gone.ogg"),
+                                                    SamplePath(folder, sample)));
+                        },
+                        SampleCondition::Missing, SampleCondition::Missing},
+        SampleStateCase{"a_fifo",
+                        [](const QString &folder, int sample) {
+                            ASSERT_EQ(::mkfifo(QFile::encodeName(SamplePath(folder, sample)), 0600),
+                                      0);
+                        },
+                        SampleCondition::NotOrdinary, SampleCondition::NotOrdinary},
+        SampleStateCase{"a_folder",
+                        [](const QString &folder, int sample) {
+                            ASSERT_TRUE(QDir().mkpath(SamplePath(folder, sample)));
+                        },
+                        SampleCondition::NotOrdinary, SampleCondition::NotOrdinary},
+        SampleStateCase{"bytes_that_are_no_sound",
+                        [](const QString &folder, int sample) {
+                            WriteFile(SamplePath(folder, sample), "not a sound at all\n");
+                        },
+                        SampleCondition::Present, SampleCondition::NotASound},
+        SampleStateCase{"no_sound_made_from_other_words",
+                        [](const QString &folder, int sample) {
+                            ASSERT_TRUE(RememberTakePhrase(folder, sample, "bear right").ok());
+                            WriteFile(SamplePath(folder, sample), "not a sound at all\n");
+                        },
+                        SampleCondition::PhraseChanged, SampleCondition::NotASound},
+        SampleStateCase{
+            "a_take_made_from_its_phrase",
+            [](const QString &folder, int sample) { MakeTake(folder, sample, "turn right"); },
+            SampleCondition::Present, SampleCondition::Present},
+        SampleStateCase{
+            "a_take_made_from_other_words",
+            [](const QString &folder, int sample) { MakeTake(folder, sample, "bear right"); },
+            SampleCondition::PhraseChanged, SampleCondition::PhraseChanged}),
     RowName());
 
 TEST(TakePhrases, ATakeWithoutWordsGivenKeepsTheFoldersPhrase)

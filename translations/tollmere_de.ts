@@ -694,6 +694,16 @@
         <translation>%1 LUFS</translation>
     </message>
     <message>
+        <source>missing</source>
+        <extracomment>A voice sample&apos;s state: there is no file for it</extracomment>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>A voice sample&apos;s state: its file is empty</extracomment>
+        <translation>leer</translation>
+    </message>
+    <message>
         <source>too short to measure its loudness</source>
         <translation>zu kurz, um die Lautstärke zu messen</translation>
     </message>

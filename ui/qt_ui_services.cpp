@@ -1,6 +1,5 @@
 #include "qt_ui_services.h"
 
-#include "show_outcome.h"
 #include "window_layout.h"
 
 #include <QApplication>
@@ -125,8 +124,19 @@ void QtUiServices::setMessageHook(MessageHook hook)
 
 void QtUiServices::setStatus(const QString &text)
 {
+    showStatus(text, false);
+}
+
+void QtUiServices::setWarning(const QString &text)
+{
+    showStatus(text, true);
+}
+
+void QtUiServices::showStatus(const QString &text, bool lasting)
+{
     // On the window's thread (the end of a job) at once; from a job's thread
-    // queued, behind the texts it set before.
+    // queued, behind the texts it set before, a lasting warning kept for the
+    // job's end.
     if (QThread::currentThread() == thread()) {
         m_shownPercent = -1;
         emit statusChanged(text);
@@ -134,10 +144,10 @@ void QtUiServices::setStatus(const QString &text)
     }
     QMetaObject::invokeMethod(
         this,
-        [this, text] {
+        [this, text, lasting] {
             // A new text stands alone until the next progress report.
             m_shownPercent = -1;
-            if (IsLastingWarning(text) && !m_warnings.contains(text))
+            if (lasting && !m_warnings.contains(text))
                 m_warnings.append(text);
             emit statusChanged(text);
         },

@@ -39,6 +39,7 @@ public:
 
     // Any thread.
     void setStatus(const QString &text) override;
+    void setWarning(const QString &text) override;
     Answer showMessage(Box form, const QString &title, const QString &text) override;
     Answer askReplaceOrElsewhere(const QString &title, const QString &text) override;
     QString chooseFolder(const QString &title, const QString &start) override;
@@ -64,7 +65,7 @@ public:
     void endJob();
 
     // Window thread: the warnings the running (or the last) job set as status
-    // texts on its way (IsLastingWarning), to be said again at its end.
+    // warnings on its way (setWarning), to be said again at its end.
     const QStringList &warnings() const { return m_warnings; }
 
     // Window thread: a message box of these services is open (a job's
@@ -95,6 +96,8 @@ signals:
     void filesWritten(const QStringList &paths);
 
 private:
+    // lasting: a warning that the job's end says again.
+    void showStatus(const QString &text, bool lasting);
     // shownAs points at the box while it is open; buttons names OK and Cancel
     // for what they do, when given.
     Answer showBox(Box form, const QString &title, const QString &text,

@@ -4,18 +4,6 @@
 
 namespace tollmere {
 
-bool IsLastingWarning(const QString &status)
-{
-    // The container's text, in English or as it is shown translated: what
-    // comes before its figures.
-    static const QString English = QStringLiteral("File size mismatch!");
-    const QString shown
-        = QCoreApplication::translate("Container", "File size mismatch!  Reported:%1 Actual:%2")
-              .section(QStringLiteral("%1"), 0, 0)
-              .trimmed();
-    return status.startsWith(English) || (!shown.isEmpty() && status.startsWith(shown));
-}
-
 void ShowOutcome(const Outcome &outcome, UiServices &ui, const QStringList &warnings)
 {
     if (outcome.ok() && !outcome.result().isEmpty()) {

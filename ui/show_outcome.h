@@ -17,8 +17,4 @@ namespace tollmere {
 // says so; a cancel shows nothing more.
 void ShowOutcome(const Outcome &outcome, UiServices &ui, const QStringList &warnings = {});
 
-// Whether a status text that a job shows on its way is a warning that must
-// still be seen at its end: the source's header disagrees with its size.
-bool IsLastingWarning(const QString &status);
-
 } // namespace tollmere

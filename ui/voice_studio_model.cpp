@@ -3,6 +3,7 @@
 #include "atomic_output.h"
 #include "job_io.h"
 #include "job_runner.h"
+#include "matching_loudness.h"
 #include "regular_file.h"
 #include "voice_takes.h"
 
@@ -67,9 +68,11 @@ VoiceStudioModel::VoiceStudioModel(const QString &folder, const QString &languag
     // marked as changed.
     if (!ReadTakePhrases(folder, m_takenFrom).ok())
         m_takenFrom = {};
-    const std::array<bool, VoiceSampleCount> present = SamplesPresent(folder);
+    // What the folder holds: a sample with a file is present; a missing or
+    // an empty one is still to make.
+    const SampleConditions found = ReadSampleConditions(folder, nullptr, false);
     for (int row = 0; row < VoiceSampleCount; ++row) {
-        if (present[static_cast<size_t>(row)]) {
+        if (HasSampleFile(found.conditions[static_cast<size_t>(row)])) {
             m_rows[static_cast<size_t>(row)].state = SampleState::Present;
             analyse(row);
         }
@@ -294,11 +297,13 @@ std::optional<double> VoiceStudioModel::targetLufs() const
 {
     if (!allAnalysed())
         return std::nullopt;
-    std::vector<audio::Loudness> measured;
-    for (const Row &row : m_rows)
-        if (row.state != SampleState::Missing && row.details && row.details->error.isEmpty())
-            measured.push_back(row.details->loudness);
-    return audio::MedianLoudness(measured);
+    // The samples as they were measured when analysed.
+    return MedianLoudnessOf(VoiceSampleCount, [this](int sample) -> std::optional<audio::Loudness> {
+        const Row &row = m_rows[static_cast<size_t>(sample)];
+        if (row.state == SampleState::Missing || !row.details || !row.details->error.isEmpty())
+            return std::nullopt;
+        return row.details->loudness;
+    });
 }
 
 // What the row's file holds now (or that there is none), to go back to.
@@ -427,7 +432,7 @@ Outcome VoiceStudioModel::stepBack(int row, std::vector<Version> &from, std::vec
 
 void VoiceStudioModel::samplesAppeared(SampleState state)
 {
-    const std::array<bool, VoiceSampleCount> present = SamplesPresent(m_folder);
+    const SampleConditions onDisk = ReadSampleConditions(m_folder, nullptr, false);
     // The job kept the words its samples were made from.
     if (!ReadTakePhrases(m_folder, m_takenFrom).ok())
         m_takenFrom = {};
@@ -435,7 +440,8 @@ void VoiceStudioModel::samplesAppeared(SampleState state)
     bool changed = false;
     for (int row = 0; row < VoiceSampleCount; ++row) {
         Row &found = m_rows[static_cast<size_t>(row)];
-        if (found.state == SampleState::Missing && present[static_cast<size_t>(row)]) {
+        if (found.state == SampleState::Missing
+            && HasSampleFile(onDisk.conditions[static_cast<size_t>(row)])) {
             found.state = state;
             analyse(row);
             rowChanged(row);
