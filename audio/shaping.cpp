@@ -29,10 +29,6 @@ namespace {
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
-// The true peak a sound is levelled to at most before it is encoded: Vorbis
-// puts back a little of what it takes away, and its decoded peaks stand up
-// to about half a decibel above the source's.
-constexpr double ShapedCeilingDbtp = MaxTruePeakDbtp - 0.5;
 // How far the true peak of a sound stands above the peak of its samples at
 // most, but for contrived ones: a tone at a quarter of the rate sampled
 // between its crests stands 3 dB above them, a square wave at full scale 2.
@@ -555,24 +551,6 @@ TrimRange FindSoundRange(const std::vector<float> &mono, int sampleRate)
 void TrimSilence(std::vector<float> &mono, int sampleRate, bool fadeBothEnds)
 {
     cutTo(mono, FindSoundRange(mono, sampleRate), sampleRate, fadeBothEnds);
-}
-
-void SetLoudness(std::vector<float> &mono, int sampleRate, double targetLufs)
-{
-    LevelSound(mono, sampleRate, targetLufs);
-}
-
-Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<double> targetLufs,
-                    std::stop_token stop)
-{
-    detail::Leveller leveller(mono, sampleRate, stop);
-    if (stopSet(stop) || !leveller.measured()) {
-        Loudness before;
-        before.truePeakDbtp = detail::GainToDb(leveller.samplePeak());
-        return before;
-    }
-    return leveller.level(targetLufs.value_or(leveller.loudnessLufs()), ShapedCeilingDbtp, mono,
-                          stop);
 }
 
 Take ShapeTake(const Pcm &pcm, double targetLufs, const TakeShaping &shaping)

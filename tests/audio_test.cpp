@@ -4,10 +4,12 @@
 #include "audio.h"
 #include "convert_steps.h"
 #include "encoded_peaks.h"
+#include "levelling.h"
 #include "shaping.h"
 #include "sound_files.h"
 #include "sound_input.h"
 #include "test_files.h"
+#include "work_pool.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -1203,8 +1205,11 @@ TEST(Audio, EveryStepLooksAtTheStop)
     const detail::Encoding encoded = detail::EncodeVorbis(mono, 0.5, NoSizeLimit);
     ASSERT_TRUE(detail::EncodedPeaks(encoded.ogg, {{0, 1000}}).has_value());
     EXPECT_FALSE(detail::EncodedPeaks(encoded.ogg, {{0, 1000}}, stop.get_token()).has_value());
-    std::vector<float> levelled = tone;
-    LevelSound(levelled, 44100, -16.0, stop.get_token());
+    // The leveller measures nothing once stopped, and writes the sound as it is.
+    detail::Leveller leveller(tone, 44100, stop.get_token());
+    EXPECT_FALSE(leveller.measured());
+    std::vector<float> levelled;
+    leveller.level(-16.0, MaxTruePeakDbtp, levelled, stop.get_token());
     EXPECT_EQ(levelled, tone);
     EXPECT_TRUE(SummariseSound(ToneVorbis(), 16, stop.get_token()).stopped);
     EXPECT_TRUE(ProbeSound(ToneVorbis(), NoSizeLimit, stop.get_token()).stopped);
