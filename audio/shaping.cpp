@@ -9,6 +9,7 @@
 #include "levelling.h"
 #include "sound_input.h"
 #include "true_peak.h"
+#include "work_pool.h"
 
 #include <ebur128.h>
 
@@ -18,8 +19,6 @@
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <system_error>
-#include <thread>
 
 #include <QCoreApplication>
 
@@ -220,18 +219,14 @@ private:
     qint64 m_frames = 0;
 };
 
-// A loudness meter fed on a thread of its own, beside the decoding that
+// A loudness meter fed on a thread of the pool, beside the decoding that
 // hands it blocks (copied into a short queue); on the caller's thread when
-// no thread can be started.
+// no thread of the pool is free.
 class MeterBeside {
 public:
     MeterBeside(ebur128_state *meter, int channels) : m_meter(meter), m_channels(channels)
     {
-        try {
-            m_thread = std::jthread([this] { run(); });
-        } catch (const std::system_error &) {
-            // Measured on the caller's thread instead.
-        }
+        m_running = TryRunBeside([this] { run(); });
     }
     ~MeterBeside() { finish(); }
     MeterBeside(const MeterBeside &) = delete;
@@ -239,7 +234,7 @@ public:
 
     void add(const float *samples, qint64 frames)
     {
-        if (!m_thread.joinable()) {
+        if (!m_running.started()) {
             ebur128_add_frames_float(m_meter, samples, size_t(frames));
             return;
         }
@@ -253,14 +248,14 @@ public:
     // Waits until every block handed over has been measured.
     void finish()
     {
-        if (!m_thread.joinable())
+        if (!m_running.started())
             return;
         {
             const std::lock_guard lock(m_mutex);
             m_done = true;
         }
         m_ready.notify_one();
-        m_thread.join();
+        m_running.wait();
     }
 
 private:
@@ -290,7 +285,7 @@ private:
     std::condition_variable m_space;
     std::deque<std::vector<float>> m_queue;
     bool m_done = false;
-    std::jthread m_thread;
+    Beside<void> m_running; // last: ended before the rest goes
 };
 
 SoundSummary summarise(std::unique_ptr<detail::SoundBytes> bytes, int columns, std::stop_token stop)
