@@ -26,7 +26,7 @@ using Result = OggVorbisCheck::Result;
 // has been found so far.
 class OggVorbisWalk::Walk {
 public:
-    Walk()
+    explicit Walk(OggVorbisPackets *packets) : m_packets(packets)
     {
         vorbis_info_init(&m_info);
         vorbis_comment_init(&m_comment);
@@ -181,6 +181,8 @@ private:
                 // not fit an int is no rate at all.
                 if (m_headers == 0 && m_info.rate > std::numeric_limits<int>::max())
                     return false;
+                if (m_packets)
+                    m_packets->header(packet);
                 if (++m_headers == 3) {
                     m_check.channels = m_info.channels;
                     m_check.sampleRate = static_cast<int>(m_info.rate);
@@ -199,9 +201,12 @@ private:
                 m_produced += m_lastBlock / 4 + block / 4;
             m_lastBlock = block;
             ++m_audioPackets;
+            if (m_packets)
+                m_packets->audio(packet, m_produced);
         }
     }
 
+    OggVorbisPackets *m_packets = nullptr;
     OggPageWalk m_pages;
     bool m_answered = false;
     ogg_stream_state m_stream{};
@@ -221,7 +226,7 @@ private:
     OggVorbisCheck m_check;
 };
 
-OggVorbisWalk::OggVorbisWalk() : m_walk(std::make_unique<Walk>())
+OggVorbisWalk::OggVorbisWalk(OggVorbisPackets *packets) : m_walk(std::make_unique<Walk>(packets))
 { }
 
 OggVorbisWalk::~OggVorbisWalk() = default;
@@ -234,6 +239,13 @@ bool OggVorbisWalk::take(const char *data, qint64 size)
 OggVorbisCheck OggVorbisWalk::finish()
 {
     return m_walk->finish();
+}
+
+OggVorbisCheck detail::CheckOggVorbis(const QByteArray &bytes, OggVorbisPackets &packets)
+{
+    OggVorbisWalk walk(&packets);
+    walk.take(bytes.constData(), bytes.size());
+    return walk.finish();
 }
 
 OggVorbisCheck detail::CheckOggVorbis(SoundBytes &bytes, std::stop_token stop)

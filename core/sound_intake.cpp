@@ -100,8 +100,8 @@ std::optional<audio::SoundProbe> probeOggFile(const std::shared_ptr<QFile> &file
                                               std::stop_token stop)
 {
     char magic[4] = {};
-    if (!file || !file->seek(0) || file->read(magic, sizeof magic) != qint64(sizeof magic)
-        || std::memcmp(magic, "OggS", sizeof magic) != 0)
+    if (!file || !file->seek(0)
+        || !audio::BeginsAsOggPage(QByteArrayView(magic, file->read(magic, sizeof magic))))
         return std::nullopt;
     return audio::ProbeSound(file, audio::NoSizeLimit, stop);
 }
