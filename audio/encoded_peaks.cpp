@@ -97,6 +97,7 @@ private:
 
     void header(const ogg_packet &op) override;
     void audio(const ogg_packet &op, qint64 end) override;
+    vorbis_info *knownSetup(const ogg_packet &setup) override;
 
     // The three header packets, as they came.
     bool setUp(const std::vector<QByteArray> &headers);
@@ -110,20 +111,38 @@ private:
     QByteArray m_bytes;
 };
 
-bool PacketStream::setUp(const std::vector<QByteArray> &headers)
+// The identification and setup headers, each after its length: what tells
+// one decoder set-up from another.
+QByteArray setupKey(const QByteArray &identification, const unsigned char *setup, long setupBytes)
 {
     QByteArray key;
-    for (const size_t index : {size_t(0), size_t(2)}) {
-        const auto length = quint32(headers[index].size());
+    const auto append = [&key](const char *bytes, long size) {
+        const auto length = quint32(size);
         key.append(reinterpret_cast<const char *>(&length), sizeof length);
-        key.append(headers[index]);
-    }
-    if (lastSetup && lastSetup->headers == key) {
-        m_setup = lastSetup;
-        return true;
-    }
+        key.append(bytes, qsizetype(size));
+    };
+    append(identification.constData(), long(identification.size()));
+    append(reinterpret_cast<const char *>(setup), setupBytes);
+    return key;
+}
+
+vorbis_info *PacketStream::knownSetup(const ogg_packet &setup)
+{
+    if (!lastSetup || m_headers.empty()
+        || lastSetup->headers != setupKey(m_headers[0], setup.packet, setup.bytes))
+        return nullptr;
+    m_setup = lastSetup;
+    return &m_setup->info;
+}
+
+bool PacketStream::setUp(const std::vector<QByteArray> &headers)
+{
+    if (m_setup)
+        return true; // known from the last stream on this thread
     m_setup = std::make_shared<DecoderSetup>();
-    m_setup->headers = key;
+    m_setup->headers
+        = setupKey(headers[0], reinterpret_cast<const unsigned char *>(headers[2].constData()),
+                   long(headers[2].size()));
     vorbis_comment comment;
     vorbis_comment_init(&comment);
     bool ok = true;

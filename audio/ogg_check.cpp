@@ -172,7 +172,13 @@ private:
             if (out < 0)
                 return false; // a gap: pages are missing
             if (m_headers < 3) {
-                const int taken = vorbis_synthesis_headerin(&m_info, &m_comment, &packet);
+                // A setup header known already (after the same identification
+                // header) is not unpacked again: the block sizes are read
+                // from the setup it made.
+                if (m_headers == 2 && m_packets)
+                    m_known = m_packets->knownSetup(packet);
+                const int taken
+                    = m_known ? 0 : vorbis_synthesis_headerin(&m_info, &m_comment, &packet);
                 if (taken != 0) {
                     m_notVorbis = m_headers == 0 && taken == OV_ENOTVORBIS;
                     return false;
@@ -194,7 +200,7 @@ private:
             // first adds a quarter of its own block and of the one before.
             if (packet.bytes == 0)
                 continue;
-            const long block = vorbis_packet_blocksize(&m_info, &packet);
+            const long block = vorbis_packet_blocksize(m_known ? m_known : &m_info, &packet);
             if (block <= 0)
                 return false;
             if (m_lastBlock > 0)
@@ -212,6 +218,7 @@ private:
     ogg_stream_state m_stream{};
     bool m_streamStarted = false;
     vorbis_info m_info{};
+    vorbis_info *m_known = nullptr; // the setup the reader of the packets knows (only read)
     vorbis_comment m_comment{};
     int m_headers = 0;
     bool m_notVorbis = false;

@@ -14,6 +14,8 @@
 #include <memory>
 #include <stop_token>
 
+struct vorbis_info;
+
 namespace tollmere::audio {
 
 namespace detail {
@@ -78,6 +80,12 @@ public:
     virtual ~OggVorbisPackets() = default;
     virtual void header(const ogg_packet &packet) = 0;
     virtual void audio(const ogg_packet &packet, qint64 end) = 0;
+    // The setup (libvorbis's vorbis_info, headers read) that this setup
+    // header, after the identification header handed on before it, made
+    // already: the walk then takes the block sizes from it instead of
+    // unpacking the header again (that costs about as much as decoding a
+    // tenth of a second of sound). nullptr when there is none.
+    virtual vorbis_info *knownSetup(const ogg_packet &setup) = 0;
 };
 
 // The check of a stream held in memory, walked where it lies; packets is
