@@ -97,12 +97,13 @@ private:
 
     void header(const ogg_packet &op) override;
     void audio(const ogg_packet &op, qint64 end) override;
+    vorbis_info &setup() override { return m_made->info; }
     vorbis_info *knownSetup(const ogg_packet &setup) override;
 
-    // The three header packets, as they came.
-    bool setUp(const std::vector<QByteArray> &headers);
-
-    std::vector<QByteArray> m_headers; // while the stream is read
+    // While the stream is read: its header packets, and the setup its
+    // headers are read into.
+    std::vector<QByteArray> m_headers;
+    std::shared_ptr<DecoderSetup> m_made;
 
     std::shared_ptr<DecoderSetup> m_setup;
     vorbis_dsp_state m_dsp{};
@@ -135,37 +136,24 @@ vorbis_info *PacketStream::knownSetup(const ogg_packet &setup)
     return &m_setup->info;
 }
 
-bool PacketStream::setUp(const std::vector<QByteArray> &headers)
-{
-    if (m_setup)
-        return true; // known from the last stream on this thread
-    m_setup = std::make_shared<DecoderSetup>();
-    m_setup->headers
-        = setupKey(headers[0], reinterpret_cast<const unsigned char *>(headers[2].constData()),
-                   long(headers[2].size()));
-    vorbis_comment comment;
-    vorbis_comment_init(&comment);
-    bool ok = true;
-    for (size_t index = 0; ok && index < headers.size(); ++index) {
-        ogg_packet op{};
-        op.packet = reinterpret_cast<unsigned char *>(const_cast<char *>(headers[index].data()));
-        op.bytes = long(headers[index].size());
-        op.b_o_s = index == 0 ? 1 : 0;
-        op.packetno = ogg_int64_t(index);
-        ok = vorbis_synthesis_headerin(&m_setup->info, &comment, &op) == 0;
-    }
-    vorbis_comment_clear(&comment);
-    return ok;
-}
-
 bool PacketStream::read(const QByteArray &ogg)
 {
     // One whole Vorbis stream of one channel, as the checked walk finds it,
     // and nothing else in the bytes but what may follow its end.
+    // The walk reads the headers into a new setup, unless the last one
+    // made on this thread serves.
+    m_made = std::make_shared<DecoderSetup>();
     const OggVorbisCheck check = CheckOggVorbis(ogg, *this);
     if (check.result != OggVorbisCheck::Result::Whole || check.streams != 1 || check.channels != 1
-        || m_headers.size() != 3 || packets.empty() || !packets.back().last || !setUp(m_headers))
+        || m_headers.size() != 3 || packets.empty() || !packets.back().last)
         return false;
+    if (!m_setup) {
+        m_setup = std::move(m_made);
+        m_setup->headers = setupKey(
+            m_headers[0], reinterpret_cast<const unsigned char *>(m_headers[2].constData()),
+            long(m_headers[2].size()));
+    }
+    m_made.reset();
     m_headers.clear();
 
     // Every page's granule position but the last's must agree with the

@@ -80,11 +80,15 @@ public:
     virtual ~OggVorbisPackets() = default;
     virtual void header(const ogg_packet &packet) = 0;
     virtual void audio(const ogg_packet &packet, qint64 end) = 0;
-    // The setup (libvorbis's vorbis_info, headers read) that this setup
-    // header, after the identification header handed on before it, made
-    // already: the walk then takes the block sizes from it instead of
-    // unpacking the header again (that costs about as much as decoding a
-    // tenth of a second of sound). nullptr when there is none.
+    // The decoder's setup (libvorbis's vorbis_info, initialised) that the
+    // walk reads the headers into, for the reader to decode with; asked once,
+    // before the walk begins.
+    virtual vorbis_info &setup() = 0;
+    // The setup that this setup header, after the identification header
+    // handed on before it, made already (headers read): the walk then takes
+    // the block sizes from it instead of unpacking the header again (that
+    // costs about as much as decoding a tenth of a second of sound).
+    // nullptr when there is none.
     virtual vorbis_info *knownSetup(const ogg_packet &setup) = 0;
 };
 
