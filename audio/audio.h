@@ -6,6 +6,7 @@
 // writes a file.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,13 @@ inline constexpr int HighestDeviceRate = 48000;
 // data file counts its words in a signed 16-bit number, (131056 + 12) / 4 =
 // 32767 at most.
 inline constexpr qint64 SlotSizeLimit = 131056;
+
+// Whether the bytes begin as an Ogg page does: with its capture pattern,
+// "OggS". Where a file is taken for an Ogg stream at all.
+inline bool BeginsAsOggPage(QByteArrayView bytes)
+{
+    return bytes.startsWith("OggS");
+}
 
 struct SoundProbe {
     QString format; // "Ogg", "WAV", "FLAC", "MP3", "AIFF", ...; empty when not a sound

@@ -1,11 +1,12 @@
 // Decoding an Ogg Vorbis stream packet by packet around stretches: the
-// packets are read from the pages (no decoding), each one's place found from
-// the block sizes (a packet ends a quarter of its block and a quarter of the
-// one before after the packet before it), and checked against the granule
-// positions the pages carry.
+// packets are read from the pages by the checked walk (no decoding), which
+// finds each one's place from the block sizes; here they are also checked
+// against the granule positions the pages carry.
 
 #include "encoded_peaks.h"
 
+#include "convert_steps.h"
+#include "ogg_check.h"
 #include "true_peak.h"
 
 #include <ogg/ogg.h>
@@ -49,8 +50,9 @@ struct DecoderSetup {
 
 thread_local std::shared_ptr<DecoderSetup> lastSetup;
 
-// The stream's headers and packets, the decoder set up for it.
-class PacketStream {
+// The stream's headers and packets, as the checked walk hands them on, and
+// the decoder set up for it.
+class PacketStream final : private OggVorbisPackets {
 public:
     PacketStream() = default;
     ~PacketStream()
@@ -93,8 +95,15 @@ private:
         return op;
     }
 
-    // The three header packets, as they came.
-    bool setUp(const std::vector<QByteArray> &headers);
+    void header(const ogg_packet &op) override;
+    void audio(const ogg_packet &op, qint64 end) override;
+    vorbis_info &setup() override { return m_made->info; }
+    vorbis_info *knownSetup(const ogg_packet &setup) override;
+
+    // While the stream is read: its header packets, and the setup its
+    // headers are read into.
+    std::vector<QByteArray> m_headers;
+    std::shared_ptr<DecoderSetup> m_made;
 
     std::shared_ptr<DecoderSetup> m_setup;
     vorbis_dsp_state m_dsp{};
@@ -103,110 +112,60 @@ private:
     QByteArray m_bytes;
 };
 
-bool PacketStream::setUp(const std::vector<QByteArray> &headers)
+// The identification and setup headers, each after its length: what tells
+// one decoder set-up from another.
+QByteArray setupKey(const QByteArray &identification, const unsigned char *setup, long setupBytes)
 {
     QByteArray key;
-    for (const size_t index : {size_t(0), size_t(2)}) {
-        const auto length = quint32(headers[index].size());
+    const auto append = [&key](const char *bytes, long size) {
+        const auto length = quint32(size);
         key.append(reinterpret_cast<const char *>(&length), sizeof length);
-        key.append(headers[index]);
-    }
-    if (lastSetup && lastSetup->headers == key) {
-        m_setup = lastSetup;
-        return true;
-    }
-    m_setup = std::make_shared<DecoderSetup>();
-    m_setup->headers = key;
-    vorbis_comment comment;
-    vorbis_comment_init(&comment);
-    bool ok = true;
-    for (size_t index = 0; ok && index < headers.size(); ++index) {
-        ogg_packet op{};
-        op.packet = reinterpret_cast<unsigned char *>(const_cast<char *>(headers[index].data()));
-        op.bytes = long(headers[index].size());
-        op.b_o_s = index == 0 ? 1 : 0;
-        op.packetno = ogg_int64_t(index);
-        ok = vorbis_synthesis_headerin(&m_setup->info, &comment, &op) == 0;
-    }
-    vorbis_comment_clear(&comment);
-    return ok;
+        key.append(bytes, qsizetype(size));
+    };
+    append(identification.constData(), long(identification.size()));
+    append(reinterpret_cast<const char *>(setup), setupBytes);
+    return key;
+}
+
+vorbis_info *PacketStream::knownSetup(const ogg_packet &setup)
+{
+    if (!lastSetup || m_headers.empty()
+        || lastSetup->headers != setupKey(m_headers[0], setup.packet, setup.bytes))
+        return nullptr;
+    m_setup = lastSetup;
+    return &m_setup->info;
 }
 
 bool PacketStream::read(const QByteArray &ogg)
 {
-    ogg_sync_state sync;
-    ogg_sync_init(&sync);
-    ogg_stream_state stream;
-    bool streamStarted = false;
-    std::vector<QByteArray> headers;
-    bool ok = true;
-    char *buffer = ogg_sync_buffer(&sync, long(ogg.size()));
-    std::copy(ogg.begin(), ogg.end(), buffer);
-    ogg_sync_wrote(&sync, long(ogg.size()));
-    ogg_page page;
-    while (ok && ogg_sync_pageout(&sync, &page) == 1) {
-        if (!streamStarted) {
-            ogg_stream_init(&stream, ogg_page_serialno(&page));
-            streamStarted = true;
-        }
-        if (ogg_stream_pagein(&stream, &page) != 0) {
-            ok = false;
-            break;
-        }
-        ogg_packet op;
-        int got = 0;
-        while ((got = ogg_stream_packetout(&stream, &op)) != 0) {
-            if (got < 0) {
-                ok = false;
-                break;
-            }
-            if (headers.size() < 3) {
-                // The first packet must begin the stream.
-                ok = headers.empty() == (op.b_o_s != 0);
-                headers.emplace_back(reinterpret_cast<const char *>(op.packet),
-                                     qsizetype(op.bytes));
-                if (!ok)
-                    break;
-                continue;
-            }
-            Packet packet;
-            packet.offset = m_bytes.size();
-            packet.bytes = op.bytes;
-            packet.pageGranule = op.granulepos;
-            packet.last = op.e_o_s != 0;
-            m_bytes.append(reinterpret_cast<const char *>(op.packet), qsizetype(op.bytes));
-            packets.push_back(packet);
-        }
-    }
-    if (streamStarted)
-        ogg_stream_clear(&stream);
-    ogg_sync_clear(&sync);
-    if (!ok || headers.size() < 3 || !setUp(headers) || m_setup->info.channels != 1
-        || packets.empty() || !packets.back().last)
+    // One whole Vorbis stream of one channel, as the checked walk finds it,
+    // and nothing else in the bytes but what may follow its end.
+    // The walk reads the headers into a new setup, unless the last one
+    // made on this thread serves.
+    m_made = std::make_shared<DecoderSetup>();
+    const OggVorbisCheck check = CheckOggVorbis(ogg, *this);
+    if (check.result != OggVorbisCheck::Result::Whole || check.streams != 1 || check.channels != 1
+        || m_headers.size() != 3 || packets.empty() || !packets.back().last)
         return false;
+    if (!m_setup) {
+        m_setup = std::move(m_made);
+        m_setup->headers = setupKey(
+            m_headers[0], reinterpret_cast<const unsigned char *>(m_headers[2].constData()),
+            long(m_headers[2].size()));
+    }
+    m_made.reset();
+    m_headers.clear();
 
-    // Each packet's end from the block sizes, the first ending at 0; every
-    // page's granule position but the last's must agree, and the last may
-    // only end the sound early.
-    long previousBlock = 0;
-    qint64 end = 0;
-    for (size_t i = 0; i < packets.size(); ++i) {
-        ogg_packet op = packetAt(i);
-        const long block = vorbis_packet_blocksize(&m_setup->info, &op);
-        if (block <= 0)
-            return false;
-        if (i > 0)
-            end += previousBlock / 4 + block / 4;
-        previousBlock = block;
-        Packet &packet = packets[i];
+    // Every page's granule position but the last's must agree with the
+    // packets' ends, the first packet ending at 0; the last may only end the
+    // sound early.
+    for (Packet &packet : packets) {
         if (packet.last) {
-            if (packet.pageGranule < 0 || packet.pageGranule > end)
+            if (packet.pageGranule < 0 || packet.pageGranule > packet.end)
                 return false;
             packet.end = qint64(packet.pageGranule);
-        } else {
-            if (packet.pageGranule >= 0 && packet.pageGranule != end)
-                return false;
-            packet.end = end;
+        } else if (packet.pageGranule >= 0 && packet.pageGranule != packet.end) {
+            return false;
         }
     }
     if (vorbis_synthesis_init(&m_dsp, &m_setup->info) != 0)
@@ -215,6 +174,23 @@ bool PacketStream::read(const QByteArray &ogg)
     m_started = true;
     lastSetup = m_setup;
     return true;
+}
+
+void PacketStream::header(const ogg_packet &op)
+{
+    m_headers.emplace_back(reinterpret_cast<const char *>(op.packet), qsizetype(op.bytes));
+}
+
+void PacketStream::audio(const ogg_packet &op, qint64 end)
+{
+    Packet packet;
+    packet.offset = m_bytes.size();
+    packet.bytes = op.bytes;
+    packet.pageGranule = op.granulepos;
+    packet.last = op.e_o_s != 0;
+    packet.end = end;
+    m_bytes.append(reinterpret_cast<const char *>(op.packet), qsizetype(op.bytes));
+    packets.push_back(packet);
 }
 
 bool PacketStream::decode(size_t first, size_t last, const SamplesTaken &take)
@@ -321,8 +297,7 @@ EncodedPeaks(const QByteArray &ogg, const std::vector<FrameRange> &ranges, std::
             meter.between(samples, from, to, phases);
             for (size_t p = 1; p < phases.size(); ++p)
                 peak = std::max(peak, LargestMagnitude(phases[p].data(), qint64(phases[p].size())));
-            if (peak > 0)
-                peaks[i] = 20 * std::log10(double(peak));
+            peaks[i] = GainToDb(double(peak));
         }
     }
     return peaks;

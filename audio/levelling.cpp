@@ -69,7 +69,7 @@ public:
         const double gainDb = 3.999843853973347;
         double q = 0.7071752369554196;
         double k = std::tan(pi * f0 / rate);
-        const double vh = std::pow(10.0, gainDb / 20.0);
+        const double vh = DbToGain(gainDb);
         const double vb = std::pow(vh, 0.4996667741545416);
         double a0 = 1.0 + k / q + k * k;
         m_shelf = {(vh + vb * k / q + k * k) / a0, 2.0 * (k * k - vh) / a0,

@@ -26,7 +26,8 @@ using Result = OggVorbisCheck::Result;
 // has been found so far.
 class OggVorbisWalk::Walk {
 public:
-    Walk()
+    explicit Walk(OggVorbisPackets *packets) :
+        m_packets(packets), m_setup(packets ? &packets->setup() : &m_info)
     {
         vorbis_info_init(&m_info);
         vorbis_comment_init(&m_comment);
@@ -172,18 +173,26 @@ private:
             if (out < 0)
                 return false; // a gap: pages are missing
             if (m_headers < 3) {
-                const int taken = vorbis_synthesis_headerin(&m_info, &m_comment, &packet);
+                // A setup header known already (after the same identification
+                // header) is not unpacked again: the block sizes are read
+                // from the setup it made.
+                if (m_headers == 2 && m_packets)
+                    m_known = m_packets->knownSetup(packet);
+                const int taken
+                    = m_known ? 0 : vorbis_synthesis_headerin(m_setup, &m_comment, &packet);
                 if (taken != 0) {
                     m_notVorbis = m_headers == 0 && taken == OV_ENOTVORBIS;
                     return false;
                 }
                 // The rate is read as 32 bits without a sign; one that does
                 // not fit an int is no rate at all.
-                if (m_headers == 0 && m_info.rate > std::numeric_limits<int>::max())
+                if (m_headers == 0 && m_setup->rate > std::numeric_limits<int>::max())
                     return false;
+                if (m_packets)
+                    m_packets->header(packet);
                 if (++m_headers == 3) {
-                    m_check.channels = m_info.channels;
-                    m_check.sampleRate = static_cast<int>(m_info.rate);
+                    m_check.channels = m_setup->channels;
+                    m_check.sampleRate = static_cast<int>(m_setup->rate);
                 }
                 continue;
             }
@@ -192,21 +201,26 @@ private:
             // first adds a quarter of its own block and of the one before.
             if (packet.bytes == 0)
                 continue;
-            const long block = vorbis_packet_blocksize(&m_info, &packet);
+            const long block = vorbis_packet_blocksize(m_known ? m_known : m_setup, &packet);
             if (block <= 0)
                 return false;
             if (m_lastBlock > 0)
                 m_produced += m_lastBlock / 4 + block / 4;
             m_lastBlock = block;
             ++m_audioPackets;
+            if (m_packets)
+                m_packets->audio(packet, m_produced);
         }
     }
 
+    OggVorbisPackets *m_packets = nullptr;
     OggPageWalk m_pages;
     bool m_answered = false;
     ogg_stream_state m_stream{};
     bool m_streamStarted = false;
     vorbis_info m_info{};
+    vorbis_info *m_setup = nullptr; // where the headers are read: m_info, or the reader's
+    vorbis_info *m_known = nullptr; // the setup the reader of the packets knows (only read)
     vorbis_comment m_comment{};
     int m_headers = 0;
     bool m_notVorbis = false;
@@ -221,7 +235,7 @@ private:
     OggVorbisCheck m_check;
 };
 
-OggVorbisWalk::OggVorbisWalk() : m_walk(std::make_unique<Walk>())
+OggVorbisWalk::OggVorbisWalk(OggVorbisPackets *packets) : m_walk(std::make_unique<Walk>(packets))
 { }
 
 OggVorbisWalk::~OggVorbisWalk() = default;
@@ -234,6 +248,13 @@ bool OggVorbisWalk::take(const char *data, qint64 size)
 OggVorbisCheck OggVorbisWalk::finish()
 {
     return m_walk->finish();
+}
+
+OggVorbisCheck detail::CheckOggVorbis(const QByteArray &bytes, OggVorbisPackets &packets)
+{
+    OggVorbisWalk walk(&packets);
+    walk.take(bytes.constData(), bytes.size());
+    return walk.finish();
 }
 
 OggVorbisCheck detail::CheckOggVorbis(SoundBytes &bytes, std::stop_token stop)

@@ -6,16 +6,22 @@
 // position. This is how a sound that goes into the device byte for byte is
 // judged.
 
+#include <QByteArray>
 #include <QtGlobal>
+
+#include <ogg/ogg.h>
 
 #include <memory>
 #include <stop_token>
+
+struct vorbis_info;
 
 namespace tollmere::audio {
 
 namespace detail {
 class SoundBytes;
-}
+class OggVorbisPackets;
+} // namespace detail
 
 struct OggVorbisCheck {
     enum class Result {
@@ -42,7 +48,9 @@ struct OggVorbisCheck {
 // piece into the next is held (a page is at most 65307 bytes).
 class OggVorbisWalk {
 public:
-    OggVorbisWalk();
+    // packets, when given, is handed the first stream's packets as they are
+    // checked.
+    explicit OggVorbisWalk(detail::OggVorbisPackets *packets = nullptr);
     ~OggVorbisWalk();
     OggVorbisWalk(const OggVorbisWalk &) = delete;
     OggVorbisWalk &operator=(const OggVorbisWalk &) = delete;
@@ -59,6 +67,34 @@ private:
 };
 
 namespace detail {
+
+// What a reader of the first logical stream's packets is handed as the walk
+// checks them: its three headers, then each audio packet with the frame after
+// its last sample as the block sizes count it (the first packet ends at frame
+// 0, each one after it a quarter of its own block and of the one before
+// later). A packet's granulepos is its page's when it is the last to end
+// there, and -1 otherwise; its bytes point into the walk and are gone after
+// the call. Empty packets, which hold nothing, are not handed on.
+class OggVorbisPackets {
+public:
+    virtual ~OggVorbisPackets() = default;
+    virtual void header(const ogg_packet &packet) = 0;
+    virtual void audio(const ogg_packet &packet, qint64 end) = 0;
+    // The decoder's setup (libvorbis's vorbis_info, initialised) that the
+    // walk reads the headers into, for the reader to decode with; asked once,
+    // before the walk begins.
+    virtual vorbis_info &setup() = 0;
+    // The setup that this setup header, after the identification header
+    // handed on before it, made already (headers read): the walk then takes
+    // the block sizes from it instead of unpacking the header again (that
+    // costs about as much as decoding a tenth of a second of sound).
+    // nullptr when there is none.
+    virtual vorbis_info *knownSetup(const ogg_packet &setup) = 0;
+};
+
+// The check of a stream held in memory, walked where it lies; packets is
+// handed the first stream's packets.
+OggVorbisCheck CheckOggVorbis(const QByteArray &bytes, OggVorbisPackets &packets);
 
 // Walks the bytes from their start. The first logical stream must be Vorbis
 // with its three headers whole; every byte up to the page that closes it must

@@ -1,5 +1,7 @@
 #include "ogg_crc.h"
 
+#include "audio.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -189,7 +191,7 @@ qint64 OggPageAt(const unsigned char *bytes, qint64 size, ogg_page &page)
 {
     if (size < OggPageHeaderSize)
         return 0;
-    if (std::memcmp(bytes, "OggS", 4) != 0)
+    if (!BeginsAsOggPage(QByteArrayView(bytes, OggPageHeaderSize)))
         return -1;
     const qint64 length = OggPageLength(bytes, size);
     if (size < length)

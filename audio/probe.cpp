@@ -9,7 +9,6 @@
 #include "sound_input.h"
 
 #include <algorithm>
-#include <cstring>
 #include <stop_token>
 
 #include <QCoreApplication>
@@ -97,7 +96,7 @@ SoundProbe probe(std::unique_ptr<SoundBytes> bytes, qint64 sizeLimit, std::stop_
     }
 
     char magic[4] = {};
-    const bool ogg = bytes->read(magic, 4) == 4 && std::memcmp(magic, "OggS", 4) == 0;
+    const bool ogg = BeginsAsOggPage(QByteArrayView(magic, bytes->read(magic, sizeof magic)));
     if (ogg && probeOgg(result, *bytes, sizeLimit, stop))
         return result;
     bytes->seek(0, SEEK_SET);

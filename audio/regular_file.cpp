@@ -68,6 +68,31 @@ QString InputName(const QFileDevice &file)
     return file.fileName().isEmpty() ? file.objectName() : file.fileName();
 }
 
+bool ReadUpTo(QFile &file, qint64 limit, QByteArray &bytes, QString &reason, std::stop_token stop)
+{
+    bytes.clear();
+    constexpr qint64 Block = 64 * 1024;
+    for (;;) {
+        const qint64 room = limit + 1 - bytes.size();
+        const qsizetype before = bytes.size();
+        bytes.resize(before + qsizetype(std::min(Block, room)));
+        const qint64 got = file.read(bytes.data() + before, bytes.size() - before);
+        if (got < 0) {
+            reason = file.errorString();
+            bytes.clear();
+            return false;
+        }
+        bytes.resize(before + qsizetype(got));
+        if (got == 0 || bytes.size() > limit)
+            return true;
+        if (stop.stop_requested()) {
+            reason.clear();
+            bytes.clear();
+            return false;
+        }
+    }
+}
+
 bool ReadOpenFile(QFile &file, qint64 maxBytes, QByteArray &bytes, QString &reason,
                   std::stop_token stop)
 {
@@ -83,29 +108,15 @@ bool ReadOpenFile(QFile &file, qint64 maxBytes, QByteArray &bytes, QString &reas
     // file of gigabytes costs nothing to make and much to read.
     if (file.size() - file.pos() > maxBytes)
         return tooLarge();
-    constexpr qint64 Block = 64 * 1024;
-    for (;;) {
-        const qint64 room = maxBytes + 1 - bytes.size();
-        const qsizetype before = bytes.size();
-        bytes.resize(before + qsizetype(std::min(Block, room)));
-        const qint64 got = file.read(bytes.data() + before, bytes.size() - before);
-        if (got < 0) {
-            reason = QCoreApplication::translate("SoundProbe", "it cannot be read: %1")
-                         .arg(file.errorString());
-            bytes.clear();
-            return false;
-        }
-        bytes.resize(before + qsizetype(got));
-        if (got == 0)
-            return true;
-        if (bytes.size() > maxBytes)
-            return tooLarge();
-        if (stop.stop_requested()) {
-            reason = QStringLiteral("stopped");
-            bytes.clear();
-            return false;
-        }
+    if (!ReadUpTo(file, maxBytes, bytes, reason, stop)) {
+        reason = reason.isEmpty()
+            ? QStringLiteral("stopped")
+            : QCoreApplication::translate("SoundProbe", "it cannot be read: %1").arg(reason);
+        return false;
     }
+    if (bytes.size() > maxBytes)
+        return tooLarge();
+    return true;
 }
 
 bool ReadRegularFile(const QString &path, qint64 maxBytes, QByteArray &bytes, QString &reason)

@@ -45,4 +45,12 @@ bool ReadRegularFile(const QString &path, qint64 maxBytes, QByteArray &bytes, QS
 bool ReadOpenFile(QFile &file, qint64 maxBytes, QByteArray &bytes, QString &reason,
                   std::stop_token stop = {});
 
+// The file's bytes from its current position to its end, or to one byte
+// past limit, whatever size it reports (a file under /proc says 0 and holds
+// more): more than limit bytes read says there is more. False when a read
+// fails, reason in the system's words, or when a stop is asked (seen
+// between blocks), reason empty; bytes are then empty.
+bool ReadUpTo(QFile &file, qint64 limit, QByteArray &bytes, QString &reason,
+              std::stop_token stop = {});
+
 } // namespace tollmere::audio

@@ -9,6 +9,7 @@
 #include "levelling.h"
 #include "sound_input.h"
 #include "true_peak.h"
+#include "work_pool.h"
 
 #include <ebur128.h>
 
@@ -18,8 +19,6 @@
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <system_error>
-#include <thread>
 
 #include <QCoreApplication>
 
@@ -29,10 +28,6 @@ namespace {
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
-// The true peak a sound is levelled to at most before it is encoded: Vorbis
-// puts back a little of what it takes away, and its decoded peaks stand up
-// to about half a decibel above the source's.
-constexpr double ShapedCeilingDbtp = MaxTruePeakDbtp - 0.5;
 // How far the true peak of a sound stands above the peak of its samples at
 // most, but for contrived ones: a tone at a quarter of the rate sampled
 // between its crests stands 3 dB above them, a square wave at full scale 2.
@@ -224,18 +219,14 @@ private:
     qint64 m_frames = 0;
 };
 
-// A loudness meter fed on a thread of its own, beside the decoding that
+// A loudness meter fed on a thread of the pool, beside the decoding that
 // hands it blocks (copied into a short queue); on the caller's thread when
-// no thread can be started.
+// no thread of the pool is free.
 class MeterBeside {
 public:
     MeterBeside(ebur128_state *meter, int channels) : m_meter(meter), m_channels(channels)
     {
-        try {
-            m_thread = std::jthread([this] { run(); });
-        } catch (const std::system_error &) {
-            // Measured on the caller's thread instead.
-        }
+        m_running = TryRunBeside([this] { run(); });
     }
     ~MeterBeside() { finish(); }
     MeterBeside(const MeterBeside &) = delete;
@@ -243,7 +234,7 @@ public:
 
     void add(const float *samples, qint64 frames)
     {
-        if (!m_thread.joinable()) {
+        if (!m_running.started()) {
             ebur128_add_frames_float(m_meter, samples, size_t(frames));
             return;
         }
@@ -257,14 +248,14 @@ public:
     // Waits until every block handed over has been measured.
     void finish()
     {
-        if (!m_thread.joinable())
+        if (!m_running.started())
             return;
         {
             const std::lock_guard lock(m_mutex);
             m_done = true;
         }
         m_ready.notify_one();
-        m_thread.join();
+        m_running.wait();
     }
 
 private:
@@ -294,7 +285,7 @@ private:
     std::condition_variable m_space;
     std::deque<std::vector<float>> m_queue;
     bool m_done = false;
-    std::jthread m_thread;
+    Beside<void> m_running; // last: ended before the rest goes
 };
 
 SoundSummary summarise(std::unique_ptr<detail::SoundBytes> bytes, int columns, std::stop_token stop)
@@ -555,24 +546,6 @@ TrimRange FindSoundRange(const std::vector<float> &mono, int sampleRate)
 void TrimSilence(std::vector<float> &mono, int sampleRate, bool fadeBothEnds)
 {
     cutTo(mono, FindSoundRange(mono, sampleRate), sampleRate, fadeBothEnds);
-}
-
-void SetLoudness(std::vector<float> &mono, int sampleRate, double targetLufs)
-{
-    LevelSound(mono, sampleRate, targetLufs);
-}
-
-Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<double> targetLufs,
-                    std::stop_token stop)
-{
-    detail::Leveller leveller(mono, sampleRate, stop);
-    if (stopSet(stop) || !leveller.measured()) {
-        Loudness before;
-        before.truePeakDbtp = detail::GainToDb(leveller.samplePeak());
-        return before;
-    }
-    return leveller.level(targetLufs.value_or(leveller.loudnessLufs()), ShapedCeilingDbtp, mono,
-                          stop);
 }
 
 Take ShapeTake(const Pcm &pcm, double targetLufs, const TakeShaping &shaping)

@@ -84,19 +84,6 @@ TrimRange FindSoundRange(const std::vector<float> &mono, int sampleRate);
 // milliseconds where it cut; with fadeBothEnds at both ends, cut or not.
 void TrimSilence(std::vector<float> &mono, int sampleRate, bool fadeBothEnds = false);
 
-// Level: scales the mono sound to targetLufs, then keeps its true peak at or
-// below MaxTruePeakDbtp (a reduction of gain, or a look-ahead limiter where
-// only a few peaks stand out). No sample ends outside -1..1. A sound that
-// cannot be measured (silence) is left as it is.
-void SetLoudness(std::vector<float> &mono, int sampleRate, double targetLufs);
-// The same, with nullopt keeping the level (only a true peak above the
-// ceiling is brought down); gives the loudness the sound has afterwards. A
-// sound too short to measure (under 0.4 s) is levelled by the loudness of
-// the sound repeated. A stop, when given and set, ends the limiting between
-// its passes (the sound is then of no use).
-Loudness LevelSound(std::vector<float> &mono, int sampleRate, std::optional<double> targetLufs,
-                    std::stop_token stop = {});
-
 // What is done to a take besides trim and level.
 struct TakeShaping {
     // A recording (ConvertOptions::recording): high-passed, and its steady

@@ -1,5 +1,6 @@
 #include "sound_input.h"
 
+#include "audio.h"
 #include "ogg_pages.h"
 #include "regular_file.h"
 
@@ -258,7 +259,7 @@ std::unique_ptr<SoundReader> SoundReader::open(std::unique_ptr<SoundBytes> bytes
 {
     // An Ogg stream's headers must be whole before libsndfile reads them.
     char magic[4] = {};
-    if (bytes->read(magic, 4) == 4 && std::memcmp(magic, "OggS", 4) == 0
+    if (BeginsAsOggPage(QByteArrayView(magic, bytes->read(magic, sizeof magic)))
         && !OggHeadersWhole(*bytes, 3)) {
         reason = DamagedAfter(0, 0);
         return nullptr;

@@ -8,6 +8,8 @@
 
 #include "true_peak.h"
 
+#include "convert_steps.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -209,8 +211,7 @@ double TruePeakMeter::peak() const
 
 double TruePeakMeter::peakDbtp() const
 {
-    const double magnitude = peak();
-    return magnitude > 0 ? 20 * std::log10(magnitude) : -std::numeric_limits<double>::infinity();
+    return detail::GainToDb(peak());
 }
 
 void TruePeakMeter::between(const std::vector<float> &samples, qint64 from, qint64 to,

@@ -1,5 +1,6 @@
 #include "module_contents.h"
 
+#include "audio.h"
 #include "job_io.h"
 #include "regular_file.h"
 #include "wrapped_sound.h"
@@ -44,7 +45,7 @@ ModuleContents ClassifyModule(const QByteArray &head, qint64 offset, qint64 leng
         contents.soundLength = *soundLength;
         return contents;
     }
-    if (head.startsWith("OggS")) {
+    if (audio::BeginsAsOggPage(head)) {
         contents.kind = ModuleKind::OggSound;
         contents.soundOffset = offset;
         contents.soundLength = length;

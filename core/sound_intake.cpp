@@ -2,6 +2,7 @@
 
 #include "job_io.h"
 #include "ogg_check.h"
+#include "regular_file.h"
 #include "ui_services.h"
 #include "work_pool.h"
 
@@ -13,7 +14,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
-#include <cstring>
 #include <deque>
 #include <limits>
 #include <optional>
@@ -100,8 +100,8 @@ std::optional<audio::SoundProbe> probeOggFile(const std::shared_ptr<QFile> &file
                                               std::stop_token stop)
 {
     char magic[4] = {};
-    if (!file || !file->seek(0) || file->read(magic, sizeof magic) != qint64(sizeof magic)
-        || std::memcmp(magic, "OggS", sizeof magic) != 0)
+    if (!file || !file->seek(0)
+        || !audio::BeginsAsOggPage(QByteArrayView(magic, file->read(magic, sizeof magic))))
         return std::nullopt;
     return audio::ProbeSound(file, audio::NoSizeLimit, stop);
 }
@@ -166,25 +166,6 @@ private:
     std::deque<Running> m_running;
     size_t m_started = 0;
 };
-
-// Reads the file from its start to its end, or to one byte past limit,
-// whatever size it reports: a file in /proc reports 0 and holds more. Fails
-// naming the file when it cannot be read.
-Outcome readUpTo(QFile &file, const QString &path, qint64 limit, QByteArray &bytes)
-{
-    bytes.clear();
-    while (bytes.size() <= limit) {
-        const QByteArray block
-            = file.read(std::min<qint64>(SoundDigestBlock, limit + 1 - bytes.size()));
-        if (block.isEmpty()) {
-            if (file.error() != QFileDevice::NoError)
-                return Outcome::failed(CannotReadMessage(path, file.errorString()));
-            break; // its end
-        }
-        bytes += block;
-    }
-    return Outcome::done();
-}
 
 // The digest of head followed by the file's bytes from its current position
 // to its end.
@@ -255,9 +236,9 @@ Outcome probeChoices(const std::vector<SoundChoice> &choices, qint64 sizeLimit,
         } else if (!ogg) {
             if (!file->seek(0))
                 return Outcome::failed(CannotReadMessage(choice.path, file->errorString()));
-            step = readUpTo(*file, choice.path, readLimit, bytes);
-            if (!step.ok())
-                return step;
+            QString reason;
+            if (!audio::ReadUpTo(*file, readLimit, bytes, reason))
+                return Outcome::failed(CannotReadMessage(choice.path, reason));
             whole = bytes.size() <= readLimit;
             if (whole) {
                 probe = audio::ProbeSound(bytes, sizeLimit);

@@ -322,8 +322,8 @@ Outcome checkSamplesFit(const std::array<QString, VoiceSampleCount> &samples, co
         if (!opened.ok())
             return opened;
         char magic[4] = {};
-        sizes[k].ogg = file.read(magic, sizeof magic) == qint64(sizeof magic)
-            && std::memcmp(magic, "OggS", sizeof magic) == 0;
+        sizes[k].ogg
+            = audio::BeginsAsOggPage(QByteArrayView(magic, file.read(magic, sizeof magic)));
         sizes[k].bytes = file.size();
         total += sizes[k].bytes;
     }

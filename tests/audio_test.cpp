@@ -4,10 +4,12 @@
 #include "audio.h"
 #include "convert_steps.h"
 #include "encoded_peaks.h"
+#include "levelling.h"
 #include "shaping.h"
 #include "sound_files.h"
 #include "sound_input.h"
 #include "test_files.h"
+#include "work_pool.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,6 +25,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <future>
 #include <map>
 #include <thread>
 
@@ -1203,8 +1206,11 @@ TEST(Audio, EveryStepLooksAtTheStop)
     const detail::Encoding encoded = detail::EncodeVorbis(mono, 0.5, NoSizeLimit);
     ASSERT_TRUE(detail::EncodedPeaks(encoded.ogg, {{0, 1000}}).has_value());
     EXPECT_FALSE(detail::EncodedPeaks(encoded.ogg, {{0, 1000}}, stop.get_token()).has_value());
-    std::vector<float> levelled = tone;
-    LevelSound(levelled, 44100, -16.0, stop.get_token());
+    // The leveller measures nothing once stopped, and writes the sound as it is.
+    detail::Leveller leveller(tone, 44100, stop.get_token());
+    EXPECT_FALSE(leveller.measured());
+    std::vector<float> levelled;
+    leveller.level(-16.0, MaxTruePeakDbtp, levelled, stop.get_token());
     EXPECT_EQ(levelled, tone);
     EXPECT_TRUE(SummariseSound(ToneVorbis(), 16, stop.get_token()).stopped);
     EXPECT_TRUE(ProbeSound(ToneVorbis(), NoSizeLimit, stop.get_token()).stopped);
@@ -1214,3 +1220,50 @@ TEST(Audio, EveryStepLooksAtTheStop)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- work beside
+
+// Work beside the caller is never queued: it runs on a thread of the pool
+// that is free now, or, with every thread busy, here on the caller's thread
+// (RunBeside) or not at all (TryRunBeside). A dropped handle waits for its
+// work, which may hold the caller's things.
+TEST(WorkBeside, RunsOnAFreeThreadOrHereAndIsWaitedFor)
+{
+    using tollmere::Beside;
+    using tollmere::RunBeside;
+    using tollmere::TryRunBeside;
+    using tollmere::WorkPool;
+    const std::thread::id here = std::this_thread::get_id();
+    EXPECT_NE(RunBeside([] { return std::this_thread::get_id(); }).take(), here);
+
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::vector<Beside<void>> holding;
+    for (int held = 0; held <= WorkPool().maxThreadCount(); ++held) {
+        Beside<void> hold = TryRunBeside([released] { released.wait(); });
+        if (!hold.started())
+            break;
+        holding.push_back(std::move(hold));
+    }
+    ASSERT_FALSE(holding.empty());
+    ASSERT_LE(std::ssize(holding), WorkPool().maxThreadCount());
+    EXPECT_FALSE(TryRunBeside([] { return 1; }).started());
+    EXPECT_EQ(RunBeside([] { return std::this_thread::get_id(); }).take(), here);
+
+    // Released, the threads are free again; dropped, each hold was waited for.
+    bool ended = false;
+    {
+        std::promise<void> go;
+        Beside<void> last;
+        release.set_value();
+        holding.clear();
+        const std::shared_future<void> going = go.get_future().share();
+        last = RunBeside([going, &ended] {
+            going.wait();
+            ended = true;
+        });
+        ASSERT_TRUE(last.started());
+        go.set_value();
+    }
+    EXPECT_TRUE(ended);
+}

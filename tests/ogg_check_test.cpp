@@ -4,6 +4,7 @@
 // structure is wrong), stopping, and many sounds probed at once.
 
 #include "audio.h"
+#include "encoded_peaks.h"
 #include "ogg_check.h"
 #include "sound_files.h"
 #include "sound_input.h"
@@ -359,6 +360,85 @@ TEST_P(VorbisWalkInPieces, AnswersAsTheWholeCheck)
 INSTANTIATE_TEST_SUITE_P(OggCheck, VorbisWalkInPieces,
                          testing::Values(qint64{1}, qint64{26}, qint64{27}, qint64{28},
                                          qint64{4097}, qint64{65536}, qint64{1} << 30));
+
+// ---------------------------------------------------------------- packet reader
+
+struct PacketReadCase {
+    std::string name;
+    std::function<QByteArray()> bytes;
+    bool reads = false; // read, and decoded whole
+};
+
+void PrintTo(const PacketReadCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+// The stream with its serial number changed on every page.
+QByteArray WithSerial(const QByteArray &bytes, quint32 serial)
+{
+    std::vector<QByteArray> pages = SplitPages(bytes);
+    for (QByteArray &page : pages) {
+        SetLittleEndian(page, 14, serial, 4);
+        page = WithChecksum(page);
+    }
+    return Join(pages);
+}
+
+class PacketReader : public testing::TestWithParam<PacketReadCase> { };
+
+// The reader that measures an encoding packet by packet stands on the
+// checked walk: it reads one whole Vorbis stream of one channel whose pages'
+// granule positions agree with its packets (and passes over what follows its
+// end), and refuses anything else, so that the caller decodes it whole.
+TEST_P(PacketReader, ReadsOneWholeStreamOfOneChannelOnly)
+{
+    const PacketReadCase &row = GetParam();
+    int rate = 0;
+    qint64 frames = 0;
+    const bool read = detail::DecodeStream(
+        row.bytes(), [&rate](int streamRate) { rate = streamRate; },
+        [&frames](const float *, qint64 count) {
+            frames += count;
+            return true;
+        });
+    EXPECT_EQ(read, row.reads);
+    if (row.reads) {
+        EXPECT_EQ(rate, 22050);
+        EXPECT_EQ(frames, Granule(SplitPages(ManyPages()).back()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OggCheck, PacketReader,
+    testing::Values(PacketReadCase{"whole", [] { return ManyPages(); }, true},
+                    PacketReadCase{"bytes_after_its_end",
+                                   [] { return ManyPages() + QByteArray(128, 'T'); }, true},
+                    PacketReadCase{"a_page_damaged",
+                                   [] {
+                                       std::vector<QByteArray> pages = SplitPages(ManyPages());
+                                       QByteArray &page = pages[pages.size() / 2];
+                                       page[page.size() - 10] = char(page[page.size() - 10] ^ 0x20);
+                                       return Join(pages);
+                                   }},
+                    PacketReadCase{"cut_off_in_its_last_page",
+                                   [] { return ManyPages().chopped(100); }},
+                    PacketReadCase{"a_second_stream_chained_behind",
+                                   [] { return ManyPages() + WithSerial(ManyPages(), 0x5eed); }},
+                    PacketReadCase{"two_channels",
+                                   [] {
+                                       return MakeSound({OggVorbis, 22050, 2, 1.0, Signal::Rich});
+                                   }},
+                    PacketReadCase{"a_page_granule_one_short_of_its_packets",
+                                   [] {
+                                       std::vector<QByteArray> pages = SplitPages(ManyPages());
+                                       QByteArray &page = pages[pages.size() / 2];
+                                       SetLittleEndian(page, 6, quint64(Granule(page) - 1), 8);
+                                       page = WithChecksum(page);
+                                       return Join(pages);
+                                   }},
+                    PacketReadCase{"not_ogg", [] { return QByteArray("RIFF and more"); }}),
+    RowName());
 
 // ---------------------------------------------------------------- stopping
 

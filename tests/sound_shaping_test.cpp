@@ -425,17 +425,28 @@ void PrintTo(const LevelCase &row, std::ostream *out)
 
 class Level : public testing::TestWithParam<LevelCase> { };
 
+// The chain's levelling step: measured once, set to the target, its true
+// peak held at the chain's ceiling. Gives what the leveller says it wrote.
+Loudness LevelAsTheChain(std::vector<float> &sound, int rate, double targetLufs,
+                         std::stop_token stop = {})
+{
+    detail::Leveller leveller(sound, rate, stop);
+    return leveller.level(targetLufs, MaxTruePeakDbtp, sound, stop);
+}
+
 // At the target within 1 LU, its true peak at most -1 dBTP (before and after
 // encoding), and no sample outside -1..1.
 TEST_P(Level, ReachesTheTargetBelowTheCeiling)
 {
     const LevelCase &row = GetParam();
     std::vector<float> sound = row.sound();
-    SetLoudness(sound, Rate, row.targetLufs);
+    const Loudness told = LevelAsTheChain(sound, Rate, row.targetLufs);
     const Loudness after = MeasureLoudness(sound, Rate);
     EXPECT_NEAR(after.integratedLufs, row.targetLufs, 1.0);
     EXPECT_LE(after.truePeakDbtp, MaxTruePeakDbtp);
     EXPECT_LE(Largest(sound), 1.0f);
+    // What the leveller tells of its result is what a measure finds.
+    EXPECT_NEAR(told.integratedLufs, after.integratedLufs, 0.1);
 
     const Take take = ShapeTake(Mono(Rate, row.sound()), row.targetLufs);
     ASSERT_TRUE(take.ok()) << take.error.toStdString();
@@ -476,7 +487,7 @@ TEST(Shaping, SilenceIsLeftAsItIs)
     std::vector<float> sound = Silence(Rate, 1.0);
     sound[100] = 1e-6f;
     const std::vector<float> before = sound;
-    SetLoudness(sound, Rate, DefaultTargetLufs);
+    LevelAsTheChain(sound, Rate, DefaultTargetLufs);
     EXPECT_EQ(sound, before);
 }
 
@@ -486,7 +497,7 @@ TEST(Shaping, LevelIsAGainWhereNoPeakStandsOut)
 {
     const std::vector<float> source = AtLoudness(SpeechLike(Rate, 2.0, 0.5), Rate, -30);
     std::vector<float> sound = source;
-    SetLoudness(sound, Rate, -20);
+    LevelAsTheChain(sound, Rate, -20);
     const double gain = Gain(-20 - MeasureLoudness(source, Rate).integratedLufs);
     for (size_t i = 0; i < sound.size(); i += 101)
         ASSERT_NEAR(sound[i], source[i] * gain, 1e-6) << i;
@@ -498,7 +509,7 @@ TEST(Shaping, ShortBeepIsLevelledAsIfRepeated)
 {
     std::vector<float> beep = Sine(Rate, 0.25, 1000, 0.02);
     ASSERT_FALSE(MeasureLoudness(beep, Rate).measured());
-    SetLoudness(beep, Rate, DefaultTargetLufs);
+    LevelAsTheChain(beep, Rate, DefaultTargetLufs);
     std::vector<float> repeated;
     for (int i = 0; i < 8; ++i)
         repeated.insert(repeated.end(), beep.begin(), beep.end());
@@ -1042,8 +1053,9 @@ TEST(EncodedPeaks, PacketsAroundFramesDecodeAsTheWholeStream)
         const std::optional<std::vector<float>> otherPart
             = detail::DecodeFrames(otherEncoding.ogg, {m / 4, m - 100});
         ASSERT_TRUE(otherPart.has_value()) << rate << " Hz";
-        EXPECT_EQ(*otherPart, std::vector<float>(otherWhole.samples.begin() + m / 4,
-                                                 otherWhole.samples.begin() + (m - 100)))
+        EXPECT_EQ(*otherPart,
+                  std::vector<float>(otherWhole.samples.begin() + m / 4,
+                                     otherWhole.samples.begin() + (m - 100)))
             << rate << " Hz";
         // Measured apart, each range has the same peak as measured together
         // with the ranges whose packets it shares.
@@ -1093,7 +1105,7 @@ TEST_P(OnTarget, LandsWithin1LuAndBelowTheCeiling)
     qint64 budget = SlotSizeLimit;
     if (!row.slot) {
         std::vector<float> levelled = source;
-        LevelSound(levelled, sourceRate, DefaultTargetLufs);
+        LevelAsTheChain(levelled, sourceRate, DefaultTargetLufs);
         const Pcm atRate = detail::Resample(Mono(sourceRate, levelled), row.rate);
         const auto bytesAt = [&](int level) {
             return detail::EncodeVorbis(atRate, (level - 1) * QualityStep, NoSizeLimit).bytes;

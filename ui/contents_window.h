@@ -25,7 +25,6 @@
 class QAction;
 class QLabel;
 class QPushButton;
-class QThread;
 class QTableView;
 
 namespace tollmere {

@@ -34,7 +34,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
-#include <QThread>
 #include <QUrl>
 
 #include <algorithm>

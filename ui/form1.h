@@ -27,7 +27,6 @@ class QLineEdit;
 class QMenu;
 class QMimeData;
 class QPushButton;
-class QThread;
 
 namespace tollmere {
 
