@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>play --device needs --slot SLOT: the sound of which slot?</source>
-        <translation>play --device braucht --slot SLOT: der Ton welches Warntons?</translation>
+        <translation>play --device braucht --slot SLOT: der Ton welches Platzes?</translation>
     </message>
     <message>
         <source>voice needs at least one --replace NAME=PATH</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>play the voice folder FOLDER, or the voice file VOICE, as the studio&apos;s Play voice does: a short route, sentence by sentence, from the samples there are</source>
-        <translation>den Stimmenordner FOLDER oder die Stimmendatei VOICE abspielen wie &quot;Stimme vorspielen&quot; im Sprachstudio: eine kurze Route, Satz für Satz, aus den vorhandenen Ansagen</translation>
+        <translation>den Stimmenordner FOLDER oder die Stimmendatei VOICE abspielen wie &quot;Stimme vorspielen&quot; im Stimmenstudio: eine kurze Route, Satz für Satz, aus den vorhandenen Ansagen</translation>
     </message>
     <message>
         <source>make the missing samples of a voice in FOLDER (made if missing) by speech synthesis, saying the words of FOLDER/phrases.tsv, which is written with the language&apos;s words when missing; the file keeps the language, which later runs speak in; with NAMEs, only those samples (&quot;TurnLeft&quot;); with --changed, only the samples whose phrase has been edited since they were made</source>
@@ -2021,7 +2021,7 @@ Trotzdem zerlegen?</translation>
     </message>
     <message>
         <source>To mend them, record each anew (tollmere-cli record FOLDER NAME --overwrite, or the voice studio), or remove them and speak them (tollmere-cli speak FOLDER speaks every sample that is missing or empty).</source>
-        <translation>Zum Beheben nehmen Sie jede neu auf (tollmere-cli record FOLDER NAME --overwrite oder das Sprachstudio), oder entfernen Sie sie und lassen Sie sie sprechen (tollmere-cli speak FOLDER spricht jede Ansage, die fehlt oder leer ist).</translation>
+        <translation>Zum Beheben nehmen Sie jede neu auf (tollmere-cli record FOLDER NAME --overwrite oder das Stimmenstudio), oder entfernen Sie sie und lassen Sie sie sprechen (tollmere-cli speak FOLDER spricht jede Ansage, die fehlt oder leer ist).</translation>
     </message>
     <message>
         <source>File %1 is a link to %2, which does not exist.</source>
@@ -2263,7 +2263,7 @@ kann nicht verwendet werden: %2</translation>
     </message>
     <message>
         <source>Open in voice studio...</source>
-        <translation>Im Sprachstudio öffnen...</translation>
+        <translation>Im Stimmenstudio öffnen...</translation>
     </message>
     <message>
         <source>Modules</source>
@@ -2388,7 +2388,7 @@ kann nicht verwendet werden: %2</translation>
     </message>
     <message>
         <source>Open in voice studio</source>
-        <translation>Im Sprachstudio öffnen</translation>
+        <translation>Im Stimmenstudio öffnen</translation>
     </message>
     <message>
         <source>Choose a folder for the voice&apos;s samples</source>
@@ -2682,7 +2682,7 @@ Was das Gerät dort jetzt enthält, wird zuerst gesichert.</translation>
         <source>Create a new voice from individual files
 Make a new voice... (Ctrl+N, or the right button): record or speak one in the voice studio</source>
         <translation>Eine neue Stimme aus einzelnen Dateien erstellen
-Neue Stimme anlegen... (Strg+N oder rechte Maustaste): eine Stimme im Sprachstudio aufnehmen oder sprechen lassen</translation>
+Neue Stimme anlegen... (Strg+N oder rechte Maustaste): eine Stimme im Stimmenstudio aufnehmen oder sprechen lassen</translation>
     </message>
     <message>
         <source>&amp;Info</source>
@@ -3333,7 +3333,7 @@ Warten Sie, bis er beendet ist, oder drücken Sie Esc, um ihn zu stoppen.</trans
     </message>
     <message>
         <source>Voice studio</source>
-        <translation>Sprachstudio</translation>
+        <translation>Stimmenstudio</translation>
     </message>
     <message>
         <source>Words of %1</source>
@@ -3587,7 +3587,7 @@ Die %1 durch die Texte von %3 ersetzen? Die bearbeiteten bleiben erhalten.</tran
     <message>
         <source>Voice studio - %1</source>
         <extracomment>%1 is the voice folder&apos;s path</extracomment>
-        <translation>Sprachstudio - %1</translation>
+        <translation>Stimmenstudio - %1</translation>
     </message>
     <message>
         <source>No other folder yet</source>

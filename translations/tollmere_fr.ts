@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>no sound slot &apos;%1&apos;: give 0 to 14 or a name from &quot;%2&quot; to &quot;%3&quot;</source>
-        <translation>pas d&apos;emplacement de son &apos;%1&apos;&#xa0;: donnez 0 à 14 ou un nom de &quot;%2&quot; à &quot;%3&quot;</translation>
+        <translation>pas d&apos;emplacement de son &apos;%1&apos;&#xa0;: indiquez 0 à 14 ou un nom de &quot;%2&quot; à &quot;%3&quot;</translation>
     </message>
     <message>
         <source>sound slot %1 (%2) is given twice</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>--device is given %1 times; give it once</source>
-        <translation>--device est donné %1 fois&#xa0;; donnez-le une seule fois</translation>
+        <translation>--device est donné %1 fois&#xa0;; indiquez-le une seule fois</translation>
     </message>
     <message>
         <source>--device takes go or mobile, not &apos;%1&apos;</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>--%1 is given %2 times; give it once</source>
-        <translation>--%1 est donné %2 fois&#xa0;; donnez-le une seule fois</translation>
+        <translation>--%1 est donné %2 fois&#xa0;; indiquez-le une seule fois</translation>
     </message>
     <message>
         <source>--%1 takes a number from %2 to %3, not &apos;%4&apos;</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>play --sentences plays a voice, not a slot&apos;s sound; give one of them</source>
-        <translation>play --sentences lit une voix, pas le son d&apos;un emplacement&#xa0;; donnez l&apos;un ou l&apos;autre</translation>
+        <translation>play --sentences lit une voix, pas le son d&apos;un emplacement&#xa0;; indiquez l&apos;un ou l&apos;autre</translation>
     </message>
     <message>
         <source>play --device needs --slot SLOT: the sound of which slot?</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>give the samples&apos; NAMEs or --changed, not both</source>
-        <translation>donnez les NAME des fragments ou --changed, pas les deux</translation>
+        <translation>indiquez les NAME des fragments ou --changed, pas les deux</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
@@ -233,19 +233,19 @@
     </message>
     <message>
         <source>nothing was written; give --convert to convert them</source>
-        <translation>rien n&apos;a été écrit&#xa0;; donnez --convert pour les convertir</translation>
+        <translation>rien n&apos;a été écrit&#xa0;; ajoutez --convert pour les convertir</translation>
     </message>
     <message>
         <source>nothing was written; give --as-is to include them as they are</source>
-        <translation>rien n&apos;a été écrit&#xa0;; donnez --as-is pour les inclure tels quels</translation>
+        <translation>rien n&apos;a été écrit&#xa0;; ajoutez --as-is pour les inclure tels quels</translation>
     </message>
     <message>
         <source>nothing was written; give --as-is to extract them all the same</source>
-        <translation>rien n&apos;a été écrit&#xa0;; donnez --as-is pour les extraire quand même</translation>
+        <translation>rien n&apos;a été écrit&#xa0;; ajoutez --as-is pour les extraire quand même</translation>
     </message>
     <message>
         <source>nothing was written; give --overwrite to replace them</source>
-        <translation>rien n&apos;a été écrit&#xa0;; donnez --overwrite pour les remplacer</translation>
+        <translation>rien n&apos;a été écrit&#xa0;; ajoutez --overwrite pour les remplacer</translation>
     </message>
     <message>
         <source>Put them in? [y/N] </source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>nothing was written; give --as-is to put them in as they are</source>
-        <translation>rien n&apos;a été écrit&#xa0;; donnez --as-is pour les ajouter tels quels</translation>
+        <translation>rien n&apos;a été écrit&#xa0;; ajoutez --as-is pour les ajouter tels quels</translation>
     </message>
     <message>
         <source>going on, as %1 asks</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>not going on without them; give --yes to leave them out</source>
-        <translation>abandon sans eux&#xa0;; donnez --yes pour les laisser de côté</translation>
+        <translation>abandon sans eux&#xa0;; ajoutez --yes pour les laisser de côté</translation>
     </message>
     <message>
         <source>Go on? [y/N] </source>
@@ -271,7 +271,7 @@
     </message>
     <message>
         <source>not going on without an answer, and standard input is no terminal to ask on; give --yes to go on</source>
-        <translation>abandon faute de réponse, et l&apos;entrée standard n&apos;est pas un terminal où poser la question&#xa0;; donnez --yes pour continuer</translation>
+        <translation>abandon faute de réponse, et l&apos;entrée standard n&apos;est pas un terminal où poser la question&#xa0;; ajoutez --yes pour continuer</translation>
     </message>
     <message>
         <source>cancelled; nothing was written</source>
@@ -755,7 +755,7 @@
     </message>
     <message>
         <source>%1 exists already; nothing was recorded; give --overwrite to replace it</source>
-        <translation>%1 existe déjà&#xa0;; rien n&apos;a été enregistré&#xa0;; donnez --overwrite pour le remplacer</translation>
+        <translation>%1 existe déjà&#xa0;; rien n&apos;a été enregistré&#xa0;; ajoutez --overwrite pour le remplacer</translation>
     </message>
     <message>
         <source>%1 cannot be used: it lasts %2 s, longer than the %3 s a take may last</source>
@@ -923,7 +923,7 @@
     </message>
     <message>
         <source>%1 names %2 backups; give more of its digits, or the backup&apos;s path</source>
-        <translation>%1 désigne %2 sauvegardes&#xa0;; donnez davantage de chiffres, ou le chemin de la sauvegarde</translation>
+        <translation>%1 désigne %2 sauvegardes&#xa0;; indiquez davantage de chiffres, ou le chemin de la sauvegarde</translation>
     </message>
     <message>
         <source>it is not an ordinary file.</source>
@@ -1294,7 +1294,7 @@ Continuer sans eux&#xa0;?</translation>
     <name>JobIO</name>
     <message>
         <source>a folder of that name is in the way.</source>
-        <translation>un dossier de ce nom est dans le chemin.</translation>
+        <translation>un dossier de ce nom occupe déjà la place.</translation>
     </message>
     <message>
         <source>it is not an ordinary file.</source>
@@ -1870,7 +1870,7 @@ pour %2 a été modifié après sa vérification.</translation>
     </message>
     <message>
         <source>The phrases in %1 are in the language %2, not in %3; nothing was spoken. Speak them in %2, or give the file the words and the language line of %3 first.</source>
-        <translation>Les textes de %1 sont en %2, pas en %3&#xa0;; rien n&apos;a été dit. Dites-les en %2, ou donnez d&apos;abord au fichier les mots et la ligne de langue de %3.</translation>
+        <translation>Les textes de %1 sont en %2, pas en %3&#xa0;; rien n&apos;a été dit. Dites-les en %2, ou ajoutez d&apos;abord au fichier les mots et la ligne de langue de %3.</translation>
     </message>
     <message>
         <source>The file %1
@@ -1880,7 +1880,7 @@ n&apos;est pas un fichier ordinaire&#xa0;: c&apos;est un tube, un socket, un pé
     </message>
     <message>
         <source>%1 exists already; nothing was spoken; give --overwrite to replace it</source>
-        <translation>%1 existe déjà&#xa0;; rien n&apos;a été dit&#xa0;; donnez --overwrite pour le remplacer</translation>
+        <translation>%1 existe déjà&#xa0;; rien n&apos;a été dit&#xa0;; ajoutez --overwrite pour le remplacer</translation>
     </message>
     <message>
         <source>Speaking %1 of %2 - %3</source>
@@ -3619,7 +3619,7 @@ Remplacer les %1 par les textes en %3&#xa0;? Les textes modifiés sont gardés.<
     <message>
         <source>%1: nothing was heard in 3 s; nothing saved. Is the input muted or turned down?</source>
         <extracomment>%1 is the sample&apos;s name</extracomment>
-        <translation>%1&#xa0;: rien n&apos;a été entendu en 3 s&#xa0;; rien d&apos;enregistré. L&apos;entrée est-elle coupée ou trop basse&#xa0;?</translation>
+        <translation>%1&#xa0;: rien n&apos;a été entendu en 3 s&#xa0;; aucune prise n&apos;a été gardée. L&apos;entrée est-elle coupée ou trop basse&#xa0;?</translation>
     </message>
     <message>
         <source>%1: %2 Nothing was saved.</source>
@@ -3634,7 +3634,7 @@ Remplacer les %1 par les textes en %3&#xa0;? Les textes modifiés sont gardés.<
     <message>
         <source>%1: nothing saved</source>
         <extracomment>%1 is the sample&apos;s name</extracomment>
-        <translation>%1&#xa0;: rien d&apos;enregistré</translation>
+        <translation>%1&#xa0;: aucune prise gardée</translation>
     </message>
     <message>
         <source>%1 cannot be played: %2</source>

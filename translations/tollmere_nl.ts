@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>%1 takes %2, not &apos;%3&apos;</source>
-        <translation>%1 neemt %2, niet &apos;%3&apos;</translation>
+        <translation>%1 verwacht %2, niet &apos;%3&apos;</translation>
     </message>
     <message>
         <source>%1 %2= names no file</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>--device takes go or mobile, not &apos;%1&apos;</source>
-        <translation>--device neemt go of mobile, niet &apos;%1&apos;</translation>
+        <translation>--device verwacht go of mobile, niet &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 needs a %2 and a %3</source>
@@ -67,11 +67,11 @@
     <message>
         <source>%1 takes a %2 and a %3; &apos;%4&apos; is one too many</source>
         <extracomment>%1 is a command, %2 (and %3) what it works on: FILE, FOLDER; those stay as they are.</extracomment>
-        <translation>%1 neemt een %2 en een %3; &apos;%4&apos; is er een te veel</translation>
+        <translation>%1 verwacht een %2 en een %3; &apos;%4&apos; is er een te veel</translation>
     </message>
     <message>
         <source>%1 takes one %2; &apos;%3&apos; is one too many</source>
-        <translation>%1 neemt één %2; &apos;%3&apos; is er een te veel</translation>
+        <translation>%1 verwacht één %2; &apos;%3&apos; is er een te veel</translation>
     </message>
     <message>
         <source>no voice sample &apos;%1&apos;; the samples are: %2</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>--%1 takes a number from %2 to %3, not &apos;%4&apos;</source>
-        <translation>--%1 neemt een getal van %2 tot en met %3, niet &apos;%4&apos;</translation>
+        <translation>--%1 verwacht een getal van %2 tot en met %3, niet &apos;%4&apos;</translation>
     </message>
     <message>
         <source>%1 needs --device go or --device mobile</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>record --list-inputs takes no FOLDER or NAME; &apos;%1&apos; is one too many</source>
-        <translation>record --list-inputs neemt geen FOLDER of NAME; &apos;%1&apos; is er een te veel</translation>
+        <translation>record --list-inputs verwacht geen FOLDER of NAME; &apos;%1&apos; is er een te veel</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -675,7 +675,7 @@
     </message>
     <message>
         <source>Language: none kept (speak takes en)</source>
-        <translation>Taal: geen vastgelegd (speak neemt en)</translation>
+        <translation>Taal: geen vastgelegd (speak gebruikt en)</translation>
     </message>
     <message>
         <source>Language: %1</source>
@@ -751,7 +751,7 @@
     </message>
     <message>
         <source>Sound inputs (--input takes the name; * is the default):</source>
-        <translation>Geluidsinvoer (--input neemt de naam; * is de standaard):</translation>
+        <translation>Geluidsinvoer (--input verwacht de naam; * is de standaard):</translation>
     </message>
     <message>
         <source>%1 exists already; nothing was recorded; give --overwrite to replace it</source>
@@ -1557,7 +1557,7 @@ Ik moet afbreken</translation>
     </message>
     <message>
         <source>the Ogg Vorbis encoder takes one channel, not %1</source>
-        <translation>de Ogg Vorbis-encoder neemt één kanaal, niet %1</translation>
+        <translation>de Ogg Vorbis-encoder verwacht één kanaal, niet %1</translation>
     </message>
     <message>
         <source>the Ogg Vorbis encoder cannot start at %1 Hz, quality %2</source>
@@ -2974,7 +2974,7 @@ Wacht tot die klaar is, of druk op Esc om die te stoppen.</translation>
     <message>
         <source>%1 (The job ended while you were asked; nothing was stopped.)</source>
         <extracomment>%1 is the status text shown before the question to stop the job</extracomment>
-        <translation>%1 (De taak was al klaar toen u het werd gevraagd; er is niets gestopt.)</translation>
+        <translation>%1 (De taak was al klaar toen de vraag werd gesteld; er is niets gestopt.)</translation>
     </message>
     <message>
         <source>Another Folder...</source>
