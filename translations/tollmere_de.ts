@@ -2242,7 +2242,7 @@ kann nicht verwendet werden: %2</translation>
         <translation>Ersetzen rückgän&amp;gig</translation>
     </message>
     <message>
-        <source>&amp;Save as new voice...</source>
+        <source>Sa&amp;ve as new voice...</source>
         <translation>&amp;Als neue Stimme speichern...</translation>
     </message>
     <message>

@@ -2242,7 +2242,7 @@ n&apos;est pas utilisable&#xa0;: %2</translation>
         <translation>Annuler le rem&amp;placement</translation>
     </message>
     <message>
-        <source>&amp;Save as new voice...</source>
+        <source>Sa&amp;ve as new voice...</source>
         <translation>Enregistrer comme &amp;nouvelle voix...</translation>
     </message>
     <message>

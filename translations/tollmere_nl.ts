@@ -2242,7 +2242,7 @@ kan niet worden gebruikt: %2</translation>
         <translation>Origineel &amp;herstellen</translation>
     </message>
     <message>
-        <source>&amp;Save as new voice...</source>
+        <source>Sa&amp;ve as new voice...</source>
         <translation>Als nieuwe stem &amp;opslaan...</translation>
     </message>
     <message>
@@ -2334,7 +2334,7 @@ kan niet worden gebruikt: %2</translation>
     <message>
         <source>&amp;Stop</source>
         <comment>the sound that plays</comment>
-        <translation>&amp;Stoppen</translation>
+        <translation>S&amp;toppen</translation>
     </message>
     <message>
         <source>Stop the sound that plays</source>

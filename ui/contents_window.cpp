@@ -69,7 +69,7 @@ ContentsWindow::ContentsWindow(DeviceType device, QWidget *parent) :
     m_export(new QPushButton(tr("&Export..."), this)),
     m_replace(new QPushButton(tr("&Replace sample..."), this)),
     m_undo(new QPushButton(tr("&Undo replacement"), this)),
-    m_save(new QPushButton(tr("&Save as new voice..."), this)),
+    m_save(new QPushButton(tr("Sa&ve as new voice..."), this)),
     m_close(new QPushButton(tr("Close"), this)),
     m_replaceAction(new QAction(tr("Replace sample..."), this)),
     m_undoAction(new QAction(tr("Undo replacement"), this)),
