@@ -20,13 +20,10 @@ constexpr int DrainPollMs = 10;
 // How long the output may play nothing before the player gives up on it.
 constexpr qint64 StallLimitMs = 3000;
 
-} // namespace
-
-namespace {
+// What a player without a sound output says.
 const char NoOutputSource[] = QT_TRANSLATE_NOOP("Playback", "No sound output is available.");
-} // namespace
 
-const QString SoundPlayer::NoOutputText = QString::fromUtf8(NoOutputSource);
+} // namespace
 
 SoundPlayer::SoundPlayer(QObject *parent) : QObject(parent)
 {

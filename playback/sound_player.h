@@ -41,8 +41,6 @@ public:
     // The format the latest sound went to the output in.
     QAudioFormat outputFormat() const { return m_format; }
 
-    static const QString NoOutputText; // "No sound output is available."
-
 signals:
     // Once the whole sound has been heard, its last moments included (the
     // sink has drained), or after stop().
