@@ -317,7 +317,8 @@ TEST_F(DeviceTest, CardThatDoesNotKeepWhatIsWrittenGetsTheOldFileBack)
 
     const CliRun run = RunCli({QStringLiteral("install"), file, QStringLiteral("--to"),
                                mountPoint + QStringLiteral("/data.chk")});
-    QProcess::execute(QStringLiteral("fusermount"), {QStringLiteral("-u"), mountPoint});
+    QProcess::execute(QStringLiteral("fusermount"),
+                      {QStringLiteral("-u"), QStringLiteral("-z"), mountPoint});
     card.waitForFinished(10000);
 
     EXPECT_EQ(run.exitCode, 1);

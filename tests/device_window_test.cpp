@@ -108,8 +108,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             itemFor(window->deviceList(), mountPoint + QStringLiteral("/a/b/data.chk")), 60000);
         window->close();
-        QProcess::execute(QStringLiteral("fusermount"), {QStringLiteral("-u"), mountPoint});
-        card.waitForFinished(10000);
+        // Lazily: the window's look may still hold the card for a moment.
+        QProcess::execute(QStringLiteral("fusermount"),
+                          {QStringLiteral("-u"), QStringLiteral("-z"), mountPoint});
+        QVERIFY(card.waitForFinished(30000));
     }
 
     void putsAFileOnTheDeviceAndRestoresIt()
