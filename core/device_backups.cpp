@@ -4,10 +4,10 @@
 #include "job_io.h"
 #include "platform.h"
 #include "regular_file.h"
+#include "sha256.h"
 #include "ui_services.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -204,7 +204,7 @@ FileDigest DigestPastCache(const QString &path, std::stop_token stop)
     // reads below come from the device.
     ::fdatasync(handle);
     platform::DropFromCache(handle, 0, 0);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    Sha256 hash;
     QByteArray block(BlockSize, Qt::Uninitialized);
     for (;;) {
         if (stop.stop_requested()) {
@@ -223,11 +223,11 @@ FileDigest DigestPastCache(const QString &path, std::stop_token stop)
         }
         if (got == 0)
             break;
-        hash.addData(QByteArrayView(block.constData(), got));
+        hash.add(block.constData(), got);
         digest.size += got;
     }
     ::close(handle);
-    digest.sha256 = hash.result().toHex();
+    digest.sha256 = hash.hex();
     return digest;
 }
 
@@ -278,7 +278,7 @@ KeptBackup BackUpDeviceFile(const QString &path, const DeviceVolume &volume,
         return kept;
     }
     // The device's file is read once: what is written is what is hashed.
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    Sha256 hash;
     QByteArray block(BlockSize, Qt::Uninitialized);
     const int handle = source.handle();
     for (;;) {
@@ -298,7 +298,7 @@ KeptBackup BackUpDeviceFile(const QString &path, const DeviceVolume &volume,
         }
         if (got == 0)
             break;
-        hash.addData(QByteArrayView(block.constData(), got));
+        hash.add(block.constData(), got);
         backup.size += got;
         step = copy->write(QByteArray::fromRawData(block.constData(), got));
         if (!step.ok()) {
@@ -306,7 +306,7 @@ KeptBackup BackUpDeviceFile(const QString &path, const DeviceVolume &volume,
             return kept;
         }
     }
-    backup.sha256 = hash.result().toHex();
+    backup.sha256 = hash.hex();
     backup.id = QString::fromLatin1(backup.sha256.left(IdDigits));
 
     if (std::optional<DeviceBackup> earlier = keptAlready(deviceName, backup.sha256, backup.size)) {

@@ -7,10 +7,10 @@
 #include "job_io.h"
 #include "platform.h"
 #include "regular_file.h"
+#include "sha256.h"
 #include "ui_services.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 
@@ -151,7 +151,7 @@ struct WriteResult {
 // target and syncs it, hashing what is written; the output is left ready to
 // take the target's place.
 WriteResult writeBeside(QFile &source, const QString &sourceName, AtomicOutput &output,
-                        const Target &target, QCryptographicHash &hash, UiServices &ui)
+                        const Target &target, Sha256 &hash, UiServices &ui)
 {
     WriteResult result;
     const auto fail = [&](int error, Outcome outcome) {
@@ -187,7 +187,7 @@ WriteResult writeBeside(QFile &source, const QString &sourceName, AtomicOutput &
             return fail(0, Outcome::failed(CannotReadMessage(sourceName, source.errorString())));
         if (got == 0)
             break;
-        hash.addData(QByteArrayView(block.constData(), got));
+        hash.add(block.constData(), got);
         step = output.write(QByteArray::fromRawData(block.constData(), got));
         if (!step.ok())
             return fail(output.writeError(), step);
@@ -274,7 +274,7 @@ Outcome putOnDevice(const PutRequest &request, Target &target, UiServices &ui)
     ui.setStatus(QCoreApplication::translate("Device", "Writing %1 onto the device as %2")
                      .arg(request.sourceName, target.path));
     auto output = std::make_unique<AtomicOutput>(target.path);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    Sha256 hash;
     WriteResult written
         = writeBeside(*request.source, request.sourceName, *output, target, hash, ui);
     if (written.how == Written::NoRoom && !oldRemoved) {
@@ -307,7 +307,7 @@ Outcome putOnDevice(const PutRequest &request, Target &target, UiServices &ui)
         output.reset();
         return withOldBack(written.outcome);
     }
-    const QByteArray sha256 = hash.result().toHex();
+    const QByteArray sha256 = hash.hex();
     if (!request.expectedSha256.isEmpty() && sha256 != request.expectedSha256) {
         output.reset();
         return withOldBack(Outcome::refused(
