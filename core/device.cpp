@@ -159,16 +159,13 @@ QString safeName(const QString &name)
     return safe.left(64);
 }
 
-std::optional<qint32> moduleCountAt(const QString &path)
+// The system's table of mounts, as it reads now.
+std::vector<DeviceVolume> mountsNow()
 {
-    QFile file;
+    QByteArray table;
     QString reason;
-    if (audio::OpenRegularFile(file, path, reason) != audio::Opened::File)
-        return std::nullopt;
-    const std::optional<quint32> count = ReadLongBE(file);
-    if (!count || *count > quint32(DeviceModuleLimit))
-        return std::nullopt;
-    return static_cast<qint32>(*count);
+    audio::ReadRegularFile(MountTablePath(), MountTableLimit, table, reason);
+    return ParseMountTable(table);
 }
 
 } // namespace
@@ -259,11 +256,8 @@ void LearnVolume(DeviceVolume &volume)
 
 std::vector<DeviceVolume> MountedFatVolumes()
 {
-    QByteArray table;
-    QString reason;
-    audio::ReadRegularFile(MountTablePath(), MountTableLimit, table, reason);
     std::vector<DeviceVolume> fat;
-    for (DeviceVolume &volume : ParseMountTable(table)) {
+    for (DeviceVolume &volume : mountsNow()) {
         if (!IsFatFileSystem(volume.fileSystem))
             continue;
         LearnVolume(volume);
@@ -280,11 +274,8 @@ DeviceVolume VolumeHolding(const QString &path)
         canonical = QFileInfo(info.absolutePath()).canonicalFilePath();
     if (canonical.isEmpty())
         canonical = info.absoluteFilePath();
-    QByteArray table;
-    QString reason;
-    audio::ReadRegularFile(MountTablePath(), MountTableLimit, table, reason);
     std::optional<DeviceVolume> best;
-    for (DeviceVolume &volume : ParseMountTable(table)) {
+    for (DeviceVolume &volume : mountsNow()) {
         const QString &point = volume.mountPoint;
         const bool holds = canonical == point || point == QLatin1String("/")
             || canonical.startsWith(point + QLatin1Char('/'));
@@ -362,12 +353,13 @@ std::optional<DeviceFile> RecogniseDeviceFile(const QString &path)
     // lead anywhere.
     if (QFileInfo(path).isSymLink())
         return std::nullopt;
-    const std::optional<qint32> count = moduleCountAt(path);
-    if (!count)
-        return std::nullopt;
     QuietServices quiet;
     ChkContainer container;
     ContainerRequest request;
+    // Asked before the table is read: a header of millions of offsets is not.
+    request.confirmCount = [](qint32 count) {
+        return count <= DeviceModuleLimit ? Outcome::done() : Outcome::cancelled();
+    };
     request.firstRow = DeviceFileRowsNeeded;
     if (!OpenContainer(path, quiet, container, request).ok())
         return std::nullopt;

@@ -48,17 +48,6 @@ struct Target {
 // change the name on the device.
 QString asSpeltInFolder(const QString &path)
 {
-    if (platform::EntryAt(path) == platform::Entry::None) {
-        const QFileInfo info(path);
-        const QDir dir = info.dir();
-        for (const QString &name :
-             dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-            if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
-                return dir.filePath(name);
-        }
-        return path;
-    }
-    // The name given may differ in case from the entry yet open it all the same.
     const QFileInfo info(path);
     const QDir dir = info.dir();
     const QStringList names

@@ -14,7 +14,8 @@ run_packages=(
     qt6-base-dev libgl-dev qt6-multimedia-dev libpulse-dev
     libsndfile1-dev libsoxr-dev libvorbis-dev libogg-dev libebur128-dev libmpg123-dev
     libspeexdsp-dev
-    # libcrypto's SHA-256, for checking what goes onto a device
+    # libcrypto's SHA-256, for checking what goes onto a device: CMake's
+    # OpenSSL package (its headers and libcrypto)
     libssl-dev
     libespeak-ng-dev espeak-ng-data
     # Qt's translation tools: lrelease and lupdate (qt6-l10n-tools), CMake's
