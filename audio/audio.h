@@ -132,6 +132,10 @@ QString DescribeConversion(const Conversion &conversion);
 // The level a voice made from scratch is set to, and any sound converted
 // unless told otherwise.
 inline constexpr double DefaultTargetLufs = -16.0;
+// The levels a person may set a voice to: quieter is lost under the road,
+// louder leaves no room under the true-peak ceiling.
+inline constexpr double QuietestTargetLufs = -40.0;
+inline constexpr double LoudestTargetLufs = -5.0;
 
 // How a sound is shaped on its way to Ogg Vorbis.
 struct ConvertOptions {

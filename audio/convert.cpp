@@ -8,6 +8,7 @@
 #include "encoded_peaks.h"
 #include "fit_search.h"
 #include "levelling.h"
+#include "numbers.h"
 #include "shaping.h"
 #include "sound_input.h"
 #include "work_pool.h"
@@ -353,20 +354,16 @@ QString DescribeConversion(const Conversion &conversion)
     const int quality = int(std::lround(conversion.quality * 10));
     const QString qualityText
         = quality < 0 ? minus + QString::number(-quality) : QString::number(quality);
-    const qint64 bytes = conversion.ogg.size();
-    const QString size = bytes < 1000
-        ? QCoreApplication::translate("SoundConversion", "%1 bytes").arg(bytes)
-        : QCoreApplication::translate("SoundConversion", "%1 KB")
-              .arg(std::llround(double(bytes) / 1000));
+    const QString size = SizeText(conversion.ogg.size());
     //: seconds before, an arrow, seconds after, kHz, quality, size
     return (conversion.cut ? QCoreApplication::translate(
                 "SoundConversion", "%1 s %2 cut to %3 s with a fade-out, %4 kHz, quality %5, %6")
                            : QCoreApplication::translate("SoundConversion",
                                                          "%1 s %2 %3 s, %4 kHz, quality %5, %6"))
-        .arg(conversion.secondsBefore, 0, 'f', 1)
+        .arg(DecimalText(conversion.secondsBefore, 1))
         .arg(arrow)
-        .arg(conversion.secondsAfter, 0, 'f', 1)
-        .arg(QString::number(conversion.sampleRate / 1000.0))
+        .arg(DecimalText(conversion.secondsAfter, 1))
+        .arg(ShortestDecimalText(conversion.sampleRate / 1000.0))
         .arg(qualityText, size);
 }
 

@@ -110,7 +110,7 @@ bool ReadOpenFile(QFile &file, qint64 maxBytes, QByteArray &bytes, QString &reas
         return tooLarge();
     if (!ReadUpTo(file, maxBytes, bytes, reason, stop)) {
         reason = reason.isEmpty()
-            ? QStringLiteral("stopped")
+            ? QCoreApplication::translate("SoundConversion", "stopped")
             : QCoreApplication::translate("SoundProbe", "it cannot be read: %1").arg(reason);
         return false;
     }

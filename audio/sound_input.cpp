@@ -1,6 +1,7 @@
 #include "sound_input.h"
 
 #include "audio.h"
+#include "numbers.h"
 #include "ogg_pages.h"
 #include "regular_file.h"
 
@@ -281,8 +282,7 @@ std::unique_ptr<SoundReader> SoundReader::open(std::unique_ptr<SoundBytes> bytes
         reader->m_handle
             = sf_open_virtual(&reader->m_io, SFM_READ, &reader->m_info, reader->m_bytes.get());
         if (reader->m_handle == nullptr) {
-            reason = QCoreApplication::translate("SoundProbe", "it is not a sound file: %1")
-                         .arg(QString::fromUtf8(sf_strerror(nullptr)));
+            reason = NotASoundReason(sf_error(nullptr));
             return nullptr;
         }
     }
@@ -314,9 +314,7 @@ void SoundReader::MpegClose::operator()(mpg123_handle *decoder) const
 bool SoundReader::openMpeg(QString &reason)
 {
     // What libsndfile says of a file of a format it knows and cannot read.
-    const QString malformed
-        = QCoreApplication::translate("SoundProbe", "it is not a sound file: %1")
-              .arg(QString::fromUtf8(sf_error_number(SF_ERR_MALFORMED_FILE)));
+    const QString malformed = NotASoundReason(SF_ERR_MALFORMED_FILE);
     int error = MPG123_OK;
     m_mpeg.reset(mpegLibraryReady() ? mpg123_new(nullptr, &error) : nullptr);
     if (!m_mpeg) {
@@ -546,9 +544,33 @@ std::mutex &LibraryOpenLock()
     return lock;
 }
 
+QString NotASoundReason(int libraryError)
+{
+    const auto said = [](const char *reason) {
+        return QCoreApplication::translate("SoundProbe", "it is not a sound file: %1")
+            .arg(QCoreApplication::translate("SoundProbe", reason));
+    };
+    switch (libraryError) {
+    case SF_ERR_UNRECOGNISED_FORMAT:
+        return said(QT_TRANSLATE_NOOP("SoundProbe",
+                                      "its format is not one of the sound formats "
+                                      "the program reads"));
+    case SF_ERR_MALFORMED_FILE:
+        return said(QT_TRANSLATE_NOOP("SoundProbe", "it is damaged or only looks like a sound"));
+    case SF_ERR_UNSUPPORTED_ENCODING:
+        return said(QT_TRANSLATE_NOOP("SoundProbe",
+                                      "its sound is stored in a way the program "
+                                      "does not read"));
+    default:
+        // libsndfile's own words, for a reason it has no number for here.
+        return QCoreApplication::translate("SoundProbe", "it is not a sound file (libsndfile: %1)")
+            .arg(QString::fromUtf8(sf_error_number(libraryError)));
+    }
+}
+
 QString SecondsText(double seconds)
 {
-    return QCoreApplication::translate("SoundProbe", "%1 s").arg(seconds, 0, 'f', 1);
+    return QCoreApplication::translate("SoundProbe", "%1 s").arg(DecimalText(seconds, 1));
 }
 
 QString DamagedAfter(qint64 frames, int sampleRate)

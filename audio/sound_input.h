@@ -118,6 +118,10 @@ private:
 // parallel.
 std::mutex &LibraryOpenLock();
 
+// Why libsndfile could not open a sound, from its error number
+// (sf_error()), in the program's own words.
+QString NotASoundReason(int libraryError);
+
 // "1.2 s"
 QString SecondsText(double seconds);
 // The reason given for a stream that breaks off after the given frames.

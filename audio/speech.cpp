@@ -24,8 +24,14 @@ std::mutex &engineLock()
     return lock;
 }
 
+// espeak-ng's status in the user's words where the program knows it: most
+// often its data cannot be read (a system error, which the C library says
+// in the user's language); otherwise the engine's own words.
 QString statusText(espeak_ng_STATUS status)
 {
+    if ((status & ENS_GROUP_MASK) == ENS_GROUP_ERRNO)
+        return QCoreApplication::translate("Speech", "its data cannot be read: %1")
+            .arg(qt_error_string(int(status)));
     char text[512] = {};
     espeak_ng_GetStatusCodeMessage(status, text, sizeof text);
     return QString::fromLocal8Bit(text).trimmed();
@@ -165,8 +171,10 @@ SpeechResult Synthesize(const QString &text, const SpeechSettings &settings)
             return result;
         }
     }
-    espeak_ng_SetParameter(espeakRATE, std::clamp(settings.wordsPerMinute, 80, 450), 0);
-    espeak_ng_SetParameter(espeakPITCH, std::clamp(settings.pitch, 0, 100), 0);
+    espeak_ng_SetParameter(
+        espeakRATE,
+        std::clamp(settings.wordsPerMinute, SlowestWordsPerMinute, FastestWordsPerMinute), 0);
+    espeak_ng_SetParameter(espeakPITCH, std::clamp(settings.pitch, LowestPitch, HighestPitch), 0);
 
     result.pcm.sampleRate = engine.sampleRate;
     result.pcm.channels = 1;

@@ -12,10 +12,20 @@
 
 namespace tollmere::audio {
 
+// The rates and pitches espeak-ng speaks at, and the ones a voice is made
+// with unless the person chooses: the command line's options, its help and
+// the studio's boxes take them from here.
+inline constexpr int SlowestWordsPerMinute = 80;
+inline constexpr int FastestWordsPerMinute = 450;
+inline constexpr int UsualWordsPerMinute = 175;
+inline constexpr int LowestPitch = 0;
+inline constexpr int HighestPitch = 100;
+inline constexpr int UsualPitch = 50;
+
 struct SpeechSettings {
     QString language = QStringLiteral("en"); // an espeak-ng voice name: "en", "de", "fr", "nl", ...
-    int wordsPerMinute = 175; // espeak-ng's rate, 80 to 450
-    int pitch = 50; // espeak-ng's pitch, 0 to 100
+    int wordsPerMinute = UsualWordsPerMinute;
+    int pitch = UsualPitch;
     // Asked while the engine speaks, a block at a time: once stop is
     // requested the phrase ends within a block, with stopped set.
     std::stop_token stop = {};

@@ -7,6 +7,7 @@
 #include "device.h"
 #include "device_backups.h"
 #include "job_io.h"
+#include "numbers.h"
 #include "outcome_print.h"
 
 #include <QCoreApplication>
@@ -26,10 +27,9 @@ QString volumeLine(const QString &folder, const DeviceVolume &volume)
         facts.append(QCoreApplication::translate("CliDevice", "label %1").arg(volume.label));
     if (!volume.uuid.isEmpty())
         facts.append(QCoreApplication::translate("CliDevice", "serial %1").arg(volume.uuid));
-    facts.append(
-        volume.freeBytes
-            ? QCoreApplication::translate("CliDevice", "%1 free").arg(SizeText(*volume.freeBytes))
-            : QCoreApplication::translate("CliDevice", "free space unknown"));
+    facts.append(volume.freeBytes ? QCoreApplication::translate("CliDevice", "%1 free")
+                                        .arg(audio::SizeText(*volume.freeBytes))
+                                  : QCoreApplication::translate("CliDevice", "free space unknown"));
     if (volume.readOnly)
         facts.append(QCoreApplication::translate("CliDevice", "read-only"));
     return QStringLiteral("%1 (%2)").arg(folder, facts.join(QStringLiteral(", ")));
@@ -40,7 +40,7 @@ QString fileLine(const DeviceFile &file)
     return QCoreApplication::translate("CliDevice", "  %1: %2, %3 modules, %4")
         .arg(file.pathInVolume, DeviceFileKindName(file.kind))
         .arg(file.moduleCount)
-        .arg(SizeText(file.size));
+        .arg(audio::SizeText(file.size));
 }
 
 } // namespace
@@ -111,7 +111,7 @@ int ListBackups(const CommandLine &commandLine)
                         .arg(locale.toString(backup.date.toLocalTime(), QLocale::ShortFormat), -16)
                         .arg(backup.deviceName, -10)
                         .arg(backup.pathInVolume)
-                        .arg(SizeText(backup.size)));
+                        .arg(audio::SizeText(backup.size)));
     return ExitDone;
 }
 

@@ -272,15 +272,22 @@ QString CommandHelpText(Command command)
 
 QString ManualPage(const QString &version)
 {
-    QString page = QStringLiteral(".TH TOLLMERE-CLI 1 \"\" \"Tollmere %1\" \"User Commands\"\n")
-                       .arg(roff(version))
+    //: The heading of a manual page's section, as man-pages in the language name it.
+    const auto section = [](const char *name) {
+        const QString heading = roff(QCoreApplication::translate("CliManual", name));
+        return heading.contains(QLatin1Char(' ')) ? QStringLiteral(".SH \"%1\"\n").arg(heading)
+                                                  : QStringLiteral(".SH %1\n").arg(heading);
+    };
+    QString page
+        = QStringLiteral(".TH TOLLMERE-CLI 1 \"\" \"Tollmere %1\" \"%2\"\n")
+              .arg(roff(version), roff(QCoreApplication::translate("CliManual", "User Commands")))
         // Names, options and paths are not broken at the line's end.
         + QStringLiteral(".nh\n");
-    page += QStringLiteral(".SH NAME\ntollmere\\-cli \\- ")
+    page += section(QT_TRANSLATE_NOOP("CliManual", "NAME")) + QStringLiteral("tollmere\\-cli \\- ")
         + roff(helpText(QT_TRANSLATE_NOOP("CliHelp",
                                           "POI warning sounds and voices for TomTom "
                                           "navigation devices, from a terminal")))
-        + QStringLiteral("\n.SH SYNOPSIS\n");
+        + QLatin1Char('\n') + section(QT_TRANSLATE_NOOP("CliManual", "SYNOPSIS"));
     QStringList synopses;
     for (const CommandWords &command : CommandTable()) {
         for (const UsageForm &form : command.forms) {
@@ -290,8 +297,9 @@ QString ManualPage(const QString &version)
         }
     }
     page += synopses.join(QStringLiteral("\n.br\n")) + QLatin1Char('\n');
-    page += QStringLiteral(".SH DESCRIPTION\n") + roff(aboutProgram()) + QLatin1Char('\n');
-    page += QStringLiteral(".SH COMMANDS\n");
+    page += section(QT_TRANSLATE_NOOP("CliManual", "DESCRIPTION")) + roff(aboutProgram())
+        + QLatin1Char('\n');
+    page += section(QT_TRANSLATE_NOOP("CliManual", "COMMANDS"));
     for (const CommandWords &command : CommandTable()) {
         for (const UsageForm &form : command.forms) {
             if (form.synopsis)
@@ -299,7 +307,7 @@ QString ManualPage(const QString &version)
                     + QLatin1Char('\n') + roff(helpText(form.about)) + QLatin1Char('\n');
         }
     }
-    page += QStringLiteral(".SH OPTIONS\n");
+    page += section(QT_TRANSLATE_NOOP("CliManual", "OPTIONS"));
     forEachOptionGroup(
         AllCommands,
         [&](Commands commands) {
@@ -318,17 +326,19 @@ QString ManualPage(const QString &version)
         + roff(aboutHelpOption()) + QStringLiteral("\n.TP\n")
         + roffSynopsis(QStringLiteral("--version")) + QLatin1Char('\n') + roff(aboutVersionOption())
         + QLatin1Char('\n');
-    page += QStringLiteral(".SH \"SOUND SLOTS\"\n.nf")
+    page += section(QT_TRANSLATE_NOOP("CliManual", "SOUND SLOTS")) + QStringLiteral(".nf")
         + roff(slotList()).replace(QStringLiteral("\n.br\n"), QStringLiteral("\n"))
         + QStringLiteral("\n.fi\n");
-    page += QStringLiteral(".SH OUTPUT\n") + roff(aboutOutput()) + QLatin1Char('\n');
-    page += QStringLiteral(".SH \"EXIT STATUS\"\n") + roff(aboutExitStatus()) + QLatin1Char(' ')
+    page += section(QT_TRANSLATE_NOOP("CliManual", "OUTPUT")) + roff(aboutOutput())
+        + QLatin1Char('\n');
+    page += section(QT_TRANSLATE_NOOP("CliManual", "EXIT STATUS")) + roff(aboutExitStatus())
+        + QLatin1Char(' ')
         + roff(helpText(QT_TRANSLATE_NOOP("CliHelp",
                                           "Interrupted by SIGINT or SIGTERM, the "
                                           "program leaves no half-written file and "
                                           "ends by that signal.")))
         + QLatin1Char('\n');
-    page += QStringLiteral(".SH EXAMPLES\n.nf\n")
+    page += section(QT_TRANSLATE_NOOP("CliManual", "EXAMPLES")) + QStringLiteral(".nf\n")
         + roff(QStringLiteral("tollmere-cli patch data.chk --device go --sound 0=beep.ogg --sound "
                               "\"Polite 3=hello.ogg\"\n"
                               "tollmere-cli extract voice.chk\n"

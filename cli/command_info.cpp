@@ -6,6 +6,7 @@
 #include "outcome_print.h"
 
 #include "jobs.h"
+#include "numbers.h"
 #include "regular_file.h"
 #include "sound_intake.h"
 #include "take_phrases.h"
@@ -86,10 +87,10 @@ int folderInfo(const QString &folder)
                 break;
             }
             state = QCoreApplication::translate("CliInfo", "%1 s, %2")
-                        .arg(summary.seconds(), 0, 'f', 1)
+                        .arg(audio::DecimalText(summary.seconds(), 1))
                         .arg(summary.loudness.measured()
                                  ? QCoreApplication::translate("CliInfo", "%1 LUFS")
-                                       .arg(summary.loudness.integratedLufs, 0, 'f', 1)
+                                       .arg(audio::DecimalText(summary.loudness.integratedLufs, 1))
                                  : QCoreApplication::translate(
                                      "CliInfo", "too short to measure its loudness"));
             if (probe.verdict == audio::Verdict::NeedsConversion)

@@ -1,5 +1,6 @@
 #include "command_line.h"
 #include "command_words.h"
+#include "numbers.h"
 
 #include <QCoreApplication>
 
@@ -290,12 +291,13 @@ QString takeReplacement(const QString &value, CommandLine &commandLine)
     return {};
 }
 
-// The one value of an option that takes a number in a range; an error text
-// when it is given more than once, is no number or lies outside the range.
+// The one value of an option that takes a number, in the range the option
+// table gives it; an error text when it is given more than once, is no
+// number or lies outside the range.
 template <class Number>
-QString takeNumber(const QCommandLineParser &parser, const QString &option, Number low, Number high,
-                   Number &value)
+QString takeNumber(const QCommandLineParser &parser, const char *longName, Number &value)
 {
+    const QString option = QLatin1String(longName);
     const QStringList values = parser.values(option);
     if (values.isEmpty())
         return {};
@@ -303,19 +305,13 @@ QString takeNumber(const QCommandLineParser &parser, const QString &option, Numb
         return QCoreApplication::translate("Cli", "--%1 is given %2 times; give it once")
             .arg(option)
             .arg(values.size());
-    bool isNumber = false;
-    double number = values.first().toDouble(&isNumber);
-    if constexpr (std::is_integral_v<Number>) {
-        const int whole = values.first().toInt(&isNumber);
-        number = whole;
-    }
-    if (!isNumber || !std::isfinite(number) || number < double(low) || number > double(high))
+    const NumberRange range = NumberOption(longName).numbers;
+    const std::optional<double> number = audio::ReadDecimal(values.first());
+    if (!number || *number < range.low || *number > range.high
+        || (range.whole && *number != std::trunc(*number)))
         return QCoreApplication::translate("Cli", "--%1 takes a number from %2 to %3, not '%4'")
-            .arg(option)
-            .arg(low)
-            .arg(high)
-            .arg(values.first());
-    value = static_cast<Number>(number);
+            .arg(option, NumberText(range.low), NumberText(range.high), values.first());
+    value = static_cast<Number>(*number);
     return {};
 }
 
@@ -513,13 +509,9 @@ QString takeOptionValues(const QCommandLineParser &parser, CommandLine &commandL
                 error = QCoreApplication::translate("Cli", "--into names no folder");
             return error;
         },
-        [&] {
-            return takeNumber(parser, QStringLiteral("rate"), 80, 450, commandLine.wordsPerMinute);
-        },
-        [&] { return takeNumber(parser, QStringLiteral("pitch"), 0, 100, commandLine.pitch); },
-        [&] {
-            return takeNumber(parser, QStringLiteral("seconds"), 0.5, 600.0, commandLine.seconds);
-        },
+        [&] { return takeNumber(parser, "rate", commandLine.wordsPerMinute); },
+        [&] { return takeNumber(parser, "pitch", commandLine.pitch); },
+        [&] { return takeNumber(parser, "seconds", commandLine.seconds); },
         [&] {
             const QString error
                 = takeOnce(parser, QStringLiteral("language"), commandLine.language);
@@ -532,7 +524,7 @@ QString takeOptionValues(const QCommandLineParser &parser, CommandLine &commandL
                 || parser.values(QStringLiteral("level")).isEmpty())
                 return QString();
             double lufs = 0;
-            const QString error = takeNumber(parser, QStringLiteral("level"), -40.0, -5.0, lufs);
+            const QString error = takeNumber(parser, "level", lufs);
             if (error.isEmpty())
                 commandLine.targetLufs = lufs;
             return error;

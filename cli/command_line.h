@@ -5,6 +5,7 @@
 
 #include "console_ui.h"
 #include "jobs.h"
+#include "speech.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,13 @@ enum class Command {
     Restore
 };
 
+// record's --seconds: the shortest and longest a recording may be given,
+// and how long it may last unless told; a sound taken by --from may last
+// the longest too.
+inline constexpr double ShortestTakeSeconds = 0.5;
+inline constexpr double LongestTakeSeconds = 600;
+inline constexpr double UsualTakeSeconds = 10;
+
 struct CommandLine {
     Command command = Command::Help;
     QString path; // FILE, or FOLDER for build
@@ -49,7 +57,7 @@ struct CommandLine {
     std::map<int, QString> replacements; // voice's --replace: sample index -> file
     Consents consents; // what the options allow without asking
     int sample = -1; // record's NAME: the voice sample (0 to 58)
-    double seconds = 10; // record's --seconds: the longest the take may last
+    double seconds = UsualTakeSeconds; // record's --seconds: the longest the take may last
     QString language; // speak's --language; empty: the folder's own, else "en"
     std::optional<double> targetLufs; // --level of speak and record; nullopt: the folder's median
     QString from; // record's --from: the sound file the take is made from
@@ -59,8 +67,8 @@ struct CommandLine {
     std::vector<int> samples; // speak's NAMEs: only these samples
     bool changed = false; // speak's --changed
     bool sentences = false; // play's --sentences: the voice as a short route
-    int wordsPerMinute = 175; // speak's --rate
-    int pitch = 50; // speak's --pitch
+    int wordsPerMinute = audio::UsualWordsPerMinute; // speak's --rate
+    int pitch = audio::UsualPitch; // speak's --pitch
     bool build = false; // speak's --build
     bool quiet = false; // --quiet: no progress lines
     Command helpFor = Command::Help; // COMMAND --help: that command's help

@@ -52,8 +52,7 @@ int RunPlay(const CommandLine &commandLine)
         const SoundModule *devices = SoundDevices(&unusable);
         if (!devices)
             return Finish(unusable);
-        if (devices->play(
-                decoded.pcm, [] { return InterruptSignal() != 0; }, &error))
+        if (devices->play(decoded.pcm, InterruptToken(), &error))
             return ExitDone;
     }
     return Finish(ErrorLine(QCoreApplication::translate("CliPlay", "%1 cannot be played: %2")

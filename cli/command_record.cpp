@@ -7,6 +7,7 @@
 #include "platform.h"
 #include "sound_module.h"
 
+#include "numbers.h"
 #include "take_phrases.h"
 #include "voice_takes.h"
 
@@ -19,9 +20,6 @@
 namespace tollmere::cli {
 
 namespace {
-
-// The longest take: --seconds at most, and a sound file taken by --from.
-constexpr int MaxTakeSeconds = 600;
 
 // An input as the lists of inputs show it: whether it is the default, its
 // name, and what it is.
@@ -59,14 +57,14 @@ Outcome takeFromFile(const QString &from, audio::Pcm &take)
     const audio::SoundProbe probe = audio::ProbeSound(from, audio::NoSizeLimit, InterruptToken());
     if (probe.stopped)
         return Outcome::cancelled();
-    if (probe.seconds() > MaxTakeSeconds)
+    if (probe.seconds() > LongestTakeSeconds)
         return ErrorLine(
             QCoreApplication::translate("CliRecord",
                                         "%1 cannot be used: it lasts %2 s, longer than the %3 s a "
                                         "take may last")
                 .arg(from)
-                .arg(probe.seconds(), 0, 'f', 1)
-                .arg(MaxTakeSeconds));
+                .arg(audio::DecimalText(probe.seconds(), 1))
+                .arg(LongestTakeSeconds));
     audio::DecodeResult decoded = audio::DecodeSound(from);
     if (!decoded.ok())
         return ErrorLine(QCoreApplication::translate("CliRecord", "%1 cannot be used: %2")
@@ -113,14 +111,15 @@ Outcome takeFromInput(const CommandLine &commandLine, const QString &phrase, aud
     RecordRequest request;
     request.maxSeconds = commandLine.seconds;
     request.input = commandLine.input;
-    request.stopNow = [] { return InterruptSignal() != 0 || LineEntered(); };
+    request.stop = InterruptToken();
+    request.keys = KeysInput();
+    request.readLine = [](bool *closed) { return LineEntered(closed); };
     request.started = [&] {
         PrintStatus(
             QCoreApplication::translate("CliRecord",
                                         "Recording %1 for up to %2 s: speak now; Enter keeps "
                                         "the take, Ctrl+C cancels it")
-                .arg(name.chopped(4))
-                .arg(commandLine.seconds));
+                .arg(name.chopped(4), audio::ShortestDecimalText(commandLine.seconds)));
     };
     RecordResult recorded;
     QString error;
@@ -209,13 +208,13 @@ int record(const CommandLine &commandLine)
                                         "the sound input went away while it recorded; %1 keeps the "
                                         "%2 s that came before")
                 .arg(path)
-                .arg(shaped.secondsAfter, 0, 'f', 1)));
+                .arg(audio::DecimalText(shaped.secondsAfter, 1))));
     }
     return Finish(
         Outcome::done(QCoreApplication::translate("CliRecord", "Done - %1 recorded: %2 s, %3 LUFS.")
                           .arg(name)
-                          .arg(shaped.secondsAfter, 0, 'f', 1)
-                          .arg(shaped.loudness.integratedLufs, 0, 'f', 1)));
+                          .arg(audio::DecimalText(shaped.secondsAfter, 1))
+                          .arg(audio::DecimalText(shaped.loudness.integratedLufs, 1))));
 }
 
 } // namespace

@@ -1,7 +1,13 @@
 #include "command_words.h"
 
+#include "audio.h"
+#include "numbers.h"
+#include "speech.h"
+
 #include <QCoreApplication>
 #include <QStringList>
+
+#include <cstring>
 
 namespace tollmere::cli {
 
@@ -171,9 +177,12 @@ constexpr OptionWords Options[] = {
                                   "English words"),
      QT_TRANSLATE_NOOP("CliHelp", "the folder's language, else en")},
     {nullptr, "rate", "WPM", Of(Command::Speak),
-     QT_TRANSLATE_NOOP("CliHelp", "words a minute"), QT_TRANSLATE_NOOP("CliHelp", "80 to 450"), "175"},
+     QT_TRANSLATE_NOOP("CliHelp", "words a minute"), nullptr, nullptr,
+     {audio::SlowestWordsPerMinute, audio::FastestWordsPerMinute, true},
+     audio::UsualWordsPerMinute},
     {nullptr, "pitch", "N", Of(Command::Speak),
-     QT_TRANSLATE_NOOP("CliHelp", "the voice's pitch"), QT_TRANSLATE_NOOP("CliHelp", "0 to 100"), "50"},
+     QT_TRANSLATE_NOOP("CliHelp", "the voice's pitch"), nullptr, nullptr,
+     {audio::LowestPitch, audio::HighestPitch, true}, audio::UsualPitch},
     {nullptr, "build", nullptr, Of(Command::Speak),
      QT_TRANSLATE_NOOP("CliHelp", "then join the samples into FOLDER/myvoice.chk")},
     {nullptr, "overwrite", nullptr, Of(Command::Speak),
@@ -183,12 +192,13 @@ constexpr OptionWords Options[] = {
      QT_TRANSLATE_NOOP("CliHelp", "speak again the samples whose phrase has changed since they "
                                   "were made, replacing them")},
     {nullptr, "level", "LUFS", Command::Speak | Command::Record,
-     QT_TRANSLATE_NOOP("CliHelp", "the loudness of the new samples"),
-     QT_TRANSLATE_NOOP("CliHelp", "-40 to -5"),
-     QT_TRANSLATE_NOOP("CliHelp", "the median of the folder's samples, -16 without any")},
+     QT_TRANSLATE_NOOP("CliHelp", "the loudness of the new samples"), nullptr,
+     //: %1 is the level of a voice without samples, "-16"
+     QT_TRANSLATE_NOOP("CliHelp", "the median of the folder's samples, %1 without any"),
+     {audio::QuietestTargetLufs, audio::LoudestTargetLufs}, audio::DefaultTargetLufs},
     {nullptr, "seconds", "N", Of(Command::Record),
-     QT_TRANSLATE_NOOP("CliHelp", "the longest the recording may last, in seconds"),
-     QT_TRANSLATE_NOOP("CliHelp", "0.5 to 600"), "10"},
+     QT_TRANSLATE_NOOP("CliHelp", "the longest the recording may last, in seconds"), nullptr,
+     nullptr, {ShortestTakeSeconds, LongestTakeSeconds}, UsualTakeSeconds},
     {nullptr, "input", "NAME", Of(Command::Record),
      QT_TRANSLATE_NOOP("CliHelp", "record from the sound input NAME, as --list-inputs shows it"),
      nullptr, QT_TRANSLATE_NOOP("CliHelp", "the sound server's default input")},
@@ -237,6 +247,20 @@ QString NameOf(Command command)
     return {};
 }
 
+const OptionWords &NumberOption(const char *longName)
+{
+    for (const OptionWords &option : Options) {
+        if (option.numbers.any() && std::strcmp(option.longName, longName) == 0)
+            return option;
+    }
+    Q_UNREACHABLE();
+}
+
+QString NumberText(double number)
+{
+    return audio::ShortestDecimalText(number);
+}
+
 QString CommandNames(Commands commands)
 {
     QStringList names;
@@ -267,20 +291,30 @@ QString OptionNames(const OptionWords &option)
 QString OptionAbout(const OptionWords &option)
 {
     const QString about = helpText(option.about);
-    // A default that is a number alone has no translation, and stays as it is.
-    const auto text = [](const char *words) { return helpText(words); };
-    if (option.range && option.byDefault)
+    QString range = option.range ? helpText(option.range) : QString();
+    if (range.isEmpty() && option.numbers.any())
+        //: The numbers an option takes: "80 to 450", "0,5 to 600".
+        range = QCoreApplication::translate("CliHelp", "%1 to %2")
+                    .arg(NumberText(option.numbers.low), NumberText(option.numbers.high));
+    QString byDefault;
+    if (option.byDefault) {
+        byDefault = helpText(option.byDefault);
+        if (option.numberByDefault)
+            byDefault = byDefault.arg(NumberText(*option.numberByDefault));
+    } else if (option.numberByDefault) {
+        byDefault = NumberText(*option.numberByDefault);
+    }
+    if (!range.isEmpty() && !byDefault.isEmpty())
         //: An option's text, the values it takes and what holds without it: "words a minute (80 to
         //: 450; default: 175)".
         return QCoreApplication::translate("CliHelp", "%1 (%2; default: %3)")
-            .arg(about, text(option.range), text(option.byDefault));
-    if (option.range)
+            .arg(about, range, byDefault);
+    if (!range.isEmpty())
         //: An option's text and the values it takes.
-        return QCoreApplication::translate("CliHelp", "%1 (%2)").arg(about, text(option.range));
-    if (option.byDefault)
+        return QCoreApplication::translate("CliHelp", "%1 (%2)").arg(about, range);
+    if (!byDefault.isEmpty())
         //: An option's text and what holds without it.
-        return QCoreApplication::translate("CliHelp", "%1 (default: %2)")
-            .arg(about, text(option.byDefault));
+        return QCoreApplication::translate("CliHelp", "%1 (default: %2)").arg(about, byDefault);
     return about;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <span>
 
 namespace tollmere::cli {
@@ -42,6 +43,14 @@ struct CommandWords {
     UsageForm forms[2];
 };
 
+// The numbers an option takes, written once for the parser and the help.
+struct NumberRange {
+    double low = 0;
+    double high = 0;
+    bool whole = false; // whole numbers only
+    bool any() const { return low < high; }
+};
+
 struct OptionWords {
     const char *shortName; // "d", or null
     const char *longName; // "device"
@@ -50,6 +59,11 @@ struct OptionWords {
     const char *about; // what it does (translated)
     const char *range = nullptr; // the values it takes (translated), or null
     const char *byDefault = nullptr; // what holds without it (translated), or null
+    // The numbers it takes, shown as its range when range is null.
+    NumberRange numbers = {};
+    // The number that holds without it: shown when byDefault is null, and
+    // in place of %1 in byDefault.
+    std::optional<double> numberByDefault = std::nullopt;
 };
 
 std::span<const CommandWords> CommandTable();
@@ -61,6 +75,11 @@ std::span<const OptionWords> OptionTable();
 // "patch, build and extract".
 QString CommandNames(Commands commands);
 QString NameOf(Command command);
+
+// The option of that long name that takes a number.
+const OptionWords &NumberOption(const char *longName);
+// A number as the help shows it: in the user's form ("0,5" in German).
+QString NumberText(double number);
 
 // The options' names as the help shows them: "-d, --device go|mobile".
 QString OptionNames(const OptionWords &option);

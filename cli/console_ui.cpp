@@ -104,14 +104,29 @@ std::stop_token InterruptToken()
     return interruptWatch().stop.get_token();
 }
 
-bool LineEntered()
+namespace {
+
+// A terminal or a pipe: a regular file would read as lines typed at once.
+bool &keysWatched()
 {
-    // A terminal or a pipe: a regular file would read as lines typed at once.
     static bool watched = [] {
         struct stat status = {};
         return ::isatty(STDIN_FILENO)
             || (::fstat(STDIN_FILENO, &status) == 0 && S_ISFIFO(status.st_mode));
     }();
+    return watched;
+}
+
+} // namespace
+
+int KeysInput()
+{
+    return keysWatched() ? STDIN_FILENO : -1;
+}
+
+bool LineEntered(bool *closed)
+{
+    bool &watched = keysWatched();
     bool entered = false;
     while (watched) {
         pollfd input = {STDIN_FILENO, POLLIN, 0};
@@ -125,6 +140,8 @@ bool LineEntered()
         }
         entered = entered || std::memchr(bytes, '\n', static_cast<size_t>(read)) != nullptr;
     }
+    if (closed)
+        *closed = !watched;
     return entered;
 }
 

@@ -22,10 +22,13 @@ int InterruptSignal();
 // The stop signal of the job, set once a signal has asked it to stop.
 std::stop_token InterruptToken();
 
+// Standard input when lines can be typed on it (a terminal or a pipe), to be
+// watched for Enter; -1 when it is a file or has ended.
+int KeysInput();
 // Whether a line has been typed on standard input (Enter, on a terminal)
 // since the last call. Never waits; standard input that is a file, or has
-// ended, types nothing.
-bool LineEntered();
+// ended, types nothing, and sets *closed once it has ended.
+bool LineEntered(bool *closed = nullptr);
 
 // A line of the result, on standard output.
 void PrintResult(const QString &text);

@@ -11,9 +11,11 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QTimer>
+#include <QSocketNotifier>
 
+#include <functional>
 #include <optional>
+#include <stop_token>
 
 namespace {
 
@@ -21,24 +23,33 @@ using tollmere::SoundPlayer;
 using tollmere::SoundRecorder;
 using tollmere::audio::Pcm;
 
-// How often a running play or recording asks whether to stop.
-constexpr int StopPollMs = 50;
+// Calls stopped() on the loop's thread as soon as stop is requested (at once
+// when it already is), from whichever thread requests it.
+class StopWatch {
+public:
+    StopWatch(std::stop_token stop, QObject *context, std::function<void()> stopped) :
+        m_callback(std::move(stop), [context, stopped = std::move(stopped)] {
+            // Posted: a stop that comes after the loop has gone is dropped
+            // with its context.
+            QMetaObject::invokeMethod(context, stopped, Qt::QueuedConnection);
+        })
+    { }
 
-bool play(const Pcm &pcm, const std::function<bool()> &stopNow, QString *error)
+private:
+    std::stop_callback<std::function<void()>> m_callback;
+};
+
+bool play(const Pcm &pcm, std::stop_token stop, QString *error)
 {
     SoundPlayer player;
     if (!player.play(pcm, error))
         return false;
     QEventLoop loop;
     QObject::connect(&player, &SoundPlayer::finished, &loop, &QEventLoop::quit);
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (stopNow()) {
-            player.stop();
-            loop.quit();
-        }
+    const StopWatch watch(std::move(stop), &loop, [&] {
+        player.stop();
+        loop.quit();
     });
-    poll.start(StopPollMs);
     loop.exec();
     return true;
 }
@@ -57,15 +68,23 @@ bool record(const tollmere::cli::RecordRequest &request, tollmere::cli::RecordRe
     if (!recorder.start(request.maxSeconds, error))
         return false;
     request.started();
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (request.stopNow())
-            recorder.stop();
-    });
-    poll.start(StopPollMs);
-    if (!taken)
-        loop.exec();
-    poll.stop();
+    std::optional<QSocketNotifier> keys;
+    if (request.keys >= 0) {
+        keys.emplace(request.keys, QSocketNotifier::Read);
+        QObject::connect(&*keys, &QSocketNotifier::activated, &loop, [&] {
+            bool closed = false;
+            if (request.readLine(&closed))
+                recorder.stop();
+            if (closed)
+                keys->setEnabled(false);
+        });
+    }
+    {
+        const StopWatch watch(request.stop, &loop, [&] { recorder.stop(); });
+        if (!taken)
+            loop.exec();
+    }
+    keys.reset();
     // The source goes here, outside the loop, as long as Qt's sound engine
     // is whole.
     tollmere::DestroyStoppedDevices();

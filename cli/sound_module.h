@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <functional>
+#include <stop_token>
 
 namespace tollmere::cli {
 
@@ -27,13 +28,17 @@ struct SoundInputName {
 };
 
 // One take to record: from the input of that name (the default when empty),
-// up to maxSeconds, until a second of silence after speech, or until
-// stopNow() says true (it is asked a few times a second). started() is
-// called once the input records.
+// up to maxSeconds, until a second of silence after speech, until stop is
+// requested, or until a line is entered on keys: that descriptor (-1: none)
+// is watched, and readLine() is asked each time it can be read; it says
+// whether a whole line came, and sets *closed when the input has ended.
+// started() is called once the input records.
 struct RecordRequest {
     double maxSeconds = 0;
     QString input;
-    std::function<bool()> stopNow;
+    std::stop_token stop;
+    int keys = -1;
+    std::function<bool(bool *closed)> readLine;
     std::function<void()> started;
 };
 
@@ -46,10 +51,9 @@ struct RecordResult {
 
 struct SoundModule {
     // Plays the sound through the default output and returns once it has been
-    // heard to its end, or soon after stopNow() says true (it is asked a few
-    // times a second). False, with the reason in *error, when it cannot be
-    // played.
-    bool (*play)(const audio::Pcm &pcm, const std::function<bool()> &stopNow, QString *error);
+    // heard to its end, or as soon as stop is requested. False, with the
+    // reason in *error, when it cannot be played.
+    bool (*play)(const audio::Pcm &pcm, std::stop_token stop, QString *error);
     // Records one take, mono, as the request says. False, with the reason in
     // *error, when there is no such input or it gave nothing as loud as
     // speech in its first 3 s; *result is left empty then.

@@ -5,6 +5,7 @@
 #include "device_backups.h"
 #include "file_names.h"
 #include "job_io.h"
+#include "numbers.h"
 #include "platform.h"
 #include "regular_file.h"
 #include "sha256.h"
@@ -206,7 +207,7 @@ Outcome putOnDevice(const PutRequest &request, Target &target, UiServices &ui)
         return Outcome::refused(
             QCoreApplication::translate("Device",
                                         "%1 is %2 long; a FAT device holds files of at most 4 GB.")
-                .arg(request.sourceName, SizeText(size)));
+                .arg(request.sourceName, audio::SizeText(size)));
     const bool hasOld = platform::EntryAt(target.path) == platform::Entry::File;
     bool oldRemoved = false;
 
@@ -215,7 +216,7 @@ Outcome putOnDevice(const PutRequest &request, Target &target, UiServices &ui)
         if (!hasOld || !request.backup)
             return Outcome::refused(
                 QCoreApplication::translate("Device", "The device %1 has no room for %2 (%3).")
-                    .arg(target.volume.displayName(), request.sourceName, SizeText(size)));
+                    .arg(target.volume.displayName(), request.sourceName, audio::SizeText(size)));
         const QString question
             = QCoreApplication::translate(
                   "Device",
@@ -288,7 +289,7 @@ Outcome putOnDevice(const PutRequest &request, Target &target, UiServices &ui)
         return withOldBack(Outcome::refused(
             QCoreApplication::translate(
                 "Device", "The device %1 has no room for %2 (%3), even without the old file.")
-                .arg(target.volume.displayName(), request.sourceName, SizeText(size))));
+                .arg(target.volume.displayName(), request.sourceName, audio::SizeText(size))));
     case Written::Stopped:
         output.reset();
         return withOldBack(Outcome::cancelled());

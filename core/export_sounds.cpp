@@ -71,10 +71,9 @@ Outcome ExportDeviceSounds(const QString &sourcePath, DeviceType device, const Q
     step = WriteFilesTogether(files, {sourcePath}, ui);
     if (!step.ok())
         return step;
-    return Outcome::done(QCoreApplication::translate("ExportSounds", "Done - %1 written.")
-                             .arg(Counted(qint64(sounds.size()),
-                                          QCoreApplication::translate("ExportSounds", "sound"),
-                                          QCoreApplication::translate("ExportSounds", "sounds"))));
+    return Outcome::done(Counted("ExportSounds",
+                                 QT_TRANSLATE_N_NOOP("ExportSounds", "Done - %n sounds written."),
+                                 "Done - %n sound written.", qint64(sounds.size())));
 }
 
 } // namespace tollmere

@@ -44,10 +44,10 @@ Outcome confirmModuleCount(const QString &path, qint32 count, UiServices &ui)
     if (count < block.smallestCount())
         return Outcome::refused(DamagedMessage(
             path,
-            QCoreApplication::translate("GenerateNewFile",
-                                        "it has %1; a data file has at least %2.")
-                .arg(Counted(count, QCoreApplication::translate("GenerateNewFile", "module"),
-                             QCoreApplication::translate("GenerateNewFile", "modules")))
+            Counted("GenerateNewFile",
+                    QT_TRANSLATE_N_NOOP("GenerateNewFile",
+                                        "it has %n modules; a data file has at least %1."),
+                    "it has %n module; a data file has at least %1.", count)
                 .arg(block.smallestCount())));
     if (isKnownCount(count))
         return Outcome::done();
@@ -85,15 +85,14 @@ Outcome confirmSlotsLeftOut(const GenerateInputs &inputs, const SoundBlock &bloc
     if (leftOut.isEmpty())
         return Outcome::done();
     const QString question
-        = QCoreApplication::translate(
-              "GenerateNewFile",
-              "This file has %1; on a %2 it has no place for these sounds:\n\n%3\n\n"
-              "Go on without them?")
-              .arg(Counted(block.moduleCount(),
-                           QCoreApplication::translate("GenerateNewFile", "module"),
-                           QCoreApplication::translate("GenerateNewFile", "modules")))
-              .arg(QLatin1String(DeviceName(inputs.device)))
-              .arg(leftOut.join(QLatin1Char('\n')));
+        = Counted("GenerateNewFile",
+                  QT_TRANSLATE_N_NOOP("GenerateNewFile",
+                                      "This file has %n modules; on a %1 it has no place for these "
+                                      "sounds:\n\n%2\n\nGo on without them?"),
+                  "This file has %n module; on a %1 it has no place for these sounds:\n\n%2\n\n"
+                  "Go on without them?",
+                  block.moduleCount())
+              .arg(QLatin1String(DeviceName(inputs.device)), leftOut.join(QLatin1Char('\n')));
     if (ui.askConsent(UiServices::Consent::NoSlot,
                       QCoreApplication::translate("GenerateNewFile", "Sounds left out"), question)
         != UiServices::Answer::Ok)

@@ -71,10 +71,10 @@ Outcome checkCountFits(const QString &path, quint32 count, qint64 actualSize)
     if (HeaderSize(count) > actualSize)
         return Outcome::refused(DamagedMessage(
             path,
-            QCoreApplication::translate("Container",
-                                        "a header for %1 does not fit in its %2 bytes.")
-                .arg(Counted(count, QCoreApplication::translate("Container", "module"),
-                             QCoreApplication::translate("Container", "modules")))
+            Counted("Container",
+                    QT_TRANSLATE_N_NOOP("Container",
+                                        "a header for %n modules does not fit in its %1 bytes."),
+                    "a header for %n module does not fit in its %1 bytes.", count)
                 .arg(actualSize)));
     return Outcome::done();
 }
@@ -137,21 +137,16 @@ QString CannotOpenMessage(const QString &path, const QString &reason)
         .arg(path, reason);
 }
 
-QString Counted(qint64 count, const QString &one, const QString &many)
+QString Counted(const char *context, const char *text, const char *englishOne, qint64 count)
 {
-    //: a count and its noun, e.g. "3 sounds"
-    return QCoreApplication::translate("JobIO", "%1 %2").arg(count).arg(count == 1 ? one : many);
-}
-
-QString SizeText(qint64 bytes)
-{
-    if (bytes < 1000)
-        return QCoreApplication::translate("JobIO", "%1 bytes").arg(bytes);
-    if (bytes < 999500) // what would round to 1000 KB is 1.0 MB
-        return QCoreApplication::translate("JobIO", "%1 KB")
-            .arg(QLocale().toString(std::llround(double(bytes) / 1000)));
-    return QCoreApplication::translate("JobIO", "%1 MB")
-        .arg(QLocale().toString(double(bytes) / (1000 * 1000), 'f', 1));
+    const int n = static_cast<int>(std::clamp<qint64>(count, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
+    const QString translated = QCoreApplication::translate(context, text, nullptr, n);
+    const QString number = QString::number(n);
+    // Untranslated, the text comes back as it is with %n filled in.
+    if (n == 1 && translated == QString::fromUtf8(text).replace(QLatin1String("%n"), number))
+        return QString::fromUtf8(englishOne).replace(QLatin1String("%n"), number);
+    return translated;
 }
 
 QString CannotReadMessage(const QString &path, const QString &reason)

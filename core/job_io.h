@@ -47,12 +47,12 @@ inline QString EndedEarlyText()
 // Message texts shared by the jobs; each names the file.
 QString CannotOpenMessage(const QString &path, const QString &reason);
 QString CannotReadMessage(const QString &path, const QString &reason);
-// A count with its noun: "1 sound", "2 sounds". The nouns are translated
-// texts: QCoreApplication::translate("Context", "sound").
-QString Counted(qint64 count, const QString &one, const QString &many);
-// A file's size as a user reads it: "303 bytes", "118 KB", "1.2 MB" (units
-// of 1000, the decimal point of the locale).
-QString SizeText(qint64 bytes);
+// A text with a count in it, in the user's language: the translation's
+// numerus forms (Qt's %n) choose every word that agrees with the count, as
+// French "%n sons écrits" and "%n son écrit". The text is the English
+// plural, marked with QT_TRANSLATE_N_NOOP so that lupdate finds it; English
+// has no translation file, so englishOne is its form for a count of 1.
+QString Counted(const char *context, const char *text, const char *englishOne, qint64 count);
 QString CannotWriteMessage(const QString &path, const QString &reason);
 QString DamagedMessage(const QString &path, const QString &reason);
 // A container larger than the 2 GiB its offsets can address.

@@ -29,13 +29,12 @@ SlotSound ReadSlotSound(ChkContainer &source, int slot, DeviceType device)
     const QString slotName = QString::fromLatin1(SoundSlotNames[static_cast<size_t>(slot)]);
     const std::optional<qint64> module = SoundBlock(source.moduleCount).moduleForSlot(slot, device);
     if (!module) {
-        sound.absence = QCoreApplication::translate("Container",
-                                                    "%1 has %2: on a %3 it has no module for %4.")
-                            .arg(fileName)
-                            .arg(Counted(source.moduleCount,
-                                         QCoreApplication::translate("Container", "module"),
-                                         QCoreApplication::translate("Container", "modules")))
-                            .arg(QLatin1String(DeviceName(device)), slotName);
+        sound.absence
+            = Counted("Container",
+                      QT_TRANSLATE_N_NOOP("Container",
+                                          "%1 has %n modules: on a %2 it has no module for %3."),
+                      "%1 has %n module: on a %2 it has no module for %3.", source.moduleCount)
+                  .arg(fileName, QLatin1String(DeviceName(device)), slotName);
         return sound;
     }
     const ModuleEntry &row = source.table.row(*module);

@@ -1,6 +1,7 @@
 #include "sound_intake.h"
 
 #include "job_io.h"
+#include "numbers.h"
 #include "ogg_check.h"
 #include "regular_file.h"
 #include "ui_services.h"
@@ -50,7 +51,7 @@ QString DescribeProbe(const audio::SoundProbe &probe)
                   .arg(probe.channels == 1 ? QCoreApplication::translate("SoundIntake", "channel")
                                            : QCoreApplication::translate("SoundIntake", "channels"))
                   .arg(probe.sampleRate)
-                  .arg(probe.seconds(), 0, 'f', 1);
+                  .arg(audio::DecimalText(probe.seconds(), 1));
     }
     text += QCoreApplication::translate("SoundIntake", "%1 bytes: %2")
                 .arg(probe.bytes)
@@ -65,12 +66,12 @@ QString DescribeLoudness(const audio::Loudness &loudness)
     if (!loudness.measured() && loudness.truePeakDbtp == -std::numeric_limits<double>::infinity())
         return QCoreApplication::translate("SoundIntake", "no loudness (silence, or no sound)");
     const QString peak = QCoreApplication::translate("SoundIntake", "true peak %1 dBTP")
-                             .arg(loudness.truePeakDbtp, 0, 'f', 1);
+                             .arg(audio::DecimalText(loudness.truePeakDbtp, 1));
     if (!loudness.measured())
         return QCoreApplication::translate("SoundIntake", "too short to measure its loudness, %1")
             .arg(peak);
     return QCoreApplication::translate("SoundIntake", "%1 LUFS, %2")
-        .arg(loudness.integratedLufs, 0, 'f', 1)
+        .arg(audio::DecimalText(loudness.integratedLufs, 1))
         .arg(peak);
 }
 
@@ -357,7 +358,7 @@ std::vector<audio::Conversion> convertOrTake(const std::vector<audio::SoundSourc
         if (!taken) { // stopped while it waited
             taken.emplace();
             taken->stopped = true;
-            taken->error = QStringLiteral("stopped");
+            taken->error = QCoreApplication::translate("SoundConversion", "stopped");
         }
         results.push_back(std::move(*taken));
         size_t done = results.size();
@@ -385,9 +386,9 @@ convertAll(const std::vector<audio::SoundSource> &sounds,
                       [](const PreparedPiece &piece) { return piece && piece->done(); })
         && prepared.size() == sounds.size();
     if (!ready)
-        ui.setStatus(QCoreApplication::translate("SoundIntake", "Converting %1")
-                         .arg(Counted(total, QCoreApplication::translate("SoundIntake", "sound"),
-                                      QCoreApplication::translate("SoundIntake", "sounds"))));
+        ui.setStatus(Counted("SoundIntake",
+                             QT_TRANSLATE_N_NOOP("SoundIntake", "Converting %n sounds"),
+                             "Converting %n sound", total));
     audio::ConvertOptions stoppable = options;
     stoppable.stop = ui.stopToken();
     std::vector<audio::Conversion> conversions

@@ -20,11 +20,6 @@ namespace {
 // pool's threads.
 std::mutex TakesFileMutex;
 
-QString sampleName(int sample)
-{
-    return QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(sample)]).chopped(4);
-}
-
 // The words as a line of the file keeps them, and as they are compared:
 // spaces, tabs and line breaks between words are one space.
 QString asKept(const QString &phrase)
@@ -67,7 +62,7 @@ Outcome ReadTakePhrases(const QString &folder, TakePhrases &phrases)
             continue;
         const QString name = QString::fromUtf8(line.left(tab)).trimmed();
         for (int sample = 0; sample < VoiceSampleCount; ++sample) {
-            if (name.compare(sampleName(sample), Qt::CaseInsensitive) == 0) {
+            if (name.compare(VoiceSampleName(sample), Qt::CaseInsensitive) == 0) {
                 phrases[static_cast<size_t>(sample)] = asKept(QString::fromUtf8(line.mid(tab + 1)));
                 break;
             }
@@ -125,7 +120,7 @@ Outcome CommitTakesWithPhrases(const QString &folder, std::vector<TakeToCommit> 
     for (int each = 0; each < VoiceSampleCount; ++each) {
         const QString &words = phrases[static_cast<size_t>(each)];
         if (!words.isEmpty())
-            bytes += sampleName(each).toUtf8() + '\t' + words.toUtf8() + '\n';
+            bytes += VoiceSampleName(each).toUtf8() + '\t' + words.toUtf8() + '\n';
     }
     auto output = std::make_unique<AtomicOutput>(takesPath(folder));
     Outcome step = output->open();

@@ -6,6 +6,7 @@
 #include "jobs.h"
 #include "matching_loudness.h"
 #include "module_contents.h"
+#include "numbers.h"
 #include "regular_file.h"
 #include "shaping.h"
 #include "sound_intake.h"
@@ -54,12 +55,13 @@ Outcome openVoice(const QString &path, ChkContainer &voice, UiServices &ui)
         return opened;
     if (!VoiceLayout(voice.moduleCount).hasRoom())
         return Outcome::refused(
-            QCoreApplication::translate(
-                "Voice", "The file %1\nholds %2, fewer than the %3 samples of a voice.")
-                .arg(path)
-                .arg(Counted(voice.moduleCount, QCoreApplication::translate("Voice", "module"),
-                             QCoreApplication::translate("Voice", "modules")))
-                .arg(VoiceSampleCount));
+            Counted("Voice",
+                    QT_TRANSLATE_N_NOOP(
+                        "Voice",
+                        "The file %1\nholds %n modules, fewer than the %2 samples of a voice."),
+                    "The file %1\nholds %n module, fewer than the %2 samples of a voice.",
+                    voice.moduleCount)
+                .arg(path, QString::number(VoiceSampleCount)));
     return Outcome::done();
 }
 
@@ -492,7 +494,8 @@ Outcome BuildVoice(const QString &folder, UiServices &ui, bool keepLevel)
     return Outcome::done(
         QCoreApplication::translate("Voice", "Done - %1 compiled. Written to %2 (%3).")
             .arg(VoiceSampleCount)
-            .arg(QDir::toNativeSeparators(voice.absoluteFilePath()), SizeText(voice.size())));
+            .arg(QDir::toNativeSeparators(voice.absoluteFilePath()),
+                 audio::SizeText(voice.size())));
 }
 
 Outcome EditVoice(const VoiceEdit &edit, UiServices &ui)
@@ -542,9 +545,10 @@ Outcome EditVoice(const VoiceEdit &edit, UiServices &ui)
         QCoreApplication::translate("Voice", "The samples of %1").arg(edit.sourcePath), ui);
     if (!step.ok())
         return step;
-    return Outcome::done(QCoreApplication::translate("Voice", "Done - %1 compiled, %2 replaced.")
-                             .arg(VoiceSampleCount)
-                             .arg(edit.replacements.size()));
+    return Outcome::done(
+        Counted("Voice", QT_TRANSLATE_N_NOOP("Voice", "Done - %1 compiled, %n replaced."),
+                "Done - %1 compiled, %n replaced.", qint64(edit.replacements.size()))
+            .arg(VoiceSampleCount));
 }
 
 Outcome ExtractVoice(const QString &sourcePath, UiServices &ui, const QString &folder)

@@ -187,12 +187,6 @@ QString capitalized(QString text)
     return text;
 }
 
-// The sample's name without ".ogg", as phrases.tsv holds it.
-QString shortName(int sample)
-{
-    return QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(sample)]).chopped(4);
-}
-
 } // namespace
 
 QStringList PhraseLanguages()
@@ -236,7 +230,7 @@ QString ExampleSentence(int sample, const QString &language)
         return {};
     const Language known = languageOf(language);
     const auto say = [known](const char *name) { return phraseOf(sampleNamed(name), known); };
-    const QString name = shortName(sample);
+    const QString name = VoiceSampleName(sample);
     // German and Dutch instructions follow a distance or "Am Ende der
     // Straße" without a comma; the other languages pause.
     const QString pause = known == Language::De || known == Language::Nl ? QStringLiteral(" ")
@@ -367,7 +361,7 @@ Outcome WritePhrases(const QString &folder, const VoicePhrases &phrases, const Q
             if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
                 c = QLatin1Char(' ');
         }
-        bytes += shortName(sample).toUtf8() + '\t' + phrase.trimmed().toUtf8() + '\n';
+        bytes += VoiceSampleName(sample).toUtf8() + '\t' + phrase.trimmed().toUtf8() + '\n';
     }
     AtomicOutput output(QDir(folder).filePath(QLatin1String(PhraseFileName)));
     Outcome step = output.open();

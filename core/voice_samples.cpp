@@ -17,4 +17,9 @@ const std::array<const char *, VoiceSampleCount> VoiceSampleNames = {
     "TryUTurn.ogg",    "TurnLeft.ogg",   "UTurn.ogg",      "Yards.ogg",
 };
 
+QString VoiceSampleName(int sample)
+{
+    return QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(sample)]).chopped(4);
+}
+
 } // namespace tollmere

@@ -390,10 +390,13 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
             return written;
     }
 
-    QString result = QCoreApplication::translate("SpeakVoice", "Done - %1 spoken, %2 kept.")
-                         .arg(Counted(spoken, QCoreApplication::translate("SpeakVoice", "sample"),
-                                      QCoreApplication::translate("SpeakVoice", "samples")))
-                         .arg(kept);
+    //: "Done - 3 samples spoken, 56 kept."
+    QString result
+        = QCoreApplication::translate("SpeakVoice", "Done - %1, %2.")
+              .arg(Counted("SpeakVoice", QT_TRANSLATE_N_NOOP("SpeakVoice", "%n samples spoken"),
+                           "%n sample spoken", spoken),
+                   Counted("SpeakVoice", QT_TRANSLATE_N_NOOP("SpeakVoice", "%n kept"), "%n kept",
+                           kept));
     if (!notSounds.isEmpty())
         result += QCoreApplication::translate(
                       "SpeakVoice",

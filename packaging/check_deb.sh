@@ -36,6 +36,8 @@ for file in usr/bin/tollmere usr/bin/tollmere-cli \
     "usr/share/icons/hicolor/scalable/apps/$id.svg" \
     "usr/share/icons/hicolor/16x16/apps/$id.png" "usr/share/icons/hicolor/32x32/apps/$id.png" \
     "usr/share/icons/hicolor/48x48/apps/$id.png" usr/share/man/man1/tollmere-cli.1 \
+    usr/share/man/de/man1/tollmere-cli.1 usr/share/man/fr/man1/tollmere-cli.1 \
+    usr/share/man/nl/man1/tollmere-cli.1 \
     usr/share/doc/tollmere/copyright; do
     grep -qx "\./$file" <<<"$contents" || fail "the package lacks /$file"
 done

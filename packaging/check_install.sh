@@ -19,6 +19,13 @@ for program in tollmere tollmere-cli; do
     [ -x "$usr/bin/$program" ] || fail "bin/$program is not installed"
 done
 [ -f "$usr/share/man/man1/tollmere-cli.1" ] || fail "the manual page of tollmere-cli is not installed"
+# The manual page in each language the program speaks, its sections named in
+# that language.
+for language_heading in de:BESCHREIBUNG fr:COMMANDES nl:BESCHRIJVING; do
+    page=$usr/share/man/${language_heading%%:*}/man1/tollmere-cli.1
+    grep -qx ".SH ${language_heading#*:}" "$page" 2>/dev/null ||
+        fail "no manual page in ${language_heading%%:*} with its sections in that language: $page"
+done
 [ -f "$usr/share/doc/tollmere/copyright" ] || fail "the copyright file is not installed in share/doc/tollmere"
 
 desktop=$usr/share/applications/$id.desktop

@@ -101,8 +101,15 @@ const char InputLostSource[]
     = QT_TRANSLATE_NOOP("Recording", "The sound input went away while it recorded.");
 } // namespace
 
-const QString SoundRecorder::NoInputText = QString::fromUtf8(NoInputSource);
-const QString SoundRecorder::InputLostText = QString::fromUtf8(InputLostSource);
+QString SoundRecorder::noInputText()
+{
+    return QCoreApplication::translate("Recording", NoInputSource);
+}
+
+QString SoundRecorder::inputLostText()
+{
+    return QCoreApplication::translate("Recording", InputLostSource);
+}
 
 // One recording on its way: the source, the device it delivers to, the
 // samples so far, and what the blocks have shown of speech and silence.
@@ -176,7 +183,7 @@ bool SoundRecorder::start(double maxSeconds, QString *error)
             format = device.preferredFormat();
     }
     if (format.sampleRate() <= 0 || format.bytesPerFrame() <= 0)
-        return fail(QCoreApplication::translate("Recording", NoInputSource));
+        return fail(noInputText());
 
     auto recording = std::make_unique<Recording>();
     recording->format = format;
@@ -186,7 +193,7 @@ bool SoundRecorder::start(double maxSeconds, QString *error)
     recording->input = recording->source->start();
     if (!recording->input || recording->source->error() != QAudio::NoError
         || recording->source->state() == QAudio::StoppedState)
-        return fail(QCoreApplication::translate("Recording", NoInputSource));
+        return fail(noInputText());
 
     stop(); // a recording on its way ends once the new one has started
     const double rate = format.sampleRate();

@@ -40,9 +40,10 @@ public:
     // The last recording ended because its input went away (it was
     // unplugged, or the sound server ended): the take is what came before.
     bool inputLost() const { return m_inputLost; }
-    static const QString InputLostText; // "The sound input went away while it recorded."
-
-    static const QString NoInputText; // "No sound input is available."
+    // "The sound input went away while it recorded.", in the user's language.
+    static QString inputLostText();
+    // "No sound input is available.", in the user's language.
+    static QString noInputText();
 
 signals:
     // A few times a second while recording: the peak of the latest block, 0 to 1.

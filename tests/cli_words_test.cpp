@@ -6,9 +6,12 @@
 #include "cli_run.h"
 #include "command_words.h"
 #include "console_ui.h"
+#include "job_io.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -19,6 +22,16 @@
 using namespace tollmere::cli;
 
 namespace {
+
+// The application that translators are installed into, made once.
+QCoreApplication &Application()
+{
+    static int argc = 1;
+    static char name[] = "cli_words_test";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    return app;
+}
 
 QString ReadManualPage()
 {
@@ -179,6 +192,144 @@ TEST(ManualPage, IsWhatTheProgramWrites)
     EXPECT_EQ(run.out, ReadManualPage());
 }
 
+// The manual page in each language the program speaks: its sections named
+// and its numbers written in that language, and the page the build installs
+// under share/man/LANG is the one the program makes.
+struct ManualLanguage {
+    const char *rowName;
+    const char *lang; // LANG
+    const char *code; // the folder under share/man
+    const char *description; // the heading of the DESCRIPTION section
+};
+
+class LocalManualPage : public ::testing::TestWithParam<ManualLanguage> { };
+
+TEST_P(LocalManualPage, SpeaksTheLanguage)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), QString::fromLatin1(GetParam().lang));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TOLLMERE_CLI), {QStringLiteral("--man")});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_EQ(process.exitCode(), 0);
+    const QString page = QString::fromUtf8(process.readAllStandardOutput());
+
+    EXPECT_TRUE(
+        page.contains(QStringLiteral("\n.SH %1\n").arg(QLatin1String(GetParam().description))))
+        << page.left(600).toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("\n.SH OPTIONS\n.SS \"Options of")));
+    // record --seconds takes 0.5 to 600, written with the decimal comma.
+    EXPECT_TRUE(page.contains(QStringLiteral("0,5"))) << GetParam().rowName;
+
+    QFile installed(QFileInfo(QStringLiteral(TOLLMERE_MANUAL_PAGE)).absolutePath()
+                    + QLatin1Char('/') + QLatin1String(GetParam().code)
+                    + QStringLiteral("/tollmere-cli.1"));
+    ASSERT_TRUE(installed.open(QIODevice::ReadOnly)) << installed.fileName().toStdString();
+    EXPECT_EQ(QString::fromUtf8(installed.readAll()), page);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, LocalManualPage,
+    ::testing::Values(ManualLanguage{"german", "de_DE.UTF-8", "de", "BESCHREIBUNG"},
+                      ManualLanguage{"french", "fr_FR.UTF-8", "fr", "DESCRIPTION"},
+                      ManualLanguage{"dutch", "nl_NL.UTF-8", "nl", "BESCHRIJVING"}),
+    [](const ::testing::TestParamInfo<ManualLanguage> &row) { return row.param.rowName; });
+
+// Numbers are read as the user writes them, in their locale's form or with a
+// decimal point, within the range the option table gives; the refusal
+// writes the range in the user's form.
+struct NumberCase {
+    const char *rowName;
+    QLocale::Language language;
+    QStringList arguments; // after "tollmere-cli record voice TurnLeft"
+    double seconds; // what --seconds holds, or -1: refused
+    const char *error = ""; // the refusal
+};
+
+class NumberReading : public ::testing::TestWithParam<NumberCase> { };
+
+TEST_P(NumberReading, TakesTheUsersFormAndThePoint)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(GetParam().language));
+    const ParsedCommandLine parsed = ParseCommandLine(
+        QStringList{"tollmere-cli", "record", "voice", "TurnLeft"} + GetParam().arguments);
+    QLocale::setDefault(before);
+    if (GetParam().seconds < 0) {
+        EXPECT_EQ(parsed.error, QString::fromUtf8(GetParam().error));
+    } else {
+        EXPECT_EQ(parsed.error, QString());
+        EXPECT_EQ(parsed.commandLine.seconds, GetParam().seconds);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, NumberReading,
+    ::testing::Values(
+        NumberCase{"german_comma", QLocale::German, {"--seconds", "0,5"}, 0.5},
+        NumberCase{"german_point", QLocale::German, {"--seconds", "2.5"}, 2.5},
+        NumberCase{
+            "german_group_separator_is_no_thousand", QLocale::German, {"--seconds", "1.000"}, 1.0},
+        NumberCase{"french_comma_among_blanks", QLocale::French, {"--seconds", " 12,25 "}, 12.25},
+        NumberCase{"english_comma_refused",
+                   QLocale::English,
+                   {"--seconds", "0,5"},
+                   -1,
+                   "--seconds takes a number from 0.5 to 600, not '0,5'"},
+        NumberCase{"german_range_in_german_form",
+                   QLocale::German,
+                   {"--seconds", "0,4"},
+                   -1,
+                   "--seconds takes a number from 0,5 to 600, not '0,4'"},
+        NumberCase{"no_infinity",
+                   QLocale::English,
+                   {"--seconds", "inf"},
+                   -1,
+                   "--seconds takes a number from 0.5 to 600, not 'inf'"}),
+    [](const ::testing::TestParamInfo<NumberCase> &row) { return row.param.rowName; });
+
+// A count's words agree with it in every language: the translation's
+// numerus forms choose them (French takes 0 as singular), and English, which
+// has no translation file, its own singular.
+struct CountCase {
+    const char *rowName;
+    const char *language; // "en": no translation
+    qint64 count;
+    const char *said;
+};
+
+class CountedWords : public ::testing::TestWithParam<CountCase> { };
+
+TEST_P(CountedWords, AgreeWithTheCount)
+{
+    Application();
+    QTranslator translation;
+    const QString language = QString::fromLatin1(GetParam().language);
+    if (language != QLatin1String("en")) {
+        ASSERT_TRUE(translation.load(QStringLiteral(":/i18n/tollmere_") + language));
+        ASSERT_TRUE(QCoreApplication::installTranslator(&translation));
+    }
+    const QString said = tollmere::Counted("ExportSounds", "Done - %n sounds written.",
+                                           "Done - %n sound written.", GetParam().count);
+    QCoreApplication::removeTranslator(&translation);
+    EXPECT_EQ(said, QString::fromUtf8(GetParam().said));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CountedWords,
+    ::testing::Values(CountCase{"english_one", "en", 1, "Done - 1 sound written."},
+                      CountCase{"english_none", "en", 0, "Done - 0 sounds written."},
+                      CountCase{"english_many", "en", 15, "Done - 15 sounds written."},
+                      CountCase{"german_one", "de", 1, "Fertig - 1 Ton geschrieben."},
+                      CountCase{"german_many", "de", 2, "Fertig - 2 Töne geschrieben."},
+                      CountCase{"french_none_is_singular", "fr", 0, "Terminé - 0 son écrit."},
+                      CountCase{"french_many", "fr", 30, "Terminé - 30 sons écrits."},
+                      CountCase{"dutch_one", "nl", 1, "Klaar - 1 geluid geschreven."}),
+    [](const ::testing::TestParamInfo<CountCase> &row) { return row.param.rowName; });
+
 // The full help names every command's usage forms and every option.
 TEST(Help, NamesEveryCommandAndOption)
 {
@@ -259,10 +410,7 @@ class AnswerWords : public ::testing::TestWithParam<AnswerCase> { };
 
 TEST_P(AnswerWords, SayYesOnlyWhenTheyMeanIt)
 {
-    static int argc = 1;
-    static char name[] = "cli_words_test";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
+    Application();
     GermanAnswerWords german;
     if (GetParam().translated) {
         ASSERT_TRUE(QCoreApplication::installTranslator(&german));

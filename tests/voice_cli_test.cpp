@@ -9,6 +9,7 @@
 
 #include "cli_run.h"
 #include "measured_run.h"
+#include "numbers.h"
 #include "sound_files.h"
 #include "test_files.h"
 
@@ -221,7 +222,7 @@ TEST(Speak, AWholeVoiceIsSpokenBuiltAndKeptWhereItStands)
     EXPECT_EQ(printed.takeFirst(),
               QStringLiteral("Done - 59 samples spoken, 0 kept. Done - 59 compiled. Written to ")
                   + QDir::toNativeSeparators(built.absoluteFilePath()) + QStringLiteral(" (")
-                  + SizeText(built.size()) + QStringLiteral(")."));
+                  + audio::SizeText(built.size()) + QStringLiteral(")."));
     printed.sort();
     QStringList files;
     for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name))
@@ -887,8 +888,8 @@ TEST(RecordInput, ListShowsEveryInputAndMarksTheServersDefault)
         const QString high
             = line(chosen == QLatin1String("high"), "high", "Sine source at 1000 Hz");
         // The default first.
-        const QStringList expected = chosen == QLatin1String("sine") ? QStringList{sine, high}
-                                                                     : QStringList{high, sine};
+        const QStringList expected
+            = chosen == QLatin1String("sine") ? QStringList{sine, high} : QStringList{high, sine};
         EXPECT_EQ(lines, expected);
     }
     ASSERT_TRUE(SetDefaultInput(QStringLiteral("sine")));
@@ -950,7 +951,8 @@ TEST(RecordInput, AnUnknownInputIsRefusedWithTheListAndNothingWritten)
 // (Run on its own: the server is gone afterwards.)
 TEST(RecordServerGone, KeepsWhatCameBeforeAndFails)
 {
-    const pid_t server = static_cast<pid_t>(qEnvironmentVariableIntValue("TOLLMERE_SOUND_SERVER_PID"));
+    const pid_t server
+        = static_cast<pid_t>(qEnvironmentVariableIntValue("TOLLMERE_SOUND_SERVER_PID"));
     ASSERT_GT(server, 0) << "run under sound_server.sh";
     QTemporaryDir dir;
     QProcess process;

@@ -1239,7 +1239,7 @@ void VoiceStudioTest::noInput()
         QSKIP("there is a sound input");
     press(Qt::Key_R);
     QVERIFY(!window->recording());
-    QCOMPARE(window->statusText(), SoundRecorder::NoInputText);
+    QCOMPARE(window->statusText(), SoundRecorder::noInputText());
     QCOMPARE(cell(window->model(), 0, VoiceStudioModel::State), QStringLiteral("missing"));
     QVERIFY(!QFileInfo::exists(SamplePath(window->folder(), 0)));
     QVERIFY(messages.isEmpty());

@@ -1,3 +1,4 @@
+#include "numbers.h"
 #include "recording_ui.h"
 #include "test_files.h"
 
@@ -166,8 +167,8 @@ TEST_F(VoiceTest, BuildFromOneByteSamples)
     for (int k = 0; k < VoiceSampleCount; ++k)
         expected.append("Merging " + SampleName(k));
     // The design's text, then where the voice is and its size.
-    expected.append("Done - 59 compiled. Written to " + QDir::toNativeSeparators(path("myvoice.chk"))
-                    + " (303 bytes).");
+    expected.append("Done - 59 compiled. Written to "
+                    + QDir::toNativeSeparators(path("myvoice.chk")) + " (303 bytes).");
     EXPECT_EQ(ui.statuses.last(), expected.last());
     EXPECT_EQ(ui.statuses, expected);
     EXPECT_EQ(ui.beeps, 1);
@@ -183,7 +184,7 @@ class SizeInWords : public testing::TestWithParam<SizeCase> { };
 
 TEST_P(SizeInWords, ReadsAsAUserWould)
 {
-    EXPECT_EQ(SizeText(GetParam().bytes).toStdString(), GetParam().text);
+    EXPECT_EQ(audio::SizeText(GetParam().bytes).toStdString(), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Voice, SizeInWords,

@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>play --sentences plays a voice, not a slot&apos;s sound; give one of them</source>
-        <translation>play --sentences spielt eine Stimme ab, nicht den Ton eines Warntons; geben Sie nur eines davon an</translation>
+        <translation>play --sentences spielt eine Stimme ab, nicht den Ton eines Platzes; geben Sie nur eines davon an</translation>
     </message>
     <message>
         <source>play --device needs --slot SLOT: the sound of which slot?</source>
@@ -376,7 +376,7 @@
     <message>
         <source>Sound slots:%1</source>
         <extracomment>Over the list of the sound slots&apos; numbers and names.</extracomment>
-        <translation>Warntöne:%1</translation>
+        <translation>Plätze der Warntöne:%1</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>play the sound file FILE; with --slot and --device, the sound that slot holds in the data file FILE; returns once the whole sound has been heard (or on Ctrl+C)</source>
-        <translation>die Tondatei FILE abspielen; mit --slot und --device den Ton dieses Warntons in der Datendatei FILE; kehrt zurück, wenn der ganze Ton zu hören war (oder bei Strg+C)</translation>
+        <translation>die Tondatei FILE abspielen; mit --slot und --device den Ton, den dieser Platz in der Datendatei FILE hält; kehrt zurück, wenn der ganze Ton zu hören war (oder bei Strg+C)</translation>
     </message>
     <message>
         <source>play the voice folder FOLDER, or the voice file VOICE, as the studio&apos;s Play voice does: a short route, sentence by sentence, from the samples there are</source>
@@ -457,11 +457,11 @@
     </message>
     <message>
         <source>put the sound file PATH in place of the POI sound SLOT, given by number or by name; repeat for more slots</source>
-        <translation>die Tondatei PATH anstelle des POI-Warntons SLOT einsetzen, angegeben per Nummer oder Name; für weitere Warntöne wiederholen</translation>
+        <translation>die Tondatei PATH anstelle des POI-Tons im Platz SLOT einsetzen, angegeben per Nummer oder Name; für weitere Plätze wiederholen</translation>
     </message>
     <message>
         <source>SLOT 0 to 14, or a name of the sound slots</source>
-        <translation>SLOT 0 bis 14 oder ein Name der Warntöne</translation>
+        <translation>SLOT 0 bis 14 oder der Name eines Platzes</translation>
     </message>
     <message>
         <source>go on with a module count that the program does not know, and leave out chosen sounds that the file has no place for, without asking</source>
@@ -517,11 +517,11 @@
     </message>
     <message>
         <source>play the sound that the slot SLOT holds in the data file FILE, given by number or by name; needs --device</source>
-        <translation>den Ton des Warntons SLOT in der Datendatei FILE abspielen, angegeben per Nummer oder Name; braucht --device</translation>
+        <translation>den Ton abspielen, den der Platz SLOT in der Datendatei FILE hält, angegeben per Nummer oder Name; braucht --device</translation>
     </message>
     <message>
         <source>0 to 14, or a name of the sound slots</source>
-        <translation>0 bis 14 oder ein Name der Warntöne</translation>
+        <translation>0 bis 14 oder der Name eines Platzes</translation>
     </message>
     <message>
         <source>play a voice or voice folder as a short route</source>
@@ -544,16 +544,8 @@
         <translation>Wörter pro Minute</translation>
     </message>
     <message>
-        <source>80 to 450</source>
-        <translation>80 bis 450</translation>
-    </message>
-    <message>
         <source>the voice&apos;s pitch</source>
         <translation>die Tonhöhe der Stimme</translation>
-    </message>
-    <message>
-        <source>0 to 100</source>
-        <translation>0 bis 100</translation>
     </message>
     <message>
         <source>then join the samples into FOLDER/myvoice.chk</source>
@@ -572,20 +564,8 @@
         <translation>die Lautstärke der neuen Ansagen</translation>
     </message>
     <message>
-        <source>-40 to -5</source>
-        <translation>-40 bis -5</translation>
-    </message>
-    <message>
-        <source>the median of the folder&apos;s samples, -16 without any</source>
-        <translation>der Median der Ansagen im Ordner, -16 ohne Ansagen</translation>
-    </message>
-    <message>
         <source>the longest the recording may last, in seconds</source>
         <translation>die längste Dauer der Aufnahme, in Sekunden</translation>
-    </message>
-    <message>
-        <source>0.5 to 600</source>
-        <translation>0,5 bis 600</translation>
     </message>
     <message>
         <source>record from the sound input NAME, as --list-inputs shows it</source>
@@ -645,6 +625,16 @@
     <message>
         <source>when the device has no room for the new file beside the old one, remove the old one first, once its backup is checked; without it such a device is refused</source>
         <translation>wenn das Gerät neben der alten Datei keinen Platz für die neue hat, die alte zuerst entfernen, sobald ihre Sicherung geprüft ist; ohne diese Option wird ein solches Gerät abgelehnt</translation>
+    </message>
+    <message>
+        <source>the median of the folder&apos;s samples, %1 without any</source>
+        <extracomment>%1 is the level of a voice without samples, &quot;-16&quot;</extracomment>
+        <translation>der Median der Ansagen im Ordner, %1 ohne Ansagen</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>The numbers an option takes: &quot;80 to 450&quot;, &quot;0,5 to 600&quot;.</extracomment>
+        <translation>%1 bis %2</translation>
     </message>
 </context>
 <context>
@@ -730,6 +720,49 @@
     <message>
         <source>Loudness: %1</source>
         <translation>Lautstärke: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CliManual</name>
+    <message>
+        <source>User Commands</source>
+        <translation>Dienstprogramme für Benutzer</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>BEZEICHNUNG</translation>
+    </message>
+    <message>
+        <source>SYNOPSIS</source>
+        <translation>ÜBERSICHT</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>BESCHREIBUNG</translation>
+    </message>
+    <message>
+        <source>COMMANDS</source>
+        <translation>BEFEHLE</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <translation>OPTIONEN</translation>
+    </message>
+    <message>
+        <source>SOUND SLOTS</source>
+        <translation>PLÄTZE DER WARNTÖNE</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>AUSGABE</translation>
+    </message>
+    <message>
+        <source>EXIT STATUS</source>
+        <translation>EXIT-STATUS</translation>
+    </message>
+    <message>
+        <source>EXAMPLES</source>
+        <translation>BEISPIELE</translation>
     </message>
 </context>
 <context>
@@ -859,18 +892,6 @@
         <translation>ihre Modulanzahl %1 liegt außerhalb des gültigen Bereichs.</translation>
     </message>
     <message>
-        <source>a header for %1 does not fit in its %2 bytes.</source>
-        <translation>ein Kopf für %1 passt nicht in ihre %2 Bytes.</translation>
-    </message>
-    <message>
-        <source>module</source>
-        <translation>Modul</translation>
-    </message>
-    <message>
-        <source>modules</source>
-        <translation>Module</translation>
-    </message>
-    <message>
         <source>%1 Number of modules: %2 File size: %3</source>
         <translation>%1 Anzahl Module: %2 Dateigröße: %3</translation>
     </message>
@@ -899,12 +920,22 @@
         <translation>beschädigt: %1</translation>
     </message>
     <message>
-        <source>%1 has %2: on a %3 it has no module for %4.</source>
-        <translation>%1 hat %2: auf einem %3 hat sie kein Modul für %4.</translation>
-    </message>
-    <message>
         <source>Module %1 of %2, where the device keeps %3, is not a wrapped sound (%4).</source>
         <translation>Modul %1 von %2, in dem das Gerät %3 ablegt, ist kein verpackter Ton (%4).</translation>
+    </message>
+    <message numerus="yes">
+        <source>a header for %n modules does not fit in its %1 bytes.</source>
+        <translation>
+            <numerusform>ein Kopf für %n Modul passt nicht in ihre %1 Bytes.</numerusform>
+            <numerusform>ein Kopf für %n Module passt nicht in ihre %1 Bytes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n modules: on a %2 it has no module for %3.</source>
+        <translation>
+            <numerusform>%1 hat %n Modul: auf einem %2 hat sie kein Modul für %3.</numerusform>
+            <numerusform>%1 hat %n Module: auf einem %2 hat sie kein Modul für %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1138,17 +1169,12 @@ holds none of the 15 POI sounds of a %2: no module where a %2 keeps them holds a
         <translation>Die Datei %1
 enthält keinen der 15 POI-Töne eines %2: kein Modul, in dem ein %2 sie ablegt, enthält einen verpackten Ton. Es wurde nichts geschrieben.</translation>
     </message>
-    <message>
-        <source>Done - %1 written.</source>
-        <translation>Fertig - %1 geschrieben.</translation>
-    </message>
-    <message>
-        <source>sound</source>
-        <translation>Ton</translation>
-    </message>
-    <message>
-        <source>sounds</source>
-        <translation>Töne</translation>
+    <message numerus="yes">
+        <source>Done - %n sounds written.</source>
+        <translation>
+            <numerusform>Fertig - %n Ton geschrieben.</numerusform>
+            <numerusform>Fertig - %n Töne geschrieben.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1202,18 +1228,6 @@ enthält keinen der 15 POI-Töne eines %2: kein Modul, in dem ein %2 sie ablegt,
 <context>
     <name>GenerateNewFile</name>
     <message>
-        <source>it has %1; a data file has at least %2.</source>
-        <translation>sie hat %1; eine Datendatei hat mindestens %2.</translation>
-    </message>
-    <message>
-        <source>module</source>
-        <translation>Modul</translation>
-    </message>
-    <message>
-        <source>modules</source>
-        <translation>Module</translation>
-    </message>
-    <message>
         <source>This DATA.CHK file appears to have %1 modules.
 Since I haven&apos;t seen this number before I can&apos;t be sure that
 the resulting file will work.
@@ -1228,18 +1242,6 @@ Sie können fortfahren oder abbrechen, Sie haben die Wahl</translation>
     <message>
         <source>Unknown file version</source>
         <translation>Unbekannte Dateiversion</translation>
-    </message>
-    <message>
-        <source>This file has %1; on a %2 it has no place for these sounds:
-
-%3
-
-Go on without them?</source>
-        <translation>Diese Datei hat %1; auf einem %2 hat sie keinen Platz für diese Töne:
-
-%3
-
-Ohne sie fortfahren?</translation>
     </message>
     <message>
         <source>Sounds left out</source>
@@ -1288,6 +1290,32 @@ Ohne sie fortfahren?</translation>
     <message>
         <source>Done - real new file size is %1</source>
         <translation>Fertig - tatsächliche neue Dateigröße ist %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n modules; a data file has at least %1.</source>
+        <translation>
+            <numerusform>sie hat %n Modul; eine Datendatei hat mindestens %1.</numerusform>
+            <numerusform>sie hat %n Module; eine Datendatei hat mindestens %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This file has %n modules; on a %1 it has no place for these sounds:
+
+%2
+
+Go on without them?</source>
+        <translation>
+            <numerusform>Diese Datei hat %n Modul; auf einem %1 hat sie keinen Platz für diese Töne:
+
+%2
+
+Ohne sie weitermachen?</numerusform>
+            <numerusform>Diese Datei hat %n Module; auf einem %1 hat sie keinen Platz für diese Töne:
+
+%2
+
+Ohne sie weitermachen?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1367,11 +1395,6 @@ cannot be opened: %2</source>
 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <extracomment>a count and its noun, e.g. &quot;3 sounds&quot;</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>The file %1
 cannot be read: %2</source>
         <translation>Die Datei %1
@@ -1429,6 +1452,9 @@ Ich muss abbrechen</translation>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
+</context>
+<context>
+    <name>Numbers</name>
     <message>
         <source>%1 bytes</source>
         <translation>%1 Bytes</translation>
@@ -1523,14 +1549,6 @@ Ich muss abbrechen</translation>
         <translation>leer</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 Bytes</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
         <source>%1 s %2 cut to %3 s with a fade-out, %4 kHz, quality %5, %6</source>
         <extracomment>seconds before, an arrow, seconds after, kHz, quality, size</extracomment>
         <translation>%1 s %2 gekürzt auf %3 s mit Ausblenden, %4 kHz, Qualität %5, %6</translation>
@@ -1615,18 +1633,6 @@ ist zu groß zum Einfügen.</translation>
     <message>
         <source>empty: %1</source>
         <translation>leer: %1</translation>
-    </message>
-    <message>
-        <source>Converting %1</source>
-        <translation>Wandle %1 um</translation>
-    </message>
-    <message>
-        <source>sound</source>
-        <translation>Ton</translation>
-    </message>
-    <message>
-        <source>sounds</source>
-        <translation>Töne</translation>
     </message>
     <message>
         <source>Converting %1 of %2 - %3%</source>
@@ -1723,6 +1729,13 @@ OK wandelt sie um; Abbrechen schreibt nichts.</translation>
 for %2 was changed after it was checked.</source>
         <translation>Die Datei %1
 für %2 wurde nach der Prüfung verändert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n sounds</source>
+        <translation>
+            <numerusform>%n Ton wird umgewandelt</numerusform>
+            <numerusform>%n Töne werden umgewandelt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1853,6 +1866,22 @@ für %2 wurde nach der Prüfung verändert.</translation>
         <source>the sound is damaged after %1</source>
         <translation>der Ton ist nach %1 beschädigt</translation>
     </message>
+    <message>
+        <source>its format is not one of the sound formats the program reads</source>
+        <translation>ihr Format ist keines der Tonformate, die das Programm liest</translation>
+    </message>
+    <message>
+        <source>it is damaged or only looks like a sound</source>
+        <translation>sie ist beschädigt oder sieht nur wie ein Ton aus</translation>
+    </message>
+    <message>
+        <source>its sound is stored in a way the program does not read</source>
+        <translation>der Ton darin ist auf eine Weise gespeichert, die das Programm nicht liest</translation>
+    </message>
+    <message>
+        <source>it is not a sound file (libsndfile: %1)</source>
+        <translation>sie ist keine Tondatei (libsndfile: %1)</translation>
+    </message>
 </context>
 <context>
     <name>SpeakVoice</name>
@@ -1908,20 +1937,27 @@ ist keine gewöhnliche Datei: sie ist eine Pipe, ein Socket, ein Gerät oder ein
         <translation>Gestoppt - die %1 vor dem Stopp gesprochenen Ansagen bleiben erhalten.</translation>
     </message>
     <message>
-        <source>Done - %1 spoken, %2 kept.</source>
-        <translation>Fertig - %1 gesprochen, %2 behalten.</translation>
-    </message>
-    <message>
-        <source>sample</source>
-        <translation>Ansage</translation>
-    </message>
-    <message>
-        <source>samples</source>
-        <translation>Ansagen</translation>
-    </message>
-    <message>
         <source> Not sounds, kept as they are: %1; --overwrite speaks them anew.</source>
         <translation> Keine Töne, unverändert behalten: %1; --overwrite spricht sie neu.</translation>
+    </message>
+    <message>
+        <source>Done - %1, %2.</source>
+        <extracomment>&quot;Done - 3 samples spoken, 56 kept.&quot;</extracomment>
+        <translation>Fertig - %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples spoken</source>
+        <translation>
+            <numerusform>%n Ansage gesprochen</numerusform>
+            <numerusform>%n Ansagen gesprochen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kept</source>
+        <translation>
+            <numerusform>%n behalten</numerusform>
+            <numerusform>%n behalten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1954,26 +1990,16 @@ ist keine gewöhnliche Datei: sie ist eine Pipe, ein Socket, ein Gerät oder ein
         <source>speech synthesis failed: %1</source>
         <translation>Sprachsynthese fehlgeschlagen: %1</translation>
     </message>
+    <message>
+        <source>its data cannot be read: %1</source>
+        <translation>seine Daten können nicht gelesen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>Voice</name>
     <message>
         <source>%1 of the %2 files were written.</source>
         <translation>%1 der %2 Dateien wurden geschrieben.</translation>
-    </message>
-    <message>
-        <source>The file %1
-holds %2, fewer than the %3 samples of a voice.</source>
-        <translation>Die Datei %1
-enthält %2, weniger als die %3 Ansagen einer Stimme.</translation>
-    </message>
-    <message>
-        <source>module</source>
-        <translation>Modul</translation>
-    </message>
-    <message>
-        <source>modules</source>
-        <translation>Module</translation>
     </message>
     <message>
         <source>Not a voice</source>
@@ -2088,10 +2114,6 @@ Abbruch</translation>
         <translation>Die Ansagen von %1</translation>
     </message>
     <message>
-        <source>Done - %1 compiled, %2 replaced.</source>
-        <translation>Fertig - %1 Ansagen zusammengestellt, %2 ersetzt.</translation>
-    </message>
-    <message>
         <source>Done - %1 files written.</source>
         <translation>Fertig - %1 Dateien geschrieben.</translation>
     </message>
@@ -2103,6 +2125,23 @@ Abbruch</translation>
         <source>Done - %1 compiled. Written to %2 (%3).</source>
         <extracomment>%1: how many samples (59); %2: the voice file written; %3: its size, e.g. &quot;1.2 MB&quot;</extracomment>
         <translation>Fertig - %1 Ansagen zusammengestellt. Geschrieben nach %2 (%3).</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file %1
+holds %n modules, fewer than the %2 samples of a voice.</source>
+        <translation>
+            <numerusform>Die Datei %1
+enthält %n Modul, weniger als die %2 Ansagen einer Stimme.</numerusform>
+            <numerusform>Die Datei %1
+enthält %n Module, weniger als die %2 Ansagen einer Stimme.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done - %1 compiled, %n replaced.</source>
+        <translation>
+            <numerusform>Fertig - %1 Ansagen zusammengestellt, %n ersetzt.</numerusform>
+            <numerusform>Fertig - %1 Ansagen zusammengestellt, %n ersetzt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2361,51 +2400,12 @@ kann nicht verwendet werden: %2</translation>
         <translation>Töne exportieren nach</translation>
     </message>
     <message>
-        <source>sound</source>
-        <translation>Ton</translation>
-    </message>
-    <message>
-        <source>sounds</source>
-        <translation>Töne</translation>
-    </message>
-    <message>
-        <source>damaged module</source>
-        <translation>beschädigtes Modul</translation>
-    </message>
-    <message>
-        <source>damaged modules</source>
-        <translation>beschädigte Module</translation>
-    </message>
-    <message>
-        <source>Exported %1 to %2; %3 left out</source>
-        <extracomment>%1 is a count of sounds, %2 the folder, %3 a count of damaged modules</extracomment>
-        <translation>%1 nach %2 exportiert; %3 ausgelassen</translation>
-    </message>
-    <message>
-        <source>Exported %1 to %2</source>
-        <extracomment>%1 is a count of sounds, %2 the folder</extracomment>
-        <translation>%1 nach %2 exportiert</translation>
-    </message>
-    <message>
         <source>Open in voice studio</source>
         <translation>Im Stimmenstudio öffnen</translation>
     </message>
     <message>
         <source>Choose a folder for the voice&apos;s samples</source>
         <translation>Ordner für die Ansagen der Stimme wählen</translation>
-    </message>
-    <message>
-        <source>%1 written to %2</source>
-        <extracomment>%1 is a count of samples, %2 the folder</extracomment>
-        <translation>%1 nach %2 geschrieben</translation>
-    </message>
-    <message>
-        <source>sample</source>
-        <translation>Ansage</translation>
-    </message>
-    <message>
-        <source>samples</source>
-        <translation>Ansagen</translation>
     </message>
     <message>
         <source>Replace %1</source>
@@ -2438,31 +2438,56 @@ kann nicht verwendet werden: %2</translation>
         <source>Replacements not saved</source>
         <translation>Ersetzungen nicht gespeichert</translation>
     </message>
-    <message>
-        <source>%1 replaced and not saved as a new voice.
+    <message numerus="yes">
+        <source>Exported %n sounds to %1</source>
+        <extracomment>%1 is the folder</extracomment>
+        <translation>
+            <numerusform>%n Ton nach %1 exportiert</numerusform>
+            <numerusform>%n Töne nach %1 exportiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n damaged modules left out</source>
+        <extracomment>%1 is &quot;Exported 5 sounds to FOLDER&quot;</extracomment>
+        <translation>
+            <numerusform>%1; %n beschädigtes Modul ausgelassen</numerusform>
+            <numerusform>%1; %n beschädigte Module ausgelassen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples written to %1</source>
+        <extracomment>%1 is the folder</extracomment>
+        <translation>
+            <numerusform>%n Ansage nach %1 geschrieben</numerusform>
+            <numerusform>%n Ansagen nach %1 geschrieben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples of this voice are replaced and not saved as a new voice.
 
 Save them as a new voice before closing?</source>
-        <extracomment>%1 is a count with &quot;sample of this voice is&quot; or &quot;samples of this voice are&quot;</extracomment>
-        <translation>%1 ersetzt und nicht als neue Stimme gespeichert.
+        <translation>
+            <numerusform>%n Ansage dieser Stimme ist ersetzt und nicht als neue Stimme gespeichert.
 
-Vor dem Schließen als neue Stimme speichern?</translation>
-    </message>
-    <message>
-        <source>sample of this voice is</source>
-        <translation>Ansage dieser Stimme ist</translation>
-    </message>
-    <message>
-        <source>samples of this voice are</source>
-        <translation>Ansagen dieser Stimme sind</translation>
-    </message>
-    <message>
-        <source>%1 replaced and not saved as a new voice.
+Vor dem Schließen als neue Stimme speichern?</numerusform>
+            <numerusform>%n Ansagen dieser Stimme sind ersetzt und nicht als neue Stimme gespeichert.
 
-Show %2 and drop the replacements?</source>
-        <extracomment>%1 is a count with &quot;sample of this voice is&quot; or &quot;samples of this voice are&quot;, %2 the container dropped on the window</extracomment>
-        <translation>%1 ersetzt und nicht als neue Stimme gespeichert.
+Vor dem Schließen als neue Stimme speichern?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples of this voice are replaced and not saved as a new voice.
 
-%2 zeigen und die Ersetzungen verwerfen?</translation>
+Show %1 and drop the replacements?</source>
+        <extracomment>%1 is the container dropped on the window</extracomment>
+        <translation>
+            <numerusform>%n Ansage dieser Stimme ist ersetzt und nicht als neue Stimme gespeichert.
+
+%1 zeigen und die Ersetzung verwerfen?</numerusform>
+            <numerusform>%n Ansagen dieser Stimme sind ersetzt und nicht als neue Stimme gespeichert.
+
+%1 zeigen und die Ersetzungen verwerfen?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2624,7 +2649,7 @@ Was das Gerät dort jetzt enthält, wird zuerst gesichert.</translation>
     </message>
     <message>
         <source>* only tested with V5.0 English voices -  I don&apos;t speak German, French etc, so can&apos;t check if the voice extraction is correct.</source>
-        <translation>* Nur mit englischen V5.0-Stimmen getestet - ich spreche kein Deutsch, Französisch usw. und kann das Zerlegen nicht prüfen.</translation>
+        <translation>* Nur mit englischen V5.0-Stimmen getestet: ob das Zerlegen deutscher, französischer und anderer Stimmen stimmt, ist nicht geprüft.</translation>
     </message>
     <message>
         <source>2. Is your device a TomTomGO?</source>
@@ -3202,19 +3227,6 @@ Warten Sie, bis er beendet ist, oder drücken Sie Esc, um ihn zu stoppen.</trans
         <translation>Alle Ansagen sind erstellt: nichts fehlt.</translation>
     </message>
     <message>
-        <source>Recording session: %1 to make</source>
-        <extracomment>%1 is a count of samples</extracomment>
-        <translation>Aufnahmesitzung: %1 zu erstellen</translation>
-    </message>
-    <message>
-        <source>sample</source>
-        <translation>Ansage</translation>
-    </message>
-    <message>
-        <source>samples</source>
-        <translation>Ansagen</translation>
-    </message>
-    <message>
         <source>the last to make</source>
         <extracomment>Where the sample is in the session: the last one it makes</extracomment>
         <translation>die letzte</translation>
@@ -3296,32 +3308,6 @@ Warten Sie, bis er beendet ist, oder drücken Sie Esc, um ihn zu stoppen.</trans
         <source>Recording %1: say &quot;%2&quot; (Space or Enter keeps it; it stops by itself after a second of silence, and at 30 s)</source>
         <extracomment>%1 is the sample&apos;s name, %2 its words</extracomment>
         <translation>Aufnahme von %1: sprechen Sie &quot;%2&quot; (Leertaste oder Eingabe behält sie; sie endet von selbst nach einer Sekunde Stille und bei 30 s)</translation>
-    </message>
-    <message>
-        <source>take</source>
-        <translation>Aufnahme</translation>
-    </message>
-    <message>
-        <source>takes</source>
-        <translation>Aufnahmen</translation>
-    </message>
-    <message>
-        <source>Recording session done: %1. Every sample is made; Build voice... writes the voice.</source>
-        <extracomment>%1 is a count of takes</extracomment>
-        <translation>Aufnahmesitzung beendet: %1. Alle Ansagen sind erstellt; &quot;Stimme erstellen...&quot; schreibt die Stimme.</translation>
-    </message>
-    <message>
-        <source>sample is</source>
-        <translation>Ansage fehlt noch</translation>
-    </message>
-    <message>
-        <source>samples are</source>
-        <translation>Ansagen fehlen noch</translation>
-    </message>
-    <message>
-        <source>Recording session done: %1. %2 still missing.</source>
-        <extracomment>%1 is a count of takes, %2 a count with &quot;sample is&quot; or &quot;samples are&quot;</extracomment>
-        <translation>Aufnahmesitzung beendet: %1. %2.</translation>
     </message>
     <message>
         <source>Sound files</source>
@@ -3719,6 +3705,32 @@ ist keine Stimme. Durch die Stimme dieses Ordners ersetzen?</translation>
     <message>
         <source>Stop recording and close?</source>
         <translation>Aufnahme stoppen und schließen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Recording session: %n samples to make</source>
+        <translation>
+            <numerusform>Aufnahmesitzung: %n Ansage zu machen</numerusform>
+            <numerusform>Aufnahmesitzung: %n Ansagen zu machen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recording session done: %n takes.</source>
+        <translation>
+            <numerusform>Aufnahmesitzung beendet: %n Aufnahme.</numerusform>
+            <numerusform>Aufnahmesitzung beendet: %n Aufnahmen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every sample is made; Build voice... writes the voice.</source>
+        <extracomment>After &quot;Recording session done: 5 takes.&quot;</extracomment>
+        <translation>Alle Ansagen sind erstellt; &quot;Stimme erstellen...&quot; schreibt die Stimme.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples are still missing.</source>
+        <translation>
+            <numerusform>%n Ansage fehlt noch.</numerusform>
+            <numerusform>%n Ansagen fehlen noch.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

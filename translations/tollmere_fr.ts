@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>Aborted!</source>
-        <translation>Interrompu&#xa0;!</translation>
+        <translation>Opération abandonnée&#xa0;!</translation>
     </message>
     <message>
         <source>interrupted; no file was left half-written</source>
@@ -544,16 +544,8 @@
         <translation>mots par minute</translation>
     </message>
     <message>
-        <source>80 to 450</source>
-        <translation>80 à 450</translation>
-    </message>
-    <message>
         <source>the voice&apos;s pitch</source>
         <translation>la hauteur de la voix</translation>
-    </message>
-    <message>
-        <source>0 to 100</source>
-        <translation>0 à 100</translation>
     </message>
     <message>
         <source>then join the samples into FOLDER/myvoice.chk</source>
@@ -572,20 +564,8 @@
         <translation>le volume des nouveaux fragments</translation>
     </message>
     <message>
-        <source>-40 to -5</source>
-        <translation>-40 à -5</translation>
-    </message>
-    <message>
-        <source>the median of the folder&apos;s samples, -16 without any</source>
-        <translation>la médiane des fragments du dossier, -16 s&apos;il n&apos;y en a pas</translation>
-    </message>
-    <message>
         <source>the longest the recording may last, in seconds</source>
         <translation>la durée maximale de l&apos;enregistrement, en secondes</translation>
-    </message>
-    <message>
-        <source>0.5 to 600</source>
-        <translation>0,5 à 600</translation>
     </message>
     <message>
         <source>record from the sound input NAME, as --list-inputs shows it</source>
@@ -645,6 +625,16 @@
     <message>
         <source>when the device has no room for the new file beside the old one, remove the old one first, once its backup is checked; without it such a device is refused</source>
         <translation>quand l&apos;appareil n&apos;a pas la place pour le nouveau fichier à côté de l&apos;ancien, supprimer d&apos;abord l&apos;ancien, une fois sa sauvegarde vérifiée&#xa0;; sans cette option, un tel appareil est refusé</translation>
+    </message>
+    <message>
+        <source>the median of the folder&apos;s samples, %1 without any</source>
+        <extracomment>%1 is the level of a voice without samples, &quot;-16&quot;</extracomment>
+        <translation>la médiane des fragments du dossier, %1 s&apos;il n&apos;y en a pas</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>The numbers an option takes: &quot;80 to 450&quot;, &quot;0,5 to 600&quot;.</extracomment>
+        <translation>%1 à %2</translation>
     </message>
 </context>
 <context>
@@ -730,6 +720,49 @@
     <message>
         <source>Loudness: %1</source>
         <translation>Volume&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CliManual</name>
+    <message>
+        <source>User Commands</source>
+        <translation>Commandes de l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>SYNOPSIS</source>
+        <translation>SYNOPSIS</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>DESCRIPTION</translation>
+    </message>
+    <message>
+        <source>COMMANDS</source>
+        <translation>COMMANDES</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>SOUND SLOTS</source>
+        <translation>EMPLACEMENTS DES SONS</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>SORTIE</translation>
+    </message>
+    <message>
+        <source>EXIT STATUS</source>
+        <translation>CODE DE RETOUR</translation>
+    </message>
+    <message>
+        <source>EXAMPLES</source>
+        <translation>EXEMPLES</translation>
     </message>
 </context>
 <context>
@@ -859,18 +892,6 @@
         <translation>son nombre de modules %1 est hors limites.</translation>
     </message>
     <message>
-        <source>a header for %1 does not fit in its %2 bytes.</source>
-        <translation>un en-tête pour %1 ne tient pas dans ses %2 octets.</translation>
-    </message>
-    <message>
-        <source>module</source>
-        <translation>module</translation>
-    </message>
-    <message>
-        <source>modules</source>
-        <translation>modules</translation>
-    </message>
-    <message>
         <source>%1 Number of modules: %2 File size: %3</source>
         <translation>%1 Nombre de modules&#xa0;: %2 Taille du fichier&#xa0;: %3</translation>
     </message>
@@ -899,12 +920,22 @@
         <translation>endommagé&#xa0;: %1</translation>
     </message>
     <message>
-        <source>%1 has %2: on a %3 it has no module for %4.</source>
-        <translation>%1 a %2&#xa0;: sur un %3, il n&apos;a pas de module pour %4.</translation>
-    </message>
-    <message>
         <source>Module %1 of %2, where the device keeps %3, is not a wrapped sound (%4).</source>
         <translation>Le module %1 sur %2, où l&apos;appareil garde %3, n&apos;est pas un son emballé (%4).</translation>
+    </message>
+    <message numerus="yes">
+        <source>a header for %n modules does not fit in its %1 bytes.</source>
+        <translation>
+            <numerusform>un en-tête pour %n module ne tient pas dans ses %1 octets.</numerusform>
+            <numerusform>un en-tête pour %n modules ne tient pas dans ses %1 octets.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n modules: on a %2 it has no module for %3.</source>
+        <translation>
+            <numerusform>%1 a %n module&#xa0;: sur un %2, il n&apos;a pas de module pour %3.</numerusform>
+            <numerusform>%1 a %n modules&#xa0;: sur un %2, il n&apos;a pas de module pour %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1138,17 +1169,12 @@ holds none of the 15 POI sounds of a %2: no module where a %2 keeps them holds a
         <translation>Le fichier %1
 ne contient aucun des 15 sons de points d&apos;intérêt d&apos;un %2&#xa0;: aucun module où un %2 les garde ne contient de son emballé. Rien n&apos;a été écrit.</translation>
     </message>
-    <message>
-        <source>Done - %1 written.</source>
-        <translation>Terminé - %1 écrit(s).</translation>
-    </message>
-    <message>
-        <source>sound</source>
-        <translation>son</translation>
-    </message>
-    <message>
-        <source>sounds</source>
-        <translation>sons</translation>
+    <message numerus="yes">
+        <source>Done - %n sounds written.</source>
+        <translation>
+            <numerusform>Terminé - %n son écrit.</numerusform>
+            <numerusform>Terminé - %n sons écrits.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1202,18 +1228,6 @@ ne contient aucun des 15 sons de points d&apos;intérêt d&apos;un %2&#xa0;: auc
 <context>
     <name>GenerateNewFile</name>
     <message>
-        <source>it has %1; a data file has at least %2.</source>
-        <translation>il a %1&#xa0;; un fichier de données en a au moins %2.</translation>
-    </message>
-    <message>
-        <source>module</source>
-        <translation>module</translation>
-    </message>
-    <message>
-        <source>modules</source>
-        <translation>modules</translation>
-    </message>
-    <message>
         <source>This DATA.CHK file appears to have %1 modules.
 Since I haven&apos;t seen this number before I can&apos;t be sure that
 the resulting file will work.
@@ -1228,18 +1242,6 @@ Vous pouvez continuer ou annuler, à vous de choisir</translation>
     <message>
         <source>Unknown file version</source>
         <translation>Version de fichier inconnue</translation>
-    </message>
-    <message>
-        <source>This file has %1; on a %2 it has no place for these sounds:
-
-%3
-
-Go on without them?</source>
-        <translation>Ce fichier a %1&#xa0;; sur un %2, il n&apos;a pas de place pour ces sons&#xa0;:
-
-%3
-
-Continuer sans eux&#xa0;?</translation>
     </message>
     <message>
         <source>Sounds left out</source>
@@ -1288,6 +1290,32 @@ Continuer sans eux&#xa0;?</translation>
     <message>
         <source>Done - real new file size is %1</source>
         <translation>Terminé - taille réelle du nouveau fichier&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n modules; a data file has at least %1.</source>
+        <translation>
+            <numerusform>il a %n module&#xa0;; un fichier de données en a au moins %1.</numerusform>
+            <numerusform>il a %n modules&#xa0;; un fichier de données en a au moins %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This file has %n modules; on a %1 it has no place for these sounds:
+
+%2
+
+Go on without them?</source>
+        <translation>
+            <numerusform>Ce fichier a %n module&#xa0;; sur un %1, il n&apos;a pas de place pour ces sons&#xa0;:
+
+%2
+
+Continuer sans eux&#xa0;?</numerusform>
+            <numerusform>Ce fichier a %n modules&#xa0;; sur un %1, il n&apos;a pas de place pour ces sons&#xa0;:
+
+%2
+
+Continuer sans eux&#xa0;?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1367,11 +1395,6 @@ cannot be opened: %2</source>
 ne peut pas être ouvert&#xa0;: %2</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <extracomment>a count and its noun, e.g. &quot;3 sounds&quot;</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>The file %1
 cannot be read: %2</source>
         <translation>Le fichier %1
@@ -1429,6 +1452,9 @@ Je dois abandonner</translation>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
+</context>
+<context>
+    <name>Numbers</name>
     <message>
         <source>%1 bytes</source>
         <translation>%1 octets</translation>
@@ -1481,7 +1507,7 @@ Je dois abandonner</translation>
     </message>
     <message>
         <source>Aborted!</source>
-        <translation>Interrompu&#xa0;!</translation>
+        <translation>Opération abandonnée&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1521,14 +1547,6 @@ Je dois abandonner</translation>
     <message>
         <source>empty</source>
         <translation>vide</translation>
-    </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 octets</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 Ko</translation>
     </message>
     <message>
         <source>%1 s %2 cut to %3 s with a fade-out, %4 kHz, quality %5, %6</source>
@@ -1615,18 +1633,6 @@ est trop gros pour être ajouté.</translation>
     <message>
         <source>empty: %1</source>
         <translation>vide&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Converting %1</source>
-        <translation>Conversion de %1</translation>
-    </message>
-    <message>
-        <source>sound</source>
-        <translation>son</translation>
-    </message>
-    <message>
-        <source>sounds</source>
-        <translation>sons</translation>
     </message>
     <message>
         <source>Converting %1 of %2 - %3%</source>
@@ -1723,6 +1729,13 @@ OK les convertit&#xa0;; Annuler n&apos;écrit rien.</translation>
 for %2 was changed after it was checked.</source>
         <translation>Le fichier %1
 pour %2 a été modifié après sa vérification.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n sounds</source>
+        <translation>
+            <numerusform>Conversion de %n son</numerusform>
+            <numerusform>Conversion de %n sons</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1853,6 +1866,22 @@ pour %2 a été modifié après sa vérification.</translation>
         <source>the sound is damaged after %1</source>
         <translation>le son est endommagé après %1</translation>
     </message>
+    <message>
+        <source>its format is not one of the sound formats the program reads</source>
+        <translation>son format n&apos;est pas un des formats de son que le programme lit</translation>
+    </message>
+    <message>
+        <source>it is damaged or only looks like a sound</source>
+        <translation>il est endommagé ou n&apos;a que l&apos;apparence d&apos;un son</translation>
+    </message>
+    <message>
+        <source>its sound is stored in a way the program does not read</source>
+        <translation>son son est stocké d&apos;une manière que le programme ne lit pas</translation>
+    </message>
+    <message>
+        <source>it is not a sound file (libsndfile: %1)</source>
+        <translation>ce n&apos;est pas un fichier son (libsndfile&#xa0;: %1)</translation>
+    </message>
 </context>
 <context>
     <name>SpeakVoice</name>
@@ -1908,20 +1937,27 @@ n&apos;est pas un fichier ordinaire&#xa0;: c&apos;est un tube, un socket, un pé
         <translation>Arrêté - les %1 fragments dits avant l&apos;arrêt sont gardés.</translation>
     </message>
     <message>
-        <source>Done - %1 spoken, %2 kept.</source>
-        <translation>Terminé - %1 dit(s), %2 gardé(s).</translation>
-    </message>
-    <message>
-        <source>sample</source>
-        <translation>fragment</translation>
-    </message>
-    <message>
-        <source>samples</source>
-        <translation>fragments</translation>
-    </message>
-    <message>
         <source> Not sounds, kept as they are: %1; --overwrite speaks them anew.</source>
         <translation> Pas des sons, gardés tels quels&#xa0;: %1&#xa0;; --overwrite les redit.</translation>
+    </message>
+    <message>
+        <source>Done - %1, %2.</source>
+        <extracomment>&quot;Done - 3 samples spoken, 56 kept.&quot;</extracomment>
+        <translation>Terminé - %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples spoken</source>
+        <translation>
+            <numerusform>%n fragment dit</numerusform>
+            <numerusform>%n fragments dits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kept</source>
+        <translation>
+            <numerusform>%n gardé</numerusform>
+            <numerusform>%n gardés</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1954,26 +1990,16 @@ n&apos;est pas un fichier ordinaire&#xa0;: c&apos;est un tube, un socket, un pé
         <source>speech synthesis failed: %1</source>
         <translation>la synthèse vocale a échoué&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>its data cannot be read: %1</source>
+        <translation>ses données ne peuvent pas être lues&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Voice</name>
     <message>
         <source>%1 of the %2 files were written.</source>
         <translation>%1 des %2 fichiers ont été écrits.</translation>
-    </message>
-    <message>
-        <source>The file %1
-holds %2, fewer than the %3 samples of a voice.</source>
-        <translation>Le fichier %1
-contient %2, moins que les %3 fragments d&apos;une voix.</translation>
-    </message>
-    <message>
-        <source>module</source>
-        <translation>module</translation>
-    </message>
-    <message>
-        <source>modules</source>
-        <translation>modules</translation>
     </message>
     <message>
         <source>Not a voice</source>
@@ -2088,10 +2114,6 @@ Abandon</translation>
         <translation>Les fragments de %1</translation>
     </message>
     <message>
-        <source>Done - %1 compiled, %2 replaced.</source>
-        <translation>Terminé - %1 assemblés, %2 remplacé(s).</translation>
-    </message>
-    <message>
         <source>Done - %1 files written.</source>
         <translation>Terminé - %1 fichiers écrits.</translation>
     </message>
@@ -2103,6 +2125,23 @@ Abandon</translation>
         <source>Done - %1 compiled. Written to %2 (%3).</source>
         <extracomment>%1: how many samples (59); %2: the voice file written; %3: its size, e.g. &quot;1.2 MB&quot;</extracomment>
         <translation>Terminé - %1 assemblés. Écrit dans %2 (%3).</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file %1
+holds %n modules, fewer than the %2 samples of a voice.</source>
+        <translation>
+            <numerusform>Le fichier %1
+contient %n module, moins que les %2 fragments d&apos;une voix.</numerusform>
+            <numerusform>Le fichier %1
+contient %n modules, moins que les %2 fragments d&apos;une voix.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done - %1 compiled, %n replaced.</source>
+        <translation>
+            <numerusform>Terminé - %1 assemblés, %n remplacé.</numerusform>
+            <numerusform>Terminé - %1 assemblés, %n remplacés.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2361,51 +2400,12 @@ n&apos;est pas utilisable&#xa0;: %2</translation>
         <translation>Exporter les sons dans</translation>
     </message>
     <message>
-        <source>sound</source>
-        <translation>son</translation>
-    </message>
-    <message>
-        <source>sounds</source>
-        <translation>sons</translation>
-    </message>
-    <message>
-        <source>damaged module</source>
-        <translation>module endommagé</translation>
-    </message>
-    <message>
-        <source>damaged modules</source>
-        <translation>modules endommagés</translation>
-    </message>
-    <message>
-        <source>Exported %1 to %2; %3 left out</source>
-        <extracomment>%1 is a count of sounds, %2 the folder, %3 a count of damaged modules</extracomment>
-        <translation>%1 exporté(s) dans %2&#xa0;; %3 laissé(s) de côté</translation>
-    </message>
-    <message>
-        <source>Exported %1 to %2</source>
-        <extracomment>%1 is a count of sounds, %2 the folder</extracomment>
-        <translation>%1 exporté(s) dans %2</translation>
-    </message>
-    <message>
         <source>Open in voice studio</source>
         <translation>Ouvrir dans le studio vocal</translation>
     </message>
     <message>
         <source>Choose a folder for the voice&apos;s samples</source>
         <translation>Choisissez un dossier pour les fragments de la voix</translation>
-    </message>
-    <message>
-        <source>%1 written to %2</source>
-        <extracomment>%1 is a count of samples, %2 the folder</extracomment>
-        <translation>%1 écrit(s) dans %2</translation>
-    </message>
-    <message>
-        <source>sample</source>
-        <translation>fragment</translation>
-    </message>
-    <message>
-        <source>samples</source>
-        <translation>fragments</translation>
     </message>
     <message>
         <source>Replace %1</source>
@@ -2438,31 +2438,56 @@ n&apos;est pas utilisable&#xa0;: %2</translation>
         <source>Replacements not saved</source>
         <translation>Remplacements non enregistrés</translation>
     </message>
-    <message>
-        <source>%1 replaced and not saved as a new voice.
+    <message numerus="yes">
+        <source>Exported %n sounds to %1</source>
+        <extracomment>%1 is the folder</extracomment>
+        <translation>
+            <numerusform>%n son exporté dans %1</numerusform>
+            <numerusform>%n sons exportés dans %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n damaged modules left out</source>
+        <extracomment>%1 is &quot;Exported 5 sounds to FOLDER&quot;</extracomment>
+        <translation>
+            <numerusform>%1&#xa0;; %n module endommagé laissé de côté</numerusform>
+            <numerusform>%1&#xa0;; %n modules endommagés laissés de côté</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples written to %1</source>
+        <extracomment>%1 is the folder</extracomment>
+        <translation>
+            <numerusform>%n fragment écrit dans %1</numerusform>
+            <numerusform>%n fragments écrits dans %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples of this voice are replaced and not saved as a new voice.
 
 Save them as a new voice before closing?</source>
-        <extracomment>%1 is a count with &quot;sample of this voice is&quot; or &quot;samples of this voice are&quot;</extracomment>
-        <translation>%1, et la nouvelle voix n&apos;est pas enregistrée.
+        <translation>
+            <numerusform>%n fragment de cette voix est remplacé et n&apos;est pas enregistré comme nouvelle voix.
 
-Enregistrer la nouvelle voix avant de fermer&#xa0;?</translation>
-    </message>
-    <message>
-        <source>sample of this voice is</source>
-        <translation>fragment de cette voix a été remplacé</translation>
-    </message>
-    <message>
-        <source>samples of this voice are</source>
-        <translation>fragments de cette voix ont été remplacés</translation>
-    </message>
-    <message>
-        <source>%1 replaced and not saved as a new voice.
+L&apos;enregistrer comme nouvelle voix avant de fermer&#xa0;?</numerusform>
+            <numerusform>%n fragments de cette voix sont remplacés et ne sont pas enregistrés comme nouvelle voix.
 
-Show %2 and drop the replacements?</source>
-        <extracomment>%1 is a count with &quot;sample of this voice is&quot; or &quot;samples of this voice are&quot;, %2 the container dropped on the window</extracomment>
-        <translation>%1, et la nouvelle voix n&apos;est pas enregistrée.
+Les enregistrer comme nouvelle voix avant de fermer&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples of this voice are replaced and not saved as a new voice.
 
-Afficher %2 et abandonner les remplacements&#xa0;?</translation>
+Show %1 and drop the replacements?</source>
+        <extracomment>%1 is the container dropped on the window</extracomment>
+        <translation>
+            <numerusform>%n fragment de cette voix est remplacé et n&apos;est pas enregistré comme nouvelle voix.
+
+Afficher %1 et abandonner le remplacement&#xa0;?</numerusform>
+            <numerusform>%n fragments de cette voix sont remplacés et ne sont pas enregistrés comme nouvelle voix.
+
+Afficher %1 et abandonner les remplacements&#xa0;?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2624,7 +2649,7 @@ Ce que l&apos;appareil contient là maintenant est d&apos;abord sauvegardé.</tr
     </message>
     <message>
         <source>* only tested with V5.0 English voices -  I don&apos;t speak German, French etc, so can&apos;t check if the voice extraction is correct.</source>
-        <translation>* testé seulement avec les voix anglaises V5.0 - je ne parle ni allemand ni français, etc., et ne peux pas vérifier l&apos;extraction des autres voix.</translation>
+        <translation>* Testé seulement avec les voix anglaises V5.0&#xa0;: l&apos;extraction des voix françaises, allemandes et autres n&apos;a pas été vérifiée.</translation>
     </message>
     <message>
         <source>2. Is your device a TomTomGO?</source>
@@ -3202,19 +3227,6 @@ Attendez qu&apos;elle se termine, ou appuyez sur Échap pour l&apos;arrêter.</t
         <translation>Tous les fragments sont faits&#xa0;: rien ne manque.</translation>
     </message>
     <message>
-        <source>Recording session: %1 to make</source>
-        <extracomment>%1 is a count of samples</extracomment>
-        <translation>Séance d&apos;enregistrement&#xa0;: %1 à faire</translation>
-    </message>
-    <message>
-        <source>sample</source>
-        <translation>fragment</translation>
-    </message>
-    <message>
-        <source>samples</source>
-        <translation>fragments</translation>
-    </message>
-    <message>
         <source>the last to make</source>
         <extracomment>Where the sample is in the session: the last one it makes</extracomment>
         <translation>le dernier à faire</translation>
@@ -3296,32 +3308,6 @@ Attendez qu&apos;elle se termine, ou appuyez sur Échap pour l&apos;arrêter.</t
         <source>Recording %1: say &quot;%2&quot; (Space or Enter keeps it; it stops by itself after a second of silence, and at 30 s)</source>
         <extracomment>%1 is the sample&apos;s name, %2 its words</extracomment>
         <translation>Enregistrement de %1&#xa0;: dites «&#xa0;%2&#xa0;» (Espace ou Entrée garde la prise&#xa0;; il s&apos;arrête seul après une seconde de silence, et à 30 s)</translation>
-    </message>
-    <message>
-        <source>take</source>
-        <translation>prise</translation>
-    </message>
-    <message>
-        <source>takes</source>
-        <translation>prises</translation>
-    </message>
-    <message>
-        <source>Recording session done: %1. Every sample is made; Build voice... writes the voice.</source>
-        <extracomment>%1 is a count of takes</extracomment>
-        <translation>Séance d&apos;enregistrement terminée&#xa0;: %1. Tous les fragments sont faits&#xa0;; Assembler la voix... écrit la voix.</translation>
-    </message>
-    <message>
-        <source>sample is</source>
-        <translation>fragment</translation>
-    </message>
-    <message>
-        <source>samples are</source>
-        <translation>fragments</translation>
-    </message>
-    <message>
-        <source>Recording session done: %1. %2 still missing.</source>
-        <extracomment>%1 is a count of takes, %2 a count with &quot;sample is&quot; or &quot;samples are&quot;</extracomment>
-        <translation>Séance d&apos;enregistrement terminée&#xa0;: %1. Il manque encore %2.</translation>
     </message>
     <message>
         <source>Sound files</source>
@@ -3719,6 +3705,32 @@ n&apos;est pas une voix. Le remplacer par la voix de ce dossier&#xa0;?</translat
     <message>
         <source>Stop recording and close?</source>
         <translation>Arrêter l&apos;enregistrement et fermer&#xa0;?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Recording session: %n samples to make</source>
+        <translation>
+            <numerusform>Séance d&apos;enregistrement&#xa0;: %n fragment à faire</numerusform>
+            <numerusform>Séance d&apos;enregistrement&#xa0;: %n fragments à faire</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recording session done: %n takes.</source>
+        <translation>
+            <numerusform>Séance d&apos;enregistrement terminée&#xa0;: %n prise.</numerusform>
+            <numerusform>Séance d&apos;enregistrement terminée&#xa0;: %n prises.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every sample is made; Build voice... writes the voice.</source>
+        <extracomment>After &quot;Recording session done: 5 takes.&quot;</extracomment>
+        <translation>Tous les fragments sont faits&#xa0;; Assembler la voix... écrit la voix.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples are still missing.</source>
+        <translation>
+            <numerusform>%n fragment manque encore.</numerusform>
+            <numerusform>%n fragments manquent encore.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

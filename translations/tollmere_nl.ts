@@ -544,16 +544,8 @@
         <translation>woorden per minuut</translation>
     </message>
     <message>
-        <source>80 to 450</source>
-        <translation>80 tot en met 450</translation>
-    </message>
-    <message>
         <source>the voice&apos;s pitch</source>
         <translation>de toonhoogte van de stem</translation>
-    </message>
-    <message>
-        <source>0 to 100</source>
-        <translation>0 tot en met 100</translation>
     </message>
     <message>
         <source>then join the samples into FOLDER/myvoice.chk</source>
@@ -572,20 +564,8 @@
         <translation>de luidheid van de nieuwe fragmenten</translation>
     </message>
     <message>
-        <source>-40 to -5</source>
-        <translation>-40 tot en met -5</translation>
-    </message>
-    <message>
-        <source>the median of the folder&apos;s samples, -16 without any</source>
-        <translation>de mediaan van de fragmenten in de map, -16 als er geen zijn</translation>
-    </message>
-    <message>
         <source>the longest the recording may last, in seconds</source>
         <translation>hoe lang de opname hoogstens mag duren, in seconden</translation>
-    </message>
-    <message>
-        <source>0.5 to 600</source>
-        <translation>0.5 tot en met 600</translation>
     </message>
     <message>
         <source>record from the sound input NAME, as --list-inputs shows it</source>
@@ -645,6 +625,16 @@
     <message>
         <source>when the device has no room for the new file beside the old one, remove the old one first, once its backup is checked; without it such a device is refused</source>
         <translation>als het apparaat naast het oude bestand geen ruimte heeft voor het nieuwe, eerst het oude verwijderen, zodra de reservekopie ervan is gecontroleerd; zonder deze optie wordt zo&apos;n apparaat geweigerd</translation>
+    </message>
+    <message>
+        <source>the median of the folder&apos;s samples, %1 without any</source>
+        <extracomment>%1 is the level of a voice without samples, &quot;-16&quot;</extracomment>
+        <translation>de mediaan van de fragmenten in de map, %1 als er geen zijn</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>The numbers an option takes: &quot;80 to 450&quot;, &quot;0,5 to 600&quot;.</extracomment>
+        <translation>%1 tot %2</translation>
     </message>
 </context>
 <context>
@@ -730,6 +720,49 @@
     <message>
         <source>Loudness: %1</source>
         <translation>Luidheid: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CliManual</name>
+    <message>
+        <source>User Commands</source>
+        <translation>Gebruikersopdrachten</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAAM</translation>
+    </message>
+    <message>
+        <source>SYNOPSIS</source>
+        <translation>OVERZICHT</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>BESCHRIJVING</translation>
+    </message>
+    <message>
+        <source>COMMANDS</source>
+        <translation>OPDRACHTEN</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <translation>OPTIES</translation>
+    </message>
+    <message>
+        <source>SOUND SLOTS</source>
+        <translation>GELUIDSPLAATSEN</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>UITVOER</translation>
+    </message>
+    <message>
+        <source>EXIT STATUS</source>
+        <translation>AFSLUITSTATUS</translation>
+    </message>
+    <message>
+        <source>EXAMPLES</source>
+        <translation>VOORBEELDEN</translation>
     </message>
 </context>
 <context>
@@ -859,18 +892,6 @@
         <translation>het aantal modules, %1, valt buiten het bereik.</translation>
     </message>
     <message>
-        <source>a header for %1 does not fit in its %2 bytes.</source>
-        <translation>een header voor %1 past niet in de %2 bytes ervan.</translation>
-    </message>
-    <message>
-        <source>module</source>
-        <translation>module</translation>
-    </message>
-    <message>
-        <source>modules</source>
-        <translation>modules</translation>
-    </message>
-    <message>
         <source>%1 Number of modules: %2 File size: %3</source>
         <translation>%1 Aantal modules: %2 Bestandsgrootte: %3</translation>
     </message>
@@ -899,12 +920,22 @@
         <translation>beschadigd: %1</translation>
     </message>
     <message>
-        <source>%1 has %2: on a %3 it has no module for %4.</source>
-        <translation>%1 heeft %2: op een %3 heeft het geen module voor %4.</translation>
-    </message>
-    <message>
         <source>Module %1 of %2, where the device keeps %3, is not a wrapped sound (%4).</source>
         <translation>Module %1 van %2, waar het apparaat %3 bewaart, is geen ingepakt geluid (%4).</translation>
+    </message>
+    <message numerus="yes">
+        <source>a header for %n modules does not fit in its %1 bytes.</source>
+        <translation>
+            <numerusform>een kop voor %n module past niet in de %1 bytes ervan.</numerusform>
+            <numerusform>een kop voor %n modules past niet in de %1 bytes ervan.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n modules: on a %2 it has no module for %3.</source>
+        <translation>
+            <numerusform>%1 heeft %n module: op een %2 heeft het geen module voor %3.</numerusform>
+            <numerusform>%1 heeft %n modules: op een %2 heeft het geen module voor %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1138,17 +1169,12 @@ holds none of the 15 POI sounds of a %2: no module where a %2 keeps them holds a
         <translation>Het bestand %1
 bevat geen van de 15 NP-geluiden van een %2: geen enkele module waar een %2 ze bewaart, bevat een ingepakt geluid. Er is niets geschreven.</translation>
     </message>
-    <message>
-        <source>Done - %1 written.</source>
-        <translation>Klaar - %1 geschreven.</translation>
-    </message>
-    <message>
-        <source>sound</source>
-        <translation>geluid</translation>
-    </message>
-    <message>
-        <source>sounds</source>
-        <translation>geluiden</translation>
+    <message numerus="yes">
+        <source>Done - %n sounds written.</source>
+        <translation>
+            <numerusform>Klaar - %n geluid geschreven.</numerusform>
+            <numerusform>Klaar - %n geluiden geschreven.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1202,18 +1228,6 @@ bevat geen van de 15 NP-geluiden van een %2: geen enkele module waar een %2 ze b
 <context>
     <name>GenerateNewFile</name>
     <message>
-        <source>it has %1; a data file has at least %2.</source>
-        <translation>het heeft %1; een gegevensbestand heeft er minstens %2.</translation>
-    </message>
-    <message>
-        <source>module</source>
-        <translation>module</translation>
-    </message>
-    <message>
-        <source>modules</source>
-        <translation>modules</translation>
-    </message>
-    <message>
         <source>This DATA.CHK file appears to have %1 modules.
 Since I haven&apos;t seen this number before I can&apos;t be sure that
 the resulting file will work.
@@ -1228,18 +1242,6 @@ U kunt doorgaan of annuleren, de keuze is aan u</translation>
     <message>
         <source>Unknown file version</source>
         <translation>Onbekende bestandsversie</translation>
-    </message>
-    <message>
-        <source>This file has %1; on a %2 it has no place for these sounds:
-
-%3
-
-Go on without them?</source>
-        <translation>Dit bestand heeft %1; op een %2 heeft het geen plaats voor deze geluiden:
-
-%3
-
-Zonder deze geluiden doorgaan?</translation>
     </message>
     <message>
         <source>Sounds left out</source>
@@ -1288,6 +1290,32 @@ Zonder deze geluiden doorgaan?</translation>
     <message>
         <source>Done - real new file size is %1</source>
         <translation>Klaar - werkelijke nieuwe bestandsgrootte is %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n modules; a data file has at least %1.</source>
+        <translation>
+            <numerusform>het heeft %n module; een gegevensbestand heeft er minstens %1.</numerusform>
+            <numerusform>het heeft %n modules; een gegevensbestand heeft er minstens %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This file has %n modules; on a %1 it has no place for these sounds:
+
+%2
+
+Go on without them?</source>
+        <translation>
+            <numerusform>Dit bestand heeft %n module; op een %1 heeft het geen plaats voor deze geluiden:
+
+%2
+
+Zonder ze doorgaan?</numerusform>
+            <numerusform>Dit bestand heeft %n modules; op een %1 heeft het geen plaats voor deze geluiden:
+
+%2
+
+Zonder ze doorgaan?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1367,11 +1395,6 @@ cannot be opened: %2</source>
 kan niet worden geopend: %2</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <extracomment>a count and its noun, e.g. &quot;3 sounds&quot;</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>The file %1
 cannot be read: %2</source>
         <translation>Het bestand %1
@@ -1429,6 +1452,9 @@ Ik moet afbreken</translation>
         <source>Error</source>
         <translation>Fout</translation>
     </message>
+</context>
+<context>
+    <name>Numbers</name>
     <message>
         <source>%1 bytes</source>
         <translation>%1 bytes</translation>
@@ -1523,14 +1549,6 @@ Ik moet afbreken</translation>
         <translation>leeg</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 bytes</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
         <source>%1 s %2 cut to %3 s with a fade-out, %4 kHz, quality %5, %6</source>
         <extracomment>seconds before, an arrow, seconds after, kHz, quality, size</extracomment>
         <translation>%1 s %2 ingekort tot %3 s met uitfaden, %4 kHz, kwaliteit %5, %6</translation>
@@ -1615,18 +1633,6 @@ is te groot om in te voegen.</translation>
     <message>
         <source>empty: %1</source>
         <translation>leeg: %1</translation>
-    </message>
-    <message>
-        <source>Converting %1</source>
-        <translation>%1 converteren</translation>
-    </message>
-    <message>
-        <source>sound</source>
-        <translation>geluid</translation>
-    </message>
-    <message>
-        <source>sounds</source>
-        <translation>geluiden</translation>
     </message>
     <message>
         <source>Converting %1 of %2 - %3%</source>
@@ -1723,6 +1729,13 @@ OK converteert ze; Annuleren schrijft niets.</translation>
 for %2 was changed after it was checked.</source>
         <translation>Het bestand %1
 voor %2 is gewijzigd nadat het was gecontroleerd.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n sounds</source>
+        <translation>
+            <numerusform>%n geluid wordt omgezet</numerusform>
+            <numerusform>%n geluiden worden omgezet</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1853,6 +1866,22 @@ voor %2 is gewijzigd nadat het was gecontroleerd.</translation>
         <source>the sound is damaged after %1</source>
         <translation>het geluid is beschadigd na %1</translation>
     </message>
+    <message>
+        <source>its format is not one of the sound formats the program reads</source>
+        <translation>de indeling is geen van de geluidsindelingen die het programma leest</translation>
+    </message>
+    <message>
+        <source>it is damaged or only looks like a sound</source>
+        <translation>het is beschadigd of lijkt alleen op een geluid</translation>
+    </message>
+    <message>
+        <source>its sound is stored in a way the program does not read</source>
+        <translation>het geluid is opgeslagen op een manier die het programma niet leest</translation>
+    </message>
+    <message>
+        <source>it is not a sound file (libsndfile: %1)</source>
+        <translation>het is geen geluidsbestand (libsndfile: %1)</translation>
+    </message>
 </context>
 <context>
     <name>SpeakVoice</name>
@@ -1908,20 +1937,27 @@ is geen gewoon bestand: het is een pipe, een socket, een apparaat of een map; er
         <translation>Gestopt - de %1 fragmenten die vóór het stoppen zijn uitgesproken, blijven bewaard.</translation>
     </message>
     <message>
-        <source>Done - %1 spoken, %2 kept.</source>
-        <translation>Klaar - %1 uitgesproken, %2 behouden.</translation>
-    </message>
-    <message>
-        <source>sample</source>
-        <translation>fragment</translation>
-    </message>
-    <message>
-        <source>samples</source>
-        <translation>fragmenten</translation>
-    </message>
-    <message>
         <source> Not sounds, kept as they are: %1; --overwrite speaks them anew.</source>
         <translation> Geen geluiden, ongewijzigd gelaten: %1; --overwrite spreekt ze opnieuw uit.</translation>
+    </message>
+    <message>
+        <source>Done - %1, %2.</source>
+        <extracomment>&quot;Done - 3 samples spoken, 56 kept.&quot;</extracomment>
+        <translation>Klaar - %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples spoken</source>
+        <translation>
+            <numerusform>%n fragment uitgesproken</numerusform>
+            <numerusform>%n fragmenten uitgesproken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kept</source>
+        <translation>
+            <numerusform>%n behouden</numerusform>
+            <numerusform>%n behouden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1954,26 +1990,16 @@ is geen gewoon bestand: het is een pipe, een socket, een apparaat of een map; er
         <source>speech synthesis failed: %1</source>
         <translation>spraaksynthese mislukt: %1</translation>
     </message>
+    <message>
+        <source>its data cannot be read: %1</source>
+        <translation>de gegevens ervan kunnen niet worden gelezen: %1</translation>
+    </message>
 </context>
 <context>
     <name>Voice</name>
     <message>
         <source>%1 of the %2 files were written.</source>
         <translation>%1 van de %2 bestanden zijn geschreven.</translation>
-    </message>
-    <message>
-        <source>The file %1
-holds %2, fewer than the %3 samples of a voice.</source>
-        <translation>Het bestand %1
-bevat %2, minder dan de %3 fragmenten van een stem.</translation>
-    </message>
-    <message>
-        <source>module</source>
-        <translation>module</translation>
-    </message>
-    <message>
-        <source>modules</source>
-        <translation>modules</translation>
     </message>
     <message>
         <source>Not a voice</source>
@@ -2088,10 +2114,6 @@ Afbreken</translation>
         <translation>De fragmenten van %1</translation>
     </message>
     <message>
-        <source>Done - %1 compiled, %2 replaced.</source>
-        <translation>Klaar - %1 samengesteld, %2 vervangen.</translation>
-    </message>
-    <message>
         <source>Done - %1 files written.</source>
         <translation>Klaar - %1 bestanden geschreven.</translation>
     </message>
@@ -2103,6 +2125,23 @@ Afbreken</translation>
         <source>Done - %1 compiled. Written to %2 (%3).</source>
         <extracomment>%1: how many samples (59); %2: the voice file written; %3: its size, e.g. &quot;1.2 MB&quot;</extracomment>
         <translation>Klaar - %1 samengesteld. Geschreven naar %2 (%3).</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file %1
+holds %n modules, fewer than the %2 samples of a voice.</source>
+        <translation>
+            <numerusform>Het bestand %1
+bevat %n module, minder dan de %2 fragmenten van een stem.</numerusform>
+            <numerusform>Het bestand %1
+bevat %n modules, minder dan de %2 fragmenten van een stem.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done - %1 compiled, %n replaced.</source>
+        <translation>
+            <numerusform>Klaar - %1 samengesteld, %n vervangen.</numerusform>
+            <numerusform>Klaar - %1 samengesteld, %n vervangen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2361,51 +2400,12 @@ kan niet worden gebruikt: %2</translation>
         <translation>Geluiden exporteren naar</translation>
     </message>
     <message>
-        <source>sound</source>
-        <translation>geluid</translation>
-    </message>
-    <message>
-        <source>sounds</source>
-        <translation>geluiden</translation>
-    </message>
-    <message>
-        <source>damaged module</source>
-        <translation>beschadigde module</translation>
-    </message>
-    <message>
-        <source>damaged modules</source>
-        <translation>beschadigde modules</translation>
-    </message>
-    <message>
-        <source>Exported %1 to %2; %3 left out</source>
-        <extracomment>%1 is a count of sounds, %2 the folder, %3 a count of damaged modules</extracomment>
-        <translation>%1 geëxporteerd naar %2; %3 weggelaten</translation>
-    </message>
-    <message>
-        <source>Exported %1 to %2</source>
-        <extracomment>%1 is a count of sounds, %2 the folder</extracomment>
-        <translation>%1 geëxporteerd naar %2</translation>
-    </message>
-    <message>
         <source>Open in voice studio</source>
         <translation>Openen in stemstudio</translation>
     </message>
     <message>
         <source>Choose a folder for the voice&apos;s samples</source>
         <translation>Kies een map voor de fragmenten van de stem</translation>
-    </message>
-    <message>
-        <source>%1 written to %2</source>
-        <extracomment>%1 is a count of samples, %2 the folder</extracomment>
-        <translation>%1 geschreven naar %2</translation>
-    </message>
-    <message>
-        <source>sample</source>
-        <translation>fragment</translation>
-    </message>
-    <message>
-        <source>samples</source>
-        <translation>fragmenten</translation>
     </message>
     <message>
         <source>Replace %1</source>
@@ -2438,31 +2438,56 @@ kan niet worden gebruikt: %2</translation>
         <source>Replacements not saved</source>
         <translation>Vervangingen niet opgeslagen</translation>
     </message>
-    <message>
-        <source>%1 replaced and not saved as a new voice.
+    <message numerus="yes">
+        <source>Exported %n sounds to %1</source>
+        <extracomment>%1 is the folder</extracomment>
+        <translation>
+            <numerusform>%n geluid geëxporteerd naar %1</numerusform>
+            <numerusform>%n geluiden geëxporteerd naar %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n damaged modules left out</source>
+        <extracomment>%1 is &quot;Exported 5 sounds to FOLDER&quot;</extracomment>
+        <translation>
+            <numerusform>%1; %n beschadigde module weggelaten</numerusform>
+            <numerusform>%1; %n beschadigde modules weggelaten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples written to %1</source>
+        <extracomment>%1 is the folder</extracomment>
+        <translation>
+            <numerusform>%n fragment geschreven naar %1</numerusform>
+            <numerusform>%n fragmenten geschreven naar %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples of this voice are replaced and not saved as a new voice.
 
 Save them as a new voice before closing?</source>
-        <extracomment>%1 is a count with &quot;sample of this voice is&quot; or &quot;samples of this voice are&quot;</extracomment>
-        <translation>%1 vervangen en niet als nieuwe stem opgeslagen.
+        <translation>
+            <numerusform>%n fragment van deze stem is vervangen en niet als nieuwe stem opgeslagen.
 
-Vóór het sluiten als nieuwe stem opslaan?</translation>
-    </message>
-    <message>
-        <source>sample of this voice is</source>
-        <translation>fragment van deze stem is</translation>
-    </message>
-    <message>
-        <source>samples of this voice are</source>
-        <translation>fragmenten van deze stem zijn</translation>
-    </message>
-    <message>
-        <source>%1 replaced and not saved as a new voice.
+Het als nieuwe stem opslaan voor het sluiten?</numerusform>
+            <numerusform>%n fragmenten van deze stem zijn vervangen en niet als nieuwe stem opgeslagen.
 
-Show %2 and drop the replacements?</source>
-        <extracomment>%1 is a count with &quot;sample of this voice is&quot; or &quot;samples of this voice are&quot;, %2 the container dropped on the window</extracomment>
-        <translation>%1 vervangen en niet als nieuwe stem opgeslagen.
+Ze als nieuwe stem opslaan voor het sluiten?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples of this voice are replaced and not saved as a new voice.
 
-%2 tonen en de vervangingen verwerpen?</translation>
+Show %1 and drop the replacements?</source>
+        <extracomment>%1 is the container dropped on the window</extracomment>
+        <translation>
+            <numerusform>%n fragment van deze stem is vervangen en niet als nieuwe stem opgeslagen.
+
+%1 tonen en de vervanging laten vallen?</numerusform>
+            <numerusform>%n fragmenten van deze stem zijn vervangen en niet als nieuwe stem opgeslagen.
+
+%1 tonen en de vervangingen laten vallen?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2624,7 +2649,7 @@ Van wat het apparaat daar nu bevat, wordt eerst een reservekopie gemaakt.</trans
     </message>
     <message>
         <source>* only tested with V5.0 English voices -  I don&apos;t speak German, French etc, so can&apos;t check if the voice extraction is correct.</source>
-        <translation>* alleen getest met Engelse stemmen V5.0 - ik spreek geen Duits, Frans enz. en kan het uitpakken dus niet controleren.</translation>
+        <translation>* Alleen getest met Engelse stemmen V5.0: of het uitpakken van Nederlandse, Duitse en andere stemmen klopt, is niet gecontroleerd.</translation>
     </message>
     <message>
         <source>2. Is your device a TomTomGO?</source>
@@ -3202,19 +3227,6 @@ Wacht tot die klaar is, of druk op Esc om die te stoppen.</translation>
         <translation>Alle fragmenten zijn gemaakt: er ontbreekt niets.</translation>
     </message>
     <message>
-        <source>Recording session: %1 to make</source>
-        <extracomment>%1 is a count of samples</extracomment>
-        <translation>Opnamesessie: nog %1 te maken</translation>
-    </message>
-    <message>
-        <source>sample</source>
-        <translation>fragment</translation>
-    </message>
-    <message>
-        <source>samples</source>
-        <translation>fragmenten</translation>
-    </message>
-    <message>
         <source>the last to make</source>
         <extracomment>Where the sample is in the session: the last one it makes</extracomment>
         <translation>het laatste</translation>
@@ -3296,32 +3308,6 @@ Wacht tot die klaar is, of druk op Esc om die te stoppen.</translation>
         <source>Recording %1: say &quot;%2&quot; (Space or Enter keeps it; it stops by itself after a second of silence, and at 30 s)</source>
         <extracomment>%1 is the sample&apos;s name, %2 its words</extracomment>
         <translation>Opname van %1: zeg &quot;%2&quot; (Spatie of Enter bewaart hem; hij stopt vanzelf na een seconde stilte, en na 30 s)</translation>
-    </message>
-    <message>
-        <source>take</source>
-        <translation>opname</translation>
-    </message>
-    <message>
-        <source>takes</source>
-        <translation>opnamen</translation>
-    </message>
-    <message>
-        <source>Recording session done: %1. Every sample is made; Build voice... writes the voice.</source>
-        <extracomment>%1 is a count of takes</extracomment>
-        <translation>Opnamesessie klaar: %1. Alle fragmenten zijn gemaakt; Stem maken... schrijft de stem.</translation>
-    </message>
-    <message>
-        <source>sample is</source>
-        <translation>fragment ontbreekt</translation>
-    </message>
-    <message>
-        <source>samples are</source>
-        <translation>fragmenten ontbreken</translation>
-    </message>
-    <message>
-        <source>Recording session done: %1. %2 still missing.</source>
-        <extracomment>%1 is a count of takes, %2 a count with &quot;sample is&quot; or &quot;samples are&quot;</extracomment>
-        <translation>Opnamesessie klaar: %1. Nog %2.</translation>
     </message>
     <message>
         <source>Sound files</source>
@@ -3719,6 +3705,32 @@ is geen stem. Vervangen door de stem van deze map?</translation>
     <message>
         <source>Stop recording and close?</source>
         <translation>Opname stoppen en sluiten?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Recording session: %n samples to make</source>
+        <translation>
+            <numerusform>Opnamesessie: %n fragment te maken</numerusform>
+            <numerusform>Opnamesessie: %n fragmenten te maken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recording session done: %n takes.</source>
+        <translation>
+            <numerusform>Opnamesessie klaar: %n opname.</numerusform>
+            <numerusform>Opnamesessie klaar: %n opnamen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every sample is made; Build voice... writes the voice.</source>
+        <extracomment>After &quot;Recording session done: 5 takes.&quot;</extracomment>
+        <translation>Alle fragmenten zijn gemaakt; Stem maken... schrijft de stem.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples are still missing.</source>
+        <translation>
+            <numerusform>%n fragment ontbreekt nog.</numerusform>
+            <numerusform>%n fragmenten ontbreken nog.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "job_runner.h"
 
 #include "audio.h"
+#include "numbers.h"
 #include "regular_file.h"
 #include "sound_intake.h"
 #include "voice_layout.h"
@@ -350,7 +351,7 @@ QVariant ContentsModel::data(const QModelIndex &index, int role) const
         return place.name;
     case Duration:
         //: A duration in seconds
-        return sound ? QVariant(tr("%1 s").arg(found->seconds, 0, 'f', 2)) : QVariant();
+        return sound ? QVariant(tr("%1 s").arg(audio::DecimalText(found->seconds, 2))) : QVariant();
     case Channels:
         return sound && found->channels > 0 ? QVariant(found->channels) : QVariant();
     case Rate:

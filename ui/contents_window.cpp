@@ -341,7 +341,7 @@ void ContentsWindow::playSelected()
     }
     QFile file;
     if (const Outcome opened = OpenInput(file, m_model->path()); !opened.ok()) {
-        showMessage(title, opened.message());
+        ShowOutcome(opened, *m_services);
         return;
     }
     const ModuleReading reading
@@ -500,16 +500,22 @@ void ContentsWindow::exportSounds()
         return;
     if (!writeInto(folder, sounds.files))
         return;
-    const QString written = Counted(std::ssize(sounds.files), tr("sound"), tr("sounds"));
     const QString folderShown = QDir::toNativeSeparators(folder);
+    //: %1 is the folder
+    const QString written
+        = Counted("tollmere::ContentsWindow",
+                  QT_TRANSLATE_N_NOOP("tollmere::ContentsWindow", "Exported %n sounds to %1"),
+                  "Exported %n sound to %1", std::ssize(sounds.files))
+              .arg(folderShown);
     if (sounds.damaged > 0) {
-        const QString damaged
-            = Counted(sounds.damaged, tr("damaged module"), tr("damaged modules"));
-        //: %1 is a count of sounds, %2 the folder, %3 a count of damaged modules
-        setStatus(tr("Exported %1 to %2; %3 left out").arg(written, folderShown, damaged));
+        //: %1 is "Exported 5 sounds to FOLDER"
+        setStatus(Counted("tollmere::ContentsWindow",
+                          QT_TRANSLATE_N_NOOP("tollmere::ContentsWindow",
+                                              "%1; %n damaged modules left out"),
+                          "%1; %n damaged module left out", sounds.damaged)
+                      .arg(written));
     } else {
-        //: %1 is a count of sounds, %2 the folder
-        setStatus(tr("Exported %1 to %2").arg(written, folderShown));
+        setStatus(written);
     }
     emit exported();
 }
@@ -544,10 +550,11 @@ void ContentsWindow::openInVoiceStudio()
         ShowOutcome(forgotten, *m_services);
         return;
     }
-    //: %1 is a count of samples, %2 the folder
-    setStatus(tr("%1 written to %2")
-                  .arg(Counted(std::ssize(samples.files), tr("sample"), tr("samples")),
-                       QDir::toNativeSeparators(folder)));
+    //: %1 is the folder
+    setStatus(Counted("tollmere::ContentsWindow",
+                      QT_TRANSLATE_N_NOOP("tollmere::ContentsWindow", "%n samples written to %1"),
+                      "%n sample written to %1", std::ssize(samples.files))
+                  .arg(QDir::toNativeSeparators(folder)));
     if (VoiceStudioWindow *studio = VoiceStudioWindow::open(folder, nullptr)) {
         studio->setAttribute(Qt::WA_DeleteOnClose);
         studio->raise();
@@ -608,7 +615,7 @@ void ContentsWindow::saveAsNewVoice()
     // The job refuses it too; this says so before anything starts.
     const Outcome notSource = CheckNotSource(output, source);
     if (!notSource.ok()) {
-        showMessage(notSource.title(), notSource.text());
+        ShowOutcome(notSource, *m_services);
         return;
     }
 
@@ -642,11 +649,14 @@ ContentsWindow::SaveAnswer ContentsWindow::askToSaveReplacements()
     box.setObjectName(QStringLiteral("unsavedReplacements"));
     box.setWindowTitle(tr("Replacements not saved"));
     box.setTextFormat(Qt::PlainText);
-    //: %1 is a count with "sample of this voice is" or "samples of this voice are"
-    box.setText(tr("%1 replaced and not saved as a new "
-                   "voice.\n\nSave them as a new voice before closing?")
-                    .arg(Counted(m_model->replacedCount(), tr("sample of this voice is"),
-                                 tr("samples of this voice are"))));
+    box.setText(Counted("tollmere::ContentsWindow",
+                        QT_TRANSLATE_N_NOOP("tollmere::ContentsWindow",
+                                            "%n samples of this voice are replaced and not "
+                                            "saved as a new voice.\n\nSave them as a new "
+                                            "voice before closing?"),
+                        "%n sample of this voice is replaced and not saved as a new voice.\n\n"
+                        "Save it as a new voice before closing?",
+                        m_model->replacedCount()));
     box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -753,13 +763,16 @@ void ContentsWindow::dropEvent(QDropEvent *event)
     if (m_model && m_model->replacedCount() > 0
         && m_services->showMessage(
                UiServices::Box::OkCancelDefaultCancel, tr("Replacements not saved"),
-               //: %1 is a count with "sample of this voice is" or "samples of this voice
-               //: are", %2 the container dropped on the window
-               tr("%1 replaced and not saved as a new "
-                  "voice.\n\nShow %2 and drop the replacements?")
-                   .arg(Counted(m_model->replacedCount(), tr("sample of this voice is"),
-                                tr("samples of this voice are")),
-                        file))
+               //: %1 is the container dropped on the window
+               Counted("tollmere::ContentsWindow",
+                       QT_TRANSLATE_N_NOOP("tollmere::ContentsWindow",
+                                           "%n samples of this voice are replaced and not "
+                                           "saved as a new voice.\n\nShow %1 and drop the "
+                                           "replacements?"),
+                       "%n sample of this voice is replaced and not saved as a new voice.\n\n"
+                       "Show %1 and drop the replacement?",
+                       m_model->replacedCount())
+                   .arg(file))
             != UiServices::Answer::Ok)
         return;
     load(file, *m_services);

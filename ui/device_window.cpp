@@ -7,6 +7,7 @@
 #include "icons.h"
 #include "job_io.h"
 #include "job_runner.h"
+#include "numbers.h"
 #include "qt_ui_services.h"
 #include "window_layout.h"
 
@@ -203,14 +204,14 @@ void DeviceWindow::showDevices(std::vector<FoundDevice> devices)
         top->setText(
             1, volume.readOnly ? tr("%1, read-only").arg(volume.fileSystem) : volume.fileSystem);
         top->setText(3,
-                     volume.freeBytes ? tr("%1 free").arg(SizeText(*volume.freeBytes))
+                     volume.freeBytes ? tr("%1 free").arg(audio::SizeText(*volume.freeBytes))
                                       : tr("free space unknown"));
         for (const DeviceFile &file : device.files) {
             auto *item = new QTreeWidgetItem(top);
             item->setText(0, file.pathInVolume);
             item->setText(1, DeviceFileKindName(file.kind));
             item->setText(2, QLocale().toString(file.moduleCount));
-            item->setText(3, SizeText(file.size));
+            item->setText(3, audio::SizeText(file.size));
             item->setData(0, PathRole, file.path);
             if (file.path == chosen || (!toChoose && chosen.isEmpty()))
                 toChoose = item;
@@ -249,7 +250,7 @@ void DeviceWindow::showBackups()
         item->setText(1, locale.toString(backup.date.toLocalTime(), QLocale::ShortFormat));
         item->setText(2, backup.deviceName);
         item->setText(3, backup.pathInVolume);
-        item->setText(4, SizeText(backup.size));
+        item->setText(4, audio::SizeText(backup.size));
         item->setData(0, BackupRole, backup.sha256);
         item->setToolTip(0, backup.filePath);
     }

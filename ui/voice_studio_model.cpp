@@ -4,6 +4,7 @@
 #include "job_io.h"
 #include "job_runner.h"
 #include "matching_loudness.h"
+#include "numbers.h"
 #include "regular_file.h"
 #include "voice_takes.h"
 
@@ -110,8 +111,7 @@ QVariant VoiceStudioModel::data(const QModelIndex &index, int role) const
         return {};
     switch (index.column()) {
     case Name:
-        return QFileInfo(QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(index.row())]))
-            .completeBaseName();
+        return VoiceSampleName(index.row());
     case Phrase:
         return m_phrases[static_cast<size_t>(index.row())];
     case State:
@@ -135,11 +135,11 @@ QVariant VoiceStudioModel::data(const QModelIndex &index, int role) const
             return {};
         if (!found)
             return role == Qt::AccessibleTextRole ? tr("being measured") : QString();
-        return found->error.isEmpty() ? QString::number(found->seconds, 'f', 2) : QString();
+        return found->error.isEmpty() ? audio::DecimalText(found->seconds, 2) : QString();
     case Loudness:
         if (!found || !found->error.isEmpty())
             return {};
-        return found->loudness.measured() ? QString::number(found->loudness.integratedLufs, 'f', 1)
+        return found->loudness.measured() ? audio::DecimalText(found->loudness.integratedLufs, 1)
                                           //: In the Loudness column: the sample is silent
                                           : tr("silence");
     case Wave:

@@ -25,12 +25,6 @@ namespace {
 constexpr int CountInBeats = 3;
 constexpr int BeatMilliseconds = 400;
 
-QString nameOf(int sample)
-{
-    return QFileInfo(QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(sample)]))
-        .completeBaseName();
-}
-
 } // namespace
 
 void VoiceStudioWindow::recordMissing()
@@ -60,9 +54,10 @@ void VoiceStudioWindow::startSession(int from, bool everySample)
     // The panel takes the room of what it hides; the window stays on the screen.
     layout()->activate();
     FitInsideAvailableArea(this);
-    //: %1 is a count of samples
-    setStatus(tr("Recording session: %1 to make")
-                  .arg(Counted(toMakeFrom(first), tr("sample"), tr("samples"))));
+    setStatus(Counted(
+        "tollmere::VoiceStudioWindow",
+        QT_TRANSLATE_N_NOOP("tollmere::VoiceStudioWindow", "Recording session: %n samples to make"),
+        "Recording session: %n sample to make", toMakeFrom(first)));
     m_sessionPanel->setFocus(Qt::OtherFocusReason);
     updateControls();
 }
@@ -106,7 +101,7 @@ void VoiceStudioWindow::sessionAt(int row, SessionStep step, const QString &text
     const QString last = tr("the last to make");
     //: Where the sample is in the session: %1 samples are left to make, this one among them
     const QString toMake = tr("%1 to make").arg(left);
-    m_sessionPanel->showSample(nameOf(row), m_model->phrase(row),
+    m_sessionPanel->showSample(VoiceSampleName(row), m_model->phrase(row),
                                ExampleSentence(row, m_model->language()),
                                left == 1 ? last : toMake);
     switch (step) {
@@ -116,7 +111,7 @@ void VoiceStudioWindow::sessionAt(int row, SessionStep step, const QString &text
         else if (m_session.last >= 0)
             //: %1 is the sample recorded last; R is the key
             m_sessionPanel->showStep(tr("Space or Enter starts the recording. R records %1 again.")
-                                         .arg(nameOf(m_session.last)),
+                                         .arg(VoiceSampleName(m_session.last)),
                                      tr("Record"));
         else
             m_sessionPanel->showStep(tr("Space or Enter starts the recording."), tr("Record"));
@@ -242,7 +237,7 @@ void VoiceStudioWindow::sessionPause()
         //: %1 is the sample the session was at
         endSession(tr("The recording session was left at %1; Record all missing "
                       "takes it up again.")
-                       .arg(nameOf(m_session.row)));
+                       .arg(VoiceSampleName(m_session.row)));
         break;
     case SessionStep::Saving:
     case SessionStep::Off:
@@ -274,7 +269,7 @@ void VoiceStudioWindow::sessionBeat()
         //: %1 is the sample's name, %2 its words
         tr("Recording %1: say \"%2\" (Space or Enter keeps it; it stops by itself "
            "after a second of silence, and at 30 s)")
-            .arg(nameOf(m_session.row), m_model->phrase(m_session.row)));
+            .arg(VoiceSampleName(m_session.row), m_model->phrase(m_session.row)));
     sessionAt(m_session.row, SessionStep::Recording);
 }
 
@@ -329,17 +324,21 @@ void VoiceStudioWindow::sessionNext(bool countIn)
     const int next = nextToMake(m_session.row + 1);
     if (next < 0) {
         const int missing = m_model->rowCount() - m_model->doneCount();
-        const QString takes = Counted(m_session.takes, tr("take"), tr("takes"));
+        const QString done = Counted(
+            "tollmere::VoiceStudioWindow",
+            QT_TRANSLATE_N_NOOP("tollmere::VoiceStudioWindow", "Recording session done: %n takes."),
+            "Recording session done: %n take.", m_session.takes);
         if (missing == 0) {
-            //: %1 is a count of takes
-            endSession(tr("Recording session done: %1. Every sample is "
-                          "made; Build voice... writes the voice.")
-                           .arg(takes));
+            //: After "Recording session done: 5 takes."
+            endSession(done + QLatin1Char(' ')
+                       + tr("Every sample is made; Build voice... writes the voice."));
             return;
         }
-        const QString stillMissing = Counted(missing, tr("sample is"), tr("samples are"));
-        //: %1 is a count of takes, %2 a count with "sample is" or "samples are"
-        endSession(tr("Recording session done: %1. %2 still missing.").arg(takes, stillMissing));
+        endSession(done + QLatin1Char(' ')
+                   + Counted("tollmere::VoiceStudioWindow",
+                             QT_TRANSLATE_N_NOOP("tollmere::VoiceStudioWindow",
+                                                 "%n samples are still missing."),
+                             "%n sample is still missing.", missing));
         return;
     }
     if (countIn)

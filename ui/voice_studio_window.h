@@ -116,6 +116,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void stepTake(bool back);
     struct Saved {
         Outcome outcome = Outcome::cancelled();
         QString error; // the take could not be made
