@@ -191,13 +191,25 @@ Conversion ConvertToOggVorbis(const SoundSource &sound, qint64 maxBytes,
 // The same for samples already decoded (a recording, a phrase spoken, a
 // sound from a file): the one chain every sound goes through.
 Conversion ConvertToOggVorbis(const Pcm &pcm, qint64 maxBytes, const ConvertOptions &options = {});
+// A conversion of the same sound made ahead, elsewhere, to be taken instead
+// of converting it again: whether it has ended, and its result, waited for
+// until stop is set (nullopt then, or when it was abandoned: it is made
+// afresh).
+struct ConversionAhead {
+    std::function<bool()> done;
+    std::function<std::optional<Conversion>(std::stop_token stop)> value;
+};
 // Several at once on all cores; the results in the order of the sounds.
 // progress, when given, is called on the calling thread once per sound
-// finished, with the count so far (1, 2, ... up to every sound). options.stop ends every conversion
-// still running within a block (stopped set).
+// finished, with the count so far (1, 2, ... up to every sound); a
+// conversion still being made ahead when it is waited for counts too.
+// options.stop ends every conversion still running within a block (stopped
+// set). ahead, when given, holds one entry per sound; an entry without a
+// value is converted here.
 std::vector<Conversion> ConvertAll(const std::vector<SoundSource> &sounds, qint64 maxBytes,
                                    const ConvertOptions &options = {},
-                                   const std::function<void(int finished)> &progress = {});
+                                   const std::function<void(int finished)> &progress = {},
+                                   const std::vector<ConversionAhead> &ahead = {});
 
 // The qualities tried, best first, and the rates stepped down through.
 inline constexpr double BestQuality = 1.0;

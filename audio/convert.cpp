@@ -425,29 +425,47 @@ Conversion ConvertToOggVorbis(const Pcm &pcm, qint64 maxBytes, const ConvertOpti
 
 std::vector<Conversion> ConvertAll(const std::vector<SoundSource> &sounds, qint64 maxBytes,
                                    const ConvertOptions &options,
-                                   const std::function<void(int finished)> &progress)
+                                   const std::function<void(int finished)> &progress,
+                                   const std::vector<ConversionAhead> &ahead)
 {
-    std::vector<QFuture<Conversion>> running;
-    running.reserve(sounds.size());
-    for (const SoundSource &sound : sounds)
-        running.push_back(QtConcurrent::run(&WorkPool(), [&sound, maxBytes, &options] {
-            return ConvertToOggVorbis(sound, maxBytes, options);
-        }));
+    const auto madeAhead
+        = [&](size_t k) { return k < ahead.size() && ahead[k].value && ahead[k].done; };
+    std::vector<std::optional<QFuture<Conversion>>> running(sounds.size());
+    const auto start = [&](size_t k) {
+        running[k] = QtConcurrent::run(&WorkPool(), [&sounds, k, maxBytes, &options] {
+            return ConvertToOggVorbis(sounds[k], maxBytes, options);
+        });
+    };
+    for (size_t k = 0; k < sounds.size(); ++k) {
+        if (!madeAhead(k))
+            start(k);
+    }
+    const auto finished
+        = [&](size_t k) { return running[k] ? running[k]->isFinished() : ahead[k].done(); };
     // Waited for in order: they were started in that order and, on as many
     // cores, mostly end in it.
     std::vector<Conversion> results;
     results.reserve(sounds.size());
     int shown = 0;
-    for (QFuture<Conversion> &future : running) {
-        results.push_back(future.result());
-        // Those waited for, and those after them that have ended too.
-        const auto waited = std::ssize(results);
-        const auto finished = int(
-            waited
-            + std::count_if(running.begin() + waited, running.end(),
-                            [](const QFuture<Conversion> &later) { return later.isFinished(); }));
-        // Every count is shown, even of sounds that ended together.
-        while (progress && shown < finished)
+    for (size_t k = 0; k < sounds.size(); ++k) {
+        std::optional<Conversion> taken;
+        if (!running[k]) {
+            taken = ahead[k].value(options.stop);
+            // Abandoned (what it was made for changed meanwhile): made here.
+            if (!taken && !options.stop.stop_requested())
+                start(k);
+        }
+        if (!taken && running[k])
+            taken = running[k]->result();
+        results.push_back(taken ? std::move(*taken) : StoppedConversion());
+        // Those waited for, and those after them that have ended too: every
+        // count is shown, even of sounds that ended together.
+        size_t done = results.size();
+        for (size_t later = results.size(); later < sounds.size(); ++later) {
+            if (finished(later))
+                ++done;
+        }
+        while (progress && shown < int(done))
             progress(++shown);
     }
     return results;

@@ -321,55 +321,19 @@ bool refusedBy(const QStringList &list, UiServices::Consent consent, const QStri
 
 using PreparedPiece = PreparedWork<audio::Conversion>::PiecePointer;
 
-// Converts the sounds on all cores, or takes those converted ahead: every
-// conversion still being made when it is waited for counts in progress.
+// Converts the sounds on all cores, or takes those converted ahead.
 std::vector<audio::Conversion> convertOrTake(const std::vector<audio::SoundSource> &sounds,
                                              const std::vector<PreparedPiece> &prepared,
                                              qint64 sizeLimit, const audio::ConvertOptions &options,
                                              const std::function<void(int finished)> &progress)
 {
-    if (std::none_of(prepared.begin(), prepared.end(), [](const auto &piece) { return piece; }))
-        return audio::ConvertAll(sounds, sizeLimit, options, progress);
-    std::vector<std::optional<QFuture<audio::Conversion>>> running(sounds.size());
-    const auto start = [&](size_t k) {
-        running[k] = QtConcurrent::run(&WorkPool(), [&sounds, k, sizeLimit, &options] {
-            return audio::ConvertToOggVorbis(sounds[k], sizeLimit, options);
-        });
-    };
-    for (size_t k = 0; k < sounds.size(); ++k) {
-        if (!prepared[k])
-            start(k);
+    std::vector<audio::ConversionAhead> ahead(prepared.size());
+    for (size_t k = 0; k < prepared.size(); ++k) {
+        if (const PreparedPiece piece = prepared[k])
+            ahead[k] = {[piece] { return piece->done(); },
+                        [piece](std::stop_token stop) { return piece->value(stop); }};
     }
-    const auto finished
-        = [&](size_t k) { return running[k] ? running[k]->isFinished() : prepared[k]->done(); };
-    std::vector<audio::Conversion> results;
-    results.reserve(sounds.size());
-    int shown = 0;
-    for (size_t k = 0; k < sounds.size(); ++k) {
-        std::optional<audio::Conversion> taken;
-        if (!running[k]) {
-            taken = prepared[k]->value(options.stop);
-            // Abandoned (what it was made for changed meanwhile): made here.
-            if (!taken && !options.stop.stop_requested())
-                start(k);
-        }
-        if (!taken && running[k])
-            taken = running[k]->result();
-        if (!taken) { // stopped while it waited
-            taken.emplace();
-            taken->stopped = true;
-            taken->error = QCoreApplication::translate("SoundConversion", "stopped");
-        }
-        results.push_back(std::move(*taken));
-        size_t done = results.size();
-        for (size_t later = results.size(); later < sounds.size(); ++later) {
-            if (finished(later))
-                ++done;
-        }
-        while (progress && shown < int(done))
-            progress(++shown);
-    }
-    return results;
+    return audio::ConvertAll(sounds, sizeLimit, options, progress, ahead);
 }
 
 // Converts the sounds (or takes those converted ahead), on all cores, into
