@@ -3,6 +3,7 @@
 #include "accessible_widgets.h"
 #include "browse_for_file.h"
 #include "contents_window.h"
+#include "file_watch.h"
 #include "form2.h"
 #include "icons.h"
 #include "job_runner.h"
@@ -42,16 +43,20 @@ Form1::Form1(QWidget *parent) :
 {
     m_jobs = new JobRunner(*m_services, this);
     m_ahead = new SoundsAhead(*m_jobs, this);
+    m_watch = new FileWatch(this);
     InstallAccessibleWidgets();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tollmere"));
     setWindowIcon(MainWindowIcon());
-    // A title bar with the caption alone: no menu, no buttons. Quit ends the program.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A title bar with the caption and a maximise button: no menu, no close
+    // box. Quit (or Ctrl+Q) ends the program.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowMaximizeButtonHint);
     setFont(WindowFont());
-    setGeometry(371, 188, 576, 538);
-    setFixedSize(576, 538);
-    m_fit = new DesignedLayoutFit(this, QSize(576, 538));
+    // The designed size; step 4 and the status line below it stay in view in
+    // a smaller window, where only steps 1 to 3 scroll.
+    resize(DesignedSize);
+    m_fit = new DesignedLayoutFit(this, DesignedSize, JobsTop);
 
     createSourceSection();
     createDeviceSection();
@@ -100,6 +105,7 @@ void Form1::connectControls()
     connect(chkTTG, &QCheckBox::toggled, this,
             [this] { m_ahead->setSource(txtDatachk->text(), deviceType()); });
     connect(m_ahead, &SoundsAhead::slotConverted, this, &Form1::showConversion);
+    connect(m_watch, &FileWatch::changed, this, &Form1::watchedFileChanged);
 }
 
 bool Form1::jobRunning() const
@@ -242,6 +248,7 @@ void Form1::closeEvent(QCloseEvent *event)
     }
     if (m_about)
         m_about->close();
+    keepPlace();
     const bool closeNow = m_jobs->closeWhenStopped();
     // The work ahead of a next job is of no use any more.
     m_ahead->stop();
@@ -276,6 +283,9 @@ void Form1::createContextMenus()
     connect(cmdBuild, &QWidget::customContextMenuRequested, this, &Form1::showBuildMenu);
     auto *newVoice = new QShortcut(QKeySequence::New, this);
     connect(newVoice, &QShortcut::activated, this, &Form1::makeNewVoice);
+    // Ctrl+Q is Quit, with the same question while a job runs.
+    auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quit, &QShortcut::activated, this, &Form1::Command2_Click);
     auto *devices = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
     connect(devices, &QShortcut::activated, this, [this] { showDevices(); });
     for (int i = 0; i < SoundSlotCount; ++i) {
@@ -385,8 +395,9 @@ void Form1::showContents()
 void Form1::cmdBrowse_Click()
 {
     const QString start = sourceBrowseStart();
-    const QString chosen = BrowseForFile(tr(ChkFilter), QStringLiteral("chk"), start, {}, nullptr,
-                                         tr("Choose the source .chk file"));
+    const QString chosen
+        = BrowseForFile(QCoreApplication::translate("Form1", ChkFilter), QStringLiteral("chk"),
+                        start, {}, nullptr, tr("Choose the source .chk file"));
     if (!chosen.isEmpty())
         txtDatachk->setText(chosen);
 }
@@ -397,13 +408,16 @@ void Form1::txtDatachk_Change()
     cmdGenerate->setEnabled(haveSource);
     Command3->setEnabled(haveSource);
     forgetResult();
+    watchFiles();
     m_ahead->setSource(txtDatachk->text(), deviceType());
 }
 
 void Form1::Command1_Click()
 {
-    if (!m_about)
+    if (!m_about) {
         m_about = new Form2;
+        CentreOver(m_about, this);
+    }
     m_about->show();
     m_about->raise();
     m_about->activateWindow();

@@ -11,6 +11,7 @@
 #include "window_layout.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -66,8 +67,9 @@ void Form1::cmdBuild_Click()
                             tr("Select one of the OGG files used to build a Voice.\n"
                                "Te resulting folder will be used to search for the\n"
                                "required OGG files."));
-    const QString sample = BrowseForFile(tr(OggFilter), QStringLiteral("ogg"), QString(), {},
-                                         nullptr, tr("Choose one of the voice's OGG files"));
+    const QString sample
+        = BrowseForFile(QCoreApplication::translate("Form1", OggFilter), QStringLiteral("ogg"),
+                        QString(), {}, nullptr, tr("Choose one of the voice's OGG files"));
     const auto clearSource = [this] { txtDatachk->setText(QString()); };
     const auto clearSourceAfter = [clearSource](const Outcome &) { clearSource(); };
     if (!sample.isEmpty() && m_jobs->running()) {

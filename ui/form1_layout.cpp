@@ -4,20 +4,27 @@
 #include "form1.h"
 
 #include "accessible_widgets.h"
+#include "settings.h"
 #include "slot_mark.h"
 #include "window_layout.h"
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include <vector>
 
 namespace tollmere {
 
 namespace {
+
+// Where the window was left, and whether it was maximised.
+const char *const PlaceKey = "MainWindow/place";
+const char *const MaximizedKey = "MainWindow/maximized";
 
 // Label4's long line fits its width in Liberation Sans at this size.
 constexpr qreal FootnotePointSize = 7.5;
@@ -183,9 +190,48 @@ void Form1::nameControls()
 void Form1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // On a screen too small for the designed size, the window scrolls.
+    if (m_placed)
+        return;
+    m_placed = true;
+    // On a screen too small for the designed size, steps 1 to 3 scroll.
     m_fit->fit();
-    FitInsideAvailableArea(this);
+    placeOnScreen();
+}
+
+void Form1::placeOnScreen()
+{
+    const QSettings settings = TollmereSettings();
+    const QRect kept = settings.value(QLatin1String(PlaceKey)).toRect();
+    QScreen *screen = kept.isValid() ? QGuiApplication::screenAt(kept.center()) : nullptr;
+    if (!screen)
+        screen = this->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QMargins margins = FrameMargins(this);
+    if (kept.isValid())
+        resize(kept.size().expandedTo(minimumSize()).boundedTo(available.size().shrunkBy(margins)));
+    // The window's own area is placed inside the frame's place (see
+    // FitInsideAvailableArea): the window manager has not framed it yet.
+    QRect frame(QPoint(0, 0), size().grownBy(margins));
+    if (kept.isValid())
+        frame.moveTopLeft(kept.topLeft() - QPoint(margins.left(), margins.top()));
+    else
+        frame.moveCenter(available.center());
+    const QPoint inside = PlaceInside(frame, available);
+    setGeometry(QRect(inside + QPoint(margins.left(), margins.top()), size()));
+    if (settings.value(QLatin1String(MaximizedKey)).toBool())
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void Form1::keepPlace()
+{
+    if (!m_placed)
+        return;
+    QSettings settings = TollmereSettings();
+    const bool maximized = isMaximized();
+    settings.setValue(QLatin1String(PlaceKey), maximized ? normalGeometry() : geometry());
+    settings.setValue(QLatin1String(MaximizedKey), maximized);
 }
 
 } // namespace tollmere

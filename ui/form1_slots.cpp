@@ -6,6 +6,7 @@
 
 #include "accessible_widgets.h"
 #include "browse_for_file.h"
+#include "file_watch.h"
 #include "job_runner.h"
 #include "qt_ui_services.h"
 #include "slot_mark.h"
@@ -285,18 +286,22 @@ void Form1::txtSound_Change(int index)
     setBackground(lblSound[slot],
                   txtSound[slot]->text().isEmpty() ? EmptySlotColour : ChosenSlotColour);
     forgetResult();
+    watchFiles();
     probeSlot(slot);
     describeSlot(slot);
 }
 
-void Form1::probeSlot(size_t slot)
+void Form1::probeSlot(size_t slot, bool tell)
 {
     const QString path = txtSound[slot]->text();
     const quint64 number = ++m_probeNumber[slot];
     m_probes[slot].reset();
     m_converted[slot].reset();
+    m_missing[slot] = !path.isEmpty() && !QFileInfo::exists(path);
     prepareSlot(slot);
-    showSlotState(slot);
+    const QString missing = showSlotState(slot);
+    if (m_missing[slot])
+        emit slotProbed(static_cast<int>(slot), missing);
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     m_jobs->runTask<audio::SoundProbe>(
@@ -304,17 +309,49 @@ void Form1::probeSlot(size_t slot)
         [path](std::stop_token stop) {
             return audio::ProbeSound(path, audio::SlotSizeLimit, stop);
         },
-        [this, slot, number](const audio::SoundProbe &probe) {
+        [this, slot, number, tell](const audio::SoundProbe &probe) {
             if (number != m_probeNumber[slot])
                 return; // the slot has changed since
             m_probes[slot] = probe;
             prepareSlot(slot);
             const QString text = showSlotState(slot);
             describeSlot(slot);
-            if (!m_jobs->running())
+            if (tell && !m_jobs->running())
                 setStatus(QStringLiteral("%1: %2").arg(lblSound[slot]->text(), text));
             emit slotProbed(static_cast<int>(slot), text);
         });
+}
+
+void Form1::watchFiles()
+{
+    QStringList files = {txtDatachk->text()};
+    for (const QLineEdit *box : txtSound)
+        files.append(box->text());
+    m_watch->setFiles(files);
+}
+
+// What the window shows of the file follows it: a chosen sound is probed
+// again (what was converted ahead of its old bytes goes with the old
+// probe); the source's level and own sounds are measured again. The status
+// line is left to what the user does.
+void Form1::watchedFileChanged(const QString &path)
+{
+    for (size_t slot = 0; slot < SoundSlotCount; ++slot) {
+        if (FileWatch::watchedName(txtSound[slot]->text()) != path)
+            continue;
+        probeSlot(slot, false);
+        describeSlot(slot);
+    }
+    if (FileWatch::watchedName(txtDatachk->text()) != path)
+        return;
+    m_ahead->sourceChanged();
+    for (size_t slot = 0; slot < SoundSlotCount; ++slot) {
+        if (!txtSound[slot]->text().isEmpty() || !m_level[slot])
+            continue;
+        m_converted[slot].reset();
+        showSlotState(slot);
+        describeSlot(slot);
+    }
 }
 
 void Form1::prepareSlot(size_t slot)
@@ -360,6 +397,10 @@ QString Form1::showSlotState(size_t slot)
         } else {
             mark->setState(SlotMark::State::None, QString());
         }
+    } else if (m_missing[slot]) {
+        //: A chosen sound's state: there is no file by its name
+        text = tr("missing");
+        mark->setState(SlotMark::State::Missing, text);
     } else if (!probe) {
         mark->setState(SlotMark::State::None, QString());
     } else if (probe->bytes == 0 && probe->verdict != audio::Verdict::NotASound) {

@@ -354,8 +354,13 @@ UiServices::Answer QtUiServices::showBox(Box form, const QString &title, const Q
     } else if (form == Box::OkCancel || form == Box::OkCancelDefaultCancel) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         if (!buttons.first.isEmpty()) {
-            box.button(QMessageBox::Ok)->setText(buttons.first);
-            box.button(QMessageBox::Cancel)->setText(buttons.second);
+            // Buttons that say something else than OK and Cancel wear none of
+            // their icons (a style's tick on "Stop", its cross on "Go on").
+            for (const auto &[button, caption] : {std::pair{QMessageBox::Ok, buttons.first},
+                                                  std::pair{QMessageBox::Cancel, buttons.second}}) {
+                box.button(button)->setText(caption);
+                box.button(button)->setIcon(QIcon());
+            }
         }
         box.setDefaultButton(okByDefault ? QMessageBox::Ok : QMessageBox::Cancel);
         box.setEscapeButton(QMessageBox::Cancel); // Escape and the close box answer Cancel

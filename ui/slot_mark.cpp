@@ -81,6 +81,14 @@ void SlotMark::paintEvent(QPaintEvent *)
         path.moveTo(12, 4);
         path.lineTo(4, 12);
         break;
+    case State::Missing: // a question mark: no file by that name
+        path.moveTo(5, 6);
+        path.cubicTo(5, 2, 11, 2, 11, 6);
+        path.cubicTo(11, 8.5, 8, 8.5, 8, 10.5);
+        painter.setBrush(ink);
+        painter.drawEllipse(QPointF(8, 13.5), 0.9, 0.9);
+        painter.setBrush(Qt::NoBrush);
+        break;
     }
     painter.drawPath(path);
 }

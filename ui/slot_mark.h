@@ -12,7 +12,7 @@ namespace tollmere {
 
 class SlotMark : public QWidget {
 public:
-    enum class State { None, Ready, Converted, Empty, NotASound };
+    enum class State { None, Ready, Converted, Empty, NotASound, Missing };
 
     explicit SlotMark(QLineEdit *box);
 
