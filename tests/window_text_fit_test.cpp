@@ -649,23 +649,34 @@ void WindowTextFitTest::everyStopOfAQuestionIsNamed()
     QtUiServices services(m_form.get());
     QStringList stops;
     whenAsked([&](QWidget *question) {
-        QWidget *start = question->focusWidget();
-        QVERIFY(start);
-        QWidget *widget = start;
+        // Each stop in turn has the focus: every part of the question that
+        // then says it has the focus (as the screen reader hears it) is named.
+        QList<QWidget *> chain;
+        QWidget *widget = question->focusWidget();
+        QVERIFY(widget);
         do {
             if (widget->isVisible() && widget->isEnabled() && widget->window() == question
-                && (widget->focusPolicy() & Qt::TabFocus)) {
-                QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget);
-                QVERIFY(node);
-                const QString name = node->text(QAccessible::Name);
-                QVERIFY2(!name.trimmed().isEmpty(),
-                         qPrintable(QStringLiteral("%1 (%2) has no name")
-                                        .arg(widget->objectName(),
-                                             QLatin1String(widget->metaObject()->className()))));
-                stops.append(name);
-            }
+                && (widget->focusPolicy() & Qt::TabFocus))
+                chain.append(widget);
             widget = widget->nextInFocusChain();
-        } while (widget && widget != start);
+        } while (widget && widget != question->focusWidget());
+        QList<QWidget *> parts = question->findChildren<QWidget *>();
+        parts.prepend(question);
+        for (QWidget *stop : chain) {
+            stop->setFocus();
+            QApplication::processEvents();
+            for (QWidget *part : parts) {
+                QAccessibleInterface *node = QAccessible::queryAccessibleInterface(part);
+                if (!node || !node->state().focused)
+                    continue;
+                QVERIFY2(!node->text(QAccessible::Name).trimmed().isEmpty(),
+                         qPrintable(QStringLiteral("%1 (%2), with %3 focused, has no name")
+                                        .arg(part->objectName(),
+                                             QLatin1String(part->metaObject()->className()),
+                                             QLatin1String(stop->metaObject()->className()))));
+                stops.append(node->text(QAccessible::Name));
+            }
+        }
     });
     services.showMessage(UiServices::Box::OkCancel, QStringLiteral("Empty sounds"), text);
     QVERIFY2(stops.size() >= 2, qPrintable(stops.join(QLatin1Char('|'))));
