@@ -12,6 +12,7 @@
 #include "save_dialogs.h"
 #include "settings.h"
 #include "sound_files.h"
+#include "sounds_ahead.h"
 #include "test_files.h"
 #include "voice_studio_window.h"
 #include "window_layout.h"
@@ -177,6 +178,7 @@ private slots:
     void soundConvertedAheadOfGenerate();
     void markFollowsItsFile_data();
     void markFollowsItsFile();
+    void sourceFollowedOnDisk();
     void saveDialogAddsItsExtension_data();
     void saveDialogAddsItsExtension();
     void jobIgnoresClicksAndEditsWhileItRuns();
@@ -2354,6 +2356,27 @@ void MainWindowTest::soundConvertedAheadOfGenerate()
     QVERIFY2(messages[0].text.contains(QString::fromUtf8("    becomes 3.0 s → ")),
              qPrintable(messages[0].text));
     QCOMPARE(statuses().filter("Converting"), QStringList());
+}
+
+// The source is watched as well: replaced under its name, the level of the
+// device's own sounds (which a sound to be levelled is converted to) is
+// measured again, on the new file.
+void MainWindowTest::sourceFollowedOnDisk()
+{
+    const QString sourcePath = writeSource(140);
+    showForm();
+    auto *ahead = form->findChild<SoundsAhead *>();
+    QVERIFY(ahead);
+    QSignalSpy measured(ahead, &SoundsAhead::targetMeasured);
+    control<QLineEdit>("txtDatachk")->setText(sourcePath);
+    QTRY_COMPARE_WITH_TIMEOUT(measured.size(), 1, 30000);
+    std::vector<QByteArray> modules = sourceModules;
+    modules.back() = "OggS another last module";
+    WriteFile(path("new.chk"), MakeContainer(modules));
+    QCOMPARE(std::rename(QFile::encodeName(path("new.chk")).constData(),
+                         QFile::encodeName(sourcePath).constData()),
+             0);
+    QTRY_COMPARE_WITH_TIMEOUT(measured.size(), 2, 30000);
 }
 
 void MainWindowTest::markFollowsItsFile_data()
