@@ -248,10 +248,13 @@ void Form1::closeEvent(QCloseEvent *event)
     }
     if (m_about)
         m_about->close();
-    keepPlace();
     const bool closeNow = m_jobs->closeWhenStopped();
     // The work ahead of a next job is of no use any more.
     m_ahead->stop();
+    // Where the window is, for the next run: written once the job has been
+    // told to stop, which comes first.
+    if (isVisible())
+        keepPlace();
     if (!closeNow) {
         // The window closes once the job has stopped.
         hide();
