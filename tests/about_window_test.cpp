@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <memory>
@@ -19,6 +20,8 @@ class AboutWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Where the main window was left is kept apart from the user's own.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init();
     void cleanup();
 

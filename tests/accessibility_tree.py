@@ -7,7 +7,9 @@ name and role; the decoration is not a control; the window, and its frame
 with the title bar, lie inside the screen, and every control that takes the
 focus is inside the window and the screen then, and is the only one that looks
 focused; the sound slots' names can be pressed; a slot's state and its sound's
-verdict reach the bus as they change; and a whole Extract Voice job can be run
+verdict reach the bus as they change; step 4's buttons and the status line
+are in view as the window opens; each stop that Tab reaches in a question
+with a list of files is named; and a whole Extract Voice job can be run
 through the bus alone, from typing the source to the last status, each status
 that stands heard once through the status bar's text, in one event.
 Run it through accessibility_tree.sh, which provides the session.
@@ -41,6 +43,8 @@ FOCUSABLE = {"Source .chk file": pyatspi.ROLE_TEXT,
              "Build Voice": pyatspi.ROLE_PUSH_BUTTON,
              "Info": pyatspi.ROLE_PUSH_BUTTON}
 FOCUSABLE.update({slot + " sound file": pyatspi.ROLE_TEXT for slot in SLOTS})
+# Step 4's buttons: in view, with the status line, whatever the screen.
+JOBS = ["Quit", "Generate new file", "Extract Voice", "Build Voice", "Info"]
 
 failures = []
 events = []
@@ -190,8 +194,10 @@ def main():
     with open(noise, "wb") as out:
         out.write(b"hello")
 
+    # Settings of its own: the window opens as on a first run, and where it
+    # is left is not kept in the user's settings.
     env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-               QT_QPA_PLATFORM="xcb")
+               QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=os.path.join(folder, "config"))
     # Listening before the program starts keeps the bus's news of it coming.
     pyatspi.Registry.registerEventListener(
         on_event, "object:children-changed", "object:property-change:accessible-name",
@@ -239,6 +245,19 @@ def main():
                                        screen_height))
 
         nodes = list(descendants(window))
+        # Without scrolling, step 4's buttons and the status line are in view.
+        window_box = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        for node in nodes:
+            if node.getRole() != pyatspi.ROLE_STATUS_BAR and node.name not in JOBS:
+                continue
+            at = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            check(node.getState().contains(pyatspi.STATE_SHOWING)
+                  and window_box.x <= at.x and window_box.y <= at.y
+                  and at.x + at.width <= window_box.x + window_box.width
+                  and at.y + at.height <= window_box.y + window_box.height
+                  and at.x + at.width <= width and at.y + at.height <= height,
+                  "'%s' at %d,%d %dx%d is in view as the window opens" % (
+                      node.name, at.x, at.y, at.width, at.height))
         focusable = [n for n in nodes if n.getState().contains(pyatspi.STATE_FOCUSABLE)]
         # Each control, once it has the focus, can be seen and is the only one
         # that looks focused: no other has the focus or a default button's ring.
@@ -289,7 +308,7 @@ def main():
                     and e[1] == pyatspi.ROLE_TEXT and e[2] == "Cow sound file"]
         pump(5, lambda: len(told_about_cow()) > 0)
         pump(0.5)
-        check(len(told_about_cow()) == 1 and cow.description == "chosen: moo.ogg",
+        check(len(told_about_cow()) == 1 and cow.description == "chosen: moo.ogg; missing",
               "the Cow slot's new state reaches the bus once (%d): %s"
               % (len(told_about_cow()), cow.description))
         set_text(cow, "")
@@ -319,6 +338,51 @@ def main():
                 if cancel is not None:
                     press(cancel)
         pump(2)
+
+        # A question with a list of files: a message box for a short list, a
+        # box of its own for a long one. Each stop that Tab reaches is named.
+        data = os.path.join(folder, "data.chk")
+        write_container(data, [bytes([k % 251]) * 64 for k in range(1, 141)])
+        set_text(by_name(window, "Source .chk file", pyatspi.ROLE_TEXT), data)
+        for count in (2, 6):
+            for slot in SLOTS[:count]:
+                empty = os.path.join(folder, "sounds", "empty %s.ogg" % slot)
+                open(empty, "wb").close()
+                set_text(by_name(window, slot + " sound file", pyatspi.ROLE_TEXT), empty)
+            generate = by_name(window, "Generate new file", pyatspi.ROLE_PUSH_BUTTON)
+            pump(5, lambda: generate.getState().contains(pyatspi.STATE_ENABLED))
+            press(generate)
+            question = None
+
+            def asked():
+                nonlocal question
+                question = window_named(app, "Empty sounds")
+                return question is not None
+            check(pump(15, asked), "Generate asks about %d empty sounds" % count)
+            if question is None:
+                continue
+            pump(10, lambda: question.getState().contains(pyatspi.STATE_ACTIVE))
+            stops = []
+            # What a screen reader hears of each stop: each node that says it
+            # has the focus then (a stop, and any that stands for it).
+            for _ in range(6):
+                press_keys(["Tab"])
+                pump(0.5)
+                focused = [n for n in descendants(question)
+                           if n.getState().contains(pyatspi.STATE_FOCUSED)]
+                stops += [(n.getRoleName(), n.name) for n in focused]
+            check(len(stops) >= 3 and all(name.strip() for _, name in stops),
+                  "each stop Tab reaches in the question about %d empty sounds is named: %s"
+                  % (count, stops))
+            cancel = by_name(question, "Cancel", pyatspi.ROLE_PUSH_BUTTON)
+            check(cancel is not None, "the question has a Cancel button")
+            if cancel is not None:
+                press(cancel)
+            pump(10, lambda: window_named(app, "Empty sounds") is None)
+        for slot in SLOTS:
+            set_text(by_name(window, slot + " sound file", pyatspi.ROLE_TEXT), "")
+        pump(1)
+        del events[:]  # what the job below tells is looked at on its own
 
         # Extract Voice, through the bus alone.
         set_text(by_name(window, "Source .chk file", pyatspi.ROLE_TEXT), source)

@@ -37,6 +37,7 @@
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -209,6 +210,8 @@ private:
 
 void ContentsWindowTest::initTestCase()
 {
+    // Where the main window was left is kept apart from the user's own.
+    QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir made;
     const struct {
         double seconds;
@@ -1677,11 +1680,12 @@ void ContentsWindowTest::replaceDialogNamesTheSample()
 
     QCOMPARE(title, "Replace " + sample);
     QCOMPARE(filters.size(), 3);
-    QVERIFY2(filters[0].startsWith(QLatin1String("ogg sound files (*.ogg)")),
-             qPrintable(filters[0]));
+    QVERIFY(filters[0].startsWith(
+        QLatin1String("Sound files (Ogg, WAV, MP3, FLAC, Opus, AIFF, AU, CAF, Wave64, RF64)")));
     for (const char *pattern : {"*.wav", "*.mp3", "*.flac", "*.opus", "*.aiff", "*.ogg"})
-        QVERIFY2(filters[1].contains(QLatin1String(pattern)), pattern);
-    QVERIFY(filters[1].startsWith(QLatin1String("Sound files (WAV, MP3, FLAC, Opus, AIFF, Ogg)")));
+        QVERIFY2(filters[0].contains(QLatin1String(pattern)), pattern);
+    QVERIFY2(filters[1].startsWith(QLatin1String("ogg sound files (*.ogg)")),
+             qPrintable(filters[1]));
 }
 
 // The window keeps its size whatever its status says, shows a long status

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QStandardPaths>
 #include <QTest>
 #include <QThread>
 
@@ -62,6 +63,8 @@ class JobRunnerTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Where the main window was left is kept apart from the user's own.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init();
     void cleanup();
 

@@ -10,7 +10,9 @@
 #include "jobs.h"
 #include "qt_ui_services.h"
 #include "save_dialogs.h"
+#include "settings.h"
 #include "sound_files.h"
+#include "sounds_ahead.h"
 #include "test_files.h"
 #include "voice_studio_window.h"
 #include "window_layout.h"
@@ -31,6 +33,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -41,6 +44,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -63,7 +67,7 @@ struct BrowseCall {
 
 const QString ChkFilter = QStringLiteral("chk files (*.chk)|*.chk|All files (*.*)|*.*");
 const QString OggFilter = QStringLiteral("ogg sound files (*.ogg)|*.ogg|All files (*.*)|*.*");
-// A slot's sound: Ogg files first, then every format the program converts.
+// A slot's sound: every format the program converts first, then Ogg files.
 const QString SoundFilter = SoundFileFilter();
 const QColor Red(0xFF, 0, 0);
 const QColor Yellow(0xFF, 0xFF, 0);
@@ -118,6 +122,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -171,6 +176,9 @@ private slots:
     void chosenSoundShowsWhatItIs_data();
     void chosenSoundShowsWhatItIs();
     void soundConvertedAheadOfGenerate();
+    void markFollowsItsFile_data();
+    void markFollowsItsFile();
+    void sourceFollowedOnDisk();
     void saveDialogAddsItsExtension_data();
     void saveDialogAddsItsExtension();
     void jobIgnoresClicksAndEditsWhileItRuns();
@@ -232,8 +240,15 @@ private:
     std::function<Answer(const Message &)> answerMessage;
 };
 
+void MainWindowTest::initTestCase()
+{
+    // Where the window was left is kept apart from the user's own.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
 void MainWindowTest::init()
 {
+    TollmereSettings().remove(QStringLiteral("MainWindow")); // it opens centred
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
     browseAnswers.clear();
@@ -426,16 +441,25 @@ void MainWindowTest::window()
 {
     showForm();
     QCOMPARE(form->windowTitle(), QStringLiteral("Tollmere"));
-    QCOMPARE(form->geometry(), QRect(371, 188, 576, 538));
-    QCOMPARE(form->minimumSize(), QSize(576, 538));
-    QCOMPARE(form->maximumSize(), QSize(576, 538));
+    // The first time, the window opens at its designed size, centred on the
+    // screen (its frame, title bar included).
+    QCOMPARE(form->size(), QSize(576, 538));
+    const QRect available = form->screen()->availableGeometry();
+    const QRect frame = form->geometry().marginsAdded(FrameMargins(form.get()));
+    QVERIFY2((frame.center() - available.center()).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("frame at %1,%2").arg(frame.x()).arg(frame.y())));
+    // It can be made smaller and larger.
+    QVERIFY(form->minimumWidth() < 576 && form->minimumHeight() < 538);
+    QCOMPARE(form->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     // On a screen where it fits, the window is as designed: nothing scrolls.
     for (const char *bar : {"verticalScroll", "horizontalScroll"})
         QVERIFY2(!control(bar)->isVisible(), bar);
+    // A title bar with a maximise button (which brings Qt's window menu with
+    // it), no close box: Quit ends the program.
     const Qt::WindowFlags flags = form->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
-    for (Qt::WindowType unwanted : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
-                                    Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+    QVERIFY(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    for (Qt::WindowType unwanted : {Qt::WindowMinimizeButtonHint, Qt::WindowCloseButtonHint})
         QVERIFY(!flags.testFlag(unwanted));
     const QList<QSize> iconSizes = form->windowIcon().availableSizes();
     QVERIFY(iconSizes.contains(QSize(16, 16)));
@@ -719,16 +743,28 @@ void MainWindowTest::browseDialogTypedName_data()
     QTest::addColumn<QString>("title"); // what the dialog's title says is chosen
 
     const QString source = QStringLiteral("Choose the source .chk file");
-    QTest::newRow("name without extension gets .chk")
-        << "cmdBrowse" << "txtDatachk" << "mydata" << "mydata.chk" << source;
-    QTest::newRow("name without extension gets .ogg")
-        << "lblSound(4)" << "txtSound(4)" << "horn" << "horn.ogg" << "Choose the sound for Beep 5";
-    QTest::newRow("name with an extension is kept")
-        << "cmdBrowse" << "txtDatachk" << "other.dat" << "other.dat" << source;
-    QTest::newRow("cancel keeps what the box held")
-        << "cmdBrowse" << "txtDatachk" << "" << "" << source;
-    QTest::newRow("the last slot's title names it")
-        << "lblSound(14)" << "txtSound(14)" << "" << "" << "Choose the sound for Polite 3";
+    QTest::newRow("name without extension gets .chk") << "cmdBrowse"
+                                                      << "txtDatachk"
+                                                      << "mydata"
+                                                      << "mydata.chk" << source;
+    QTest::newRow("name without extension gets .ogg") << "lblSound(4)"
+                                                      << "txtSound(4)"
+                                                      << "horn"
+                                                      << "horn.ogg"
+                                                      << "Choose the sound for Beep 5";
+    QTest::newRow("name with an extension is kept") << "cmdBrowse"
+                                                    << "txtDatachk"
+                                                    << "other.dat"
+                                                    << "other.dat" << source;
+    QTest::newRow("cancel keeps what the box held") << "cmdBrowse"
+                                                    << "txtDatachk"
+                                                    << ""
+                                                    << "" << source;
+    QTest::newRow("the last slot's title names it") << "lblSound(14)"
+                                                    << "txtSound(14)"
+                                                    << ""
+                                                    << ""
+                                                    << "Choose the sound for Polite 3";
 }
 
 void MainWindowTest::browseDialogTypedName()
@@ -805,11 +841,12 @@ void MainWindowTest::browseDialogFilters_data()
     QTest::newRow("chk files, then all files")
         << "cmdBrowse" << QStringList{"chk files (*.chk)", "All files (*.*)"}
         << QStringList{"data.chk"};
-    QTest::newRow("ogg files, sound files, then all files")
+    // Every kind of sound the program converts, whatever the case of its name.
+    QTest::newRow("sound files, ogg files, then all files")
         << "lblSound(0)"
-        << QStringList{"ogg sound files (*.ogg)", "Sound files (WAV, MP3, FLAC, Opus, AIFF, Ogg)",
-                       "All files (*.*)"}
-        << QStringList{"beep.ogg"};
+        << QStringList{"Sound files (Ogg, WAV, MP3, FLAC, Opus, AIFF, AU, CAF, Wave64, RF64)",
+                       "ogg sound files (*.ogg)", "All files (*.*)"}
+        << QStringList{"beep.ogg", "bugle.opus", "cow.FLAC", "horn.wav", "moo.MP3", "ring.aiff"};
 }
 
 void MainWindowTest::browseDialogFilters()
@@ -818,9 +855,10 @@ void MainWindowTest::browseDialogFilters()
     QFETCH(QStringList, filters);
     QFETCH(QStringList, firstFilterFiles);
 
-    for (const char *name : {"data.chk", "beep.ogg", "README", "notes.txt"})
-        WriteFile(path(QLatin1String(name)), "x");
-    const QStringList allFiles = {"README", "beep.ogg", "data.chk", "notes.txt"};
+    const QStringList allFiles = {"README",   "beep.ogg", "bugle.opus", "cow.FLAC", "data.chk",
+                                  "horn.wav", "moo.MP3",  "notes.txt",  "ring.aiff"};
+    for (const QString &name : allFiles)
+        WriteFile(path(name), "x");
 
     SetBrowseForFileHook(nullptr);
     showForm();
@@ -957,7 +995,7 @@ void MainWindowTest::generate()
                              control<QLabel>(indexed("lblSound", slot))->text());
     // The design's result, and a mismatch that was shown on the way beside it.
     expected << QStringLiteral("Done - real new file size is %1").arg(output.size())
-                    + (tail.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(sizeCheck));
+            + (tail.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(sizeCheck));
     QCOMPARE(statuses(), expected);
     QCOMPARE(control<QLabel>("lblLog")->text(), expected.last()); // whole, not elided
 }
@@ -1781,13 +1819,13 @@ void MainWindowTest::slotStateInWords_data()
                                                    << "device's own sound";
     QTest::newRow("typed name") << 4 << "type"
                                 << "beep.ogg"
-                                << "chosen: beep.ogg";
+                                << "chosen: beep.ogg; missing";
     QTest::newRow("chosen path: its file name") << 10 << "choose"
                                                 << "/sounds/farm/cow.ogg"
-                                                << "chosen: cow.ogg";
+                                                << "chosen: cow.ogg; missing";
     QTest::newRow("dropped file") << 14 << "drop"
                                   << "/s/polite.ogg"
-                                  << "chosen: polite.ogg";
+                                  << "chosen: polite.ogg; missing";
     QTest::newRow("emptied again") << 7 << "type"
                                    << "b\b"
                                    << "device's own sound";
@@ -1857,8 +1895,8 @@ void MainWindowTest::statusToldOnceItStands_data()
     QStringList verifying;
     for (int k = 1; k <= 15; ++k)
         verifying.append(QStringLiteral("Verifying Beep %1.ogg").arg(k));
-    QTest::newRow("one text: told once") << QList<QStringList>{{"File size confirmed"}}
-                                         << QStringList{"File size confirmed"};
+    QTest::newRow("one text: told once")
+        << QList<QStringList>{{"File size confirmed"}} << QStringList{"File size confirmed"};
     QTest::newRow("15 texts at once: the last only")
         << QList<QStringList>{verifying} << QStringList{"Verifying Beep 15.ogg"};
     QTest::newRow("texts that stand: each once")
@@ -1867,9 +1905,8 @@ void MainWindowTest::statusToldOnceItStands_data()
     QTest::newRow("back where it was: nothing new")
         << QList<QStringList>{{"Calculating offsets"}, {"Merging After.ogg", "Calculating offsets"}}
         << QStringList{"Calculating offsets"};
-    QTest::newRow("emptied: told once")
-        << QList<QStringList>{{"Calculating offsets"}, {""}}
-        << QStringList{"Calculating offsets", ""};
+    QTest::newRow("emptied: told once") << QList<QStringList>{{"Calculating offsets"}, {""}}
+                                        << QStringList{"Calculating offsets", ""};
 }
 
 void MainWindowTest::statusToldOnceItStands()
@@ -2300,8 +2337,17 @@ void MainWindowTest::soundConvertedAheadOfGenerate()
     QCOMPARE(ahead.size(), byItself.size());
     QCOMPARE(WithoutOggSerials(ahead), WithoutOggSerials(byItself));
 
-    // Changed under its name since: converted again, and so said.
+    // Changed under its name since: the window sees it, converts it again
+    // ahead, and Generate puts in what the new bytes become. (What a job
+    // does with work done ahead on bytes since changed, the intake tests show.)
     WriteSound(sound, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 3.0, Signal::Tone, -1});
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return control<QLineEdit>("txtSound(2)")
+                ->toolTip()
+                .contains(QString::fromUtf8("becomes 3.0 s → "));
+        },
+        30000));
     messages.clear();
     statusSpy->clear();
     QTest::mouseClick(control("cmdGenerate"), Qt::LeftButton);
@@ -2309,7 +2355,111 @@ void MainWindowTest::soundConvertedAheadOfGenerate()
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].text.contains(QString::fromUtf8("    becomes 3.0 s → ")),
              qPrintable(messages[0].text));
-    QCOMPARE(statuses().filter("Converting").first(), QStringLiteral("Converting 1 sound"));
+    QCOMPARE(statuses().filter("Converting"), QStringList());
+}
+
+// The source is watched as well: replaced under its name, the level of the
+// device's own sounds (which a sound to be levelled is converted to) is
+// measured again, on the new file.
+void MainWindowTest::sourceFollowedOnDisk()
+{
+    const QString sourcePath = writeSource(140);
+    showForm();
+    auto *ahead = form->findChild<SoundsAhead *>();
+    QVERIFY(ahead);
+    QSignalSpy measured(ahead, &SoundsAhead::targetMeasured);
+    control<QLineEdit>("txtDatachk")->setText(sourcePath);
+    QTRY_COMPARE_WITH_TIMEOUT(measured.size(), 1, 30000);
+    std::vector<QByteArray> modules = sourceModules;
+    modules.back() = "OggS another last module";
+    WriteFile(path("new.chk"), MakeContainer(modules));
+    QCOMPARE(std::rename(QFile::encodeName(path("new.chk")).constData(),
+                         QFile::encodeName(sourcePath).constData()),
+             0);
+    QTRY_COMPARE_WITH_TIMEOUT(measured.size(), 2, 30000);
+}
+
+void MainWindowTest::markFollowsItsFile_data()
+{
+    QTest::addColumn<QString>("change"); // "rename" over it, "overwrite" in place, "remove"
+    QTest::addColumn<QString>("becomes"); // what the file is afterwards
+    QTest::addColumn<QString>("mark");
+    QTest::newRow("replaced by a rename with text") << "rename"
+                                                    << "text"
+                                                    << "not a sound";
+    QTest::newRow("written over in place with text") << "overwrite"
+                                                     << "text"
+                                                     << "not a sound";
+    QTest::newRow("replaced by a rename with Ogg Vorbis") << "rename"
+                                                          << "vorbis"
+                                                          << "ready";
+    QTest::newRow("written over in place, empty") << "overwrite"
+                                                  << "empty"
+                                                  << "empty: silences this warning";
+    QTest::newRow("removed") << "remove"
+                             << ""
+                             << "missing";
+}
+
+// A chosen sound's mark, tooltip and words for a screen reader follow its
+// file on disk, and what was converted ahead of its old bytes goes; after a
+// replacement the new file is watched in turn: put back (by a rename), the
+// first sound reads as it did, and is converted ahead again. The status line
+// is left as it was.
+void MainWindowTest::markFollowsItsFile()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, becomes);
+    QFETCH(QString, mark);
+    const QString sound = path("chosen.wav");
+    const QString original = path("original.wav");
+    WriteSound(original, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 0.5, Signal::Tone, -1});
+    QFile::copy(original, sound);
+    const QString replacement = path("replacement");
+    if (becomes == QLatin1String("vorbis"))
+        WriteSound(replacement,
+                   {SF_FORMAT_OGG | SF_FORMAT_VORBIS, 22050, 1, 0.5, Signal::Tone, 0.3});
+    else
+        WriteFile(replacement,
+                  becomes == QLatin1String("text") ? QByteArray("a note\n") : QByteArray());
+    const auto renameOver = [](const QString &from, const QString &to) {
+        return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData())
+            == 0;
+    };
+    showForm();
+    control<QLineEdit>("txtDatachk")->setText(writeSource(140));
+    chooseSound(2, sound);
+    auto *box = control<QLineEdit>("txtSound(2)");
+    QWidget *markWidget = box->findChild<QWidget *>("slotMark");
+    const QString converted = QStringLiteral("will be converted to Ogg Vorbis, mono, and becomes ");
+    QTRY_VERIFY_WITH_TIMEOUT(markWidget->toolTip().startsWith(converted), 30000);
+    const QString statusText = control<QLabel>("lblLog")->text();
+
+    if (change == QLatin1String("rename")) {
+        QVERIFY(renameOver(replacement, sound));
+    } else if (change == QLatin1String("overwrite")) {
+        QFile file(sound);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(ReadFile(replacement)), QFileInfo(replacement).size());
+    } else {
+        QVERIFY(QFile::remove(sound));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(markWidget->toolTip(), mark, 30000);
+    QCOMPARE(markWidget->accessibleName(), mark);
+    const QString tooltip = box->toolTip();
+    QVERIFY2(tooltip.contains(mark) && !tooltip.contains(QLatin1String("becomes")),
+             qPrintable(tooltip));
+    QCOMPARE(box->accessibleDescription(), "chosen: chosen.wav; " + tooltip);
+    QCOMPARE(control("lblSound(2)")->accessibleDescription(), box->accessibleDescription());
+    QCOMPARE(control<QLabel>("lblLog")->text(), statusText);
+
+    // The new file is the one watched now; the one put back in its place too.
+    const QString back = path("back.wav");
+    QVERIFY(QFile::copy(original, back));
+    QVERIFY(renameOver(back, sound));
+    QTRY_VERIFY_WITH_TIMEOUT(markWidget->toolTip().startsWith(converted), 30000);
+    QCOMPARE(box->accessibleDescription(), "chosen: chosen.wav; " + box->toolTip());
+    QCOMPARE(control<QLabel>("lblLog")->text(), statusText);
 }
 
 // Ctrl+N, and Build Voice's context menu, open the voice studio on the folder

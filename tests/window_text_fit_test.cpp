@@ -8,11 +8,14 @@
 // theme, main-window-dark@<factor>x.png in the working folder, to look at
 // ("main-window-de@1.5x.png" in German).
 
+#include "browse_for_file.h"
 #include "form1.h"
 #include "qt_ui_services.h"
+#include "settings.h"
 #include "translations.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetricsF>
@@ -21,11 +24,14 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTest>
@@ -196,6 +202,10 @@ private slots:
     void windowsOpenInsideTheScreen();
     void questionsFitTheScreen();
     void stopQuestionSaysWhatItDoes();
+    void stopQuestionIconsAgree();
+    void everyStopOfAQuestionIsNamed_data();
+    void everyStopOfAQuestionIsNamed();
+    void chooserFiltersInTheLanguage();
     void savePictures();
 
 private:
@@ -210,6 +220,10 @@ private:
 
 void WindowTextFitTest::initTestCase()
 {
+    // Where the main window was left is kept apart from the user's own; it
+    // opens centred.
+    QStandardPaths::setTestModeEnabled(true);
+    TollmereSettings().remove(QStringLiteral("MainWindow"));
     // Under LANG=de_DE.UTF-8 (or fr, nl) the windows speak that language:
     // its texts must fit the same boxes.
     const QString shown = InstallTranslations(*qApp);
@@ -557,6 +571,151 @@ void WindowTextFitTest::stopQuestionSaysWhatItDoes()
         = QtUiServices::tr("%1 (The job ended while you were asked; nothing was stopped.)")
               .arg(QStringLiteral("Writing CHK file"));
     QVERIFY2(statuses.last().startsWith(ended), qPrintable(statuses.join(QLatin1Char('|'))));
+}
+
+namespace {
+
+// A style that puts icons on the dialogs' standard buttons, as the desktops'
+// themes do (a tick on OK, a cross on Cancel).
+class IconsOnButtonsStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returned) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+} // namespace
+
+// Where the style puts icons on buttons, the stop question's "Stop" (which
+// stands on OK) and "Go on" (on Cancel) carry none that says the opposite:
+// no tick on Stop, no cross on Go on. A plain question keeps its icons.
+void WindowTextFitTest::stopQuestionIconsAgree()
+{
+    const QString styleName = QApplication::style()->name();
+    QApplication::setStyle(new IconsOnButtonsStyle(QStyleFactory::create(styleName)));
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(styleName); });
+    QtUiServices services(m_form.get());
+    QList<QPushButton *> plain;
+    QStringList iconsOnPlain;
+    whenAsked([&](QWidget *question) {
+        for (QPushButton *button : question->findChildren<QPushButton *>())
+            if (!button->icon().isNull())
+                iconsOnPlain.append(button->text());
+    });
+    services.showMessage(UiServices::Box::OkCancel, QStringLiteral("Tollmere"),
+                         QStringLiteral("Go on?"));
+    // The style does put icons on OK and Cancel: the check below means something.
+    QCOMPARE(iconsOnPlain.size(), 2);
+
+    services.beginJob();
+    bool checked = false;
+    whenAsked([&](QWidget *question) {
+        checked = true;
+        QStringList withIcons;
+        for (QPushButton *button : question->findChildren<QPushButton *>())
+            if (!button->icon().isNull())
+                withIcons.append(button->text());
+        QCOMPARE(withIcons, QStringList());
+    });
+    QCOMPARE(services.askToStop(), UiServices::Answer::Cancel);
+    services.endJob();
+    QVERIFY(checked);
+}
+
+void WindowTextFitTest::everyStopOfAQuestionIsNamed_data()
+{
+    QTest::addColumn<int>("lines"); // of the list the question names
+    QTest::newRow("a short list, in a message box") << 3;
+    QTest::newRow("a long list, in a box of its own") << 15;
+}
+
+// Tab reaches only what a screen reader can name, in a question with a list
+// of files ("Empty sounds") as in any other.
+void WindowTextFitTest::everyStopOfAQuestionIsNamed()
+{
+    QFETCH(int, lines);
+    QStringList files;
+    for (int k = 1; k <= lines; ++k)
+        files.append(QStringLiteral("Beep %1: /home/driver/sounds/beep %1.ogg").arg(k));
+    const QString text
+        = QStringLiteral("These files are empty:\n\n%1\n\nOK puts them in as they are; Cancel "
+                         "writes nothing.")
+              .arg(files.join(QLatin1Char('\n')));
+    QtUiServices services(m_form.get());
+    QStringList stops;
+    whenAsked([&](QWidget *question) {
+        // Each stop in turn has the focus: every part of the question that
+        // then says it has the focus (as the screen reader hears it) is named.
+        QList<QWidget *> chain;
+        QWidget *widget = question->focusWidget();
+        QVERIFY(widget);
+        do {
+            if (widget->isVisible() && widget->isEnabled() && widget->window() == question
+                && (widget->focusPolicy() & Qt::TabFocus))
+                chain.append(widget);
+            widget = widget->nextInFocusChain();
+        } while (widget && widget != question->focusWidget());
+        QList<QWidget *> parts = question->findChildren<QWidget *>();
+        parts.prepend(question);
+        for (QWidget *stop : chain) {
+            stop->setFocus();
+            QApplication::processEvents();
+            for (QWidget *part : parts) {
+                QAccessibleInterface *node = QAccessible::queryAccessibleInterface(part);
+                if (!node || !node->state().focused)
+                    continue;
+                QVERIFY2(!node->text(QAccessible::Name).trimmed().isEmpty(),
+                         qPrintable(QStringLiteral("%1 (%2), with %3 focused, has no name")
+                                        .arg(part->objectName(),
+                                             QLatin1String(part->metaObject()->className()),
+                                             QLatin1String(stop->metaObject()->className()))));
+                stops.append(node->text(QAccessible::Name));
+            }
+        }
+    });
+    services.showMessage(UiServices::Box::OkCancel, QStringLiteral("Empty sounds"), text);
+    QVERIFY2(stops.size() >= 2, qPrintable(stops.join(QLatin1Char('|'))));
+}
+
+// Both choosers' filters are in the user's language, the patterns as they
+// are; the sound chooser's first filter takes every sound the program converts.
+void WindowTextFitTest::chooserFiltersInTheLanguage()
+{
+    QStringList filters;
+    SetBrowseForFileHook([&filters](const QString &filter, const QString &) {
+        filters.append(filter);
+        return QString();
+    });
+    const auto unhook = qScopeGuard([] { SetBrowseForFileHook(nullptr); });
+    QTest::mouseClick(m_form->findChild<QWidget *>(QStringLiteral("cmdBrowse")), Qt::LeftButton);
+    QTest::mouseClick(m_form->findChild<QWidget *>(QStringLiteral("lblSound(4)")), Qt::LeftButton);
+    QCOMPARE(filters.size(), 2);
+    const QStringList english
+        = {QStringLiteral("chk files (*.chk)|*.chk|All files (*.*)|*.*"),
+           QStringLiteral("Sound files (Ogg, WAV, MP3, FLAC, Opus, AIFF, AU, CAF, Wave64, "
+                          "RF64)|*.ogg;")};
+    for (int chooser = 0; chooser < 2; ++chooser) {
+        const QStringList parts = filters[chooser].split(QLatin1Char('|'));
+        const QStringList source = english[chooser].split(QLatin1Char('|'));
+        QVERIFY(parts.size() >= 4 && parts.size() % 2 == 0);
+        // Where a language is asked, no description reads as the English one.
+        if (!translatedLanguage().isEmpty())
+            for (int i = 0; i < parts.size(); i += 2)
+                QVERIFY2(!source.contains(parts[i]), qPrintable(parts[i]));
+        for (int i = 1; i < parts.size(); i += 2)
+            QVERIFY2(parts[i].startsWith(QLatin1String("*.")), qPrintable(parts[i]));
+    }
+    for (const char *pattern : {"*.ogg", "*.wav", "*.mp3", "*.flac", "*.opus", "*.aiff", "*.MP3"})
+        QVERIFY2(filters[1]
+                     .section(QLatin1Char('|'), 1, 1)
+                     .split(QLatin1Char(';'))
+                     .contains(QLatin1String(pattern)),
+                 pattern);
 }
 
 void WindowTextFitTest::savePictures()

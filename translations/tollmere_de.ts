@@ -8,13 +8,13 @@
         <translation>OGG-Tondateien</translation>
     </message>
     <message>
-        <source>Sound files (WAV, MP3, FLAC, Opus, AIFF, Ogg)</source>
-        <extracomment>The formats are named as they are known; the patterns follow</extracomment>
-        <translation>Tondateien (WAV, MP3, FLAC, Opus, AIFF, Ogg)</translation>
-    </message>
-    <message>
         <source>All files</source>
         <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Sound files (Ogg, WAV, MP3, FLAC, Opus, AIFF, AU, CAF, Wave64, RF64)</source>
+        <extracomment>The formats are named as they are known; the patterns follow</extracomment>
+        <translation>Tondateien (Ogg, WAV, MP3, FLAC, Opus, AIFF, AU, CAF, Wave64, RF64)</translation>
     </message>
 </context>
 <context>
@@ -2901,6 +2901,11 @@ Warten Sie, bis er beendet ist, oder drücken Sie Esc, um ihn zu stoppen.</trans
     <message>
         <source>Devices...</source>
         <translation>Geräte...</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <extracomment>A chosen sound&apos;s state: there is no file by its name</extracomment>
+        <translation>fehlt</translation>
     </message>
 </context>
 <context>

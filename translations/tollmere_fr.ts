@@ -8,13 +8,13 @@
         <translation>fichiers son ogg</translation>
     </message>
     <message>
-        <source>Sound files (WAV, MP3, FLAC, Opus, AIFF, Ogg)</source>
-        <extracomment>The formats are named as they are known; the patterns follow</extracomment>
-        <translation>Fichiers son (WAV, MP3, FLAC, Opus, AIFF, Ogg)</translation>
-    </message>
-    <message>
         <source>All files</source>
         <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Sound files (Ogg, WAV, MP3, FLAC, Opus, AIFF, AU, CAF, Wave64, RF64)</source>
+        <extracomment>The formats are named as they are known; the patterns follow</extracomment>
+        <translation>Fichiers son (Ogg, WAV, MP3, FLAC, Opus, AIFF, AU, CAF, Wave64, RF64)</translation>
     </message>
 </context>
 <context>
@@ -2901,6 +2901,11 @@ Attendez qu&apos;elle se termine, ou appuyez sur Échap pour l&apos;arrêter.</t
     <message>
         <source>Devices...</source>
         <translation>Appareils...</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <extracomment>A chosen sound&apos;s state: there is no file by its name</extracomment>
+        <translation>manquant</translation>
     </message>
 </context>
 <context>

@@ -8,13 +8,13 @@
         <translation>Ogg-geluidsbestanden</translation>
     </message>
     <message>
-        <source>Sound files (WAV, MP3, FLAC, Opus, AIFF, Ogg)</source>
-        <extracomment>The formats are named as they are known; the patterns follow</extracomment>
-        <translation>Geluidsbestanden (WAV, MP3, FLAC, Opus, AIFF, Ogg)</translation>
-    </message>
-    <message>
         <source>All files</source>
         <translation>Alle bestanden</translation>
+    </message>
+    <message>
+        <source>Sound files (Ogg, WAV, MP3, FLAC, Opus, AIFF, AU, CAF, Wave64, RF64)</source>
+        <extracomment>The formats are named as they are known; the patterns follow</extracomment>
+        <translation>Geluidsbestanden (Ogg, WAV, MP3, FLAC, Opus, AIFF, AU, CAF, Wave64, RF64)</translation>
     </message>
 </context>
 <context>
@@ -2901,6 +2901,11 @@ Wacht tot die klaar is, of druk op Esc om die te stoppen.</translation>
     <message>
         <source>Devices...</source>
         <translation>Apparaten...</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <extracomment>A chosen sound&apos;s state: there is no file by its name</extracomment>
+        <translation>ontbreekt</translation>
     </message>
 </context>
 <context>

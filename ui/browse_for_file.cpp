@@ -85,17 +85,26 @@ QStringList NameFilters(const QString &filter)
 
 QString SoundFileFilter()
 {
-    // The descriptions are translated, the patterns never.
-    return QStringLiteral("%1 (*.ogg)|*.ogg|"
-                          "%2|"
-                          "*.wav;*.WAV;*.mp3;*.MP3;*.flac;*.FLAC;*.opus;*.OPUS;"
-                          "*.aiff;*.AIFF;*.aif;*.AIF;*.ogg;*.OGG;*.oga;*.OGA|"
-                          "%3 (*.*)|*.*")
-        .arg(QCoreApplication::translate("BrowseForFile", "ogg sound files"),
-             //: The formats are named as they are known; the patterns follow
-             QCoreApplication::translate("BrowseForFile",
-                                         "Sound files (WAV, MP3, FLAC, Opus, AIFF, Ogg)"),
-             QCoreApplication::translate("BrowseForFile", "All files"));
+    // Every kind of sound file the program converts: what libsndfile reads,
+    // Ogg Opus included, and MPEG audio. The descriptions are translated,
+    // the patterns never.
+    static const char *const Extensions[]
+        = {"ogg", "oga",  "opus", "wav", "mp3", "mp2", "flac", "aiff",
+           "aif", "aifc", "au",   "snd", "caf", "w64", "rf64"};
+    QStringList patterns;
+    for (const char *extension : Extensions) {
+        const QString pattern = QStringLiteral("*.") + QLatin1String(extension);
+        patterns << pattern << pattern.toUpper();
+    }
+    return QStringLiteral("%1|%2|%3 (*.ogg)|*.ogg|%4 (*.*)|*.*")
+        .arg(
+            //: The formats are named as they are known; the patterns follow
+            QCoreApplication::translate(
+                "BrowseForFile",
+                "Sound files (Ogg, WAV, MP3, FLAC, Opus, AIFF, AU, CAF, Wave64, RF64)"),
+            patterns.join(QLatin1Char(';')),
+            QCoreApplication::translate("BrowseForFile", "ogg sound files"),
+            QCoreApplication::translate("BrowseForFile", "All files"));
 }
 
 QString BrowseForFile(const QString &filter, const QString &defaultExtension,

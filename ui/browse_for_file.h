@@ -30,8 +30,8 @@ QString BrowseForFile(const QString &filter, const QString &defaultExtension,
                       const QString &initialFolder, QFileDialog::Options flags, QWidget *owner,
                       const QString &title = {});
 
-// The filter of the dialogs that choose a sound: Ogg files first, then every
-// format the program converts, then all files.
+// The filter of the dialogs that choose a sound: every kind of sound file
+// the program converts first, then Ogg files, then all files.
 QString SoundFileFilter();
 
 // Qt's name filters for a filter text of BrowseForFile: "description (patterns)".

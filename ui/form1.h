@@ -9,6 +9,11 @@
 // A slot's name and box have a context menu (also on the Menu key and
 // Shift+F10) that plays the chosen sound or the device's own, or exports the
 // device's own; the source box's menu and Ctrl+I show the source's contents.
+// Each chosen sound, and the source, is watched: when its file changes, is
+// replaced or goes, the slot's mark and words follow, and the work done
+// ahead for the bytes that were is dropped. The window opens centred on its
+// screen, then where it was left; it can be resized and maximised, and step
+// 4's buttons and the status line stay in view at any size.
 
 #include "audio.h"
 #include "jobs.h"
@@ -34,6 +39,7 @@ class ClickableLabel;
 class ContentsWindow;
 class DeviceWindow;
 class DesignedLayoutFit;
+class FileWatch;
 class Form2;
 class JobRunner;
 class SoundPlayer;
@@ -87,10 +93,14 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     // Closing the window is Quit.
     void closeEvent(QCloseEvent *event) override;
-    // Fits the window to the screen's available area and moves it inside.
+    // The first time: sizes the window to its screen and places it there.
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The designed size, and the top of step 4 in it: the band that stays in view.
+    static constexpr QSize DesignedSize{576, 538};
+    static constexpr int JobsTop = 6480 / 15;
+
     // The window's sections, top to bottom, then what ties them together.
     void createSourceSection();
     void createDeviceSection();
@@ -100,6 +110,11 @@ private:
     void heading(int index, const QString &text, const QRect &geometry);
     void separator(int index, const QRect &geometry);
     void chainTabOrder();
+    // Where the window opens: centred on its screen the first time, then
+    // where it was left, with the size it had, inside the screen.
+    void placeOnScreen();
+    // Remembers where the window is, for the next run.
+    void keepPlace();
     void nameControls();
     void connectControls();
     void createContextMenus();
@@ -132,8 +147,12 @@ private:
     void prepareSlot(size_t slot);
     void showConversion(int slot, const audio::Conversion &conversion);
     // Probes the slot's sound off the window's thread and shows what it is
-    // in the box's tooltip and on the status line.
-    void probeSlot(size_t slot);
+    // in the box's tooltip and, when tell is set, on the status line.
+    void probeSlot(size_t slot, bool tell = true);
+    // The files that the boxes name are the ones watched.
+    void watchFiles();
+    // A watched file changed on disk (path as FileWatch gives it).
+    void watchedFileChanged(const QString &path);
     // The context menus: at pos in widget's coordinates.
     void showSlotMenu(int slot, QWidget *widget, const QPoint &pos);
     void showSourceMenu(const QPoint &pos);
@@ -193,6 +212,7 @@ private:
     // confirmed Escape stop the running one.
     JobRunner *m_jobs;
     std::array<quint64, SoundSlotCount> m_probeNumber{}; // the latest probe of each slot
+    std::array<bool, SoundSlotCount> m_missing{}; // no file is there by the chosen name
     std::array<bool, SoundSlotCount> m_level{}; // the slots whose sound is to be levelled
     // What the latest probe of each slot's chosen sound found, once it has.
     std::array<std::optional<audio::SoundProbe>, SoundSlotCount> m_probes;
@@ -206,6 +226,8 @@ private:
     QPointer<DeviceWindow> m_devices;
     QPointer<QMenu> m_menu; // the context menu while it is open
     DesignedLayoutFit *m_fit;
+    bool m_placed = false; // placed on the screen, at its first showing
+    FileWatch *m_watch;
 };
 
 } // namespace tollmere

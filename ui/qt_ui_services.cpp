@@ -354,14 +354,23 @@ UiServices::Answer QtUiServices::showBox(Box form, const QString &title, const Q
     } else if (form == Box::OkCancel || form == Box::OkCancelDefaultCancel) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         if (!buttons.first.isEmpty()) {
-            box.button(QMessageBox::Ok)->setText(buttons.first);
-            box.button(QMessageBox::Cancel)->setText(buttons.second);
+            // Buttons that say something else than OK and Cancel wear none of
+            // their icons (a style's tick on "Stop", its cross on "Go on").
+            for (const auto &[button, caption] : {std::pair{QMessageBox::Ok, buttons.first},
+                                                  std::pair{QMessageBox::Cancel, buttons.second}}) {
+                box.button(button)->setText(caption);
+                box.button(button)->setIcon(QIcon());
+            }
         }
         box.setDefaultButton(okByDefault ? QMessageBox::Ok : QMessageBox::Cancel);
         box.setEscapeButton(QMessageBox::Cancel); // Escape and the close box answer Cancel
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
+    // A screen reader is told that the buttons' row has the focus with the
+    // button (Qt makes a button its focus proxy): it is named as the question.
+    if (auto *row = box.findChild<QDialogButtonBox *>())
+        row->setAccessibleName(title);
     // A box over a box (the job's question over the stop question): the
     // innermost is the one to close.
     const QPointer<QDialog> outer = m_openBox;
@@ -394,12 +403,16 @@ UiServices::Answer QtUiServices::askWithList(Box form, const QString &title,
     auto *list = new QPlainTextEdit(parts.list, &dialog);
     list->setObjectName(QStringLiteral("questionList"));
     list->setAccessibleName(parts.before);
+    // A screen reader is told that the list's inside has the focus with the
+    // list, and the buttons' row with its button: each is named.
+    list->viewport()->setAccessibleName(parts.before);
     list->setReadOnly(true);
     list->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QPushButton *elsewhere = nullptr;
     if (form == Box::ReplaceOrElsewhere)
         elsewhere = buttons->addButton(tr("Another Folder..."), QDialogButtonBox::ActionRole);
+    buttons->setAccessibleName(title);
     QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
     QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel);
     (okByDefault ? ok : cancel)->setDefault(true);

@@ -64,9 +64,14 @@ void SoundsAhead::setSource(const QString &path, DeviceType device)
 {
     if (path == m_source && device == m_device && (m_target || m_targetPiece))
         return;
-    stopTarget();
     m_source = path;
     m_device = device;
+    sourceChanged();
+}
+
+void SoundsAhead::sourceChanged()
+{
+    stopTarget();
     // The device's own sounds are those of the file that was: they go. A
     // chosen file's conversion stays until the new level is known, and goes
     // then only if the level differs.

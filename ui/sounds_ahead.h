@@ -40,6 +40,9 @@ public:
     // The data file whose own sounds set the level, on that device; an empty
     // path, or one that names no file: none, and nothing is converted.
     void setSource(const QString &path, DeviceType device);
+    // The data file's bytes changed under its name: its level, and its own
+    // sounds converted to a level, are measured and converted again.
+    void sourceChanged();
     // What the slot's sound is converted from, when Generate would convert
     // it: the chosen file at path, or the device's own sound (to be
     // levelled); Nothing when it would not be converted.

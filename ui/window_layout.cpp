@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -92,10 +93,30 @@ void FitInsideAvailableArea(QWidget *window)
     window->setGeometry(QRect(inside + QPoint(margins.left(), margins.top()), window->size()));
 }
 
-DesignedLayoutFit::DesignedLayoutFit(QWidget *window, QSize designed) :
-    QObject(window), m_window(window), m_designed(designed),
+namespace {
+
+// What hides the controls that scroll behind the band: the window's
+// background, with a line along its top where the controls go under it.
+class BandBackdrop : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawLine(0, 0, width() - 1, 0);
+    }
+};
+
+} // namespace
+
+DesignedLayoutFit::DesignedLayoutFit(QWidget *window, QSize designed, int bandTop) :
+    QObject(window), m_window(window), m_designed(designed), m_bandTop(bandTop),
     m_vertical(new QScrollBar(Qt::Vertical, window)),
-    m_horizontal(new QScrollBar(Qt::Horizontal, window))
+    m_horizontal(new QScrollBar(Qt::Horizontal, window)), m_backdrop(new BandBackdrop(window)),
+    m_view(designed.width(), bandTop), m_bandAt(bandTop)
 {
     for (QScrollBar *bar : {m_vertical, m_horizontal}) {
         bar->setObjectName(bar == m_vertical ? QStringLiteral("verticalScroll")
@@ -106,11 +127,31 @@ DesignedLayoutFit::DesignedLayoutFit(QWidget *window, QSize designed) :
         connect(bar, &QScrollBar::valueChanged, this,
                 [this] { scrollTo(QPoint(m_horizontal->value(), m_vertical->value())); });
     }
+    m_backdrop->setObjectName(QStringLiteral("bandBackdrop"));
+    m_backdrop->setAutoFillBackground(true);
+    m_backdrop->hide();
     window->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (now && now->parentWidget() == m_window)
             showControl(now);
     });
+}
+
+bool DesignedLayoutFit::designedControl(const QObject *object) const
+{
+    const auto *widget = qobject_cast<const QWidget *>(object);
+    return widget && !widget->isWindow() && widget != m_vertical && widget != m_horizontal
+        && widget != m_backdrop;
+}
+
+// A control first met is where it was designed: the controls are made
+// before the window is first laid out.
+QPoint DesignedLayoutFit::designedPlace(QWidget *control)
+{
+    const auto found = m_places.constFind(control);
+    if (found != m_places.cend())
+        return *found;
+    return *m_places.insert(control, control->pos());
 }
 
 void DesignedLayoutFit::fit()
@@ -126,72 +167,153 @@ void DesignedLayoutFit::fit()
     vertical = vertical || m_designed.height() + (horizontal ? thickness : 0) > room.height();
     const QSize size(std::min(m_designed.width() + (vertical ? thickness : 0), room.width()),
                      std::min(m_designed.height() + (horizontal ? thickness : 0), room.height()));
-    m_window->setFixedSize(size);
-    m_vertical->setVisible(vertical);
-    m_horizontal->setVisible(horizontal);
-    m_vertical->raise();
-    m_horizontal->raise();
-    const QSize view = viewSize();
-    m_vertical->setGeometry(view.width(), 0, thickness, view.height());
-    m_horizontal->setGeometry(0, view.height(), view.width(), thickness);
-    m_vertical->setRange(0, std::max(0, m_designed.height() - view.height()));
-    m_vertical->setPageStep(view.height());
-    m_vertical->setSingleStep(20);
-    m_horizontal->setRange(0, std::max(0, m_designed.width() - view.width()));
-    m_horizontal->setPageStep(view.width());
-    m_horizontal->setSingleStep(20);
-    scrollTo(QPoint(m_horizontal->value(), m_vertical->value()));
+    // The band, the bars and a few lines above the band.
+    const int band = m_designed.height() - m_bandTop;
+    const QSize smallest(std::min(m_designed.width(), 16 * thickness),
+                         std::min(m_designed.height(), band + 5 * thickness));
+    m_window->setMinimumSize(smallest.boundedTo(room));
+    stack();
+    m_window->resize(size);
+    arrange();
     if (QWidget *focused = m_window->focusWidget())
         showControl(focused);
 }
 
-QSize DesignedLayoutFit::viewSize() const
+void DesignedLayoutFit::stack()
 {
+    // The backdrop over the controls that scroll, the band's own over it.
+    m_backdrop->raise();
+    // Raising a control moves it in the list of children: a copy is walked.
+    const QObjectList children = m_window->children();
+    for (QObject *object : children) {
+        if (designedControl(object)
+            && designedPlace(static_cast<QWidget *>(object)).y() >= m_bandTop)
+            static_cast<QWidget *>(object)->raise();
+    }
+    m_vertical->raise();
+    m_horizontal->raise();
+}
+
+void DesignedLayoutFit::arrange()
+{
+    const QSize size = m_window->size();
     const int thickness = m_window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    return m_window->size()
-        - QSize(m_vertical->isVisibleTo(m_window) ? thickness : 0,
-                m_horizontal->isVisibleTo(m_window) ? thickness : 0);
+    const int band = m_designed.height() - m_bandTop;
+    bool vertical = false;
+    bool horizontal = false;
+    // A bar in one direction takes room from the other.
+    for (int pass = 0; pass < 2; ++pass) {
+        horizontal = m_designed.width() + (vertical ? thickness : 0) > size.width();
+        vertical = m_bandTop + band + (horizontal ? thickness : 0) > size.height();
+    }
+    const int viewHeight
+        = vertical ? std::max(0, size.height() - band - (horizontal ? thickness : 0)) : m_bandTop;
+    m_view = QSize(std::max(0, size.width() - (vertical ? thickness : 0)), viewHeight);
+    m_bandAt = viewHeight + (horizontal ? thickness : 0);
+    m_backdrop->setGeometry(0, viewHeight, size.width(), size.height() - viewHeight);
+    m_backdrop->setVisible(vertical);
+    m_vertical->setGeometry(m_view.width(), 0, thickness, viewHeight);
+    m_horizontal->setGeometry(0, viewHeight, m_view.width(), thickness);
+    m_vertical->setVisible(vertical);
+    m_horizontal->setVisible(horizontal);
+    // Setting a range keeps the value inside it, which places the controls.
+    m_vertical->setRange(0, vertical ? m_bandTop - viewHeight : 0);
+    m_vertical->setPageStep(std::max(1, viewHeight));
+    m_vertical->setSingleStep(20);
+    m_horizontal->setRange(0, horizontal ? m_designed.width() - m_view.width() : 0);
+    m_horizontal->setPageStep(std::max(1, m_view.width()));
+    m_horizontal->setSingleStep(20);
+    m_offset = QPoint(m_horizontal->value(), m_vertical->value());
+    place();
+}
+
+void DesignedLayoutFit::place()
+{
+    // The band moves sideways only as far as the window is narrower than it.
+    const int bandOffset
+        = std::min(m_offset.x(), std::max(0, m_designed.width() - m_window->width()));
+    for (QObject *object : m_window->children()) {
+        if (!designedControl(object))
+            continue;
+        auto *control = static_cast<QWidget *>(object);
+        const QPoint designed = designedPlace(control);
+        const QPoint at = designed.y() >= m_bandTop
+            ? QPoint(designed.x() - bandOffset, designed.y() - m_bandTop + m_bandAt)
+            : designed - m_offset;
+        if (control->pos() != at)
+            control->move(at);
+    }
 }
 
 void DesignedLayoutFit::scrollTo(QPoint offset)
 {
-    const QPoint by = m_offset - offset;
-    if (by.isNull())
+    if (offset == m_offset)
         return;
     m_offset = offset;
-    for (QObject *object : m_window->children()) {
-        auto *child = qobject_cast<QWidget *>(object);
-        if (child && !child->isWindow() && child != m_vertical && child != m_horizontal)
-            child->move(child->pos() + by);
-    }
+    place();
 }
 
 void DesignedLayoutFit::showControl(QWidget *control)
 {
-    if (control == m_vertical || control == m_horizontal)
+    if (!designedControl(control))
         return;
-    const QSize view = viewSize();
-    const QRect placed = control->geometry().translated(m_offset); // in the designed layout
+    const QPoint designed = designedPlace(control);
+    const QRect placed(designed, control->size()); // in the designed layout
+    const bool band = designed.y() >= m_bandTop;
     QPoint offset = m_offset;
-    if (placed.bottom() >= offset.y() + view.height())
-        offset.setY(placed.bottom() + 1 - view.height());
-    if (placed.top() < offset.y())
-        offset.setY(placed.top());
-    if (placed.right() >= offset.x() + view.width())
-        offset.setX(placed.right() + 1 - view.width());
+    if (band) // it moves sideways only as far as the window is narrower than it
+        offset.setX(std::min(offset.x(), std::max(0, m_designed.width() - m_window->width())));
+    const int width = band ? m_window->width() : m_view.width();
+    if (placed.right() >= offset.x() + width)
+        offset.setX(placed.right() + 1 - width);
     if (placed.left() < offset.x())
         offset.setX(placed.left());
+    // The band is always in view, from top to bottom.
+    if (!band) {
+        if (placed.bottom() >= offset.y() + m_view.height())
+            offset.setY(placed.bottom() + 1 - m_view.height());
+        if (placed.top() < offset.y())
+            offset.setY(placed.top());
+    }
     m_vertical->setValue(offset.y());
     m_horizontal->setValue(offset.x());
 }
 
 bool DesignedLayoutFit::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && event->type() == QEvent::Wheel && m_vertical->isVisible()) {
-        QApplication::sendEvent(m_vertical, event);
-        return true;
+    if (watched == m_window) {
+        switch (event->type()) {
+        case QEvent::Resize:
+            arrange();
+            break;
+        case QEvent::ChildRemoved:
+            m_places.remove(static_cast<QChildEvent *>(event)->child());
+            break;
+        case QEvent::Wheel:
+            if (m_vertical->isVisible()) {
+                QApplication::sendEvent(m_vertical, event);
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void CentreOver(QWidget *window, const QWidget *owner)
+{
+    // Until the window manager frames the window, the owner's frame is the
+    // best guess of its frame.
+    const QMargins margins = window->frameGeometry() != window->geometry() ? FrameMargins(window)
+                                                                           : FrameMargins(owner);
+    QRect frame(QPoint(0, 0), window->size().grownBy(margins));
+    frame.moveCenter(owner->frameGeometry().center());
+    const QScreen *screen = owner->screen();
+    const QPoint inside
+        = screen ? PlaceInside(frame, screen->availableGeometry()) : frame.topLeft();
+    window->setGeometry(QRect(inside + QPoint(margins.left(), margins.top()), window->size()));
 }
 
 namespace {

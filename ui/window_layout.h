@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -63,33 +64,62 @@ QMargins FrameMargins(const QWidget *window);
 void FitInsideAvailableArea(QWidget *window);
 
 // Keeps every control of a window laid out at fixed places in a designed size
-// within reach on a screen too small for it. Where the designed size fits the
-// screen's available area, the window stays exactly as designed. Where it does
-// not, the window shrinks to the area, scroll bars (and the mouse wheel) move
-// the controls, and a control that takes the focus is scrolled into view.
+// within reach at any size of the window; at the designed size the window is
+// exactly as designed, and a larger window shows the design at its top left.
+// The band at the bottom of the design (from bandTop down: the window's
+// buttons and its status line) stays in view: in a window lower than the
+// design the band sits at the window's bottom, and only the controls above
+// it scroll, by a scroll bar beside them, the mouse wheel, and as one of them
+// takes the focus. A window narrower than the design scrolls sideways, its
+// band along with the rest.
 class DesignedLayoutFit : public QObject {
 public:
-    DesignedLayoutFit(QWidget *window, QSize designed);
+    DesignedLayoutFit(QWidget *window, QSize designed, int bandTop);
 
-    // Fits the window to its screen, as it is now; call it as the window is shown.
+    // Sizes the window to the design, or to as much of it as its screen's
+    // available area holds, with the scroll bars it then needs; call it as
+    // the window is first shown. The window can be made smaller, down to its
+    // band and a few lines above it.
     void fit();
-    // Where the designed layout's top left corner is, less where it shows.
+    // Where the controls above the band are designed, less where they are.
     QPoint offset() const { return m_offset; }
+    // Where the band's top is in the window.
+    int bandTop() const { return m_bandAt; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Puts the band's controls over the backdrop, and the bars over all.
+    void stack();
+    // Lays the controls, the scroll bars and the band out in the window's size.
+    void arrange();
+    // Moves each control to its designed place, less the offset; the band's
+    // to the band's place.
+    void place();
     void scrollTo(QPoint offset);
     void showControl(QWidget *control);
-    QSize viewSize() const;
+    // The window's own controls: not its scroll bars, the band's backdrop or
+    // another window.
+    bool designedControl(const QObject *object) const;
+    QPoint designedPlace(QWidget *control);
 
     QWidget *m_window;
     QSize m_designed;
+    int m_bandTop;
     QScrollBar *m_vertical;
     QScrollBar *m_horizontal;
+    // What hides the controls that scroll behind the band.
+    QWidget *m_backdrop;
+    QHash<const QObject *, QPoint> m_places; // each control's designed place
+    QSize m_view; // where the controls above the band show
     QPoint m_offset;
+    int m_bandAt;
 };
+
+// Places window (not shown yet) with its frame centred over owner's frame,
+// moved inside the screen's available area as far as needed.
+void CentreOver(QWidget *window, const QWidget *owner);
 
 // Keeps the text of each label, button, check box and text box directly in
 // window inside its control, now and whenever the control's font changes:
