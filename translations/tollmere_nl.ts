@@ -811,6 +811,10 @@
         <source>nothing was heard in 3 s; nothing was recorded. Is the input muted or turned down?</source>
         <translation>in 3 s was niets te horen; er is niets opgenomen. Staat de invoer gedempt of te zacht?</translation>
     </message>
+    <message>
+        <source>Done - %1 recorded: %2 s, too short to measure its loudness.</source>
+        <translation>Klaar - %1 opgenomen: %2 s, te kort om de luidheid te meten.</translation>
+    </message>
 </context>
 <context>
     <name>Container</name>
@@ -1289,6 +1293,10 @@ Zonder deze geluiden doorgaan?</translation>
         <source>Done - real new file size is %1</source>
         <translation>Klaar - werkelijke nieuwe bestandsgrootte is %1</translation>
     </message>
+    <message>
+        <source>This file is a voice, not a data file: patching it would put POI warning sounds in place of its spoken words.</source>
+        <translation>Dit bestand is een stem, geen gegevensbestand: het bewerken zou waarschuwingsgeluiden voor nuttige plaatsen in de plaats van de gesproken woorden zetten.</translation>
+    </message>
 </context>
 <context>
     <name>JobIO</name>
@@ -1724,6 +1732,10 @@ for %2 was changed after it was checked.</source>
         <translation>Het bestand %1
 voor %2 is gewijzigd nadat het was gecontroleerd.</translation>
     </message>
+    <message>
+        <source>its header says %1 s, </source>
+        <translation>volgens de header %1 s, </translation>
+    </message>
 </context>
 <context>
     <name>SoundProbe</name>
@@ -1852,6 +1864,10 @@ voor %2 is gewijzigd nadat het was gecontroleerd.</translation>
     <message>
         <source>the sound is damaged after %1</source>
         <translation>het geluid is beschadigd na %1</translation>
+    </message>
+    <message>
+        <source>it is not a sound file: its chained Ogg streams cannot all be read</source>
+        <translation>het is geen geluidsbestand: de aaneengeschakelde Ogg-streams zijn niet allemaal te lezen</translation>
     </message>
 </context>
 <context>
