@@ -1,5 +1,5 @@
 // Nothing replaced, patched or written from old contents without a word: a
-// file of the voice's name that is not the program's own output, a voice
+// file of the voice's name that is not a voice (the program's own output), a voice
 // chosen as the data file, a sound changed while the question about its
 // conversion is open. The window's questions as the recorder sees them (the
 // window shows each in the box its form names), and tollmere-cli's answers
@@ -62,7 +62,7 @@ protected:
 struct InTheWay {
     std::string name;
     QByteArray bytes; // empty with ownVoice
-    bool ownVoice; // the program's earlier output: a container
+    bool ownVoice; // the program's earlier output: a voice
     bool asked;
 };
 
@@ -127,11 +127,12 @@ TEST_P(VoiceOverAFile, IsReplacedOnlyWhenItIsTheProgramsOwnOrWithConsent)
 
 INSTANTIATE_TEST_SUITE_P(
     Unasked, VoiceOverAFile,
-    testing::Values(InTheWay{"someones_notes", "Buy milk.\nCall the garage.\n", false, true},
-                    InTheWay{"an_empty_file", "", false, true},
-                    InTheWay{"a_container_cut_short", MakeContainer({"OggS", "OggS"}).chopped(2),
-                             false, true},
-                    InTheWay{"the_programs_earlier_voice", {}, true, false}),
+    testing::Values(
+        InTheWay{"someones_notes", "Buy milk.\nCall the garage.\n", false, true},
+        InTheWay{"an_empty_file", "", false, true},
+        InTheWay{"a_data_file", MakeContainer({Pattern(30, 1), Pattern(40, 2)}), false, true},
+        InTheWay{"a_container_cut_short", MakeContainer({"OggS", "OggS"}).chopped(2), false, true},
+        InTheWay{"the_programs_earlier_voice", {}, true, false}),
     RowName());
 
 TEST_F(Unasked, VoiceOutputOverNotesIsRefusedWithoutOverwrite)
