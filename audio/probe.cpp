@@ -1,8 +1,8 @@
 // The probe: what a sound is and whether the device can play it as it is.
 // An Ogg Vorbis sound is checked by its structure (pages, headers, packets,
-// granule positions); nothing is decoded but the links of a chain. Any other sound is only opened:
-// what libsndfile says of it is enough to know that it needs converting, and
-// the conversion decodes it.
+// granule positions); nothing is decoded but the links of a chain. Any other
+// sound is only opened: what libsndfile says of it is enough to know that it
+// needs converting, and the conversion decodes it.
 
 #include "audio.h"
 #include "ogg_check.h"
