@@ -64,8 +64,12 @@ void noteHeader(SoundProbe &result, qint64 headerFrames)
         result.headerFrames = headerFrames;
 }
 
+// The longest a chain's length is counted to: as long as any conversion
+// takes. One longer is said to be too long, never given a shorter length.
+constexpr double MaxCountedSeconds = 600;
+
 // Ogg streams chained one after another: every link decoded, for the length
-// of them all, at most as long as a sound may decode to.
+// of them all.
 void measureChain(SoundProbe &result, std::unique_ptr<SoundBytes> bytes, std::stop_token stop)
 {
     bytes->seek(0, SEEK_SET);
@@ -78,7 +82,7 @@ void measureChain(SoundProbe &result, std::unique_ptr<SoundBytes> bytes, std::st
     }
     result.channels = reader->channels();
     result.sampleRate = reader->sampleRate();
-    const qint64 maxFrames = MaxDecodedSamples / result.channels;
+    const auto maxFrames = static_cast<qint64>(MaxCountedSeconds * result.sampleRate);
     qint64 counted = 0;
     bool stopped = false;
     const detail::StreamEnd end = reader->readAll([&](const float *, qint64 frames) {
@@ -94,6 +98,12 @@ void measureChain(SoundProbe &result, std::unique_ptr<SoundBytes> bytes, std::st
     } else if (!end.damage.isEmpty()) {
         result.verdict = Verdict::NotASound;
         result.reason = end.damage;
+    } else if (counted > maxFrames) {
+        // Refused when converted; what it lasts is not known, only that it
+        // is more.
+        result.reason = QCoreApplication::translate("SoundProbe",
+                                                    "the sound is too long: it lasts more than %1")
+                            .arg(detail::SecondsText(MaxCountedSeconds));
     } else {
         noteHeader(result, reader->headerFrames());
     }
