@@ -1,6 +1,7 @@
 #include "vorbis_chain.h"
 
 #include "convert_steps.h"
+#include "ogg_pages.h"
 #include "sound_input.h"
 
 #include <vorbis/codec.h>
@@ -61,6 +62,34 @@ bool beginsAsVorbis(SoundBytes &bytes)
     return got >= body + 7 && std::memcmp(page + body, "\x01vorbis", 7) == 0;
 }
 
+// Whether every logical stream of the bytes that begins on an intact page is
+// Vorbis (its first packet the identification header). libvorbisfile (1.3.7)
+// leaks when it opens a chain with a link of another codec, so such a chain
+// is told apart before. The position is left at the start.
+bool everyStreamVorbis(SoundBytes &bytes)
+{
+    constexpr qint64 ReadSize = 64 * 1024;
+    std::vector<unsigned char> block(static_cast<size_t>(ReadSize));
+    OggPageWalk walk;
+    bool vorbis = true;
+    bytes.seek(0, SEEK_SET);
+    for (bool more = true; more && vorbis;) {
+        const qint64 got = bytes.read(reinterpret_cast<char *>(block.data()), ReadSize);
+        if (got <= 0)
+            break;
+        walk.take(block.data(), got);
+        ogg_page page;
+        OggPageWalk::Step step = OggPageWalk::Step::Page;
+        while (vorbis && (step = walk.next(page)) == OggPageWalk::Step::Page) {
+            if (ogg_page_bos(&page) != 0)
+                vorbis = page.body_len >= 7 && std::memcmp(page.body, "\x01vorbis", 7) == 0;
+        }
+        more = step == OggPageWalk::Step::MoreBytes;
+    }
+    bytes.seek(0, SEEK_SET);
+    return vorbis;
+}
+
 } // namespace
 
 struct VorbisChain::File {
@@ -80,16 +109,23 @@ VorbisChain::~VorbisChain() = default;
 
 std::unique_ptr<VorbisChain> VorbisChain::open(SoundBytes &bytes, Opened &opened)
 {
+    if (!beginsAsVorbis(bytes)) {
+        opened = Opened::NotVorbis;
+        return nullptr;
+    }
+    // A file that begins as Vorbis and cannot be read whole (a link of
+    // another codec chained behind it, say) is not taken for its first link
+    // alone.
+    if (!everyStreamVorbis(bytes)) {
+        opened = Opened::Unreadable;
+        return nullptr;
+    }
     std::unique_ptr<VorbisChain> chain(new VorbisChain);
     bytes.seek(0, SEEK_SET);
     const ov_callbacks calls{chainRead, chainSeek, nullptr, chainTell};
     const int status = ov_open_callbacks(&bytes, &chain->m_file->vf, nullptr, 0, calls);
     if (status != 0) {
-        // A file that begins as Vorbis and cannot be read whole (a link of
-        // another codec chained behind it, say) is not taken for its first
-        // link alone.
-        opened = status == OV_ENOTVORBIS && !beginsAsVorbis(bytes) ? Opened::NotVorbis
-                                                                   : Opened::Unreadable;
+        opened = Opened::Unreadable;
         return nullptr;
     }
     chain->m_file->opened = true;
