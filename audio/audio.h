@@ -46,6 +46,11 @@ struct SoundProbe {
     int channels = 0;
     int sampleRate = 0;
     qint64 frames = 0; // frames decoded from the whole stream
+    // The length a header declares (an MP3's Xing or VBRI tag, an Ogg
+    // stream's last granule positions), at the same rate as frames, where
+    // it disagrees with the stream's own by a tenth of a second or more; -1
+    // otherwise.
+    qint64 headerFrames = -1;
     qint64 bytes = 0; // size of the file (or of the bytes)
     Verdict verdict = Verdict::NotASound;
     QString reason; // when not Ready: why, in words a driver understands
@@ -53,14 +58,18 @@ struct SoundProbe {
     double seconds() const;
 };
 
-// Decodes nothing. An Ogg Vorbis sound is checked by its structure: every
-// page and its checksum, its three header packets, every audio packet's size,
-// and its length (frames) from its last granule position. It is ready when it
+// Decodes nothing but a chain. An Ogg Vorbis sound is checked by its
+// structure: every page and its checksum, its three header packets, every
+// audio packet's size, and its length (frames) from its packets (its last
+// granule position unless that says less than they hold). Streams chained
+// one after another are decoded, every link, for their length (the sum of
+// the links'), at the highest of their rates. It is ready when it
 // is a single Vorbis stream, whole, at a rate the device plays, that takes at
 // most sizeLimit bytes (NoSizeLimit: any size); an empty file is ready too (an
 // empty sound silences its warning). sizeLimit is SlotSizeLimit for a POI
 // slot. Any other sound is only opened: its format, codec, channels, rate and
-// the length it declares are what libsndfile reads in its header, and it
+// the length it declares are what libsndfile reads in its header (an MP3's
+// frames are counted where a tag gives their number), and it
 // needs conversion; whether it decodes is found when it is converted. stop,
 // when given, is looked at between blocks; once true, the probe ends soon
 // with stopped set.

@@ -279,7 +279,10 @@ Conversion shapeAndEncode(Pcm &mono, double secondsBefore, qint64 maxBytes,
     };
     if (options.trim || options.refuseSilence) {
         const TrimRange range = FindSoundRange(mono.samples, mono.sampleRate);
-        if (range.begin == range.end && options.refuseSilence)
+        // Silence, or no more than a click: nothing a voice says is as short.
+        if (options.refuseSilence
+            && (range.begin == range.end
+                || HeardSeconds(mono.samples, mono.sampleRate) < ShortestHeardSeconds))
             return FailedConversion(QCoreApplication::translate(
                 "SoundConversion", "the take is silence: nothing was heard"));
         if (range.begin < range.end && options.trim)

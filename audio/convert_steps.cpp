@@ -51,8 +51,10 @@ void HighPass(std::vector<float> &mono, int sampleRate, double cutoffHz)
     const double b1 = -(1 + cosine) / a0;
     const double a1 = -2 * cosine / a0;
     const double a2 = (1 - alpha) / a0;
-    double x1 = 0;
-    double x2 = 0;
+    // Started as if the sound had stood at its first value forever: a
+    // constant (DC) gives nothing, not the filter's answer to a step.
+    double x1 = mono.empty() ? 0.0 : double(mono.front());
+    double x2 = x1;
     double y1 = 0;
     double y2 = 0;
     for (float &sample : mono) {

@@ -82,6 +82,8 @@ public:
             return fault();
         m_check.result = Result::Whole;
         m_check.frames = std::max<qint64>(m_lastGranule, 0);
+        m_check.streamFrames
+            = m_audioPackets > 0 ? std::max(m_check.frames, m_startOffset + m_producedBefore) : 0;
         return m_check;
     }
 
@@ -204,6 +206,7 @@ private:
             const long block = vorbis_packet_blocksize(m_known ? m_known : m_setup, &packet);
             if (block <= 0)
                 return false;
+            m_producedBefore = m_produced;
             if (m_lastBlock > 0)
                 m_produced += m_lastBlock / 4 + block / 4;
             m_lastBlock = block;
@@ -230,6 +233,7 @@ private:
     long m_lastBlock = 0;
     qint64 m_audioPackets = 0;
     qint64 m_produced = 0; // samples the audio packets so far decode to
+    qint64 m_producedBefore = 0; // the same before the last packet
     qint64 m_startOffset = 0;
     qint64 m_lastGranule = -1;
     OggVorbisCheck m_check;

@@ -37,6 +37,11 @@ struct OggVorbisCheck {
     // The Vorbis stream's length in frames: its last granule position. When
     // damaged, the granule position of the last intact page before the fault.
     qint64 frames = 0;
+    // The frames its audio packets decode to: its last granule position where
+    // that is honest; more where the last granule position says less than
+    // the packets before the last one hold already (a decoder trims no more
+    // than the last packet's samples).
+    qint64 streamFrames = 0;
     // Logical streams met: more than one when streams are chained or
     // interleaved.
     int streams = 0;

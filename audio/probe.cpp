@@ -1,14 +1,15 @@
 // The probe: what a sound is and whether the device can play it as it is.
 // An Ogg Vorbis sound is checked by its structure (pages, headers, packets,
-// granule positions); nothing is decoded. Any other sound is only opened:
-// what libsndfile says of it is enough to know that it needs converting, and
-// the conversion decodes it.
+// granule positions); nothing is decoded but the links of a chain. Any other
+// sound is only opened: what libsndfile says of it is enough to know that it
+// needs converting, and the conversion decodes it.
 
 #include "audio.h"
 #include "ogg_check.h"
 #include "sound_input.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stop_token>
 
 #include <QCoreApplication>
@@ -54,9 +55,65 @@ void judgeVorbis(SoundProbe &result, const OggVorbisCheck &check, qint64 sizeLim
     result.verdict = Verdict::Ready;
 }
 
+// The length a header gives, kept where it disagrees with the stream's own
+// by a tenth of a second or more.
+void noteHeader(SoundProbe &result, qint64 headerFrames)
+{
+    if (headerFrames >= 0 && result.sampleRate > 0
+        && std::abs(headerFrames - result.frames) >= result.sampleRate / 10)
+        result.headerFrames = headerFrames;
+}
+
+// The longest a chain's length is counted to: as long as any conversion
+// takes. One longer is said to be too long, never given a shorter length.
+constexpr double MaxCountedSeconds = 600;
+
+// Ogg streams chained one after another: every link decoded, for the length
+// of them all.
+void measureChain(SoundProbe &result, std::unique_ptr<SoundBytes> bytes, std::stop_token stop)
+{
+    bytes->seek(0, SEEK_SET);
+    QString reason;
+    const std::unique_ptr<SoundReader> reader = SoundReader::open(std::move(bytes), reason);
+    if (!reader) {
+        result.verdict = Verdict::NotASound;
+        result.reason = reason;
+        return;
+    }
+    result.channels = reader->channels();
+    result.sampleRate = reader->sampleRate();
+    const auto maxFrames = static_cast<qint64>(MaxCountedSeconds * result.sampleRate);
+    qint64 counted = 0;
+    bool stopped = false;
+    const detail::StreamEnd end = reader->readAll([&](const float *, qint64 frames) {
+        counted += frames;
+        stopped = stop.stop_requested();
+        return !stopped && counted <= maxFrames;
+    });
+    result.frames = counted;
+    if (stopped) {
+        result.verdict = Verdict::NotASound;
+        result.stopped = true;
+        result.reason = QCoreApplication::translate("SoundProbe", "the check was stopped");
+    } else if (!end.damage.isEmpty()) {
+        result.verdict = Verdict::NotASound;
+        result.reason = end.damage;
+    } else if (counted > maxFrames) {
+        // Refused when converted; what it lasts is not known, only that it
+        // is more.
+        result.reason = QCoreApplication::translate("SoundProbe",
+                                                    "the sound is too long: it lasts more than %1")
+                            .arg(detail::SecondsText(MaxCountedSeconds));
+    } else {
+        noteHeader(result, reader->headerFrames());
+    }
+}
+
 // An Ogg file: checked by its structure when its first stream is Vorbis.
-// False when it is another codec, for libsndfile to say which.
-bool probeOgg(SoundProbe &result, SoundBytes &bytes, qint64 sizeLimit, std::stop_token stop)
+// False when it is another codec, for libsndfile to say which. chained is
+// set for a whole stream with others after it.
+bool probeOgg(SoundProbe &result, SoundBytes &bytes, qint64 sizeLimit, std::stop_token stop,
+              bool &chained)
 {
     const OggVorbisCheck check = detail::CheckOggVorbis(bytes, stop);
     switch (check.result) {
@@ -78,10 +135,16 @@ bool probeOgg(SoundProbe &result, SoundBytes &bytes, qint64 sizeLimit, std::stop
     result.channels = check.channels;
     result.sampleRate = check.sampleRate;
     result.frames = check.frames;
-    if (check.result == OggVorbisCheck::Result::Damaged)
+    if (check.result == OggVorbisCheck::Result::Damaged) {
         result.reason = detail::DamagedAfter(check.frames, check.sampleRate);
-    else
-        judgeVorbis(result, check, sizeLimit);
+        return true;
+    }
+    // Its length is what its packets decode to, whatever its last granule
+    // position says.
+    result.frames = check.streamFrames;
+    noteHeader(result, check.frames);
+    judgeVorbis(result, check, sizeLimit);
+    chained = check.streams > 1;
     return true;
 }
 
@@ -97,8 +160,12 @@ SoundProbe probe(std::unique_ptr<SoundBytes> bytes, qint64 sizeLimit, std::stop_
 
     char magic[4] = {};
     const bool ogg = BeginsAsOggPage(QByteArrayView(magic, bytes->read(magic, sizeof magic)));
-    if (ogg && probeOgg(result, *bytes, sizeLimit, stop))
+    bool chained = false;
+    if (ogg && probeOgg(result, *bytes, sizeLimit, stop, chained)) {
+        if (chained)
+            measureChain(result, std::move(bytes), stop);
         return result;
+    }
     bytes->seek(0, SEEK_SET);
 
     // Any other sound needs converting; opening it says what it is. Whether
@@ -114,6 +181,7 @@ SoundProbe probe(std::unique_ptr<SoundBytes> bytes, qint64 sizeLimit, std::stop_
     result.channels = reader->channels();
     result.sampleRate = reader->sampleRate();
     result.frames = std::max<qint64>(reader->declaredFrames(), 0);
+    noteHeader(result, reader->headerFrames());
     // What can be told without decoding: a file cut short of what it declares.
     if (!reader->damage().isEmpty()) {
         result.reason = reader->damage();

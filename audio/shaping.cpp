@@ -498,14 +498,27 @@ double MedianLoudness(const std::vector<Loudness> &sounds)
                                     : (measured[middle - 1] + measured[middle]) / 2;
 }
 
-TrimRange FindSoundRange(const std::vector<float> &mono, int sampleRate)
+namespace {
+
+// The mean square of each block of a mono sound, and the power below which
+// a block is silence (0 when the sound is all silence).
+struct BlockPowers {
+    qint64 block = 1;
+    std::vector<double> power;
+    double threshold = 0;
+};
+
+BlockPowers blockPowers(const std::vector<float> &mono, int sampleRate)
 {
+    BlockPowers result;
     const auto n = static_cast<qint64>(mono.size());
     if (n == 0 || sampleRate <= 0)
-        return {};
+        return result;
     const qint64 block = std::max<qint64>(1, std::llround(BlockSeconds * sampleRate));
     const qint64 blocks = (n + block - 1) / block;
-    std::vector<double> power(size_t(blocks), 0.0); // mean square of each block
+    result.block = block;
+    std::vector<double> &power = result.power;
+    power.assign(size_t(blocks), 0.0);
     for (qint64 b = 0; b < blocks; ++b) {
         const qint64 end = std::min(n, (b + 1) * block);
         double sum = 0;
@@ -515,11 +528,35 @@ TrimRange FindSoundRange(const std::vector<float> &mono, int sampleRate)
     }
     const double peak = *std::max_element(power.begin(), power.end());
     const auto powerOf = [](double db) { return std::pow(10.0, db / 10.0); };
-    if (peak < powerOf(SilenceDbfs))
+    if (peak >= powerOf(SilenceDbfs))
+        result.threshold
+            = std::max(std::min(peak * powerOf(-BelowPeakDb), powerOf(ThresholdCapDbfs)),
+                       powerOf(ThresholdFloorDbfs));
+    return result;
+}
+
+} // namespace
+
+double HeardSeconds(const std::vector<float> &mono, int sampleRate)
+{
+    const BlockPowers powers = blockPowers(mono, sampleRate);
+    if (powers.threshold <= 0)
+        return 0;
+    const auto heard = std::count_if(powers.power.begin(), powers.power.end(),
+                                     [&](double power) { return power >= powers.threshold; });
+    return double(heard) * double(powers.block) / sampleRate;
+}
+
+TrimRange FindSoundRange(const std::vector<float> &mono, int sampleRate)
+{
+    const auto n = static_cast<qint64>(mono.size());
+    const BlockPowers powers = blockPowers(mono, sampleRate);
+    if (powers.threshold <= 0)
         return {};
-    const double threshold
-        = std::max(std::min(peak * powerOf(-BelowPeakDb), powerOf(ThresholdCapDbfs)),
-                   powerOf(ThresholdFloorDbfs));
+    const std::vector<double> &power = powers.power;
+    const qint64 block = powers.block;
+    const auto blocks = static_cast<qint64>(power.size());
+    const double threshold = powers.threshold;
     const auto loud
         = [&](qint64 i) { return double(mono[size_t(i)]) * mono[size_t(i)] >= threshold; };
 
@@ -565,8 +602,9 @@ Take ShapeTake(const Pcm &pcm, double targetLufs, const TakeShaping &shaping)
     take.ogg = std::move(conversion.ogg);
     take.secondsAfter = conversion.secondsAfter;
     take.sampleRate = conversion.sampleRate;
-    take.loudness.integratedLufs = conversion.loudnessLufs;
-    take.loudness.truePeakDbtp = conversion.truePeakDbtp;
+    // What is said of the take is what is kept: the loudness of the take as
+    // encoded (not measured when it is too short to measure).
+    take.loudness = MeasureLoudness(take.ogg);
     return take;
 }
 

@@ -80,6 +80,13 @@ struct TrimRange {
     qint64 end = 0;
 };
 TrimRange FindSoundRange(const std::vector<float> &mono, int sampleRate);
+// How long the sound is above that threshold, in blocks of 10 ms: what a
+// voice would be heard for. A click, however loud, is heard for a block or
+// two.
+double HeardSeconds(const std::vector<float> &mono, int sampleRate);
+// A take heard for less than this is taken for silence: no word is that
+// short.
+inline constexpr double ShortestHeardSeconds = 0.06;
 // Removes what lies outside FindSoundRange, and fades over a few
 // milliseconds where it cut; with fadeBothEnds at both ends, cut or not.
 void TrimSilence(std::vector<float> &mono, int sampleRate, bool fadeBothEnds = false);
@@ -101,7 +108,7 @@ struct Take {
     double secondsBefore = 0; // the take as given
     double secondsAfter = 0; // after trimming
     int sampleRate = 0;
-    Loudness loudness; // as the chain levelled and checked it (Conversion::loudnessLufs)
+    Loudness loudness; // of the take as encoded, measured again
     QString error; // set when there is nothing to keep: silence, a failed encoder
     bool ok() const { return error.isEmpty(); }
 };

@@ -4,6 +4,7 @@
 #include "numbers.h"
 #include "ogg_pages.h"
 #include "regular_file.h"
+#include "vorbis_chain.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -58,16 +59,16 @@ off_t mpegSeek(void *bytes, off_t offset, int whence)
     return static_cast<off_t>(static_cast<SoundBytes *>(bytes)->seek(offset, whence));
 }
 
-// Whether the bytes begin as MPEG audio, told as libsndfile tells it from the
+// Where MPEG audio begins in the bytes, told as libsndfile tells it from the
 // other formats: after any ID3v2 tags (each "ID3", a version from 2 to 4 and
 // a size of 28 bits, seven to a byte, that does not reach the end of the
 // bytes), at least 12 bytes that begin with a frame header: the 11 sync bits,
 // a known version and layer, a bitrate index other than 15 and a rate index
-// other than 3. The position is left at the start.
-bool beginsAsMpeg(SoundBytes &bytes)
+// other than 3. -1 when they do not; the position is left at the start.
+qint64 mpegStart(SoundBytes &bytes)
 {
     constexpr int MaxTags = 16;
-    bool mpeg = false;
+    qint64 start = -1;
     qint64 at = 0;
     for (int tag = 0; tag <= MaxTags; ++tag) {
         unsigned char head[12] = {};
@@ -82,13 +83,44 @@ bool beginsAsMpeg(SoundBytes &bytes)
                 break;
             continue;
         }
-        mpeg = got == qint64(sizeof head) && head[0] == 0xFF && (head[1] & 0xE0) == 0xE0
+        const bool mpeg = got == qint64(sizeof head) && head[0] == 0xFF && (head[1] & 0xE0) == 0xE0
             && (head[1] & 0x18) != 0x08 && (head[1] & 0x06) != 0 && (head[2] & 0xF0) != 0xF0
             && (head[2] & 0x0C) != 0x0C;
+        if (mpeg)
+            start = at;
         break;
     }
     bytes.seek(0, SEEK_SET);
-    return mpeg;
+    return start;
+}
+
+quint32 bigEndian32(const unsigned char *b)
+{
+    return quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | quint32(b[3]);
+}
+
+// The frames the first frame's tag says the stream holds: a Xing or Info
+// tag after the side information, or a VBRI tag 32 bytes after the frame
+// header. -1 when there is no such tag or it gives no count. The position is
+// left at the start.
+qint64 mpegTagFrames(SoundBytes &bytes, qint64 start)
+{
+    unsigned char frame[64] = {};
+    qint64 frames = -1;
+    if (start >= 0 && bytes.seek(start, SEEK_SET) == start
+        && bytes.read(reinterpret_cast<char *>(frame), qint64(sizeof frame))
+            == qint64(sizeof frame)) {
+        const bool mpeg1 = (frame[1] & 0x18) == 0x18;
+        const bool mono = (frame[3] & 0xC0) == 0xC0;
+        const int xing = 4 + (mpeg1 ? (mono ? 17 : 32) : (mono ? 9 : 17));
+        if ((std::memcmp(frame + xing, "Xing", 4) == 0 || std::memcmp(frame + xing, "Info", 4) == 0)
+            && (bigEndian32(frame + xing + 4) & 1) != 0)
+            frames = bigEndian32(frame + xing + 8);
+        else if (std::memcmp(frame + 36, "VBRI", 4) == 0)
+            frames = bigEndian32(frame + 36 + 14);
+    }
+    bytes.seek(0, SEEK_SET);
+    return frames;
 }
 
 // libmpg123 is set up once for the process before the first decoder is made.
@@ -260,8 +292,8 @@ std::unique_ptr<SoundReader> SoundReader::open(std::unique_ptr<SoundBytes> bytes
 {
     // An Ogg stream's headers must be whole before libsndfile reads them.
     char magic[4] = {};
-    if (BeginsAsOggPage(QByteArrayView(magic, bytes->read(magic, sizeof magic)))
-        && !OggHeadersWhole(*bytes, 3)) {
+    const bool ogg = BeginsAsOggPage(QByteArrayView(magic, bytes->read(magic, sizeof magic)));
+    if (ogg && !OggHeadersWhole(*bytes, 3)) {
         reason = DamagedAfter(0, 0);
         return nullptr;
     }
@@ -269,13 +301,27 @@ std::unique_ptr<SoundReader> SoundReader::open(std::unique_ptr<SoundBytes> bytes
     const bool cutOff = wavDataCutOff(*bytes);
     // MPEG audio is read by libmpg123 itself, every other format by
     // libsndfile.
-    const bool mpeg = beginsAsMpeg(*bytes);
+    const bool mpeg = mpegStart(*bytes) >= 0;
 
     std::unique_ptr<SoundReader> reader(new SoundReader);
     reader->m_bytes = std::move(bytes);
+    VorbisChain::Opened chain = VorbisChain::Opened::NotVorbis;
     if (mpeg) {
         if (!reader->openMpeg(reason))
             return nullptr;
+    } else if (ogg && (reader->m_chain = VorbisChain::open(*reader->m_bytes, chain)) != nullptr) {
+        // Ogg Vorbis is read by libvorbisfile, every chained stream of it.
+        reader->m_info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+        reader->m_info.channels = reader->m_chain->channels();
+        reader->m_info.samplerate = reader->m_chain->sampleRate();
+        const qint64 declared = reader->m_chain->declaredFrames();
+        reader->m_info.frames = declared >= 0 ? declared : SF_COUNT_MAX;
+        reader->m_headerFrames = declared;
+    } else if (chain == VorbisChain::Opened::Unreadable) {
+        reason = QCoreApplication::translate("SoundProbe",
+                                             "it is not a sound file: its chained Ogg streams "
+                                             "cannot all be read");
+        return nullptr;
     } else {
         reader->m_io = SF_VIRTUAL_IO{ioLength, ioSeek, ioRead, ioWrite, ioTell};
         const std::lock_guard<std::mutex> lock(LibraryOpenLock());
@@ -311,25 +357,32 @@ void SoundReader::MpegClose::operator()(mpg123_handle *decoder) const
     mpg123_delete(decoder);
 }
 
-bool SoundReader::openMpeg(QString &reason)
+bool SoundReader::openMpegDecoder(bool trustTag, QString &reason)
 {
     // What libsndfile says of a file of a format it knows and cannot read.
     const QString malformed = NotASoundReason(SF_ERR_MALFORMED_FILE);
     int error = MPG123_OK;
     m_mpeg.reset(mpegLibraryReady() ? mpg123_new(nullptr, &error) : nullptr);
-    if (!m_mpeg) {
+    if (!m_mpeg || m_bytes->seek(0, SEEK_SET) != 0) {
         reason = malformed;
         return false;
     }
     mpg123_handle *decoder = m_mpeg.get();
     // Quiet: the decoder's notes ("Illegal Audio-MPEG-Header ...") would go
     // to standard error; what is wrong with a sound reaches the user as its
-    // reason instead. Gapless: the encoder's delay and padding, which the
-    // stream's Info tag gives, are left out. A stream whose rate or channels
-    // change part-way ends there.
+    // reason instead. A stream whose rate or channels change part-way ends
+    // there, and so does one at the end its Info tag gives. Where the tag is
+    // believed, gapless: the encoder's delay and padding, which the tag
+    // gives, are left out. Where it is not, the tag is not read at all (its
+    // frame is a frame of silence).
+    const long gapless = MPG123_GAPLESS;
+    const long ignoreTag = MPG123_IGNORE_INFOFRAME;
     mpg123_param(decoder, MPG123_ADD_FLAGS,
-                 MPG123_QUIET | MPG123_GAPLESS | MPG123_FORCE_FLOAT | MPG123_NO_FRANKENSTEIN, 0.0);
-    mpg123_param(decoder, MPG123_REMOVE_FLAGS, MPG123_AUTO_RESAMPLE, 0.0);
+                 MPG123_QUIET | MPG123_FORCE_FLOAT | MPG123_NO_FRANKENSTEIN
+                     | (trustTag ? gapless : ignoreTag),
+                 0.0);
+    mpg123_param(decoder, MPG123_REMOVE_FLAGS,
+                 MPG123_AUTO_RESAMPLE | (trustTag ? ignoreTag : gapless), 0.0);
     // 32-bit float samples at the stream's own rate and channels, nothing
     // else.
     const long *rates = nullptr;
@@ -351,6 +404,43 @@ bool SoundReader::openMpeg(QString &reason)
         reason = malformed;
         return false;
     }
+    constexpr int Layers[]
+        = {SF_FORMAT_MPEG_LAYER_I, SF_FORMAT_MPEG_LAYER_II, SF_FORMAT_MPEG_LAYER_III};
+    m_info.format = SF_FORMAT_MPEG | Layers[frame.layer - 1];
+    m_info.channels = channels;
+    m_info.samplerate = static_cast<int>(rate);
+    return true;
+}
+
+bool SoundReader::openMpeg(QString &reason)
+{
+    const QString malformed
+        = QCoreApplication::translate("SoundProbe", "it is not a sound file: %1")
+              .arg(QString::fromUtf8(sf_error_number(SF_ERR_MALFORMED_FILE)));
+    // A tag's count of frames is a header's word: the frames are counted,
+    // the tag unread, and a tag that says fewer than the stream holds is not
+    // believed (the whole stream is decoded, not the part it names). One that
+    // says more is kept: the stream is cut off.
+    const qint64 tagFrames = mpegTagFrames(*m_bytes, mpegStart(*m_bytes));
+    if (tagFrames >= 0) {
+        if (!openMpegDecoder(false, reason))
+            return false;
+        if (mpg123_scan(m_mpeg.get()) != MPG123_OK) {
+            reason = malformed;
+            return false;
+        }
+        // The tag's own frame is counted among them.
+        const off_t counted = mpg123_framelength(m_mpeg.get());
+        if (counted > tagFrames + 1) {
+            m_headerFrames = tagFrames * std::max(mpg123_spf(m_mpeg.get()), 1);
+            const off_t length = mpg123_length(m_mpeg.get());
+            m_info.frames = length >= 0 ? sf_count_t{length} : SF_COUNT_MAX;
+            return true;
+        }
+    }
+    if (!openMpegDecoder(true, reason))
+        return false;
+    mpg123_handle *decoder = m_mpeg.get();
     // The length from the Info tag, else from a scan of every frame.
     off_t length = mpg123_length(decoder);
     if (length <= 0) {
@@ -360,11 +450,6 @@ bool SoundReader::openMpeg(QString &reason)
         }
         length = mpg123_length(decoder);
     }
-    constexpr int Layers[]
-        = {SF_FORMAT_MPEG_LAYER_I, SF_FORMAT_MPEG_LAYER_II, SF_FORMAT_MPEG_LAYER_III};
-    m_info.format = SF_FORMAT_MPEG | Layers[frame.layer - 1];
-    m_info.channels = channels;
-    m_info.samplerate = static_cast<int>(rate);
     m_info.frames = length >= 0 ? sf_count_t{length} : SF_COUNT_MAX;
     return true;
 }
@@ -442,6 +527,11 @@ QString SoundReader::codecName() const
     }
 }
 
+int SoundReader::links() const
+{
+    return m_chain ? m_chain->links() : 1;
+}
+
 bool SoundReader::isOgg() const
 {
     return majorFormat(m_info) == SF_FORMAT_OGG;
@@ -497,7 +587,10 @@ StreamEnd SoundReader::readAll(const BlockSink &take)
     const qint64 declared = declaredFrames();
     if (failed)
         brokenAt = end.frames;
-    else if (majorFormat(m_info) == SF_FORMAT_MPEG) {
+    else if (m_chain) {
+        // The length of Ogg Vorbis is what decodes: its granule positions
+        // may say otherwise (the check of the pages finds a cut).
+    } else if (majorFormat(m_info) == SF_FORMAT_MPEG) {
         if (declared >= 0 && end.frames < declared - declared / 20)
             brokenAt = end.frames;
     } else if (declared >= 0) {
@@ -509,8 +602,10 @@ StreamEnd SoundReader::readAll(const BlockSink &take)
     if (isOgg()) {
         const OggPages pages = CheckOggPages(*m_bytes);
         end.oggStreams = pages.streams;
+        // A chain's granule positions count from each link's start.
         if (brokenAt < 0 && !pages.whole)
-            brokenAt = std::clamp<qint64>(pages.lastGranule, 0, end.frames);
+            brokenAt
+                = links() > 1 ? end.frames : std::clamp<qint64>(pages.lastGranule, 0, end.frames);
     }
     if (brokenAt >= 0)
         end.damage = DamagedAfter(brokenAt, m_info.samplerate);
@@ -523,6 +618,8 @@ qint64 SoundReader::readBlock(float *to, qint64 frames, bool &failed)
 {
     if (failed)
         return 0;
+    if (m_chain)
+        return m_chain->read(to, frames, failed);
     if (!m_mpeg) {
         const sf_count_t got = sf_readf_float(m_handle, to, frames);
         failed = got <= 0 && sf_error(m_handle) != SF_ERR_NO_ERROR;

@@ -20,6 +20,8 @@ struct mpg123_handle_struct;
 
 namespace tollmere::audio::detail {
 
+class VorbisChain;
+
 // The bytes of a sound, read from memory or from a file opened read-only.
 class SoundBytes {
 public:
@@ -56,9 +58,10 @@ struct StreamEnd {
     int oggStreams = 0; // for an Ogg file: its logical streams (one for a plain sound)
 };
 
-// A sound opened by libsndfile, or by libmpg123 when its bytes begin as MPEG
-// audio (after any ID3v2 tags). Either way the format is said in libsndfile's
-// terms (SF_INFO).
+// A sound opened by libsndfile, by libmpg123 when its bytes begin as MPEG
+// audio (after any ID3v2 tags), or by libvorbisfile when they are Ogg Vorbis
+// (every chained stream of it). Either way the format is said in
+// libsndfile's terms (SF_INFO).
 class SoundReader {
 public:
     // Nothing when the bytes are not taken as a sound; reason says why ("it is
@@ -77,8 +80,16 @@ public:
     bool isOggVorbis() const;
     // The format in a driver's words: "a WAV file", "an Ogg Opus file".
     QString kindInWords() const;
-    // The length the stream declares; -1 when it declares none.
+    // The length the stream declares; -1 when it declares none. For MPEG
+    // audio it is counted from every frame, whatever a header says; for Ogg
+    // Vorbis it is what the last granule positions say, and what is decoded
+    // is the length.
     qint64 declaredFrames() const;
+    // The length a header of the stream gives (an MP3's Xing or Info tag,
+    // the granule positions of an Ogg Vorbis stream's links); -1 when none.
+    qint64 headerFrames() const { return m_headerFrames; }
+    // The logical streams of an Ogg Vorbis file, chained; 1 for any other.
+    int links() const;
     // Empty, or why the sound is damaged as far as can be told without
     // decoding it: a WAV file whose data chunk says it holds more than the
     // file does was cut off ("the sound is damaged after 1.2 s").
@@ -96,6 +107,7 @@ public:
 private:
     SoundReader() = default;
     bool openMpeg(QString &reason);
+    bool openMpegDecoder(bool trustTag, QString &reason);
     // The next frames of the stream, up to frames; 0 at its end or after a
     // fault, which sets failed.
     qint64 readBlock(float *to, qint64 frames, bool &failed);
@@ -109,6 +121,8 @@ private:
     SF_INFO m_info{};
     SNDFILE *m_handle = nullptr; // libsndfile's, or nothing when libmpg123 reads
     std::unique_ptr<mpg123_handle_struct, MpegClose> m_mpeg;
+    std::unique_ptr<VorbisChain> m_chain; // libvorbisfile's, for Ogg Vorbis
+    qint64 m_headerFrames = -1;
     QString m_damage;
 };
 

@@ -210,6 +210,15 @@ int record(const CommandLine &commandLine)
                 .arg(path)
                 .arg(audio::DecimalText(shaped.secondsAfter, 1))));
     }
+    // The loudness of the take as it was saved; a take too short to measure
+    // has none.
+    if (!shaped.loudness.measured())
+        return Finish(Outcome::done(
+            QCoreApplication::translate("CliRecord",
+                                        "Done - %1 recorded: %2 s, too short to measure its "
+                                        "loudness.")
+                .arg(name)
+                .arg(audio::DecimalText(shaped.secondsAfter, 1))));
     return Finish(
         Outcome::done(QCoreApplication::translate("CliRecord", "Done - %1 recorded: %2 s, %3 LUFS.")
                           .arg(name)

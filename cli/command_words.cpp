@@ -40,7 +40,8 @@ constexpr CommandWords Table[] = {
                                       "named after what they say, in the folder of FILE (or in "
                                       "the folder given by --into)")}}},
     {"build", Command::Build, {
-        {"build FOLDER [--convert] [--as-is] [--keep-level] [--quiet]", "build FOLDER",
+        {"build FOLDER [--convert] [--as-is] [--keep-level] [--overwrite] [--quiet]",
+         "build FOLDER",
          QT_TRANSLATE_NOOP("CliHelp", "join the 59 OGG files of a voice in FOLDER into the voice "
                                       "myvoice.chk in FOLDER; a build refused for missing samples "
                                       "names every one of them")}}},
@@ -52,7 +53,7 @@ constexpr CommandWords Table[] = {
                                       "skipped with a note")}}},
     {"voice", Command::Voice, {
         {"voice FILE --replace NAME=PATH... [--output PATH] [--convert] [--as-is] "
-         "[--keep-level] [--quiet]",
+         "[--keep-level] [--overwrite] [--quiet]",
          "voice FILE",
          QT_TRANSLATE_NOOP("CliHelp", "write a new voice from the voice FILE with the samples "
                                       "given by --replace replaced, as myvoice.chk in its "
@@ -155,7 +156,8 @@ constexpr OptionWords Options[] = {
                                   "the folder of FILE")},
     {nullptr, "as-is", nullptr, Of(Command::Extract),
      QT_TRANSLATE_NOOP("CliHelp", "extract a file whose modules are not Ogg sounds")},
-    {nullptr, "overwrite", nullptr, Command::Extract | Command::Export,
+    {nullptr, "overwrite", nullptr,
+     Command::Extract | Command::Export | Command::Build | Command::Voice,
      QT_TRANSLATE_NOOP("CliHelp", "replace files of the names written that hold something else; "
                                   "without it they are refused")},
     {nullptr, "replace", "NAME=PATH", Of(Command::Voice),

@@ -227,6 +227,7 @@ UiServices::Answer ConsoleUi::askConsent(Consent what, const QString &title, con
     Rule rule{m_consents.yes, "--yes", QT_TRANSLATE_NOOP("CliAsk", "not going on without them")};
     switch (what) {
     case Consent::UnknownCount:
+    case Consent::UnknownCountOfAVoice:
         if (!m_consents.yes)
             return ask(title, text);
         break;
@@ -288,7 +289,8 @@ UiServices::Answer ConsoleUi::askConsent(Consent what, const QString &title, con
     }
     // What --yes lets through is shown; what --convert, --as-is or
     // --overwrite ask for was asked for by name.
-    if (rule.given && what != Consent::UnknownCount && what != Consent::NoSlot)
+    if (rule.given && what != Consent::UnknownCount && what != Consent::UnknownCountOfAVoice
+        && what != Consent::NoSlot)
         return Answer::Ok;
     PrintError(text);
     if (rule.given) {

@@ -2,9 +2,11 @@
 // to 15 of its POI warning sounds are replaced by the user's own.
 
 #include "atomic_output.h"
+#include "device.h"
 #include "job_io.h"
 #include "jobs.h"
 #include "sound_intake.h"
+#include "voice_layout.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -36,9 +38,45 @@ std::optional<size_t> replacingSlot(qint32 j, const GenerateInputs &inputs, cons
     return static_cast<size_t>(*slot);
 }
 
+// Whether the file being opened (its count read, its table not yet) is a
+// voice, as a device's files are told apart: only the rows of its last 59
+// modules are read ahead, checked as a header's rows are, and the position
+// is left where it was.
+bool isVoiceAhead(ChkContainer &source)
+{
+    const qint32 count = source.moduleCount;
+    const VoiceLayout layout(count);
+    if (!layout.hasRoom())
+        return false;
+    const qint64 first = layout.firstRowNeeded();
+    const qint64 position = source.file.pos();
+    ModuleTable table(count, first);
+    // Row k's offset is the k-th number after the count.
+    bool fits = source.file.seek(4 * first);
+    qint64 previous = HeaderSize(count);
+    for (qint64 row = first; fits && row <= qint64{count} + 1; ++row) {
+        const std::optional<quint32> offset = ReadLongBE(source.file);
+        fits = offset && *offset >= previous && *offset <= source.actualSize && *offset <= MaxLong;
+        if (fits) {
+            table.row(row).offset = table.row(row).sourceOffset = static_cast<qint32>(*offset);
+            if (row > first)
+                table.row(row - 1).length = static_cast<qint32>(*offset - previous);
+            previous = *offset;
+        }
+    }
+    bool voice = false;
+    if (fits) {
+        std::swap(source.table, table);
+        voice = RecogniseContainer(source) == DeviceFileKind::Voice;
+        std::swap(source.table, table);
+    }
+    return source.file.seek(position) && voice;
+}
+
 // Refuses a count that leaves no room for the sound block, and asks before
-// working on a file with a module count the program does not know.
-Outcome confirmModuleCount(const QString &path, qint32 count, UiServices &ui)
+// working on a file with a module count the program does not know: a voice
+// chosen as the data file is said to be one, Cancel the default.
+Outcome confirmModuleCount(ChkContainer &source, const QString &path, qint32 count, UiServices &ui)
 {
     const SoundBlock block(count);
     if (count < block.smallestCount())
@@ -51,17 +89,24 @@ Outcome confirmModuleCount(const QString &path, qint32 count, UiServices &ui)
                 .arg(block.smallestCount())));
     if (isKnownCount(count))
         return Outcome::done();
-    const QString question = QCoreApplication::translate(
-                                 "GenerateNewFile",
-                                 "This DATA.CHK file appears to have %1 modules.\n"
-                                 "Since I haven't seen this number before I can't be sure that\n"
-                                 "the resulting file will work.\n"
-                                 "\n"
-                                 "You can continue or cancel, the choice is yours")
-                                 .arg(count);
-    if (ui.askConsent(UiServices::Consent::UnknownCount,
-                      QCoreApplication::translate("GenerateNewFile", "Unknown file version"),
-                      question)
+    QString question = QCoreApplication::translate(
+                           "GenerateNewFile",
+                           "This DATA.CHK file appears to have %1 modules.\n"
+                           "Since I haven't seen this number before I can't be sure that\n"
+                           "the resulting file will work.\n"
+                           "\n"
+                           "You can continue or cancel, the choice is yours")
+                           .arg(count);
+    const bool voice = isVoiceAhead(source);
+    if (voice)
+        question += QStringLiteral("\n\n")
+            + QCoreApplication::translate("GenerateNewFile",
+                                          "This file is a voice, not a data file: patching it "
+                                          "would put POI warning sounds in place of its spoken "
+                                          "words.");
+    if (ui.askConsent(
+            voice ? UiServices::Consent::UnknownCountOfAVoice : UiServices::Consent::UnknownCount,
+            QCoreApplication::translate("GenerateNewFile", "Unknown file version"), question)
         != UiServices::Answer::Ok)
         return Outcome::cancelled();
     return Outcome::done();
@@ -237,8 +282,12 @@ Outcome writeSoundBlock(const BlockSounds &sounds, ChkContainer &source, const S
         if (sound != sounds.end()) {
             ui.setStatus(QCoreApplication::translate("GenerateNewFile", "Including %1 for %2")
                              .arg(sound->second.path, sound->second.label));
-            // The bytes that were checked, held since: the file is not read again.
-            step = WriteWrappedSound(output.device(), sound->second.bytes, entry.wordCount);
+            // The bytes that were checked, held since: the file is not read
+            // again, but for a converted sound's check that it still holds
+            // what was converted.
+            step = CheckConvertedUnchanged(sound->second, ui);
+            if (step.ok())
+                step = WriteWrappedSound(output.device(), sound->second.bytes, entry.wordCount);
         } else {
             step = CopyBytes(source.file, entry.sourceOffset, entry.length, output.device(), ui);
         }
@@ -257,7 +306,7 @@ Outcome GenerateNewFile(const GenerateInputs &inputs, UiServices &ui)
     ChkContainer source;
     ContainerRequest request;
     request.confirmCount
-        = [&](qint32 count) { return confirmModuleCount(inputs.sourcePath, count, ui); };
+        = [&](qint32 count) { return confirmModuleCount(source, inputs.sourcePath, count, ui); };
     request.firstRow = [](qint32 count) { return SoundBlock(count).firstRowNeeded(); };
     Outcome step = OpenContainer(inputs.sourcePath, ui, source, request);
     if (!step.ok())

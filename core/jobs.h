@@ -65,8 +65,13 @@ inline constexpr char VoiceFileName[] = "myvoice.chk";
 // Joins the 59 files named by VoiceSampleNames in sampleFolder (a folder path
 // ending in a separator) into VoiceFileName ("myvoice.chk") in that folder. Done, refused (a
 // missing sample, too much data), failed, or cancelled by Quit. Samples that
-// are converted are set to audio::DefaultTargetLufs, or keep their level.
-Outcome BuildVoice(const QString &sampleFolder, UiServices &ui, bool keepLevel = false);
+// are converted are set to audio::DefaultTargetLufs, or keep their level. A
+// file of that name that is not a voice (someone's notes) is replaced only
+// with the user's consent (Consent::Overwrite), unless the caller asked for
+// it already (replaceConsented); a voice, the build's own earlier output, is
+// replaced as it is.
+Outcome BuildVoice(const QString &sampleFolder, UiServices &ui, bool keepLevel = false,
+                   bool replaceConsented = false);
 
 // A new voice from an existing one: its last 59 modules, in the order of
 // VoiceSampleNames, with some of them replaced by other sound files.
@@ -82,7 +87,8 @@ struct VoiceEdit {
 // Writes the edited voice: exactly the modules that BuildVoice would write
 // from the same 59 samples. The replacements are taken in as a build's
 // samples are (converted or taken as they are only with consent); the
-// output is never the source itself. Done, refused, failed or cancelled.
+// output is never the source itself, and replaces a file that is not a
+// voice only with consent. Done, refused, failed or cancelled.
 Outcome EditVoice(const VoiceEdit &edit, UiServices &ui);
 
 // The sound that a slot holds in an opened data file (opened with

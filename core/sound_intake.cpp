@@ -52,6 +52,10 @@ QString DescribeProbe(const audio::SoundProbe &probe)
                                            : QCoreApplication::translate("SoundIntake", "channels"))
                   .arg(probe.sampleRate)
                   .arg(audio::DecimalText(probe.seconds(), 1));
+        // The stream's own length is said; a header that says otherwise, too.
+        if (probe.headerFrames >= 0 && probe.sampleRate > 0)
+            text += QCoreApplication::translate("SoundIntake", "its header says %1 s, ")
+                        .arg(audio::DecimalText(double(probe.headerFrames) / probe.sampleRate, 1));
     }
     text += QCoreApplication::translate("SoundIntake", "%1 bytes: %2")
                 .arg(probe.bytes)
@@ -421,8 +425,22 @@ Outcome convertSounds(const Probed &probed, qint64 sizeLimit, const IntakeOption
     else
         convert.targetLufs = options.targetLufs ? options.targetLufs() : audio::DefaultTargetLufs;
     std::vector<audio::SoundSource> sources;
-    for (size_t index : probed.converting)
-        sources.push_back(sounds[index].source);
+    for (size_t index : probed.converting) {
+        SoundIntake &sound = sounds[index];
+        sources.push_back(sound.source);
+        // What is converted, and asked about: the bytes held, or what the
+        // file holds now.
+        if (sound.file && sound.source.file) {
+            const std::optional<QByteArray> digest = SoundDigest(*sound.file, ui.stopToken());
+            if (!digest)
+                return ui.stopToken().stop_requested()
+                    ? Outcome::cancelled()
+                    : Outcome::failed(CannotReadMessage(sound.path, sound.file->errorString()));
+            sound.convertedFrom = *digest;
+        } else if (sound.file) {
+            sound.convertedFrom = SoundDigest(sound.source.bytes);
+        }
+    }
     std::optional<std::vector<audio::Conversion>> conversions
         = convertAll(sources, findPrepared(probed, sources, sizeLimit, convert, options, ui),
                      sizeLimit, convert, ui);
@@ -572,10 +590,26 @@ Outcome copyCheckedVorbis(const SoundIntake &sound, QFile &file, QIODevice &outp
 
 } // namespace
 
+Outcome CheckConvertedUnchanged(const SoundIntake &sound, UiServices &ui)
+{
+    if (!sound.converted || !sound.file || sound.convertedFrom.isEmpty())
+        return Outcome::done();
+    const std::optional<QByteArray> digest = SoundDigest(*sound.file, ui.stopToken());
+    if (!digest && ui.stopToken().stop_requested())
+        return Outcome::cancelled();
+    if (!digest || *digest != sound.convertedFrom)
+        return changedAfterCheck(sound);
+    return Outcome::done();
+}
+
 Outcome WriteTakenSound(const SoundIntake &sound, QIODevice &output, UiServices &ui)
 {
-    if (sound.digest.isEmpty() && !sound.vorbis)
+    if (sound.digest.isEmpty() && !sound.vorbis) {
+        const Outcome unchanged = CheckConvertedUnchanged(sound, ui);
+        if (!unchanged.ok())
+            return unchanged;
         return WriteBytes(output, sound.bytes);
+    }
     // The handle it was checked through; its name may name another file by now.
     if (!sound.file || !sound.file->seek(0))
         return changedAfterCheck(sound);

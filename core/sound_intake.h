@@ -68,12 +68,21 @@ struct SoundIntake {
     // The file as it was opened, once, for the probe: a file that goes in as
     // it is is copied through this handle, never by reopening its name.
     std::shared_ptr<QFile> file;
+    // For a converted sound read from a file: the digest of the file's bytes
+    // it was converted from, which the question about its conversion was
+    // about. At the write the file must still hold them.
+    QByteArray convertedFrom;
 };
 
 // Writes the sound as it was checked at the output's current position: the
 // bytes held, or the file's bytes when they are still those that were
 // checked. A file changed since is refused, and nothing of it counts.
 Outcome WriteTakenSound(const SoundIntake &sound, QIODevice &output, UiServices &ui);
+// Refuses a converted sound whose file (read through the handle it was
+// converted from) no longer holds the bytes it was converted from: changed
+// while the question about its conversion was open, say. Any other sound is
+// done.
+Outcome CheckConvertedUnchanged(const SoundIntake &sound, UiServices &ui);
 
 // How the sounds that are converted are shaped.
 struct IntakeOptions {

@@ -27,6 +27,9 @@ public:
     // for each in a box; the command line answers from its options.
     enum class Consent {
         UnknownCount, // a module count the program does not know (--yes)
+        // the same, for a file whose last 59 modules are a voice's samples:
+        // patching it would put POI sounds in place of spoken words (--yes)
+        UnknownCountOfAVoice,
         NoSlot, // chosen sounds that the file has no place for (--yes)
         Convert, // sounds that need converting to Ogg Vorbis (--convert)
         IncludeAsIs, // files that are not sounds, taken as they are (--as-is)
@@ -58,7 +61,7 @@ public:
     {
         const bool harmful = what == Consent::IncludeAsIs || what == Consent::NotAVoice
             || what == Consent::CutToFit || what == Consent::Empty || what == Consent::Overwrite
-            || what == Consent::RemoveOldFirst;
+            || what == Consent::RemoveOldFirst || what == Consent::UnknownCountOfAVoice;
         return showMessage(harmful ? Box::OkCancelDefaultCancel : Box::OkCancel, title, text);
     }
     // Asks before replacing files of other contents where the job could write

@@ -349,6 +349,29 @@ Outcome checkSamplesFit(const std::array<QString, VoiceSampleCount> &samples, co
 // header and then the samples back to back. A voice too large for the
 // format is refused with `whose` ("The samples in FOLDER") at the head of
 // its text.
+// A file of the voice's name that is not a voice (someone's notes, say) is
+// replaced only with the user's consent; the program's own earlier output,
+// a voice, is replaced as it is.
+Outcome confirmReplacing(const QString &outputPath, UiServices &ui)
+{
+    const QFileInfo existing(outputPath);
+    if (!existing.exists() && !existing.isSymLink())
+        return Outcome::done();
+    if (existing.isFile() && !existing.isSymLink()) {
+        QuietServices quiet(nullptr, ui.stopToken());
+        ChkContainer container;
+        ContainerRequest request;
+        request.firstRow = [](qint32 count) { return VoiceLayout(count).firstRowNeeded(); };
+        if (OpenContainer(outputPath, quiet, container, request).ok() && IsVoice(container))
+            return Outcome::done();
+    }
+    if (ui.askConsent(UiServices::Consent::Overwrite, ReplaceFilesTitle(),
+                      ReplaceFilesText({outputPath}, 1))
+        != UiServices::Answer::Ok)
+        return Outcome::cancelled();
+    return Outcome::done();
+}
+
 Outcome writeVoice(const QString &outputPath, const std::vector<VoicePart> &parts,
                    const QString &whose, UiServices &ui)
 {
@@ -418,7 +441,7 @@ double ownSamplesTargetLufs(ChkContainer &voice)
 
 } // namespace
 
-Outcome BuildVoice(const QString &folder, UiServices &ui, bool keepLevel)
+Outcome BuildVoice(const QString &folder, UiServices &ui, bool keepLevel, bool replaceConsented)
 {
     // A folder that cannot be written gets no voice, whatever its samples:
     // that is said first, and not a sample that is missing (it could not be
@@ -466,6 +489,11 @@ Outcome BuildVoice(const QString &folder, UiServices &ui, bool keepLevel)
     const Outcome fits = checkSamplesFit(samples, whose);
     if (!fits.ok())
         return fits;
+    if (!replaceConsented) {
+        const Outcome replacing = confirmReplacing(folder + QLatin1String(VoiceFileName), ui);
+        if (!replacing.ok())
+            return replacing;
+    }
 
     // Every sample is probed; what is no Ogg Vorbis sound goes in only with
     // the user's consent.
@@ -508,6 +536,8 @@ Outcome EditVoice(const VoiceEdit &edit, UiServices &ui)
     if (!step.ok())
         return step;
     step = CheckNotSource(outputPath, edit.sourcePath);
+    if (step.ok())
+        step = confirmReplacing(outputPath, ui);
     if (!step.ok())
         return step;
 

@@ -78,10 +78,16 @@ void CheckOne(const QByteArray &bytes)
     // The probe gives the check's answer for bytes that start as an Ogg page.
     if (bytes.startsWith("OggS") && check.result != OggVorbisCheck::Result::NotVorbis) {
         const SoundProbe probe = ProbeSound(bytes, NoSizeLimit);
-        Require((probe.verdict == Verdict::NotASound)
-                    == (check.result != OggVorbisCheck::Result::Whole),
-                "only a whole stream is a sound");
-        Require(probe.frames == check.frames, "the probe's frames are the check's");
+        const bool whole = check.result == OggVorbisCheck::Result::Whole;
+        Require(!whole || check.streamFrames >= check.frames,
+                "the packets hold at least what the last granule position says");
+        if (!whole || check.streams == 1) {
+            Require((probe.verdict == Verdict::NotASound) == !whole,
+                    "only a whole stream is a sound");
+            Require(probe.frames == (whole ? check.streamFrames : check.frames),
+                    "the probe's frames are the check's");
+        }
+        // A chain is decoded, every link: a sound only when every link is.
         Require(probe.verdict != Verdict::Ready || check.streams == 1,
                 "a ready sound is one stream");
     }
@@ -99,14 +105,16 @@ void CheckOne(const QByteArray &bytes)
     }
     const OggVorbisCheck pieces = walk.finish();
     Require(pieces.result == check.result && pieces.frames == check.frames
-                && pieces.pages == check.pages && pieces.streams == check.streams
-                && pieces.channels == check.channels && pieces.sampleRate == check.sampleRate,
+                && pieces.streamFrames == check.streamFrames && pieces.pages == check.pages
+                && pieces.streams == check.streams && pieces.channels == check.channels
+                && pieces.sampleRate == check.sampleRate,
             "the check in pieces answers as the check over the whole");
 
     std::stop_source stop;
     stop.request_stop();
     const auto again = detail::SoundBytes::fromMemory(bytes);
-    Require(detail::CheckOggVorbis(*again, stop.get_token()).result == OggVorbisCheck::Result::Stopped,
+    Require(detail::CheckOggVorbis(*again, stop.get_token()).result
+                == OggVorbisCheck::Result::Stopped,
             "a stop asked before the start ends the check");
 }
 

@@ -343,12 +343,15 @@ INSTANTIATE_TEST_SUITE_P(
                   SlotSizeLimit, Verdict::NotASound, "Ogg", "Vorbis", 1, 22050, -1, Damaged},
         ProbeCase{"vorbis_with_a_tag_after_its_end_is_ready", VorbisWithTagAfterItsEnd,
                   SlotSizeLimit, Verdict::Ready, "Ogg", "Vorbis", 1, 22050, 66150, ""},
+        // A chain is decoded whole, at the highest of its links' rates, and
+        // mixed down where their channels differ.
         ProbeCase{"chained_vorbis_needs_conversion", ChainedVorbis, SlotSizeLimit,
-                  Verdict::NeedsConversion, "Ogg", "Vorbis", 1, 22050, -1,
+                  Verdict::NeedsConversion, "Ogg", "Vorbis", 1, 44100, -1,
                   "it holds 2 Ogg streams; the device plays a single Vorbis stream"},
-        ProbeCase{"vorbis_then_opus_needs_conversion", VorbisThenOpus, SlotSizeLimit,
-                  Verdict::NeedsConversion, "Ogg", "Vorbis", 1, 22050, -1,
-                  "it holds 2 Ogg streams; the device plays a single Vorbis stream"},
+        // Not taken for its first link alone.
+        ProbeCase{"vorbis_then_opus_is_not_a_sound", VorbisThenOpus, SlotSizeLimit,
+                  Verdict::NotASound, "Ogg", "Vorbis", 1, 22050, -1,
+                  "^it is not a sound file: its chained Ogg streams cannot all be read$"},
         ProbeCase{"vorbis_at_1_hz_needs_conversion", VorbisAtOneHertz, SlotSizeLimit,
                   Verdict::NeedsConversion, "Ogg", "Vorbis", 1, 1, 200,
                   "its rate of 1 Hz is outside the 8000 to 48000 Hz the device plays"},

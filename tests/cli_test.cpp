@@ -255,7 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "no sound slot 'Gong': give 0 to 14 or a name from \"Beep 1\" to \"Polite 3\""},
         UsageCase{"overwrite_on_patch",
                   {"patch", "data.chk", "-d", "go", "--overwrite"},
-                  "option '--overwrite' belongs to the extract, export, speak and record commands"},
+                  "option '--overwrite' belongs to the extract, build, export, voice, speak and "
+                  "record commands"},
         UsageCase{
             "yes_on_build", {"-y", "build", "."}, "option '--yes' belongs to the patch command"}),
     RowName());
@@ -284,9 +285,9 @@ TEST_F(CliTest, CommandHelpTellsThatCommandOnly)
         {"info", {}},
         {"patch", {"--device", "--sound", "--yes", "--convert", "--keep-level", "--cut"}},
         {"extract", {"--overwrite", "--quiet"}},
-        {"build", {"--convert", "--as-is", "--quiet"}},
+        {"build", {"--convert", "--as-is", "--overwrite", "--quiet"}},
         {"export", {"--device", "--overwrite"}},
-        {"voice", {"--replace", "--output", "--quiet"}},
+        {"voice", {"--replace", "--output", "--overwrite", "--quiet"}},
         {"play", {"--slot", "--device"}},
         {"speak", {"--language", "--rate", "--pitch", "--build"}},
         {"record", {"--seconds", "--overwrite"}},

@@ -925,6 +925,8 @@ void MainWindowTest::generate()
     QFETCH(QByteArray, tail);
 
     const QString sourcePath = writeSource(count);
+    // A data file, not a voice: its last module is no Ogg sound.
+    sourceModules.back() = Pattern(60, 999);
     const QByteArray container = MakeContainer(sourceModules);
     const QByteArray source = container + tail;
     WriteFile(sourcePath, source);

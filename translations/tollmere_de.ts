@@ -844,6 +844,10 @@
         <source>nothing was heard in 3 s; nothing was recorded. Is the input muted or turned down?</source>
         <translation>in 3 s war nichts zu hören; es wurde nichts aufgenommen. Ist der Eingang stumm geschaltet oder zu leise eingestellt?</translation>
     </message>
+    <message>
+        <source>Done - %1 recorded: %2 s, too short to measure its loudness.</source>
+        <translation>Fertig - %1 aufgenommen: %2 s, zu kurz, um die Lautstärke zu messen.</translation>
+    </message>
 </context>
 <context>
     <name>Container</name>
@@ -1317,6 +1321,10 @@ Ohne sie weitermachen?</numerusform>
 Ohne sie weitermachen?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This file is a voice, not a data file: patching it would put POI warning sounds in place of its spoken words.</source>
+        <translation>Diese Datei ist eine Stimme, keine Datendatei: Eine Bearbeitung würde POI-Warntöne an die Stelle ihrer gesprochenen Ansagen setzen.</translation>
+    </message>
 </context>
 <context>
     <name>JobIO</name>
@@ -1737,6 +1745,10 @@ für %2 wurde nach der Prüfung verändert.</translation>
             <numerusform>%n Töne werden umgewandelt</numerusform>
         </translation>
     </message>
+    <message>
+        <source>its header says %1 s, </source>
+        <translation>laut Kopfdaten %1 s, </translation>
+    </message>
 </context>
 <context>
     <name>SoundProbe</name>
@@ -1881,6 +1893,10 @@ für %2 wurde nach der Prüfung verändert.</translation>
     <message>
         <source>it is not a sound file (libsndfile: %1)</source>
         <translation>sie ist keine Tondatei (libsndfile: %1)</translation>
+    </message>
+    <message>
+        <source>it is not a sound file: its chained Ogg streams cannot all be read</source>
+        <translation>sie ist keine Tondatei: ihre verketteten Ogg-Streams lassen sich nicht alle lesen</translation>
     </message>
 </context>
 <context>

@@ -844,6 +844,10 @@
         <source>nothing was heard in 3 s; nothing was recorded. Is the input muted or turned down?</source>
         <translation>rien n&apos;a été entendu en 3 s&#xa0;; rien n&apos;a été enregistré. L&apos;entrée est-elle coupée ou trop basse&#xa0;?</translation>
     </message>
+    <message>
+        <source>Done - %1 recorded: %2 s, too short to measure its loudness.</source>
+        <translation>Terminé - %1 enregistré&#xa0;: %2 s, trop court pour en mesurer le volume.</translation>
+    </message>
 </context>
 <context>
     <name>Container</name>
@@ -1317,6 +1321,10 @@ Continuer sans eux&#xa0;?</numerusform>
 Continuer sans eux&#xa0;?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This file is a voice, not a data file: patching it would put POI warning sounds in place of its spoken words.</source>
+        <translation>Ce fichier est une voix, pas un fichier de données&#xa0;: le modifier mettrait des sons d&apos;alerte de points d&apos;intérêt à la place de ses paroles.</translation>
+    </message>
 </context>
 <context>
     <name>JobIO</name>
@@ -1737,6 +1745,10 @@ pour %2 a été modifié après sa vérification.</translation>
             <numerusform>Conversion de %n sons</numerusform>
         </translation>
     </message>
+    <message>
+        <source>its header says %1 s, </source>
+        <translation>son en-tête indique %1 s, </translation>
+    </message>
 </context>
 <context>
     <name>SoundProbe</name>
@@ -1881,6 +1893,10 @@ pour %2 a été modifié après sa vérification.</translation>
     <message>
         <source>it is not a sound file (libsndfile: %1)</source>
         <translation>ce n&apos;est pas un fichier son (libsndfile&#xa0;: %1)</translation>
+    </message>
+    <message>
+        <source>it is not a sound file: its chained Ogg streams cannot all be read</source>
+        <translation>ce n&apos;est pas un fichier son&#xa0;: ses flux Ogg enchaînés ne peuvent pas tous être lus</translation>
     </message>
 </context>
 <context>

@@ -844,6 +844,10 @@
         <source>nothing was heard in 3 s; nothing was recorded. Is the input muted or turned down?</source>
         <translation>in 3 s was niets te horen; er is niets opgenomen. Staat de invoer gedempt of te zacht?</translation>
     </message>
+    <message>
+        <source>Done - %1 recorded: %2 s, too short to measure its loudness.</source>
+        <translation>Klaar - %1 opgenomen: %2 s, te kort om de luidheid te meten.</translation>
+    </message>
 </context>
 <context>
     <name>Container</name>
@@ -1317,6 +1321,10 @@ Zonder ze doorgaan?</numerusform>
 Zonder ze doorgaan?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This file is a voice, not a data file: patching it would put POI warning sounds in place of its spoken words.</source>
+        <translation>Dit bestand is een stem, geen gegevensbestand: het bewerken zou waarschuwingsgeluiden voor nuttige plaatsen in de plaats van de gesproken woorden zetten.</translation>
+    </message>
 </context>
 <context>
     <name>JobIO</name>
@@ -1737,6 +1745,10 @@ voor %2 is gewijzigd nadat het was gecontroleerd.</translation>
             <numerusform>%n geluiden worden omgezet</numerusform>
         </translation>
     </message>
+    <message>
+        <source>its header says %1 s, </source>
+        <translation>volgens de header %1 s, </translation>
+    </message>
 </context>
 <context>
     <name>SoundProbe</name>
@@ -1881,6 +1893,10 @@ voor %2 is gewijzigd nadat het was gecontroleerd.</translation>
     <message>
         <source>it is not a sound file (libsndfile: %1)</source>
         <translation>het is geen geluidsbestand (libsndfile: %1)</translation>
+    </message>
+    <message>
+        <source>it is not a sound file: its chained Ogg streams cannot all be read</source>
+        <translation>het is geen geluidsbestand: de aaneengeschakelde Ogg-streams zijn niet allemaal te lezen</translation>
     </message>
 </context>
 <context>

@@ -702,7 +702,7 @@ void VoiceStudioWindow::buildVoice()
     //: %1 is the path of the voice file being built
     setStatus(tr("Building the voice into %1").arg(target));
     m_jobKeeps.clear();
-    m_runner->run([folder](UiServices &ui) { return BuildVoice(folder, ui); },
+    m_runner->run([folder](UiServices &ui) { return BuildVoice(folder, ui, false, true); },
                   [this, target](const Outcome &outcome) {
                       if (!outcome.ok())
                           return;
