@@ -14,6 +14,7 @@
 #include "voice_takes.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -52,7 +53,13 @@ int folderInfo(const QString &folder)
     if (samples.stopped)
         return Finish(Outcome::cancelled());
     QStringList phraseChanged;
-    PrintResult(kept.isEmpty()
+    // As speak says it: a phrase file that cannot be used keeps no language
+    // that could be taken, and speak refuses the folder until it can be.
+    PrintResult(!read.ok() ? QCoreApplication::translate("CliInfo",
+                                                         "Language: not known; %1 cannot be used")
+                                 .arg(QDir::toNativeSeparators(
+                                     QDir(folder).filePath(QLatin1String(PhraseFileName))))
+                    : kept.isEmpty()
                     ? QCoreApplication::translate("CliInfo", "Language: none kept (speak takes en)")
                     : QCoreApplication::translate("CliInfo", "Language: %1").arg(kept));
     QStringList toMake;
@@ -72,8 +79,10 @@ int folderInfo(const QString &folder)
             state = QCoreApplication::translate("CliInfo", "empty");
             break;
         case SampleCondition::NotOrdinary:
+            state = NotOrdinaryText();
+            break;
         case SampleCondition::NotASound:
-            state = QCoreApplication::translate("CliInfo", "not a sound: %1").arg(probe.reason);
+            state = NotASoundText(probe.reason);
             break;
         case SampleCondition::PhraseChanged:
         case SampleCondition::Present: {
@@ -82,8 +91,7 @@ int folderInfo(const QString &folder)
             if (summary.stopped)
                 return Finish(Outcome::cancelled());
             if (!summary.ok()) {
-                state
-                    = QCoreApplication::translate("CliInfo", "not a sound: %1").arg(summary.error);
+                state = NotASoundText(summary.error);
                 break;
             }
             state = QCoreApplication::translate("CliInfo", "%1 s, %2")
@@ -133,6 +141,8 @@ int folderInfo(const QString &folder)
 int RunInfo(const CommandLine &commandLine)
 {
     const QString &path = commandLine.path;
+    if (commandLine.json)
+        return RunInfoJson(path);
     if (QFileInfo(path).isDir())
         return folderInfo(path);
 

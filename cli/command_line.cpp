@@ -563,6 +563,7 @@ QString takeOptionValues(const QCommandLineParser &parser, CommandLine &commandL
     commandLine.consents.inPlace = parser.isSet(QStringLiteral("in-place"));
     commandLine.keepLevel = parser.isSet(QStringLiteral("keep-level"));
     commandLine.quiet = parser.isSet(QStringLiteral("quiet"));
+    commandLine.json = parser.isSet(QStringLiteral("json"));
     commandLine.level = parser.isSet(QStringLiteral("level"));
     commandLine.reduceNoise = !parser.isSet(QStringLiteral("no-noise-reduction"));
     commandLine.changed = parser.isSet(QStringLiteral("changed"));

@@ -71,6 +71,7 @@ struct CommandLine {
     int pitch = audio::UsualPitch; // speak's --pitch
     bool build = false; // speak's --build
     bool quiet = false; // --quiet: no progress lines
+    bool json = false; // info's --json: one JSON object
     Command helpFor = Command::Help; // COMMAND --help: that command's help
     bool keepLevel = false; // --keep-level of patch, build and voice
     bool level = false; // patch's --level: the chosen sounds levelled even when ready

@@ -3,6 +3,7 @@
 
 #include "commands.h"
 #include "console_ui.h"
+#include "folder_lock.h"
 #include "outcome_print.h"
 #include "platform.h"
 #include "sound_module.h"
@@ -150,6 +151,13 @@ int record(const CommandLine &commandLine)
                                         "%1 exists already; nothing was recorded; give --overwrite "
                                         "to replace it")
                 .arg(path)));
+    // One job on the folder at a time, from the recording to the save (a
+    // folder still to make is locked when the take is saved into it).
+    FolderLock folderLock;
+    if (QFileInfo(folder).isDir()) {
+        if (const Outcome locked = folderLock.take(folder); !locked.ok())
+            return Finish(locked);
+    }
     const QString language = VoiceLanguage({}, folder);
     VoicePhrases phrases = DefaultPhrases(language);
     PhraseFileFacts facts;
@@ -230,7 +238,14 @@ int record(const CommandLine &commandLine)
 
 int RunRecord(const CommandLine &commandLine)
 {
-    return commandLine.listInputs ? listInputs() : record(commandLine);
+    if (commandLine.listInputs)
+        return listInputs();
+    // The result first, then the path of every file written, as every job
+    // says it.
+    const WrittenFilesList written;
+    const int status = record(commandLine);
+    written.print();
+    return status;
 }
 
 } // namespace tollmere::cli

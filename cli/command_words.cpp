@@ -16,12 +16,12 @@ namespace {
 // clang-format off
 constexpr CommandWords Table[] = {
     {"info", Command::Info, {
-        {"info FILE", "info FILE",
+        {"info FILE [--json]", "info FILE",
          QT_TRANSLATE_NOOP("CliHelp", "show the header of the container FILE and what each of its "
                                       "modules holds (in a voice, which sample); for a sound file, "
                                       "what sound it is and whether it is ready for a slot, needs "
                                       "conversion or is not a sound")},
-        {"info FOLDER", "info FOLDER",
+        {"info FOLDER [--json]", "info FOLDER",
          QT_TRANSLATE_NOOP("CliHelp", "show the language of the voice folder FOLDER and each "
                                       "sample: its length and loudness, missing, not a sound, or "
                                       "phrase changed since it was made; then the samples still "
@@ -212,6 +212,9 @@ constexpr OptionWords Options[] = {
                                   "is; rumble and hum are still filtered")},
     {nullptr, "overwrite", nullptr, Of(Command::Record),
      QT_TRANSLATE_NOOP("CliHelp", "replace the sample if it exists")},
+    {nullptr, "json", nullptr, Of(Command::Info),
+     QT_TRANSLATE_NOOP("CliHelp", "write what info shows as one JSON object, with English keys "
+                                  "and numbers as numbers whatever the language")},
     {nullptr, "list-inputs", nullptr, Of(Command::Record),
      QT_TRANSLATE_NOOP("CliHelp", "list the sound inputs, the default marked")},
     {nullptr, "to", "DEVICE_FILE", Of(Command::Install),

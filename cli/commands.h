@@ -13,6 +13,8 @@ struct SoundModule;
 // info FILE: the header summary, the size check and the module table; for
 // a sound, what it is; for a voice folder, its samples.
 int RunInfo(const CommandLine &commandLine);
+// info --json: the same as one JSON object of English keys and numbers.
+int RunInfoJson(const QString &path);
 // play FILE: a sound, a slot's sound or a voice's sentences, on the speakers.
 int RunPlay(const CommandLine &commandLine);
 // record FOLDER NAME: one sample taken; record --list-inputs: the inputs.

@@ -18,6 +18,24 @@
 using namespace tollmere;
 using namespace tollmere::cli;
 
+namespace {
+
+QtMessageHandler QtsOwnHandler = nullptr;
+
+// Qt Multimedia's PulseAudio engine warns on the error stream when there is no
+// sound server ("PulseAudioService: pa_context_connect() failed"), in the
+// default category; the command says that itself, in the user's language.
+// Every other message goes on as Qt would print it.
+void leaveOutSoundServerLines(QtMsgType type, const QMessageLogContext &context,
+                              const QString &message)
+{
+    if (type != QtFatalMsg && message.startsWith(QLatin1String("PulseAudioService:")))
+        return;
+    QtsOwnHandler(type, context, message);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     // Qt hashes strings with a random seed; on processors with VAES its seeded
@@ -31,6 +49,7 @@ int main(int argc, char *argv[])
     QHashSeed::setDeterministicGlobalSeed();
     InstallInterruptHandlers();
     platform::WriteFailsAtSizeLimit();
+    QtsOwnHandler = qInstallMessageHandler(leaveOutSoundServerLines);
     QCoreApplication app(argc, argv);
     InstallTranslations(app);
 

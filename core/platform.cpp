@@ -159,8 +159,10 @@ bool RemoveIfLeftByEndedProcess(const QString &path, int seconds)
     if (handle < 0)
         return false;
     struct stat status = {};
+    // Only a file of the user it runs as: never another user's, which root
+    // could open and remove as well.
     bool ended = ::fstat(handle, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1
-        && ::time(nullptr) - status.st_mtime >= seconds;
+        && status.st_uid == ::geteuid() && ::time(nullptr) - status.st_mtime >= seconds;
     if (ended) {
         // Either lock fails while any process holds the file; both are held
         // until the name is gone.

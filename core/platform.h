@@ -51,7 +51,8 @@ QString ExchangeFiles(const QString &a, const QString &b, bool &unsupported);
 // (a lock that ends with the process, however it ends).
 void MarkInUse(int handle);
 // Removes the file at path when it is a regular file of one link (never a
-// link to anything, never a fifo or a device), that nobody has written for
+// link to anything, never a fifo or a device), owned by the user the program
+// runs as (never another user's, read-only or not), that nobody has written for
 // at least seconds, and that no live process holds: no lock on it of any
 // kind (as MarkInUse makes, a POSIX or an open file description lock, or a
 // flock() lock). True when it was removed.

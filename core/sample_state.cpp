@@ -2,6 +2,7 @@
 
 #include "take_phrases.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -24,6 +25,17 @@ SampleFile SampleFileAt(const QString &path)
     return info.size() == 0 ? SampleFile::Empty : SampleFile::Present;
 }
 
+QString NotASoundText(const QString &reason)
+{
+    //: A voice sample's state; %1 says why
+    return QCoreApplication::translate("SampleState", "not a sound: %1").arg(reason);
+}
+
+QString NotOrdinaryText()
+{
+    return NotASoundText(QCoreApplication::translate("SampleState", "not an ordinary file"));
+}
+
 bool HasSampleFile(SampleCondition state)
 {
     return state == SampleCondition::NotASound || state == SampleCondition::PhraseChanged
@@ -35,8 +47,8 @@ SampleConditions ReadSampleConditions(const QString &folder, const VoicePhrases 
 {
     SampleConditions read;
     TakePhrases takenFrom;
-    if (phrases && !ReadTakePhrases(folder, takenFrom).ok())
-        takenFrom = {};
+    // A takes.tsv that cannot be read marks nothing (the jobs refuse it).
+    const bool wordsKnown = phrases && ReadTakePhrases(folder, takenFrom).ok();
     for (int sample = 0; sample < VoiceSampleCount; ++sample) {
         const auto k = static_cast<size_t>(sample);
         const QString path = SamplePath(folder, sample);
@@ -52,7 +64,7 @@ SampleConditions ReadSampleConditions(const QString &folder, const VoicePhrases 
             state = SampleCondition::NotOrdinary;
             break;
         case SampleFile::Present:
-            state = phrases && PhraseChanged(takenFrom[k], (*phrases)[k])
+            state = wordsKnown && PhraseChanged(takenFrom[k], (*phrases)[k])
                 ? SampleCondition::PhraseChanged
                 : SampleCondition::Present;
             break;

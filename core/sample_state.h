@@ -51,13 +51,19 @@ struct SampleConditions {
 
 // The state of every sample of the folder. Each file is looked at without
 // opening it (SampleFileAt). A file with bytes was made from other words
-// when takes.tsv keeps words for it that differ from its phrase in phrases
-// (PhraseChanged); phrases null, or a takes.tsv that cannot be read: none
-// has changed. With probe, every file that is there is probed as well (a
-// fifo only by its type): one that is no sound is NotASound, whatever its
-// words; a stop ends the probing.
+// when takes.tsv keeps words for it that differ from its phrase in phrases,
+// or keeps none (PhraseChanged; see ReadTakePhrases); phrases null, or a
+// takes.tsv that cannot be read: none has changed. With probe, every file
+// that is there is probed as well (a fifo only by its type): one that is no
+// sound is NotASound, whatever its words; a stop ends the probing.
 SampleConditions ReadSampleConditions(const QString &folder, const VoicePhrases *phrases,
                                       bool probe, std::stop_token stop = {});
+
+// What a sample that is no sound is said to be, by everyone who shows it
+// (the studio, info): "not a sound: " and the reason; a fifo, a socket, a
+// device or a folder is "not a sound: not an ordinary file".
+QString NotASoundText(const QString &reason);
+QString NotOrdinaryText();
 
 // Which samples the folder holds a file with bytes for.
 std::array<bool, VoiceSampleCount> SamplesPresent(const QString &folder);

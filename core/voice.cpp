@@ -2,6 +2,7 @@
 // kept as separate files under the names of VoiceSampleNames.
 
 #include "atomic_output.h"
+#include "folder_lock.h"
 #include "job_io.h"
 #include "jobs.h"
 #include "matching_loudness.h"
@@ -456,6 +457,14 @@ Outcome BuildVoice(const QString &folder, UiServices &ui, bool keepLevel, bool r
                                    QString::fromLocal8Bit(std::strerror(error))));
     }
 
+    // One job on the folder at a time: no take is written while its samples
+    // are read.
+    FolderLock folderLock;
+    if (QFileInfo(folder.isEmpty() ? QStringLiteral(".") : folder).isDir()) {
+        if (Outcome locked = folderLock.take(folder); !locked.ok())
+            return locked;
+    }
+
     // Presence check: a sample that is absent, or that is no file to take,
     // ends the build. The message says what is wrong with the first, and
     // names every other one too, so that all can be made at once.
@@ -588,6 +597,10 @@ Outcome ExtractVoice(const QString &sourcePath, UiServices &ui, const QString &f
     SampleOutputs outputs;
     Outcome step = writeSamples(sourcePath, folder, ui, outputs);
     if (!step.ok())
+        return withWrittenCount(step, 0);
+    // One job on the folder at a time.
+    FolderLock folderLock;
+    if (step = folderLock.take(folder.isEmpty() ? FolderOf(sourcePath) : folder); !step.ok())
         return withWrittenCount(step, 0);
     // All 59 replace their files together (see CommitTogether); waiting for
     // the disk once, for all of them, is also much faster than once per file.

@@ -266,6 +266,25 @@ QString ExampleSentence(int sample, const QString &language)
         + pause + instruction + QLatin1Char('.');
 }
 
+namespace {
+
+// A language in the form of BCP 47: two or three letters, then subtags of
+// up to eight letters and digits ("de", "de-AT", "en-gb-scotland").
+bool isLanguageTag(const QString &text)
+{
+    static const QRegularExpression tag(QStringLiteral("^[A-Za-z]{2,3}([-_][A-Za-z0-9]{1,8})*$"));
+    return text.size() <= 35 && tag.match(text).hasMatch();
+}
+
+// A text from a file as a message quotes it: at most 40 characters.
+QString quotedShort(const QString &text)
+{
+    constexpr qsizetype Most = 40;
+    return text.size() <= Most ? text : text.left(Most - 1) + QChar(0x2026);
+}
+
+} // namespace
+
 Outcome ReadPhrases(const QString &folder, VoicePhrases &phrases, PhraseFileFacts *facts)
 {
     PhraseFileFacts found;
@@ -287,13 +306,21 @@ Outcome ReadPhrases(const QString &folder, VoicePhrases &phrases, PhraseFileFact
     };
     VoicePhrases read = phrases;
     std::array<bool, VoiceSampleCount> named{};
+    int lineNumber = 0;
     for (const QByteArray &line : bytes.split('\n')) {
+        ++lineNumber;
         const qsizetype tab = line.indexOf('\t');
         if (tab < 0) {
             const QString comment = QString::fromUtf8(line).trimmed();
-            if (found.language.isEmpty() && comment.startsWith(QLatin1String(LanguageLineStart)))
+            if (found.language.isEmpty() && comment.startsWith(QLatin1String(LanguageLineStart))) {
                 found.language
                     = audio::SpeakableText(comment.mid(qsizetype(sizeof LanguageLineStart) - 1));
+                if (!found.language.isEmpty() && !isLanguageTag(found.language))
+                    return unusable(QCoreApplication::translate(
+                                        "VoicePhrases", "line %1 names no language: \"%2\".")
+                                        .arg(lineNumber)
+                                        .arg(quotedShort(found.language)));
+            }
             continue;
         }
         const QString name = QString::fromUtf8(line.left(tab)).trimmed();

@@ -1,6 +1,7 @@
 #include "voice_takes.h"
 
 #include "atomic_output.h"
+#include "folder_lock.h"
 #include "job_io.h"
 #include "jobs.h"
 #include "matching_loudness.h"
@@ -25,11 +26,6 @@ namespace tollmere {
 
 namespace {
 
-QString sampleName(int sample)
-{
-    return QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(sample)]).chopped(4);
-}
-
 Outcome makeFolder(const QString &folder)
 {
     return MakeOutputFolder(folder);
@@ -45,18 +41,53 @@ QString VoiceLanguage(const QString &given, const QString &folder)
     return kept.isEmpty() ? QStringLiteral("en") : kept;
 }
 
+namespace {
+
+// The tag in the form of BCP 47: small letters, a region in capitals.
+QString lowerTag(const QString &language)
+{
+    QString tag = language.trimmed().toLower();
+    tag.replace(QLatin1Char('_'), QLatin1Char('-'));
+    return tag;
+}
+
+// A region of BCP 47: two letters, or three digits.
+bool isRegion(const QString &subtag)
+{
+    const auto all = [&subtag](auto test) {
+        return std::all_of(subtag.begin(), subtag.end(),
+                           [&](QChar c) { return test(c.unicode()); });
+    };
+    return (subtag.size() == 2 && all([](char16_t c) { return c >= 'a' && c <= 'z'; }))
+        || (subtag.size() == 3 && all([](char16_t c) { return c >= '0' && c <= '9'; }));
+}
+
+} // namespace
+
 QString SpeechVoiceFor(const QString &language, const QStringList &voices)
 {
-    QString regional = language.trimmed().toLower();
-    regional.replace(QLatin1Char('_'), QLatin1Char('-'));
-    if (regional.isEmpty())
+    const QString tag = lowerTag(language);
+    if (tag.isEmpty())
         return {};
-    if (voices.contains(regional, Qt::CaseInsensitive))
-        return regional;
-    const QString base = regional.section(QLatin1Char('-'), 0, 0);
-    if (voices.contains(base, Qt::CaseInsensitive))
-        return base;
+    if (voices.contains(tag, Qt::CaseInsensitive))
+        return tag;
+    // A voice with a region: the voice speaks it. Anything else is no
+    // language the engine has.
+    const qsizetype dash = tag.lastIndexOf(QLatin1Char('-'));
+    if (dash > 0 && isRegion(tag.mid(dash + 1))
+        && voices.contains(tag.left(dash), Qt::CaseInsensitive))
+        return tag.left(dash);
     return {};
+}
+
+QString LanguageTag(const QString &language)
+{
+    QStringList subtags = lowerTag(language).split(QLatin1Char('-'));
+    for (qsizetype k = 1; k < subtags.size(); ++k) {
+        if (subtags[k].size() == 2 && isRegion(subtags[k]))
+            subtags[k] = subtags[k].toUpper();
+    }
+    return subtags.join(QLatin1Char('-'));
 }
 
 double VoiceTargetLufs(const QString &folder)
@@ -100,7 +131,7 @@ Outcome notKept(const ShapedTake &shaped)
 {
     return Outcome::refused(
         QCoreApplication::translate("SpeakVoice", "The take of %1 cannot be kept: %2")
-            .arg(sampleName(shaped.sample), shaped.take.error));
+            .arg(VoiceSampleName(shaped.sample), shaped.take.error));
 }
 
 // The takes written as their samples' files, with the words they were made
@@ -129,7 +160,7 @@ Outcome keepTakes(const QString &folder, std::vector<ShapedTake> &shaped)
             if (ReadPhrases(folder, phrases).ok())
                 each.phrase = phrases[static_cast<size_t>(each.sample)];
         }
-        takes.push_back({each.sample, each.phrase, std::move(output)});
+        takes.push_back({each.sample, each.phrase, std::move(output), TakeDigest(each.take.ogg)});
     }
     // The takes and the words they were made from: both, or neither.
     return CommitTakesWithPhrases(folder, std::move(takes));
@@ -154,7 +185,7 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
     const QString &folder = inputs.folder;
     // A language the engine has no voice for is refused before anything is
     // written; a regional one ("de-at") speaks its base language's words.
-    const QString language = VoiceLanguage(inputs.speech.language, folder);
+    QString language = VoiceLanguage(inputs.speech.language, folder);
     audio::SpeechSettings speech = inputs.speech;
     speech.language = language;
     if (!inputs.voices.isEmpty()) {
@@ -167,8 +198,35 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
                     "The languages to choose from are: %2.")
                     .arg(language, inputs.voices.join(QStringLiteral(", "))));
     }
+    // The folder keeps the tag the language resolved to ("de-AT", "en-GB").
+    language = LanguageTag(language);
+    // One job on the folder at a time, from its first look at the folder
+    // to its last write (a folder still to make is made to hold the lock).
+    // A folder made here for a job that then writes nothing goes again, once
+    // the lock has gone (destroyed after it).
+    struct MadeFolder {
+        QString path;
+        ~MadeFolder()
+        {
+            if (!path.isEmpty())
+                QDir().rmdir(path); // only when empty
+        }
+    } madeFolder;
+    FolderLock folderLock;
+    if (!QFileInfo(folder.isEmpty() ? QStringLiteral(".") : folder).isDir()) {
+        if (const Outcome made = makeFolder(folder); !made.ok())
+            return made;
+        madeFolder.path = folder;
+    }
+    if (const Outcome locked = folderLock.take(folder); !locked.ok())
+        return locked;
     // Everything is checked before anything is written: a refused job
-    // writes nothing, not even the phrase file.
+    // writes nothing, not even the phrase file. The words kept beside the
+    // takes are read before anything is spoken: a takes.tsv that cannot be
+    // read is refused by name, never replaced.
+    TakePhrases takenFrom;
+    if (const Outcome read = ReadTakePhrases(folder, takenFrom); !read.ok())
+        return read;
     // The words: the folder's own, where it has a phrase file; else the
     // language's, kept in the phrase file for the user to change, with the
     // language the folder is spoken in.
@@ -324,7 +382,7 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
         ui.setStatus(QCoreApplication::translate("SpeakVoice", "Speaking %1 of %2 - %3")
                          .arg(spoken + 1)
                          .arg(toSpeak.size())
-                         .arg(sampleName(sample)));
+                         .arg(VoiceSampleName(sample)));
         speech.stop = ui.stopToken();
         audio::SpeechResult spokenTake = speak(phrases[static_cast<size_t>(sample)], speech);
         if (spokenTake.stopped || ui.stopToken().stop_requested()) {
@@ -349,7 +407,7 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
         if (!spokenTake.ok()) {
             failure = Outcome::refused(
                 QCoreApplication::translate("SpeakVoice", "%1 cannot be spoken: %2")
-                    .arg(sampleName(sample), spokenTake.error));
+                    .arg(VoiceSampleName(sample), spokenTake.error));
             break;
         }
         // The phrase file goes with the first sample spoken.

@@ -50,9 +50,13 @@ Outcome SaveTake(const QString &folder, int sample, const audio::Pcm &pcm, doubl
 // phrase file keeps, else "en".
 QString VoiceLanguage(const QString &given, const QString &folder);
 // The speech engine's voice for the language, among the languages it has
-// voices for: the regional voice itself ("de-at") when it has one, else its
-// base language's ("de"); empty when it has neither.
+// voices for: the voice itself ("de", "en-us") when it has one, else the
+// voice of which it is a region in the form of BCP 47 ("de-AT", "pt-BR",
+// "es-419"); empty for anything else ("no-such-language").
 QString SpeechVoiceFor(const QString &language, const QStringList &voices);
+// The language in the form of BCP 47 that a folder keeps: "de_at" is
+// "de-AT".
+QString LanguageTag(const QString &language);
 
 struct SpeakInputs {
     QString folder; // made if missing

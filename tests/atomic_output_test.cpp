@@ -133,7 +133,19 @@ TEST(CommitTogether, PutsBackWhatItReplacedWhenAMoveFails)
 // process holds in any way and that nobody has written for a while, are
 // removed; look-alikes, links, pipes and files held by a lock stay, and a
 // pipe of such a name is never opened for long.
-enum class Placed { File, HeldAsWriting, HeldByFlock, HeldByPosixLock, Link, Pipe, HardLinked };
+// Another user's file (nobody's) of the form is not the program's to remove,
+// read-only or not, even where the program may (root).
+enum class Placed {
+    File,
+    HeldAsWriting,
+    HeldByFlock,
+    HeldByPosixLock,
+    Link,
+    Pipe,
+    HardLinked,
+    OthersFile,
+    OthersReadOnlyFile
+};
 
 struct LeftCase {
     std::string name;
@@ -194,7 +206,15 @@ TEST_P(LeftTemporary, IsRemovedOnlyWhenItIsTheProgramsOwnAndItsWriterIsGone)
         lock.l_whence = SEEK_SET;
         ASSERT_EQ(::fcntl(held, F_SETLK, &lock), 0);
     }
-    if (c.placed == Placed::File) {
+    if (c.placed == Placed::OthersFile || c.placed == Placed::OthersReadOnlyFile) {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "only root can give a file to another user";
+        ASSERT_EQ(::fchown(held, 65534, 65534), 0);
+        ASSERT_EQ(::fchmod(held, c.placed == Placed::OthersFile ? 0644 : 0444), 0);
+        age(path);
+    }
+    if (c.placed == Placed::File || c.placed == Placed::OthersFile
+        || c.placed == Placed::OthersReadOnlyFile) {
         ::close(held); // its writer is gone
         held = -1;
     }
@@ -236,6 +256,10 @@ INSTANTIATE_TEST_SUITE_P(
                     LeftCase{"own_name_a_second_name_of_another_file", ".tollmere-Ha4rd9xZ.tmp",
                              Placed::HardLinked, 60, false},
                     LeftCase{"own_name_a_pipe", ".tollmere-Pi4pe9xZ.tmp", Placed::Pipe, 60, false},
+                    LeftCase{"own_name_of_another_user", ".tollmere-Ot4er9xZ.tmp",
+                             Placed::OthersFile, 60, false},
+                    LeftCase{"own_name_read_only_of_another_user", ".tollmere-Ro4nl9xZ.tmp",
+                             Placed::OthersReadOnlyFile, 60, false},
                     LeftCase{"settings_file", ".tollmere-settings", Placed::File, 60, false},
                     LeftCase{"notes_with_a_space", ".tollmere-my notes", Placed::File, 60, false},
                     LeftCase{"eight_small_letters_and_the_suffix", ".tollmere-settings.tmp",

@@ -267,7 +267,8 @@ TEST_F(CliTest, HelpGoesToStandardOutput)
         const CliRun run = RunCli(arguments);
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.err, QString());
-        EXPECT_TRUE(run.out.startsWith("Usage: tollmere-cli info FILE\n")) << run.out.toStdString();
+        EXPECT_TRUE(run.out.startsWith("Usage: tollmere-cli info FILE [--json]\n"))
+            << run.out.toStdString();
         for (const char *usage :
              {"tollmere-cli patch FILE --device go|mobile", "tollmere-cli extract FILE",
               "tollmere-cli build FOLDER", "--sound SLOT=PATH", "--yes"})
@@ -401,8 +402,8 @@ QString ToolOutput(const QString &tool, const QStringList &arguments)
 
 TEST(CliSoundModule, ExportsOnlyItsEntryPoint)
 {
-    const QString symbols = ToolOutput(QStringLiteral("nm"),
-                                       {"-D", "--defined-only", TOLLMERE_CLI_SOUND_MODULE});
+    const QString symbols
+        = ToolOutput(QStringLiteral("nm"), {"-D", "--defined-only", TOLLMERE_CLI_SOUND_MODULE});
     QStringList names;
     for (const QString &line : symbols.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         names.append(line.split(QLatin1Char(' '), Qt::SkipEmptyParts).last());
@@ -438,8 +439,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, CliNeededLibraries,
     testing::Values(
         NeededCase{"module_needs_speech", TOLLMERE_CLI_SOUND_MODULE, "libespeak-ng.so", true},
-        NeededCase{"module_needs_multimedia", TOLLMERE_CLI_SOUND_MODULE, "libQt6Multimedia",
-                   true},
+        NeededCase{"module_needs_multimedia", TOLLMERE_CLI_SOUND_MODULE, "libQt6Multimedia", true},
         NeededCase{"program_needs_no_speech", TOLLMERE_CLI, "libespeak-ng", false},
         NeededCase{"program_needs_no_multimedia", TOLLMERE_CLI, "libQt6Multimedia", false}),
     [](const testing::TestParamInfo<NeededCase> &row) { return row.param.name; });

@@ -7,6 +7,7 @@
 // sine, its other a 1000 Hz one), RecordServerGone under a server of its
 // own that it ends, RecordWithoutServer where no sound server can be reached.
 
+#include "chk_builder.h"
 #include "cli_run.h"
 #include "measured_run.h"
 #include "numbers.h"
@@ -14,6 +15,7 @@
 #include "test_files.h"
 
 #include "audio.h"
+#include "folder_lock.h"
 #include "job_io.h"
 #include "shaping.h"
 #include "take_phrases.h"
@@ -25,6 +27,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -449,6 +454,68 @@ TEST(Info, AVoiceFolderSaysWhatIsMadeAndWhatIsStillToMake)
     EXPECT_EQ(run.err, QString());
 }
 
+// info --json: English keys, codes and numbers, the same under a German
+// locale as under C, for a voice folder, a sound and a container.
+TEST(Info, JsonIsTheSameInEveryLanguage)
+{
+    QTemporaryDir dir;
+    const HalfMadeVoice voice = MakeHalfMadeVoice(dir);
+    const QString sound = dir.filePath(QStringLiteral("tone.wav"));
+    WriteSound(sound, ToneRecipe{});
+    const QString container = dir.filePath(QStringLiteral("data.chk"));
+    WriteFile(container, MakeContainer({ReadFile(SamplePath(voice.folder, 0)), "other data"}));
+    const auto runIn = [](const char *locale, const QString &path) {
+        const QByteArray before = qgetenv("LC_ALL");
+        qputenv("LC_ALL", locale);
+        const CliRun run = RunCli({"info", "--json", path});
+        qputenv("LC_ALL", before);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        return run.out;
+    };
+    for (const QString &path : {voice.folder, sound, container}) {
+        SCOPED_TRACE(path.toStdString());
+        const QString english = runIn("C", path);
+        EXPECT_EQ(runIn("de_DE.UTF-8", path), english);
+        QJsonParseError error;
+        const QJsonObject info = QJsonDocument::fromJson(english.toUtf8(), &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << english.toStdString();
+        EXPECT_EQ(info.value("path").toString(), path);
+        if (path == voice.folder) {
+            EXPECT_EQ(info.value("kind").toString(), "voice_folder");
+            EXPECT_TRUE(info.value("phrases_usable").toBool());
+            const QJsonArray samples = info.value("samples").toArray();
+            ASSERT_EQ(samples.size(), VoiceSampleCount);
+            const QJsonObject first = samples[0].toObject();
+            EXPECT_EQ(first.value("file").toString(), SampleFile(0));
+            EXPECT_EQ(first.value("state").toString(), "present");
+            EXPECT_NEAR(first.value("seconds").toDouble(), 1.5, 0.05);
+            EXPECT_NEAR(first.value("loudness_lufs").toDouble(), -20.0, 1.0);
+            EXPECT_EQ(samples[Sample("Then")].toObject().value("state").toString(), "not_a_sound");
+            EXPECT_EQ(samples[20].toObject().value("state").toString(), "missing");
+            EXPECT_EQ(info.value("to_make").toArray().size(), 49);
+        } else if (path == sound) {
+            EXPECT_EQ(info.value("kind").toString(), "sound");
+            EXPECT_EQ(info.value("verdict").toString(), "needs_conversion");
+            EXPECT_EQ(info.value("sample_rate").toInt(), 44100);
+            EXPECT_EQ(info.value("channels").toInt(), 1);
+            EXPECT_EQ(info.value("frames").toInteger(), 44100);
+            EXPECT_NEAR(info.value("seconds").toDouble(), 1.0, 0.01);
+        } else {
+            EXPECT_EQ(info.value("kind").toString(), "container");
+            EXPECT_EQ(info.value("module_count").toInt(), 2);
+            EXPECT_EQ(info.value("bytes").toInteger(), QFileInfo(container).size());
+            const QJsonArray modules = info.value("modules").toArray();
+            ASSERT_EQ(modules.size(), 2);
+            EXPECT_EQ(modules[0].toObject().value("contents").toString(), "ogg_sound");
+            EXPECT_EQ(modules[1].toObject().value("contents").toString(), "other_data");
+            EXPECT_EQ(modules[1].toObject().value("length").toInteger(), 10);
+            EXPECT_EQ(modules[1].toObject().value("offset").toInteger()
+                          + modules[1].toObject().value("length").toInteger(),
+                      info.value("end_offset").toInteger());
+        }
+    }
+}
+
 // An empty sample file is no sample: info says so and lists it as still to
 // make, as speak makes it and the studio shows it missing; it is not a
 // sound of no length that counts as made.
@@ -631,6 +698,8 @@ TEST(RecordFrom, ASoundFileBecomesALevelledSample)
         EXPECT_TRUE(run.out.startsWith(QStringLiteral("Done - BearLeft.ogg recorded: 2.0 s, ")))
             << run.out.toStdString();
         const QString path = QDir(folder).filePath(QStringLiteral("BearLeft.ogg"));
+        // The written sample's path, as every command prints what it wrote.
+        EXPECT_TRUE(run.out.split(QLatin1Char('\n')).contains(path)) << run.out.toStdString();
         const audio::SoundProbe probe = audio::ProbeSound(path, audio::NoSizeLimit);
         EXPECT_EQ(probe.verdict, audio::Verdict::Ready) << probe.reason.toStdString();
         EXPECT_EQ(probe.channels, 1);
@@ -982,10 +1051,12 @@ TEST(RecordWithoutServer, SaysThereIsNoInputAndWritesNothing)
     const CliRun run = RunCli({"record", dir.path(), "TurnLeft", "--seconds", "1"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, QString());
-    // (Qt Multimedia may say first that it found no sound server.)
+    // The program's own words, and no line of the sound server's library
+    // ("PulseAudioService: pa_context_connect() failed").
     EXPECT_TRUE(run.err.endsWith(QStringLiteral("\ntollmere-cli: No sound input is available.\n"))
                 || run.err == QStringLiteral("tollmere-cli: No sound input is available.\n"))
         << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QLatin1String("PulseAudioService"))) << run.err.toStdString();
     EXPECT_TRUE(FolderEntries(dir.path()).isEmpty());
 }
 
@@ -1062,6 +1133,9 @@ void SamplesAndPhrase(const QString &folder, const QList<int> &leftOut, const QB
         WriteFile(In(folder, QLatin1String(PhraseFileName)),
                   "# language: en\nTurnLeft\t" + phrase + "\n");
 }
+
+// A lock on a voice folder that the test holds while the program runs.
+std::unique_ptr<FolderLock> HeldByTheTest;
 
 QByteArray LittleEndian32(quint32 value)
 {
@@ -1330,14 +1404,65 @@ INSTANTIATE_TEST_SUITE_P(
                           },
                           {"info", "%1"},
                           0,
-                          "After.ogg        not a sound: it is not an ordinary file"},
+                          "After.ogg        not a sound: not an ordinary file"},
         HostileFolderCase{"info_names_a_phrase_file_it_cannot_use",
                           [](const QString &folder, const QString &) {
                               MakeLink("/dev/zero", In(folder, QLatin1String(PhraseFileName)));
                           },
                           {"info", "%1"},
                           0,
-                          "%1/phrases.tsv\ncannot be read: it is not an ordinary file"}),
+                          "%1/phrases.tsv\ncannot be read: it is not an ordinary file",
+                          [](const QString &folder, const QString &) {
+                              // And so its language is not known, as speak would say.
+                              EXPECT_TRUE(RunCli({"info", folder})
+                                              .out.contains("Language: not known; " + folder
+                                                            + "/phrases.tsv cannot be used"));
+                          }},
+        HostileFolderCase{"info_names_a_junk_language_line_and_quotes_it_short",
+                          [](const QString &folder, const QString &) {
+                              WriteFile(In(folder, QLatin1String(PhraseFileName)),
+                                        "# language: " + QByteArray(400000, 'x')
+                                            + "\nTurnLeft\tturn left\n");
+                          },
+                          {"info", "%1"},
+                          0,
+                          "%1/phrases.tsv\ncannot be used: line 1 names no language: \""
+                              + QString(39, 'x') + QChar(0x2026) + "\".",
+                          [](const QString &folder, const QString &) {
+                              const CliRun run = RunCli({"info", folder});
+                              EXPECT_FALSE((run.out + run.err).contains(QString(41, 'x')));
+                              EXPECT_TRUE(run.out.contains("Language: not known; "));
+                          }},
+        HostileFolderCase{"speak_refuses_a_junk_language_line",
+                          [](const QString &folder, const QString &) {
+                              WriteFile(In(folder, QLatin1String(PhraseFileName)),
+                                        "\n# language: de; rm -rf /\nTurnLeft\tturn left\n");
+                          },
+                          {"speak", "%1"},
+                          1,
+                          "%1/phrases.tsv\ncannot be used: line 2 names no language: \"de; rm "
+                          "-rf /\"."},
+        HostileFolderCase{"speak_refuses_a_language_espeak_ng_does_not_have",
+                          [](const QString &, const QString &) {},
+                          {"speak", "%1", "--language", "no-such-language"},
+                          1,
+                          "There is no voice for the language no-such-language; nothing was "
+                          "written. The languages to choose from are: ",
+                          [](const QString &folder, const QString &) {
+                              EXPECT_EQ(FolderEntries(folder), QStringList());
+                          }},
+        HostileFolderCase{"build_while_another_job_holds_the_folder",
+                          [](const QString &folder, const QString &) {
+                              HeldByTheTest = std::make_unique<FolderLock>();
+                              ASSERT_TRUE(HeldByTheTest->take(folder).ok());
+                          },
+                          {"build", "%1"},
+                          1,
+                          "The voice folder %1 is in use by another job (voice_cli_test, process ",
+                          [](const QString &folder, const QString &) {
+                              HeldByTheTest.reset();
+                              EXPECT_EQ(FolderEntries(folder), QStringList());
+                          }}),
     RowName());
 
 } // namespace

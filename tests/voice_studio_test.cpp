@@ -1248,6 +1248,20 @@ void VoiceStudioTest::noInput()
 // A voice folder made to hurt opens, without waiting on any file: a phrase
 // file that cannot be used is named on the status line (the default phrases
 // shown); a sample that is no regular file is missing, a giant one damaged.
+namespace {
+
+constexpr quint32 TwoHoursOfData = 2u * 3600u * 48000u * 4u;
+
+QByteArray littleEndian32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    for (int k = 0; k < 4; ++k)
+        bytes[k] = static_cast<char>((value >> (8 * k)) & 0xff);
+    return bytes;
+}
+
+} // namespace
+
 void VoiceStudioTest::hostileFolderOpens_data()
 {
     QTest::addColumn<QString>("entry"); // the name in the folder
@@ -1275,15 +1289,25 @@ void VoiceStudioTest::hostileFolderOpens_data()
     QTest::newRow("phrase not UTF-8") << phrases << "bytes" << QByteArray("TurnLeft\t\xff\xfe\n")
                                       << "the phrase for TurnLeft.ogg is not UTF-8 text"
                                       << "missing";
+    // The samples' states are said as info says them.
     QTest::newRow("sample a fifo") << "TurnLeft.ogg"
                                    << "fifo" << QByteArray() << ""
-                                   << "missing";
+                                   << "not a sound: not an ordinary file";
     QTest::newRow("sample a link to /dev/zero") << "TurnLeft.ogg"
                                                 << "zero" << QByteArray() << ""
-                                                << "missing";
+                                                << "not a sound: not an ordinary file";
     QTest::newRow("sample a sparse giant") << "TurnLeft.ogg"
                                            << "giant" << QByteArray("OggS") << ""
-                                           << "present, damaged";
+                                           << "not a sound: the sound is damaged after 0.0 s";
+    // 48000 Hz, 2 channels, 16 bits: two hours, all of it a hole.
+    QByteArray twoHours = "RIFF" + littleEndian32(36 + TwoHoursOfData) + "WAVEfmt "
+        + littleEndian32(16) + QByteArray("\x01\x00\x02\x00", 4) + littleEndian32(48000)
+        + littleEndian32(48000 * 4) + QByteArray("\x04\x00\x10\x00", 4) + "data"
+        + littleEndian32(TwoHoursOfData);
+    QTest::newRow("sample too long") << "TurnLeft.ogg"
+                                     << "long" << twoHours << ""
+                                     << "not a sound: the sound is too long: it lasts more than "
+                                        "600.0 s";
 }
 
 void VoiceStudioTest::hostileFolderOpens()
@@ -1307,6 +1331,8 @@ void VoiceStudioTest::hostileFolderOpens()
         QCOMPARE(file.write(bytes), bytes.size());
         if (kind == "giant")
             QVERIFY(file.resize(qint64(3) << 30));
+        if (kind == "long")
+            QVERIFY(file.resize(44 + qint64(TwoHoursOfData)));
     }
 
     VoiceStudioWindow *window = openStudio(folder);

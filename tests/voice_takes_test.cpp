@@ -365,7 +365,8 @@ TEST(TakePhrases, TakesCommittedTogetherAreAllKeptOrNone)
             auto file = std::make_unique<AtomicOutput>(SamplePath(folder, sample));
             EXPECT_TRUE(file->open().ok());
             EXPECT_TRUE(file->write(bytes).ok());
-            takes.push_back({sample, QStringLiteral("words of %1").arg(sample), std::move(file)});
+            takes.push_back({sample, QStringLiteral("words of %1").arg(sample), std::move(file),
+                             TakeDigest(bytes)});
         }
         return takes;
     };
@@ -752,8 +753,9 @@ TEST(SpeakVoice, ATakeThatCannotBeKeptEndsTheJobAndTheOthersAreKept)
     inputs.samples = {0, 1, 2, 3, 4}; // After, 50, 80, 100, 200
     const Outcome spoken = SpeakVoice(inputs, &SilentForEighty, ui);
     EXPECT_EQ(spoken.kind(), Outcome::Kind::Refused);
-    EXPECT_EQ(spoken.message(),
-              QStringLiteral("The take of 80 cannot be kept: the take is silence: nothing was heard"));
+    EXPECT_EQ(
+        spoken.message(),
+        QStringLiteral("The take of 80 cannot be kept: the take is silence: nothing was heard"));
     EXPECT_FALSE(QFileInfo::exists(SamplePath(inputs.folder, 2)));
     for (const int sample : {0, 1})
         EXPECT_TRUE(QFileInfo::exists(SamplePath(inputs.folder, sample))) << sample;

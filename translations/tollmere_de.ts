@@ -636,6 +636,10 @@
         <extracomment>The numbers an option takes: &quot;80 to 450&quot;, &quot;0,5 to 600&quot;.</extracomment>
         <translation>%1 bis %2</translation>
     </message>
+    <message>
+        <source>write what info shows as one JSON object, with English keys and numbers as numbers whatever the language</source>
+        <translation>was info zeigt, als ein JSON-Objekt ausgeben, mit englischen Schlüsseln und Zahlen als Zahlen, in jeder Sprache gleich</translation>
+    </message>
 </context>
 <context>
     <name>CliInfo</name>
@@ -670,10 +674,6 @@
     <message>
         <source>Language: %1</source>
         <translation>Sprache: %1</translation>
-    </message>
-    <message>
-        <source>not a sound: %1</source>
-        <translation>kein Ton: %1</translation>
     </message>
     <message>
         <source>%1 s, %2</source>
@@ -720,6 +720,10 @@
     <message>
         <source>Loudness: %1</source>
         <translation>Lautstärke: %1</translation>
+    </message>
+    <message>
+        <source>Language: not known; %1 cannot be used</source>
+        <translation>Sprache: unbekannt; %1 kann nicht verwendet werden</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1186,25 @@ enthält keinen der 15 POI-Töne eines %2: kein Modul, in dem ein %2 sie ablegt,
     </message>
 </context>
 <context>
+    <name>FolderLock</name>
+    <message>
+        <source>another program</source>
+        <translation>ein anderes Programm</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>Prozess %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, Prozess %2</translation>
+    </message>
+    <message>
+        <source>The voice folder %1 is in use by another job (%2); nothing was done. Try again once it has ended.</source>
+        <translation>Der Stimmenordner %1 wird von einem anderen Auftrag benutzt (%2); es wurde nichts getan. Versuchen Sie es erneut, wenn er beendet ist.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>chk files (*.chk)|*.chk|All files (*.*)|*.*</source>
@@ -1504,6 +1527,18 @@ Ich muss abbrechen</translation>
     <message>
         <source>There is no sound input named %1.</source>
         <translation>Es gibt keinen Toneingang namens %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SampleState</name>
+    <message>
+        <source>not a sound: %1</source>
+        <extracomment>A voice sample&apos;s state; %1 says why</extracomment>
+        <translation>kein Ton: %1</translation>
+    </message>
+    <message>
+        <source>not an ordinary file</source>
+        <translation>keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>
@@ -2187,6 +2222,10 @@ kann nicht verwendet werden: %2</translation>
     <message>
         <source>the phrase for %1 is %2 characters long, more than the %3 a phrase may have.</source>
         <translation>der Text für %1 ist %2 Zeichen lang, mehr als die %3, die ein Text haben darf.</translation>
+    </message>
+    <message>
+        <source>line %1 names no language: &quot;%2&quot;.</source>
+        <translation>Zeile %1 nennt keine Sprache: „%2“.</translation>
     </message>
 </context>
 <context>
@@ -3181,7 +3220,6 @@ Warten Sie, bis er beendet ist, oder drücken Sie Esc, um ihn zu stoppen.</trans
     </message>
     <message>
         <source>%1, damaged</source>
-        <extracomment>%1 is the sample&apos;s state (&quot;recorded&quot;, &quot;spoken&quot;...)</extracomment>
         <translation>%1, beschädigt</translation>
     </message>
     <message>

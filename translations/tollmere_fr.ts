@@ -636,6 +636,10 @@
         <extracomment>The numbers an option takes: &quot;80 to 450&quot;, &quot;0,5 to 600&quot;.</extracomment>
         <translation>%1 à %2</translation>
     </message>
+    <message>
+        <source>write what info shows as one JSON object, with English keys and numbers as numbers whatever the language</source>
+        <translation>écrire ce que montre info sous forme d&apos;un seul objet JSON, avec des clés en anglais et des nombres en tant que nombres, quelle que soit la langue</translation>
+    </message>
 </context>
 <context>
     <name>CliInfo</name>
@@ -670,10 +674,6 @@
     <message>
         <source>Language: %1</source>
         <translation>Langue&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>not a sound: %1</source>
-        <translation>pas un son&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 s, %2</source>
@@ -720,6 +720,10 @@
     <message>
         <source>Loudness: %1</source>
         <translation>Volume&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Language: not known; %1 cannot be used</source>
+        <translation>Langue&#xa0;: inconnue&#xa0;; %1 ne peut pas être utilisé</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1186,25 @@ ne contient aucun des 15 sons de points d&apos;intérêt d&apos;un %2&#xa0;: auc
     </message>
 </context>
 <context>
+    <name>FolderLock</name>
+    <message>
+        <source>another program</source>
+        <translation>un autre programme</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>processus %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, processus %2</translation>
+    </message>
+    <message>
+        <source>The voice folder %1 is in use by another job (%2); nothing was done. Try again once it has ended.</source>
+        <translation>Le dossier de voix %1 est utilisé par une autre tâche (%2)&#xa0;; rien n&apos;a été fait. Réessayez quand elle sera terminée.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>chk files (*.chk)|*.chk|All files (*.*)|*.*</source>
@@ -1504,6 +1527,18 @@ Je dois abandonner</translation>
     <message>
         <source>There is no sound input named %1.</source>
         <translation>Il n&apos;y a pas d&apos;entrée audio nommée %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SampleState</name>
+    <message>
+        <source>not a sound: %1</source>
+        <extracomment>A voice sample&apos;s state; %1 says why</extracomment>
+        <translation>pas un son&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>not an ordinary file</source>
+        <translation>pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
@@ -2187,6 +2222,10 @@ n&apos;est pas utilisable&#xa0;: %2</translation>
     <message>
         <source>the phrase for %1 is %2 characters long, more than the %3 a phrase may have.</source>
         <translation>le texte de %1 fait %2 caractères, plus que les %3 qu&apos;un texte peut avoir.</translation>
+    </message>
+    <message>
+        <source>line %1 names no language: &quot;%2&quot;.</source>
+        <translation>la ligne %1 ne nomme aucune langue&#xa0;: «&#xa0;%2&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -3181,7 +3220,6 @@ Attendez qu&apos;elle se termine, ou appuyez sur Échap pour l&apos;arrêter.</t
     </message>
     <message>
         <source>%1, damaged</source>
-        <extracomment>%1 is the sample&apos;s state (&quot;recorded&quot;, &quot;spoken&quot;...)</extracomment>
         <translation>%1, endommagé</translation>
     </message>
     <message>

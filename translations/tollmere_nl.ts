@@ -636,6 +636,10 @@
         <extracomment>The numbers an option takes: &quot;80 to 450&quot;, &quot;0,5 to 600&quot;.</extracomment>
         <translation>%1 tot %2</translation>
     </message>
+    <message>
+        <source>write what info shows as one JSON object, with English keys and numbers as numbers whatever the language</source>
+        <translation>wat info toont als één JSON-object schrijven, met Engelse sleutels en getallen als getallen, in elke taal hetzelfde</translation>
+    </message>
 </context>
 <context>
     <name>CliInfo</name>
@@ -670,10 +674,6 @@
     <message>
         <source>Language: %1</source>
         <translation>Taal: %1</translation>
-    </message>
-    <message>
-        <source>not a sound: %1</source>
-        <translation>geen geluid: %1</translation>
     </message>
     <message>
         <source>%1 s, %2</source>
@@ -720,6 +720,10 @@
     <message>
         <source>Loudness: %1</source>
         <translation>Luidheid: %1</translation>
+    </message>
+    <message>
+        <source>Language: not known; %1 cannot be used</source>
+        <translation>Taal: onbekend; %1 kan niet worden gebruikt</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1186,25 @@ bevat geen van de 15 NP-geluiden van een %2: geen enkele module waar een %2 ze b
     </message>
 </context>
 <context>
+    <name>FolderLock</name>
+    <message>
+        <source>another program</source>
+        <translation>een ander programma</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>proces %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, proces %2</translation>
+    </message>
+    <message>
+        <source>The voice folder %1 is in use by another job (%2); nothing was done. Try again once it has ended.</source>
+        <translation>De stemmap %1 wordt door een andere taak gebruikt (%2); er is niets gedaan. Probeer het opnieuw zodra die klaar is.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>chk files (*.chk)|*.chk|All files (*.*)|*.*</source>
@@ -1504,6 +1527,18 @@ Ik moet afbreken</translation>
     <message>
         <source>There is no sound input named %1.</source>
         <translation>Er is geen geluidsinvoer met de naam %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SampleState</name>
+    <message>
+        <source>not a sound: %1</source>
+        <extracomment>A voice sample&apos;s state; %1 says why</extracomment>
+        <translation>geen geluid: %1</translation>
+    </message>
+    <message>
+        <source>not an ordinary file</source>
+        <translation>geen gewoon bestand</translation>
     </message>
 </context>
 <context>
@@ -2187,6 +2222,10 @@ kan niet worden gebruikt: %2</translation>
     <message>
         <source>the phrase for %1 is %2 characters long, more than the %3 a phrase may have.</source>
         <translation>de tekst voor %1 is %2 tekens lang, meer dan de %3 tekens die een tekst mag hebben.</translation>
+    </message>
+    <message>
+        <source>line %1 names no language: &quot;%2&quot;.</source>
+        <translation>regel %1 noemt geen taal: ‘%2’.</translation>
     </message>
 </context>
 <context>
@@ -3181,7 +3220,6 @@ Wacht tot die klaar is, of druk op Esc om die te stoppen.</translation>
     </message>
     <message>
         <source>%1, damaged</source>
-        <extracomment>%1 is the sample&apos;s state (&quot;recorded&quot;, &quot;spoken&quot;...)</extracomment>
         <translation>%1, beschadigd</translation>
     </message>
     <message>

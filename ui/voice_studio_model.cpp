@@ -43,9 +43,20 @@ QString SampleStateText(SampleState state)
 SampleDetails AnalyseSample(const QString &path, std::stop_token stop)
 {
     SampleDetails details;
+    // What is no sound is said as info says it: the probe's reason first,
+    // then what measuring it found.
+    if (SampleFileAt(path) == SampleFile::NotOrdinary) {
+        details.error = NotOrdinaryText();
+        return details;
+    }
+    const audio::SoundProbe probe = audio::ProbeSound(path, audio::NoSizeLimit, stop);
+    if (probe.verdict == audio::Verdict::NotASound && !probe.stopped && probe.bytes > 0) {
+        details.error = NotASoundText(probe.reason);
+        return details;
+    }
     const audio::SoundSummary summary = audio::SummariseSound(path, Waveform::Columns, stop);
     if (!summary.ok()) {
-        details.error = summary.error;
+        details.error = NotASoundText(summary.error);
         return details;
     }
     details.seconds = summary.seconds();
@@ -76,6 +87,11 @@ VoiceStudioModel::VoiceStudioModel(const QString &folder, const QString &languag
         if (HasSampleFile(found.conditions[static_cast<size_t>(row)])) {
             m_rows[static_cast<size_t>(row)].state = SampleState::Present;
             analyse(row);
+        } else if (found.conditions[static_cast<size_t>(row)] == SampleCondition::NotOrdinary) {
+            // Never opened; still to make, and said as info says it.
+            SampleDetails details;
+            details.error = NotOrdinaryText();
+            m_rows[static_cast<size_t>(row)].details = details;
         }
     }
 }
@@ -115,12 +131,9 @@ QVariant VoiceStudioModel::data(const QModelIndex &index, int role) const
     case Phrase:
         return m_phrases[static_cast<size_t>(index.row())];
     case State:
-        if (found && !found->error.isEmpty()) {
-            if (role == Qt::ToolTipRole)
-                return found->error;
-            //: %1 is the sample's state ("recorded", "spoken"...)
-            return tr("%1, damaged").arg(SampleStateText(row.state));
-        }
+        // Said as info says it.
+        if (found && !found->error.isEmpty())
+            return found->error;
         if (phraseChanged(index.row())) {
             if (role != Qt::ToolTipRole) {
                 //: A sample's state: its phrase was edited after it was made
@@ -400,7 +413,14 @@ Outcome VoiceStudioModel::stepBack(int row, std::vector<Version> &from, std::vec
     const Version &back = from.back();
     const QString path = SamplePath(m_folder, row);
     if (back.bytes) {
-        const Outcome written = WriteFileAtomically(path, *back.bytes);
+        // The take with the words it was made from: the words first.
+        auto output = std::make_unique<AtomicOutput>(path);
+        Outcome written = output->open();
+        if (written.ok())
+            written = output->write(*back.bytes);
+        if (written.ok())
+            written = CommitTakeWithPhrase(m_folder, row, back.takenFrom, std::move(output),
+                                           *back.bytes);
         if (!written.ok())
             return written;
     } else {
@@ -410,11 +430,13 @@ Outcome VoiceStudioModel::stepBack(int row, std::vector<Version> &from, std::vec
             return Outcome::failed(tr("%1 cannot be removed: %2")
                                        .arg(QDir::toNativeSeparators(path), file.errorString()));
     }
-    // The words that take was made from, with it.
-    const Outcome remembered = RememberTakePhrase(m_folder, row, back.takenFrom);
-    if (!remembered.ok())
-        return remembered;
-    m_takenFrom[static_cast<size_t>(row)] = back.takenFrom;
+    // No file: its words are forgotten with it.
+    if (!back.bytes) {
+        const Outcome remembered = RememberTakePhrase(m_folder, row, QString());
+        if (!remembered.ok())
+            return remembered;
+    }
+    m_takenFrom[static_cast<size_t>(row)] = back.bytes ? back.takenFrom : QString();
     const bool countChanges = (found.state == SampleState::Missing) != !back.bytes;
     found.state = back.bytes ? back.state : SampleState::Missing;
     from.pop_back();
