@@ -119,13 +119,11 @@ bool ReadOpenFile(QFile &file, qint64 maxBytes, QByteArray &bytes, QString &reas
     return true;
 }
 
-bool ReadRegularFile(const QString &path, qint64 maxBytes, QByteArray &bytes, QString &reason)
+bool OpenFileToRead(QFile &file, const QString &path, QString &reason)
 {
-    bytes.clear();
-    QFile file;
     switch (OpenRegularFile(file, path, reason)) {
     case Opened::File:
-        return ReadOpenFile(file, maxBytes, bytes, reason);
+        return true;
     case Opened::Folder:
     case Opened::NotOrdinary:
         reason = QCoreApplication::translate("SoundProbe", "it is not an ordinary file");
@@ -135,6 +133,13 @@ bool ReadRegularFile(const QString &path, qint64 maxBytes, QByteArray &bytes, QS
     }
     reason = QCoreApplication::translate("SoundProbe", "it cannot be opened: %1").arg(reason);
     return false;
+}
+
+bool ReadRegularFile(const QString &path, qint64 maxBytes, QByteArray &bytes, QString &reason)
+{
+    bytes.clear();
+    QFile file;
+    return OpenFileToRead(file, path, reason) && ReadOpenFile(file, maxBytes, bytes, reason);
 }
 
 } // namespace tollmere::audio

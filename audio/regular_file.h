@@ -29,6 +29,11 @@ enum class Opened {
 // words for Failed ("No such file or directory").
 Opened OpenRegularFile(QFile &file, const QString &path, QString &reason);
 
+// The same, for a file that is to be read as a sound or a sound's bytes: true
+// when a regular file was opened; otherwise false, with reason in a driver's
+// words ("it is not an ordinary file", "it cannot be opened: ...").
+bool OpenFileToRead(QFile &file, const QString &path, QString &reason);
+
 // The name of a file as it was opened: for one opened by OpenRegularFile
 // (through its handle, which leaves QFile without a name), the path given.
 QString InputName(const QFileDevice &file);

@@ -203,18 +203,9 @@ std::unique_ptr<SoundBytes> SoundBytes::fromFile(const QString &path, QString &r
 {
     // A pipe or a device would keep the reader waiting; a folder has no bytes.
     auto file = std::make_shared<QFile>();
-    switch (OpenRegularFile(*file, path, reason)) {
-    case Opened::File:
-        return fromOpenFile(std::move(file), reason);
-    case Opened::Folder:
-    case Opened::NotOrdinary:
-        reason = QCoreApplication::translate("SoundProbe", "it is not an ordinary file");
+    if (!OpenFileToRead(*file, path, reason))
         return nullptr;
-    case Opened::Failed:
-        break;
-    }
-    reason = QCoreApplication::translate("SoundProbe", "it cannot be opened: %1").arg(reason);
-    return nullptr;
+    return fromOpenFile(std::move(file), reason);
 }
 
 std::unique_ptr<SoundBytes> SoundBytes::fromOpenFile(std::shared_ptr<QFile> file, QString &reason)

@@ -158,12 +158,18 @@ int record(const CommandLine &commandLine)
         if (const Outcome locked = folderLock.take(folder); !locked.ok())
             return Finish(locked);
     }
+    // The lock goes before the outcome is said: a job ended by a signal
+    // ends the process there, and leaves no lock file behind.
+    const auto finish = [&folderLock](const Outcome &outcome) {
+        folderLock.release();
+        return Finish(outcome);
+    };
     const QString language = VoiceLanguage({}, folder);
     VoicePhrases phrases = DefaultPhrases(language);
     PhraseFileFacts facts;
     const Outcome read = ReadPhrases(folder, phrases, &facts);
     if (!read.ok())
-        return Finish(read);
+        return finish(read);
     const double target
         = commandLine.targetLufs ? *commandLine.targetLufs : VoiceTargetLufs(folder);
 
@@ -174,7 +180,7 @@ int record(const CommandLine &commandLine)
         ? takeFromInput(commandLine, phrase, take, inputLost)
         : takeFromFile(commandLine.from, take);
     if (!taken.ok())
-        return Finish(taken);
+        return finish(taken);
     // A signal, Ctrl+C or another, cancels the take: nothing is written.
     if (const int signal = InterruptSignal()) {
         PrintError(QFileInfo::exists(path)
@@ -185,6 +191,7 @@ int record(const CommandLine &commandLine)
                                                      "recording cancelled; %1 was not written")
                              .arg(path));
         std::fflush(nullptr);
+        folderLock.release();
         platform::EndBySignal(signal);
     }
 
@@ -192,7 +199,7 @@ int record(const CommandLine &commandLine)
         if (inputLost)
             PrintError(QCoreApplication::translate("CliRecord",
                                                    "the sound input went away while it recorded"));
-        return Finish(ErrorLine(
+        return finish(ErrorLine(
             QCoreApplication::translate("CliRecord", "nothing was recorded; %1 was not written")
                 .arg(path)));
     }
@@ -203,15 +210,15 @@ int record(const CommandLine &commandLine)
     origin.phrase = phrase;
     const Outcome saved = SaveTake(folder, commandLine.sample, take, target, &shaped, origin);
     if (!saved.ok())
-        return Finish(saved);
+        return finish(saved);
     if (!facts.exists) {
         const Outcome written = WritePhrases(folder, phrases, language);
         if (!written.ok())
-            return Finish(written);
+            return finish(written);
     }
     if (inputLost) {
         // What came before is kept; the recording did not end as asked.
-        return Finish(ErrorLine(
+        return finish(ErrorLine(
             QCoreApplication::translate("CliRecord",
                                         "the sound input went away while it recorded; %1 keeps the "
                                         "%2 s that came before")
@@ -221,13 +228,13 @@ int record(const CommandLine &commandLine)
     // The loudness of the take as it was saved; a take too short to measure
     // has none.
     if (!shaped.loudness.measured())
-        return Finish(Outcome::done(
+        return finish(Outcome::done(
             QCoreApplication::translate("CliRecord",
                                         "Done - %1 recorded: %2 s, too short to measure its "
                                         "loudness.")
                 .arg(name)
                 .arg(audio::DecimalText(shaped.secondsAfter, 1))));
-    return Finish(
+    return finish(
         Outcome::done(QCoreApplication::translate("CliRecord", "Done - %1 recorded: %2 s, %3 LUFS.")
                           .arg(name)
                           .arg(audio::DecimalText(shaped.secondsAfter, 1))

@@ -180,17 +180,47 @@ Outcome SaveTake(const QString &folder, int sample, const audio::Pcm &pcm, doubl
     return keepTakes(folder, shaped);
 }
 
-Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &ui)
+namespace {
+
+// What a speak job is to do, settled before anything is written: the
+// language and its voice, the words, which samples to speak, and the level.
+struct SpeakPlan {
+    QString language; // the tag the folder keeps ("de-AT")
+    audio::SpeechSettings speech;
+    VoicePhrases phrases;
+    bool phraseFileToWrite = false;
+    std::vector<int> toSpeak;
+    QStringList notSounds; // kept as they are: not sounds, and no --overwrite
+    int kept = 0;
+    double target = audio::DefaultTargetLufs;
+};
+
+// A folder made for a job that then writes nothing goes again once the
+// job's lock has gone (it is destroyed after the lock).
+struct MadeFolder {
+    QString path;
+    ~MadeFolder()
+    {
+        if (!path.isEmpty())
+            QDir().rmdir(path); // only when empty
+    }
+};
+
+// Settles the plan, taking the folder's lock (and making the folder to hold
+// it) from its first look at the folder to the job's last write. Everything
+// is checked here: a refused job writes nothing, not even the phrase file.
+Outcome planSpeaking(const SpeakInputs &inputs, UiServices &ui, MadeFolder &madeFolder,
+                     FolderLock &folderLock, SpeakPlan &plan)
 {
     const QString &folder = inputs.folder;
     // A language the engine has no voice for is refused before anything is
     // written; a regional one ("de-at") speaks its base language's words.
     QString language = VoiceLanguage(inputs.speech.language, folder);
-    audio::SpeechSettings speech = inputs.speech;
-    speech.language = language;
+    plan.speech = inputs.speech;
+    plan.speech.language = language;
     if (!inputs.voices.isEmpty()) {
-        speech.language = SpeechVoiceFor(language, inputs.voices);
-        if (speech.language.isEmpty())
+        plan.speech.language = SpeechVoiceFor(language, inputs.voices);
+        if (plan.speech.language.isEmpty())
             return Outcome::refused(
                 QCoreApplication::translate(
                     "SpeakVoice",
@@ -200,19 +230,7 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
     }
     // The folder keeps the tag the language resolved to ("de-AT", "en-GB").
     language = LanguageTag(language);
-    // One job on the folder at a time, from its first look at the folder
-    // to its last write (a folder still to make is made to hold the lock).
-    // A folder made here for a job that then writes nothing goes again, once
-    // the lock has gone (destroyed after it).
-    struct MadeFolder {
-        QString path;
-        ~MadeFolder()
-        {
-            if (!path.isEmpty())
-                QDir().rmdir(path); // only when empty
-        }
-    } madeFolder;
-    FolderLock folderLock;
+    plan.language = language;
     if (!QFileInfo(folder.isEmpty() ? QStringLiteral(".") : folder).isDir()) {
         if (const Outcome made = makeFolder(folder); !made.ok())
             return made;
@@ -220,21 +238,18 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
     }
     if (const Outcome locked = folderLock.take(folder); !locked.ok())
         return locked;
-    // Everything is checked before anything is written: a refused job
-    // writes nothing, not even the phrase file. The words kept beside the
-    // takes are read before anything is spoken: a takes.tsv that cannot be
-    // read is refused by name, never replaced.
+    // The words kept beside the takes are read before anything is spoken: a
+    // takes.tsv that cannot be read is refused by name, never replaced.
     TakePhrases takenFrom;
     if (const Outcome read = ReadTakePhrases(folder, takenFrom); !read.ok())
         return read;
     // The words: the folder's own, where it has a phrase file; else the
     // language's, kept in the phrase file for the user to change, with the
     // language the folder is spoken in.
-    VoicePhrases phrases = DefaultPhrases(language);
+    plan.phrases = DefaultPhrases(language);
     PhraseFileFacts facts;
-    Outcome step = ReadPhrases(folder, phrases, &facts);
-    if (!step.ok())
-        return step;
+    if (const Outcome read = ReadPhrases(folder, plan.phrases, &facts); !read.ok())
+        return read;
     // Words kept in one language are not spoken in another.
     const auto base = [](const QString &name) {
         return name.trimmed()
@@ -252,20 +267,16 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
                 "language line of %3 first.")
                 .arg(QDir(folder).filePath(QLatin1String(PhraseFileName)), facts.language,
                      language));
-    const bool phraseFileToWrite = !facts.exists || facts.samplesNamed < VoiceSampleCount
+    plan.phraseFileToWrite = !facts.exists || facts.samplesNamed < VoiceSampleCount
         || facts.language.compare(language, Qt::CaseInsensitive) != 0;
 
-    // A sample file that is empty is no sample, and is spoken; one that is
-    // not a sound stays only without overwrite, and is named; a fifo, a
-    // device or a folder under a sample's name ends the job here. Only
-    // samples that may stay are probed.
+    // A fifo, a device or a folder under a sample's name ends the job here.
+    // Only samples that may stay are probed.
     const bool keepingAll = inputs.samples.empty() && !inputs.changed && !inputs.overwrite;
     const SampleConditions samples
-        = ReadSampleConditions(folder, &phrases, keepingAll, ui.stopToken());
+        = ReadSampleConditions(folder, &plan.phrases, keepingAll, ui.stopToken());
     if (samples.stopped)
         return Outcome::cancelled();
-    std::vector<int> toSpeak;
-    QStringList notSounds;
     for (int sample = 0; sample < VoiceSampleCount; ++sample) {
         if (samples.conditions[static_cast<size_t>(sample)] == SampleCondition::NotOrdinary)
             return Outcome::refused(
@@ -278,6 +289,7 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
     const auto present = [&samples](int sample) {
         return HasSampleFile(samples.conditions[static_cast<size_t>(sample)]);
     };
+    std::vector<int> &toSpeak = plan.toSpeak;
     if (!inputs.samples.empty()) {
         // The samples named, and no other.
         for (const int sample : inputs.samples) {
@@ -307,84 +319,135 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
             if (!HasSampleFile(state) || inputs.overwrite)
                 toSpeak.push_back(sample);
             else if (state == SampleCondition::NotASound)
-                notSounds.append(
+                plan.notSounds.append(
                     QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(sample)]));
         }
     }
     if (ui.stopToken().stop_requested())
         return Outcome::cancelled();
-    bool phraseFileWritten = !phraseFileToWrite;
-    const auto writePhraseFile = [&] {
-        phraseFileWritten = true;
-        if (const Outcome made = makeFolder(folder); !made.ok())
-            return made;
-        return WritePhrases(folder, phrases, language);
-    };
-    const int kept = VoiceSampleCount - static_cast<int>(toSpeak.size());
+    plan.kept = VoiceSampleCount - static_cast<int>(toSpeak.size());
     // New samples match the ones that stay; a voice spoken anew gets the
     // default level.
-    const double target = inputs.targetLufs ? *inputs.targetLufs
-        : kept > 0                          ? VoiceTargetLufs(folder)
-                                            : audio::DefaultTargetLufs;
+    plan.target = inputs.targetLufs ? *inputs.targetLufs
+        : plan.kept > 0             ? VoiceTargetLufs(folder)
+                                    : audio::DefaultTargetLufs;
+    return Outcome::done();
+}
 
-    // The engine speaks one phrase at a time; while it speaks the next, the
-    // takes before it are shaped and encoded on the other cores, and this
-    // thread writes those that are ready, several at a time: the cores never
-    // wait for the disk, and the disk syncs once for several takes.
+// Writes the takes of a speak job while the engine speaks the next: each
+// take is shaped and encoded on the pool, and those that are ready are
+// written by the job's thread several at a time, so that the cores never
+// wait for the disk and the disk syncs once for several takes. A take that
+// cannot be kept (spoken as silence) ends the writing; the takes before it
+// are kept, and so are those on their way after a stop.
+class TakeWriter {
+public:
+    explicit TakeWriter(QString folder) : m_folder(std::move(folder)) { m_sinceWritten.start(); }
+
+    // Shapes the take on the pool; writes those ready when enough are, or
+    // when they have waited long enough.
+    void add(int sample, audio::Pcm pcm, double target, const TakeOrigin &origin)
+    {
+        m_pending.push_back(
+            QtConcurrent::run(&WorkPool(), [sample, target, origin, pcm = std::move(pcm)] {
+                return shapeForSample(sample, pcm, target, origin);
+            }));
+        collect(static_cast<qsizetype>(m_pending.size()) > MaxPending);
+        if (std::ssize(m_ready) >= TakesWrittenTogether
+            || (!m_ready.empty() && m_sinceWritten.elapsed() >= TakesWrittenAfterMs))
+            writeReady();
+    }
+
+    // Every take on its way is written (or not).
+    void finish()
+    {
+        while (!m_pending.empty())
+            collect(true);
+        writeReady();
+    }
+
+    // The first failure of a write, or of a take that could not be kept.
+    const Outcome &failure() const { return m_failure; }
+    int written() const { return m_written; }
+
+private:
     // Twice as many in hand as there are cores, so that none waits while
     // this thread writes.
-    const qsizetype maxPending = 2 * std::max(1, QThread::idealThreadCount());
-    std::deque<QFuture<ShapedTake>> pending; // being shaped, in the order spoken
-    std::vector<ShapedTake> ready; // shaped, not yet written
-    QElapsedTimer sinceWritten;
-    sinceWritten.start();
-    Outcome failure = Outcome::done();
-    // Takes on their way are written after a stop too, until one cannot be.
-    bool writing = true;
-    int takesWritten = 0;
+    const qsizetype MaxPending = 2 * std::max(1, QThread::idealThreadCount());
+
     // The takes shaped by now (and the oldest one, when wait says so).
-    const auto collect = [&](bool wait) {
-        while (!pending.empty() && (wait || pending.front().isFinished())) {
-            ready.push_back(pending.front().result());
-            pending.pop_front();
+    void collect(bool wait)
+    {
+        while (!m_pending.empty() && (wait || m_pending.front().isFinished())) {
+            m_ready.push_back(m_pending.front().result());
+            m_pending.pop_front();
             wait = false;
         }
-    };
-    const auto writeReady = [&] {
+    }
+
+    void writeReady()
+    {
         std::vector<ShapedTake> batch;
-        batch.swap(ready);
-        sinceWritten.restart();
-        if (!writing)
+        batch.swap(m_ready);
+        m_sinceWritten.restart();
+        if (!m_failure.ok())
             return;
-        // A take that cannot be kept (spoken as silence) ends the job; the
-        // others are kept.
         const auto unkept = std::stable_partition(
             batch.begin(), batch.end(), [](const ShapedTake &each) { return each.take.ok(); });
         const Outcome refused = unkept == batch.end() ? Outcome::done() : notKept(*unkept);
         batch.erase(unkept, batch.end());
-        const Outcome saved = batch.empty() ? Outcome::done() : keepTakes(folder, batch);
+        const Outcome saved = batch.empty() ? Outcome::done() : keepTakes(m_folder, batch);
         if (saved.ok())
-            takesWritten += static_cast<int>(batch.size());
-        const Outcome ended = saved.ok() ? refused : saved;
-        if (ended.ok())
-            return;
-        writing = false;
-        if (failure.ok())
-            failure = ended;
+            m_written += static_cast<int>(batch.size());
+        m_failure = saved.ok() ? refused : saved;
+    }
+
+    QString m_folder;
+    std::deque<QFuture<ShapedTake>> m_pending; // being shaped, in the order spoken
+    std::vector<ShapedTake> m_ready; // shaped, not yet written
+    QElapsedTimer m_sinceWritten;
+    Outcome m_failure = Outcome::done();
+    int m_written = 0;
+};
+
+} // namespace
+
+Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &ui)
+{
+    const QString &folder = inputs.folder;
+    MadeFolder madeFolder;
+    FolderLock folderLock;
+    SpeakPlan plan;
+    if (const Outcome planned = planSpeaking(inputs, ui, madeFolder, folderLock, plan);
+        !planned.ok())
+        return planned;
+
+    bool phraseFileWritten = !plan.phraseFileToWrite;
+    const auto writePhraseFile = [&] {
+        phraseFileWritten = true;
+        if (const Outcome made = makeFolder(folder); !made.ok())
+            return made;
+        return WritePhrases(folder, plan.phrases, plan.language);
     };
 
+    // The engine speaks one phrase at a time; the writer shapes and writes
+    // the takes before it meanwhile.
+    TakeWriter writer(folder);
+    Outcome failure = Outcome::done();
+    audio::SpeechSettings speech = plan.speech;
     int spoken = 0;
-    for (int sample : toSpeak) {
+    for (int sample : plan.toSpeak) {
         if (!ui.keepLive()) {
             failure = Outcome::cancelled();
             break;
         }
         ui.setStatus(QCoreApplication::translate("SpeakVoice", "Speaking %1 of %2 - %3")
                          .arg(spoken + 1)
-                         .arg(toSpeak.size())
+                         .arg(plan.toSpeak.size())
                          .arg(VoiceSampleName(sample)));
         speech.stop = ui.stopToken();
-        audio::SpeechResult spokenTake = speak(phrases[static_cast<size_t>(sample)], speech);
+        const QString &phrase = plan.phrases[static_cast<size_t>(sample)];
+        audio::SpeechResult spokenTake = speak(phrase, speech);
         if (spokenTake.stopped || ui.stopToken().stop_requested()) {
             failure = Outcome::cancelled();
             break;
@@ -394,7 +457,7 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
             failure = Outcome::refused(
                 QCoreApplication::translate(
                     "SpeakVoice", "There is no voice for the language %1; nothing was written.")
-                    .arg(language));
+                    .arg(plan.language));
             break;
         }
         if (!spokenTake.ok() && spoken == 0 && spokenTake.noEngine) {
@@ -414,32 +477,22 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
         if (!phraseFileWritten && !(failure = writePhraseFile()).ok())
             break;
         TakeOrigin origin;
-        origin.phrase = phrases[static_cast<size_t>(sample)];
-        pending.push_back(QtConcurrent::run(
-            &WorkPool(), [sample, target, origin, pcm = std::move(spokenTake.pcm)] {
-                return shapeForSample(sample, pcm, target, origin);
-            }));
+        origin.phrase = phrase;
+        writer.add(sample, std::move(spokenTake.pcm), plan.target, origin);
         ++spoken;
-        collect(static_cast<qsizetype>(pending.size()) > maxPending);
-        if (std::ssize(ready) >= TakesWrittenTogether
-            || (!ready.empty() && sinceWritten.elapsed() >= TakesWrittenAfterMs))
-            writeReady();
-        if (!failure.ok())
+        if (!writer.failure().ok())
             break;
     }
-    // Every take on its way is written (or not) before the job ends.
-    while (!pending.empty())
-        collect(true);
-    writeReady();
-    spoken = takesWritten;
+    writer.finish();
+    if (failure.ok())
+        failure = writer.failure();
+    spoken = writer.written();
     if (failure.kind() == Outcome::Kind::Cancelled && spoken > 0)
         return Outcome::cancelled(
-            (spoken == 1
-                 ? QCoreApplication::translate(
-                     "SpeakVoice", "Stopped - the 1 sample spoken before the stop is kept.")
-                 : QCoreApplication::translate(
-                       "SpeakVoice", "Stopped - the %1 samples spoken before the stop are kept.")
-                       .arg(spoken)));
+            Counted("SpeakVoice",
+                    QT_TRANSLATE_N_NOOP(
+                        "SpeakVoice", "Stopped - the %n samples spoken before the stop are kept."),
+                    "Stopped - the %n sample spoken before the stop is kept.", spoken));
     if (!failure.ok())
         return failure;
     if (!phraseFileWritten) {
@@ -454,13 +507,13 @@ Outcome SpeakVoice(const SpeakInputs &inputs, SpeechFunction speak, UiServices &
               .arg(Counted("SpeakVoice", QT_TRANSLATE_N_NOOP("SpeakVoice", "%n samples spoken"),
                            "%n sample spoken", spoken),
                    Counted("SpeakVoice", QT_TRANSLATE_N_NOOP("SpeakVoice", "%n kept"), "%n kept",
-                           kept));
-    if (!notSounds.isEmpty())
+                           plan.kept));
+    if (!plan.notSounds.isEmpty())
         result += QCoreApplication::translate(
                       "SpeakVoice",
                       " Not sounds, kept as they are: %1; --overwrite speaks them "
                       "anew.")
-                      .arg(notSounds.join(QStringLiteral(", ")));
+                      .arg(plan.notSounds.join(QStringLiteral(", ")));
     if (!inputs.build)
         return Outcome::done(result);
     ui.setStatus(result);

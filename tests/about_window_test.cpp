@@ -2,6 +2,7 @@
 // how Info, Ok, Escape, its close box and Quit show, hide and destroy it.
 
 #include "form1.h"
+#include "settings_apart.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -21,7 +22,7 @@ class AboutWindowTest : public QObject {
 
 private slots:
     // Where the main window was left is kept apart from the user's own.
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() { KeepSettingsApart(); }
     void init();
     void cleanup();
 

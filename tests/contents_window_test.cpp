@@ -13,6 +13,7 @@
 #include "qt_ui_services.h"
 #include "recording_ui.h"
 #include "save_dialogs.h"
+#include "settings_apart.h"
 #include "sound_files.h"
 #include "sound_player.h"
 #include "test_files.h"
@@ -211,7 +212,7 @@ private:
 void ContentsWindowTest::initTestCase()
 {
     // Where the main window was left is kept apart from the user's own.
-    QStandardPaths::setTestModeEnabled(true);
+    KeepSettingsApart();
     QTemporaryDir made;
     const struct {
         double seconds;

@@ -8,14 +8,15 @@
 #include "job_runner.h"
 #include "qt_ui_services.h"
 #include "recording_ui.h"
+#include "settings_apart.h"
 #include "test_files.h"
 #include "voice_studio_window.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -64,7 +65,7 @@ class JobRunnerTest : public QObject {
 
 private slots:
     // Where the main window was left is kept apart from the user's own.
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() { KeepSettingsApart(); }
     void init();
     void cleanup();
 

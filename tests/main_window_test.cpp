@@ -11,6 +11,7 @@
 #include "qt_ui_services.h"
 #include "save_dialogs.h"
 #include "settings.h"
+#include "settings_apart.h"
 #include "sound_files.h"
 #include "sounds_ahead.h"
 #include "test_files.h"
@@ -243,7 +244,7 @@ private:
 void MainWindowTest::initTestCase()
 {
     // Where the window was left is kept apart from the user's own.
-    QStandardPaths::setTestModeEnabled(true);
+    KeepSettingsApart();
 }
 
 void MainWindowTest::init()

@@ -9,6 +9,7 @@
 #include "qt_ui_services.h"
 #include "save_dialogs.h"
 #include "settings.h"
+#include "settings_apart.h"
 #include "test_files.h"
 #include "voice_studio_window.h"
 #include "window_layout.h"
@@ -85,7 +86,7 @@ private:
 void MainWindowViewTest::initTestCase()
 {
     // Where the window was left is kept apart from the user's own.
-    QStandardPaths::setTestModeEnabled(true);
+    KeepSettingsApart();
 }
 
 void MainWindowViewTest::init()

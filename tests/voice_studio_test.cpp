@@ -11,6 +11,7 @@
 #include "save_dialogs.h"
 #include "session_panel.h"
 #include "settings.h"
+#include "settings_apart.h"
 #include "sound_files.h"
 #include "sound_input_box.h"
 #include "sound_player.h"
@@ -161,7 +162,7 @@ private:
 void VoiceStudioTest::initTestCase()
 {
     // The studio's settings (recent folders, play back) of this test alone.
-    QStandardPaths::setTestModeEnabled(true);
+    KeepSettingsApart();
     TollmereSettings().clear();
 }
 

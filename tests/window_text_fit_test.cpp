@@ -12,6 +12,7 @@
 #include "form1.h"
 #include "qt_ui_services.h"
 #include "settings.h"
+#include "settings_apart.h"
 #include "translations.h"
 
 #include <QAbstractButton>
@@ -222,7 +223,7 @@ void WindowTextFitTest::initTestCase()
 {
     // Where the main window was left is kept apart from the user's own; it
     // opens centred.
-    QStandardPaths::setTestModeEnabled(true);
+    KeepSettingsApart();
     TollmereSettings().remove(QStringLiteral("MainWindow"));
     // Under LANG=de_DE.UTF-8 (or fr, nl) the windows speak that language:
     // its texts must fit the same boxes.

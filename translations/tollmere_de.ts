@@ -1980,14 +1980,6 @@ ist keine gewöhnliche Datei: sie ist eine Pipe, ein Socket, ein Gerät oder ein
         <translation>%1 kann nicht gesprochen werden: %2</translation>
     </message>
     <message>
-        <source>Stopped - the 1 sample spoken before the stop is kept.</source>
-        <translation>Gestoppt - die 1 vor dem Stopp gesprochene Ansage bleibt erhalten.</translation>
-    </message>
-    <message>
-        <source>Stopped - the %1 samples spoken before the stop are kept.</source>
-        <translation>Gestoppt - die %1 vor dem Stopp gesprochenen Ansagen bleiben erhalten.</translation>
-    </message>
-    <message>
         <source> Not sounds, kept as they are: %1; --overwrite speaks them anew.</source>
         <translation> Keine Töne, unverändert behalten: %1; --overwrite spricht sie neu.</translation>
     </message>
@@ -2008,6 +2000,13 @@ ist keine gewöhnliche Datei: sie ist eine Pipe, ein Socket, ein Gerät oder ein
         <translation>
             <numerusform>%n behalten</numerusform>
             <numerusform>%n behalten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped - the %n samples spoken before the stop are kept.</source>
+        <translation>
+            <numerusform>Gestoppt - die %n vor dem Stopp gesprochene Ansage bleibt erhalten.</numerusform>
+            <numerusform>Gestoppt - die %n vor dem Stopp gesprochenen Ansagen bleiben erhalten.</numerusform>
         </translation>
     </message>
 </context>

@@ -1980,14 +1980,6 @@ n&apos;est pas un fichier ordinaire&#xa0;: c&apos;est un tube, un socket, un pé
         <translation>%1 ne peut pas être dit&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Stopped - the 1 sample spoken before the stop is kept.</source>
-        <translation>Arrêté - le fragment dit avant l&apos;arrêt est gardé.</translation>
-    </message>
-    <message>
-        <source>Stopped - the %1 samples spoken before the stop are kept.</source>
-        <translation>Arrêté - les %1 fragments dits avant l&apos;arrêt sont gardés.</translation>
-    </message>
-    <message>
         <source> Not sounds, kept as they are: %1; --overwrite speaks them anew.</source>
         <translation> Pas des sons, gardés tels quels&#xa0;: %1&#xa0;; --overwrite les redit.</translation>
     </message>
@@ -2008,6 +2000,13 @@ n&apos;est pas un fichier ordinaire&#xa0;: c&apos;est un tube, un socket, un pé
         <translation>
             <numerusform>%n gardé</numerusform>
             <numerusform>%n gardés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped - the %n samples spoken before the stop are kept.</source>
+        <translation>
+            <numerusform>Arrêté - %n fragment dit avant l&apos;arrêt est gardé.</numerusform>
+            <numerusform>Arrêté - les %n fragments dits avant l&apos;arrêt sont gardés.</numerusform>
         </translation>
     </message>
 </context>

@@ -1980,14 +1980,6 @@ is geen gewoon bestand: het is een pipe, een socket, een apparaat of een map; er
         <translation>%1 kan niet worden uitgesproken: %2</translation>
     </message>
     <message>
-        <source>Stopped - the 1 sample spoken before the stop is kept.</source>
-        <translation>Gestopt - het ene fragment dat vóór het stoppen is uitgesproken, blijft bewaard.</translation>
-    </message>
-    <message>
-        <source>Stopped - the %1 samples spoken before the stop are kept.</source>
-        <translation>Gestopt - de %1 fragmenten die vóór het stoppen zijn uitgesproken, blijven bewaard.</translation>
-    </message>
-    <message>
         <source> Not sounds, kept as they are: %1; --overwrite speaks them anew.</source>
         <translation> Geen geluiden, ongewijzigd gelaten: %1; --overwrite spreekt ze opnieuw uit.</translation>
     </message>
@@ -2008,6 +2000,13 @@ is geen gewoon bestand: het is een pipe, een socket, een apparaat of een map; er
         <translation>
             <numerusform>%n behouden</numerusform>
             <numerusform>%n behouden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped - the %n samples spoken before the stop are kept.</source>
+        <translation>
+            <numerusform>Gestopt - %n fragment dat vóór het stoppen is uitgesproken, blijft bewaard.</numerusform>
+            <numerusform>Gestopt - de %n fragmenten die vóór het stoppen zijn uitgesproken, blijven bewaard.</numerusform>
         </translation>
     </message>
 </context>
