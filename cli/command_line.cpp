@@ -310,7 +310,8 @@ QString takeNumber(const QCommandLineParser &parser, const char *longName, Numbe
     if (!number || *number < range.low || *number > range.high
         || (range.whole && *number != std::trunc(*number)))
         return QCoreApplication::translate("Cli", "--%1 takes a number from %2 to %3, not '%4'")
-            .arg(option, NumberText(range.low), NumberText(range.high), values.first());
+            .arg(option, audio::ShortestDecimalText(range.low),
+                 audio::ShortestDecimalText(range.high), values.first());
     value = static_cast<Number>(*number);
     return {};
 }

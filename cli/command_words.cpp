@@ -261,11 +261,6 @@ const OptionWords &NumberOption(const char *longName)
     Q_UNREACHABLE();
 }
 
-QString NumberText(double number)
-{
-    return audio::ShortestDecimalText(number);
-}
-
 QString CommandNames(Commands commands)
 {
     QStringList names;
@@ -300,14 +295,15 @@ QString OptionAbout(const OptionWords &option)
     if (range.isEmpty() && option.numbers.any())
         //: The numbers an option takes: "80 to 450", "0,5 to 600".
         range = QCoreApplication::translate("CliHelp", "%1 to %2")
-                    .arg(NumberText(option.numbers.low), NumberText(option.numbers.high));
+                    .arg(audio::ShortestDecimalText(option.numbers.low),
+                         audio::ShortestDecimalText(option.numbers.high));
     QString byDefault;
     if (option.byDefault) {
         byDefault = helpText(option.byDefault);
         if (option.numberByDefault)
-            byDefault = byDefault.arg(NumberText(*option.numberByDefault));
+            byDefault = byDefault.arg(audio::ShortestDecimalText(*option.numberByDefault));
     } else if (option.numberByDefault) {
-        byDefault = NumberText(*option.numberByDefault);
+        byDefault = audio::ShortestDecimalText(*option.numberByDefault);
     }
     if (!range.isEmpty() && !byDefault.isEmpty())
         //: An option's text, the values it takes and what holds without it: "words a minute (80 to

@@ -59,7 +59,8 @@ struct OptionWords {
     const char *about; // what it does (translated)
     const char *range = nullptr; // the values it takes (translated), or null
     const char *byDefault = nullptr; // what holds without it (translated), or null
-    // The numbers it takes, shown as its range when range is null.
+    // The numbers it takes, shown as its range when range is null (in the
+    // user's form: "0,5" in German).
     NumberRange numbers = {};
     // The number that holds without it: shown when byDefault is null, and
     // in place of %1 in byDefault.
@@ -78,8 +79,6 @@ QString NameOf(Command command);
 
 // The option of that long name that takes a number.
 const OptionWords &NumberOption(const char *longName);
-// A number as the help shows it: in the user's form ("0,5" in German).
-QString NumberText(double number);
 
 // The options' names as the help shows them: "-d, --device go|mobile".
 QString OptionNames(const OptionWords &option);

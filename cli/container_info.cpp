@@ -14,14 +14,9 @@ constexpr int NumberWidth = 10; // the widest 31-bit number
 
 } // namespace
 
-Outcome PrintModuleTable(ChkContainer &container,
-                         const std::function<void(const QString &)> &printLine)
+Outcome ForEachModule(ChkContainer &container, const std::function<void(const ModuleRow &)> &row,
+                      qint64 *endOffset)
 {
-    printLine(QStringLiteral("%1 %2 %3  %4")
-                  .arg(QCoreApplication::translate("CliInfo", "Module"), NumberWidth)
-                  .arg(QCoreApplication::translate("CliInfo", "Offset"), NumberWidth)
-                  .arg(QCoreApplication::translate("CliInfo", "Length"), NumberWidth)
-                  .arg(QCoreApplication::translate("CliInfo", "Content")));
     QFile &file = container.file;
     // A voice's samples are named.
     const bool voice = IsVoice(container);
@@ -38,28 +33,49 @@ Outcome PrintModuleTable(ChkContainer &container,
     Outcome outcome = Outcome::done();
     const ScanEnd end = ScanOffsets(offsets, container.moduleCount, [&](qint64 k, quint32 offset) {
         if (k > 1 && outcome.ok()) {
-            const qint64 start = previous;
-            const qint64 length = qint64{offset} - start;
-            const ModuleReading reading = ReadModuleContents(file, start, length);
+            ModuleRow module;
+            module.module = k - 1;
+            module.offset = previous;
+            module.length = qint64{offset} - previous;
+            const ModuleReading reading = ReadModuleContents(file, module.offset, module.length);
             if (!reading.outcome.ok()) {
                 outcome = reading.outcome;
                 return;
             }
-            QString content = Describe(reading.contents);
-            if (const std::optional<int> sample = layout.sampleForModule(k - 1); voice && sample)
-                content += QCoreApplication::translate("CliInfo", ", sample %1")
-                               .arg(QLatin1String(VoiceSampleNames[static_cast<size_t>(*sample)]));
-            printLine(QStringLiteral("%1 %2 %3  %4")
-                          .arg(k - 1, NumberWidth)
-                          .arg(start, NumberWidth)
-                          .arg(length, NumberWidth)
-                          .arg(content));
+            module.contents = reading.contents;
+            if (voice)
+                module.sample = layout.sampleForModule(module.module);
+            row(module);
         }
         previous = offset;
     });
     if (end != ScanEnd::Complete && outcome.ok())
         return Outcome::failed(CannotReadMessage(audio::InputName(offsets), offsets.errorString()));
+    if (endOffset)
+        *endOffset = previous;
     return outcome;
+}
+
+Outcome PrintModuleTable(ChkContainer &container,
+                         const std::function<void(const QString &)> &printLine)
+{
+    printLine(QStringLiteral("%1 %2 %3  %4")
+                  .arg(QCoreApplication::translate("CliInfo", "Module"), NumberWidth)
+                  .arg(QCoreApplication::translate("CliInfo", "Offset"), NumberWidth)
+                  .arg(QCoreApplication::translate("CliInfo", "Length"), NumberWidth)
+                  .arg(QCoreApplication::translate("CliInfo", "Content")));
+    return ForEachModule(container, [&](const ModuleRow &module) {
+        QString content = Describe(module.contents);
+        if (module.sample)
+            content
+                += QCoreApplication::translate("CliInfo", ", sample %1")
+                       .arg(QLatin1String(VoiceSampleNames[static_cast<size_t>(*module.sample)]));
+        printLine(QStringLiteral("%1 %2 %3  %4")
+                      .arg(module.module, NumberWidth)
+                      .arg(module.offset, NumberWidth)
+                      .arg(module.length, NumberWidth)
+                      .arg(content));
+    });
 }
 
 } // namespace tollmere::cli

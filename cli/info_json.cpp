@@ -4,6 +4,7 @@
 
 #include "commands.h"
 #include "console_ui.h"
+#include "container_info.h"
 #include "outcome_print.h"
 
 #include "jobs.h"
@@ -177,48 +178,27 @@ int containerJson(const QString &path, ChkContainer &container)
     object.insert(QStringLiteral("kind"), QStringLiteral("container"));
     object.insert(QStringLiteral("bytes"), container.actualSize);
     object.insert(QStringLiteral("module_count"), container.moduleCount);
-    const bool voice = IsVoice(container);
-    object.insert(QStringLiteral("voice"), voice);
-    const VoiceLayout layout(container.moduleCount);
-    QFile &file = container.file;
-    QFile offsets;
-    if (const Outcome opened = OpenInput(offsets, audio::InputName(file)); !opened.ok())
-        return Finish(opened);
-    if (!offsets.seek(4))
-        return Finish(
-            Outcome::failed(CannotReadMessage(audio::InputName(file), offsets.errorString())));
+    object.insert(QStringLiteral("voice"), IsVoice(container));
     QJsonArray modules;
-    quint32 previous = 0;
-    Outcome outcome = Outcome::done();
-    const ScanEnd end = ScanOffsets(offsets, container.moduleCount, [&](qint64 k, quint32 offset) {
-        if (k > 1 && outcome.ok()) {
-            const qint64 start = previous;
-            const qint64 length = qint64{offset} - start;
-            const ModuleReading reading = ReadModuleContents(file, start, length);
-            if (!reading.outcome.ok()) {
-                outcome = reading.outcome;
-                return;
-            }
+    qint64 endOffset = 0;
+    const Outcome outcome = ForEachModule(
+        container,
+        [&](const ModuleRow &module) {
             QJsonObject row;
-            row.insert(QStringLiteral("module"), k - 1);
-            row.insert(QStringLiteral("offset"), start);
-            row.insert(QStringLiteral("length"), length);
-            row.insert(QStringLiteral("contents"), contentsCode(reading.contents.kind));
-            const std::optional<int> sample = layout.sampleForModule(k - 1);
+            row.insert(QStringLiteral("module"), module.module);
+            row.insert(QStringLiteral("offset"), module.offset);
+            row.insert(QStringLiteral("length"), module.length);
+            row.insert(QStringLiteral("contents"), contentsCode(module.contents.kind));
             row.insert(QStringLiteral("sample"),
-                       voice && sample ? QJsonValue(
-                           QString::fromLatin1(VoiceSampleNames[static_cast<size_t>(*sample)]))
-                                       : QJsonValue(QJsonValue::Null));
+                       module.sample ? QJsonValue(QString::fromLatin1(
+                           VoiceSampleNames[static_cast<size_t>(*module.sample)]))
+                                     : QJsonValue(QJsonValue::Null));
             modules.append(row);
-        }
-        previous = offset;
-    });
-    if (end != ScanEnd::Complete && outcome.ok())
-        outcome
-            = Outcome::failed(CannotReadMessage(audio::InputName(offsets), offsets.errorString()));
+        },
+        &endOffset);
     if (!outcome.ok())
         return Finish(outcome);
-    object.insert(QStringLiteral("end_offset"), qint64{previous});
+    object.insert(QStringLiteral("end_offset"), endOffset);
     object.insert(QStringLiteral("modules"), modules);
     return print(object);
 }

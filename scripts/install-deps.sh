@@ -12,6 +12,7 @@ purpose="${1:-test}"
 run_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev qt6-multimedia-dev libpulse-dev
+    # libvorbis-dev brings vorbis, vorbisenc and vorbisfile (chained Ogg streams)
     libsndfile1-dev libsoxr-dev libvorbis-dev libogg-dev libebur128-dev libmpg123-dev
     libspeexdsp-dev
     # libcrypto's SHA-256, for checking what goes onto a device: CMake's

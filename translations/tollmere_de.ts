@@ -3715,6 +3715,7 @@ Die %1 durch die Texte von %3 ersetzen? Die bearbeiteten bleiben erhalten.</tran
     </message>
     <message>
         <source>%1: the take undone is back</source>
+        <extracomment>%1 is the sample&apos;s name</extracomment>
         <translation>%1: die rückgängig gemachte Aufnahme ist wieder da</translation>
     </message>
     <message>

@@ -3715,6 +3715,7 @@ Remplacer les %1 par les textes en %3&#xa0;? Les textes modifiés sont gardés.<
     </message>
     <message>
         <source>%1: the take undone is back</source>
+        <extracomment>%1 is the sample&apos;s name</extracomment>
         <translation>%1&#xa0;: la prise annulée est rétablie</translation>
     </message>
     <message>

@@ -3715,6 +3715,7 @@ De %1 vervangen door de woorden van %3? De bewerkte blijven behouden.</translati
     </message>
     <message>
         <source>%1: the take undone is back</source>
+        <extracomment>%1 is the sample&apos;s name</extracomment>
         <translation>%1: de ongedaan gemaakte opname is terug</translation>
     </message>
     <message>

@@ -640,10 +640,12 @@ void VoiceStudioWindow::stepTake(bool back)
         ShowOutcome(stepped, *m_services);
         return;
     }
-    //: %1 is the sample's name
-    setStatus(back ? tr("%1: back to the previous take").arg(VoiceSampleName(row))
-                   //: %1 is the sample's name
-                   : tr("%1: the take undone is back").arg(VoiceSampleName(row)));
+    if (back)
+        //: %1 is the sample's name
+        setStatus(tr("%1: back to the previous take").arg(VoiceSampleName(row)));
+    else
+        //: %1 is the sample's name
+        setStatus(tr("%1: the take undone is back").arg(VoiceSampleName(row)));
     updateControls();
     if (back)
         emit undone(row);
